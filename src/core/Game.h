@@ -1,0 +1,86 @@
+// The game context: every table of the running game, the off-screen pages,
+// palette, mouse, font and music state, and the platform they run on. Scenes
+// are free functions taking a Game&; nothing lives in hidden statics, so a
+// test can build a fresh game per case.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "core/GameState.h"
+#include "core/Random.h"
+#include "platform/Platform.h"
+
+using Page = std::array<uint8_t, kPageSize>;
+using Palette = std::array<uint8_t, 768>;
+
+struct ScreenState {
+    std::array<Page, 5> offscreen{};  // pages 1..5
+    Palette palette{};
+    Palette savedPalette{};
+    // Results of the last box load, kept until the next one.
+    uint16_t boxWidth = 0;
+    uint16_t boxHeight = 0;
+    uint32_t boxPixelCount = 0;
+};
+
+struct InputState {
+    int16_t mouseX = 0;
+    int16_t mouseY = 0;
+    int16_t mouseButtonState = 0;
+    int16_t pressCount = 0;
+    int16_t pressX = 0;
+    int16_t pressY = 0;
+    uint8_t mouseCursorShown = 0;
+    uint8_t mouseCursorHidden = 1;
+};
+
+constexpr int kSongBufferSize = 20000;
+
+struct MusicState {
+    uint8_t fmDriverPresent = 0;
+    std::atomic<uint8_t> musicStatus{0};  // written by the driver's thread
+    uint8_t musicOn = 1;
+    uint8_t songActive = 0;
+    uint8_t songLoadFailed = 0;
+    uint8_t currentSong = 0;
+    std::array<uint8_t, kSongBufferSize> songBuffer{};
+    size_t songLength = 0;
+};
+
+constexpr int kMessageLineCount = 39;
+constexpr int kMessageLineLength = 74;
+using TextLine = std::array<char, kMessageLineLength + 1>;
+
+struct Game {
+    explicit Game(Platform& platformIn) : platform(platformIn) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Platform& platform;
+    GameState state;
+    ScreenState screen;
+    InputState input;
+    std::array<uint8_t, 2048> fontTable{};
+    MusicState music;
+    Random random;
+    uint8_t blasterSet = 0;
+    std::string worldFileName = "EIS.WLD";
+
+    // Shared text page; line 0 doubles as fileNameBuffer, line 1 as textLine.
+    std::array<TextLine, kMessageLineCount> messageLines{};
+    char* fileNameBuffer() { return messageLines[0].data(); }
+    char* textLine() { return messageLines[1].data(); }
+
+    // Pages 1..5 are off-screen; every other number is the screen.
+    uint8_t* page(int number) {
+        if (number >= 1 && number <= 5) return screen.offscreen[number - 1].data();
+        return platform.screen();
+    }
+};
+
+// Copies text into one of the shared lines, cut to fit.
+void setTextLine(TextLine& line, const std::string& text);
+inline void setFileName(Game& game, const std::string& text) { setTextLine(game.messageLines[0], text); }

@@ -1,0 +1,139 @@
+// The game's tables: the world map, the object records, the party and the
+// story state. Plain data with fixed sizes; the byte layout that reaches the
+// world and saved-game files is written field by field by WorldFiles.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+constexpr int kMapSize = 101;
+constexpr int kMapStride = 101;
+constexpr int kMapCells = kMapSize * kMapSize;  // 10,201
+constexpr int kObjectCount = 320;
+constexpr int kAmountLimit = 65000;
+constexpr int kGoodsCount = 8;
+constexpr int kTroopTypeCount = 8;
+constexpr int kFlagCount = 60;
+constexpr int kCounterCount = 10;
+constexpr int kTeleportMarkCount = 7;
+constexpr int kNoObjectHere = 500;
+
+// Object kinds stored in worlds and saved games.
+namespace Kind {
+constexpr uint8_t kEmpty = 0;
+constexpr uint8_t kTownFirst = 1;
+constexpr uint8_t kTownLast = 6;
+constexpr uint8_t kEnemyCamp = 40;
+constexpr uint8_t kConqueredCamp = 41;
+constexpr uint8_t kTalkingGang = 50;
+constexpr uint8_t kFightingGang = 51;
+constexpr uint8_t kCastle = 60;
+constexpr uint8_t kPantraCastle = 80;
+constexpr uint8_t kSalanUnit = 90;
+constexpr uint8_t kSalanCastle = 91;
+constexpr uint8_t kSalanOwnCastle = 92;
+constexpr uint8_t kPerson = 100;
+constexpr uint8_t kGoodsDepot = 150;
+constexpr uint8_t kShieldGenerator = 151;
+constexpr uint8_t kGoodsDepotB = 152;
+constexpr uint8_t kDungeon = 153;
+constexpr uint8_t kDigitPlace = 156;
+}  // namespace Kind
+
+struct WorldObject {
+    uint8_t kind = 0;
+    std::array<char, 9> name{};  // zero-terminated, at most 8 letters
+    uint16_t cellKey = 0;        // y * 101 + x
+    uint16_t value = 0;
+    uint16_t extra = 0;
+    std::array<uint16_t, 8> goods{};
+    uint8_t goodsMask = 0;
+    uint8_t status = 0;
+    uint8_t known = 0;
+    uint8_t raidCount = 0;
+    uint8_t timeMachineHere = 0;
+    std::array<uint16_t, 8> troops{};
+};
+constexpr int kWorldObjectBytes = 53;
+
+struct RecruitOffer {
+    uint16_t payKind = 0;
+    uint16_t pricePerMan = 0;
+};
+
+struct TeleportMark {
+    uint8_t x = 0;
+    uint8_t y = 0;
+};
+
+struct GameState {
+    // World
+    std::array<uint8_t, kMapCells> terrainMap{};  // cell index x * 101 + y
+    std::array<uint8_t, kMapCells> objectMap{};   // bits 0-6 overlay tile, bit 7 explored
+    std::array<WorldObject, kObjectCount> objectTable{};
+    std::array<std::array<int16_t, kGoodsCount>, kObjectCount> objectPrices{};
+    uint32_t worldHeaderValue = 0;
+    std::array<char, 28> worldHeaderText{};
+
+    // Party
+    int32_t chips = 0;
+    std::array<uint16_t, kGoodsCount> partyGoods{};
+    std::array<uint16_t, kTroopTypeCount> partyTroops{};
+    std::array<int16_t, kCounterCount> counters{};  // entry 8 holds the crystals
+    std::array<uint8_t, kFlagCount> knownFlags{};
+    std::array<uint8_t, kFlagCount> questFlags{};
+    std::array<TeleportMark, kTeleportMarkCount> teleportMarks{};
+    std::array<RecruitOffer, 8> recruitOffers{};
+
+    int16_t& crystals() { return counters[8]; }
+    int16_t crystals() const { return counters[8]; }
+
+    // World counters and story state
+    uint8_t castleCount = 0;
+    uint8_t salanUnitCount = 0;
+    int16_t campsConquered = 0;
+    int16_t unitsDestroyed = 0;
+    uint16_t neutralCastle = 0;
+    uint8_t gamePhase = 0;
+    uint8_t truceState = 0;
+    uint8_t recruitingAllowed = 0;
+    uint8_t pantraOrder = 0;
+    uint8_t pantraOrderDone = 0;
+    int16_t pantraOrderObject = 0;
+    int16_t cheapTown = 0;
+    int16_t dearTown = 0;
+    int16_t dungeonValue = 0;
+    int16_t gangCellKey = 0;
+    int32_t reservedLong = 0;
+
+    // Roaming Salan units
+    int16_t raiderA = 0, raiderATarget = 0, raiderAState = 0;
+    int16_t raiderB = 0, raiderBTarget = 0, raiderBState = 0;
+    int16_t raiderC = 0, raiderCTarget = 0, raiderCState = 0;
+
+    // Vehicle
+    int16_t vehicleX = 0, vehicleY = 0, vehicleDir = 0;
+    int16_t inVehicle = 0;
+    int16_t fuel = 0, ammunition = 0, gunSetting = 0, shots = 0;
+    int16_t vehicleSpare = 0, vehicleReserve = 0;
+
+    // World clock (not saved)
+    int32_t lastTickTime = 0;
+    int32_t elapsedSeconds = 0;
+    uint8_t tickPeriod = 0;
+    int16_t tickCount = 0;
+
+    // Overworld position and view
+    int16_t viewX = 0, viewY = 0;
+    int16_t partyX = 0, partyY = 0;
+    uint16_t partyCellKey = 0;
+    uint16_t stepCounter = 0;  // not saved
+    uint8_t viewCols = 7, viewRows = 5;
+    uint8_t viewPartyCol = 3, viewPartyRow = 2;
+    uint8_t viewScreenX = 8, viewScreenY = 14;
+    uint8_t fogHidden = 0;
+
+    // Running game
+    uint16_t currentObject = 0;
+    uint8_t gameOver = 0;  // 1 defeat, 2 victory
+};

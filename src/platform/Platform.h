@@ -1,0 +1,87 @@
+// The one seam between the game and the machine. The game talks to nothing
+// else: screen page 0 and the DAC, mouse and keyboard, time, files and the FM
+// music driver. Two backends implement it: SDL2 and a deterministic headless
+// one. Script input (and recording) sits in front of either backend.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class FmDriver;
+
+constexpr int kScreenWidth = 320;
+constexpr int kScreenHeight = 200;
+constexpr int kPageSize = kScreenWidth * kScreenHeight;
+
+// Thrown by the platform only (window closed, script ended, "quit"); caught
+// only by main, so that no game code has to check for it.
+struct QuitRequested {};
+
+struct MouseReading {
+    int x = 0;        // driver units: 0..639 (twice the screen column)
+    int y = 0;        // 0..199
+    int buttons = 0;  // bit 0 left, bit 1 right
+};
+
+struct LeftPressReading {
+    int buttons = 0;
+    int pressCount = 0;  // left presses since the previous call
+    int x = 0;           // driver units of the last left press
+    int y = 0;
+};
+
+enum class FileArea {
+    Data,   // the data set: pictures, font, texts, songs, the shipped worlds
+    Saves,  // saved games and the player's own worlds
+    Any,    // the saves directory first, then the data set
+};
+
+struct FileContents {
+    std::vector<uint8_t> bytes;  // at most the requested number of bytes
+    size_t length = 0;           // the file's whole length
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Screen: page 0 lives here; the game writes it whenever it likes.
+    virtual uint8_t* screen() = 0;
+    // Sets all 256 DAC registers from 768 components of 0..63.
+    virtual void setDac(const uint8_t* palette768) = 0;
+    // The 80 x 25 text screen (start-up hint); rows in cp437. An empty
+    // vector returns to the graphics screen.
+    virtual void showTextScreen(const std::vector<std::string>& rows) = 0;
+
+    // Mouse, in the driver's units.
+    virtual void setCursorVisible(bool visible) = 0;
+    virtual MouseReading readMouse() = 0;
+    virtual LeftPressReading readLeftPress() = 0;
+
+    // Keyboard: bytes, extended keys as 0 followed by the scan code.
+    virtual bool keyWaiting() = 0;
+    virtual int readKey() = 0;  // blocks until a key is there
+
+    // Time.
+    virtual void delayMs(int ms) = 0;
+    virtual uint32_t ticksMs() = 0;          // monotonic milliseconds
+    virtual int64_t calendarSeconds() = 0;   // wall clock, whole seconds
+
+    // Files: plain names only; names are matched case-insensitively.
+    virtual std::optional<FileContents> readFile(FileArea area, const std::string& name,
+                                                 size_t maxBytes) = 0;
+    // Writes a complete file or nothing (temporary file, then rename).
+    virtual bool writeFile(FileArea area, const std::string& name,
+                           const std::vector<uint8_t>& bytes) = 0;
+    // Names matching a pattern such as "*.EST", sorted case-insensitively.
+    virtual std::vector<std::string> listFiles(FileArea area, const std::string& pattern) = 0;
+
+    // The FM music driver, or nullptr when none is present.
+    virtual FmDriver* fmDriver() = 0;
+
+    // Environment lookup (BLASTER).
+    virtual bool environmentHas(const std::string& name) = 0;
+};

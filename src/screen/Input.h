@@ -1,0 +1,16 @@
+// Mouse and keyboard.
+#pragma once
+
+#include "core/Game.h"
+
+void initMouse(Game& game);
+void showMouse(Game& game);
+void hideMouse(Game& game);
+void readMouse(Game& game);     // mouseX, mouseY
+int mouseButtons(Game& game);   // current button bits
+void readLeftPress(Game& game); // mouseButtonState, pressCount, pressX, pressY
+void waitForClick(Game& game);  // a fresh press; mouseX, mouseY, mouseButtonState
+
+bool keyWaiting(Game& game);
+int readKey(Game& game);
+void flushKeyboard(Game& game);

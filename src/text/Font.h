@@ -1,0 +1,17 @@
+// The 5 x 8 bitmap font and the five text operations.
+#pragma once
+
+#include <cstdint>
+
+#include "core/Game.h"
+
+constexpr int kGlyphWidth = 5;
+constexpr int kGlyphHeight = 8;
+constexpr int kTypingDelayMs = 5;
+
+void loadFont(Game& game, const char* name);
+int drawText(Game& game, int page, const char* text, int x, int y, int colour, int background);
+void drawNumber(Game& game, int page, int32_t value, int x, int y, int colour, int background);
+void drawNumberRight(Game& game, int page, int32_t value, int rightX, int y, int colour, int background);
+void typeText(Game& game, const char* text, int x, int y, int colour, int background);
+void typeTextShadowed(Game& game, const char* text, int left, int right, int y, int colour, int background);
