@@ -67,6 +67,8 @@ struct Game {
     MusicState music;
     Random random;
     uint8_t blasterSet = 0;
+    int passRate = 0;           // overworld passes per second (set from the command line)
+    bool showHotspots = false;  // debug: outline the click rectangles of the screen
     std::string worldFileName = "EIS.WLD";
 
     // Shared text page; line 0 doubles as fileNameBuffer, line 1 as textLine.

@@ -84,4 +84,6 @@ public:
 
     // Environment lookup (BLASTER).
     virtual bool environmentHas(const std::string& name) = 0;
+    // One line of cp437 text on standard output, as UTF-8 (the farewell).
+    virtual void printLine(const std::string& cp437Text) = 0;
 };
