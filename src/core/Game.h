@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/GameState.h"
@@ -67,6 +68,7 @@ struct Game {
     MusicState music;
     Random random;
     uint8_t blasterSet = 0;
+    std::optional<uint32_t> seedOverride;  // --seed N; otherwise start-up seeds from the clock
     int passRate = 0;           // overworld passes per second (set from the command line)
     bool showHotspots = false;  // debug: outline the click rectangles of the screen
     std::string worldFileName = "EIS.WLD";
