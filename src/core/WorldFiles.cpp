@@ -1,0 +1,191 @@
+#include "core/WorldFiles.h"
+
+#include <algorithm>
+#include <type_traits>
+
+namespace {
+
+// One field list serves both directions: the writer appends each field's
+// little-endian bytes, the reader takes them back in the same order.
+class ByteWriter {
+public:
+    explicit ByteWriter(std::vector<uint8_t>& out) : out_(out) {}
+
+    template <typename T>
+    void operator()(const T& value) {
+        if constexpr (std::is_integral_v<T>) {
+            using Unsigned = std::make_unsigned_t<T>;
+            const Unsigned bits = static_cast<Unsigned>(value);
+            for (size_t i = 0; i < sizeof(T); ++i) out_.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+        } else {
+            for (const auto& element : value) (*this)(element);
+        }
+    }
+
+private:
+    std::vector<uint8_t>& out_;
+};
+
+class ByteReader {
+public:
+    explicit ByteReader(const std::vector<uint8_t>& in) : in_(in) {}
+
+    template <typename T>
+    void operator()(T& value) {
+        if constexpr (std::is_integral_v<T>) {
+            using Unsigned = std::make_unsigned_t<T>;
+            Unsigned bits = 0;
+            for (size_t i = 0; i < sizeof(T); ++i) bits |= static_cast<Unsigned>(Unsigned(next()) << (8 * i));
+            value = static_cast<T>(bits);
+        } else {
+            for (auto& element : value) (*this)(element);
+        }
+    }
+
+private:
+    uint8_t next() { return position_ < in_.size() ? in_[position_++] : 0; }
+
+    const std::vector<uint8_t>& in_;
+    size_t position_ = 0;
+};
+
+template <typename Io, typename Object>
+void transferObject(Io& io, Object& object) {
+    io(object.kind);
+    io(object.name);
+    io(object.cellKey);
+    io(object.value);
+    io(object.extra);
+    io(object.goods);
+    io(object.goodsMask);
+    io(object.status);
+    io(object.known);
+    io(object.raidCount);
+    io(object.timeMachineHere);
+    io(object.troops);
+}
+
+template <typename Io, typename Objects>
+void transferObjects(Io& io, Objects& objects) {
+    for (auto& object : objects) transferObject(io, object);
+}
+
+template <typename Io, typename State>
+void transferWorld(Io& io, State& state) {
+    io(state.terrainMap);
+    io(state.objectMap);
+    io(state.worldHeaderValue);
+    io(state.worldHeaderText);
+    transferObjects(io, state.objectTable);
+}
+
+template <typename Io, typename State>
+void transferSavedGame(Io& io, State& state) {
+    io(state.terrainMap);
+    io(state.objectMap);
+    transferObjects(io, state.objectTable);
+    io(state.gangCellKey);
+    io(state.reservedLong);
+    io(state.worldHeaderValue);
+    io(state.worldHeaderText);
+    io(state.knownFlags);
+    io(state.questFlags);
+    io(state.chips);
+    io(state.partyGoods);
+    io(state.partyTroops);
+    for (auto& mark : state.teleportMarks) {
+        io(mark.x);
+        io(mark.y);
+    }
+    for (auto& offer : state.recruitOffers) {
+        io(offer.payKind);
+        io(offer.pricePerMan);
+    }
+    io(state.viewX);
+    io(state.viewY);
+    io(state.partyX);
+    io(state.partyY);
+    io(state.partyCellKey);
+    io(state.campsConquered);
+    io(state.unitsDestroyed);
+    io(state.neutralCastle);
+    io(state.pantraOrder);
+    io(state.pantraOrderDone);
+    io(state.pantraOrderObject);
+    io(state.cheapTown);
+    io(state.dearTown);
+    io(state.raiderA);
+    io(state.raiderATarget);
+    io(state.raiderB);
+    io(state.raiderBTarget);
+    io(state.raiderC);
+    io(state.raiderCTarget);
+    io(state.raiderAState);
+    io(state.raiderBState);
+    io(state.raiderCState);
+    io(state.truceState);
+    io(state.recruitingAllowed);
+    io(state.castleCount);
+    io(state.salanUnitCount);
+    io(state.gamePhase);
+    io(state.dungeonValue);
+    io(state.counters);
+    io(state.objectPrices);
+    io(state.vehicleDir);
+    io(state.vehicleX);
+    io(state.vehicleY);
+    io(state.fuel);
+    io(state.ammunition);
+    io(state.gunSetting);
+    io(state.shots);
+    io(state.inVehicle);
+    io(state.vehicleSpare);
+    io(state.vehicleReserve);
+}
+
+template <typename Target, typename Encode, typename Transfer>
+void decodeOver(const std::vector<uint8_t>& bytes, Target& target, Encode encode, Transfer transfer) {
+    // Lay the input over the current image so that missing bytes keep their values.
+    std::vector<uint8_t> image = encode(target);
+    std::copy_n(bytes.begin(), std::min(bytes.size(), image.size()), image.begin());
+    ByteReader reader(image);
+    transfer(reader, target);
+}
+
+}  // namespace
+
+std::vector<uint8_t> encodeObject(const WorldObject& object) {
+    std::vector<uint8_t> out;
+    out.reserve(kWorldObjectBytes);
+    ByteWriter writer(out);
+    transferObject(writer, object);
+    return out;
+}
+
+void decodeObject(const std::vector<uint8_t>& bytes, WorldObject& object) {
+    decodeOver(bytes, object, encodeObject, [](ByteReader& reader, WorldObject& o) { transferObject(reader, o); });
+}
+
+std::vector<uint8_t> encodeWorld(const GameState& state) {
+    std::vector<uint8_t> out;
+    out.reserve(kWorldFileSize);
+    ByteWriter writer(out);
+    transferWorld(writer, state);
+    return out;
+}
+
+void decodeWorld(const std::vector<uint8_t>& bytes, GameState& state) {
+    decodeOver(bytes, state, encodeWorld, [](ByteReader& reader, GameState& s) { transferWorld(reader, s); });
+}
+
+std::vector<uint8_t> encodeSavedGame(const GameState& state) {
+    std::vector<uint8_t> out;
+    out.reserve(kSavedGameSize);
+    ByteWriter writer(out);
+    transferSavedGame(writer, state);
+    return out;
+}
+
+void decodeSavedGame(const std::vector<uint8_t>& bytes, GameState& state) {
+    decodeOver(bytes, state, encodeSavedGame, [](ByteReader& reader, GameState& s) { transferSavedGame(reader, s); });
+}
