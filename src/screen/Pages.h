@@ -3,6 +3,10 @@
 
 #include "core/Game.h"
 
+// Pages 1..5 are off-screen buffers; every other number is the screen.
+constexpr bool isOffscreenPage(int page) { return page >= 1 && page <= 5; }
+constexpr bool insidePage(int64_t x, int64_t y) { return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight; }
+
 void copyPage(Game& game, int source, int target);
 void showPage(Game& game, int page);
 void saveScreenToPage(Game& game, int page);

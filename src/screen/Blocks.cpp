@@ -1,0 +1,60 @@
+#include "screen/Blocks.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "screen/Pages.h"
+
+namespace {
+
+// The part [first, last) of 0..length whose positions stay on the page on
+// both sides: start + i within 0..limit-1 for both starts.
+struct Span {
+    int64_t first = 0;
+    int64_t last = 0;
+};
+
+Span clipSpan(int64_t sourceStart, int64_t targetStart, int64_t length, int64_t limit) {
+    const int64_t first = std::max<int64_t>({0, -sourceStart, -targetStart});
+    const int64_t last = std::min<int64_t>({length, limit - sourceStart, limit - targetStart});
+    return {first, std::max(first, last)};
+}
+
+// Row by row from the top, each row left to right, so a copy onto the same
+// page further right or down reads pixels it has already written.
+// Pixels off either page are neither read nor written.
+template <bool kTransparent>
+void copyRectangle(Game& game, int sourcePage, int sourceX, int sourceY, int width, int height,
+                   int targetPage, int targetX, int targetY) {
+    const Span columns = clipSpan(sourceX, targetX, width, kScreenWidth);
+    const Span rows = clipSpan(sourceY, targetY, height, kScreenHeight);
+    const size_t count = static_cast<size_t>(columns.last - columns.first);
+    if (count == 0) return;
+    const uint8_t* sourceBase = game.page(sourcePage);
+    uint8_t* targetBase = game.page(targetPage);
+    for (int64_t row = rows.first; row < rows.last; ++row) {
+        const uint8_t* from = sourceBase + (sourceY + row) * kScreenWidth + sourceX + columns.first;
+        uint8_t* to = targetBase + (targetY + row) * kScreenWidth + targetX + columns.first;
+        if (kTransparent) {
+            for (size_t i = 0; i < count; ++i)
+                if (from[i] != 0) to[i] = from[i];
+        } else if (to <= from || to >= from + count) {
+            // No byte is read after it was written: a plain move gives the same.
+            std::memmove(to, from, count);
+        } else {
+            for (size_t i = 0; i < count; ++i) to[i] = from[i];
+        }
+    }
+}
+
+}  // namespace
+
+void copyBlock(Game& game, int sourcePage, int sourceX, int sourceY, int width, int height,
+               int targetPage, int targetX, int targetY) {
+    copyRectangle<false>(game, sourcePage, sourceX, sourceY, width, height, targetPage, targetX, targetY);
+}
+
+void copyBlockTransparent(Game& game, int sourcePage, int sourceX, int sourceY, int width, int height,
+                          int targetPage, int targetX, int targetY) {
+    copyRectangle<true>(game, sourcePage, sourceX, sourceY, width, height, targetPage, targetX, targetY);
+}

@@ -1,0 +1,71 @@
+#include "screen/Input.h"
+
+#include "music/Music.h"
+
+namespace {
+
+// The driver counts twice the screen column.
+int16_t toScreenColumn(int driverX) { return static_cast<int16_t>(driverX / 2); }
+
+}  // namespace
+
+void initMouse(Game& game) {
+    // A reset leaves the driver's cursor hidden.
+    game.platform.setCursorVisible(false);
+    game.input.mouseCursorHidden = 1;
+    game.input.mouseCursorShown = 0;
+}
+
+// The two flags keep the driver's show/hide counter at most one level deep.
+void showMouse(Game& game) {
+    if (game.input.mouseCursorHidden != 1) return;
+    game.platform.setCursorVisible(true);
+    game.input.mouseCursorShown = 1;
+    game.input.mouseCursorHidden = 0;
+}
+
+void hideMouse(Game& game) {
+    if (game.input.mouseCursorShown != 1) return;
+    game.platform.setCursorVisible(false);
+    game.input.mouseCursorHidden = 1;
+    game.input.mouseCursorShown = 0;
+}
+
+void readMouse(Game& game) {
+    const MouseReading reading = game.platform.readMouse();
+    game.input.mouseX = toScreenColumn(reading.x);
+    game.input.mouseY = static_cast<int16_t>(reading.y);
+}
+
+int mouseButtons(Game& game) { return game.platform.readMouse().buttons; }
+
+void readLeftPress(Game& game) {
+    const LeftPressReading reading = game.platform.readLeftPress();
+    InputState& input = game.input;
+    input.mouseButtonState = static_cast<int16_t>(reading.buttons);
+    input.pressCount = static_cast<int16_t>(reading.pressCount);
+    input.pressX = toScreenColumn(reading.x);
+    input.pressY = static_cast<int16_t>(reading.y);
+}
+
+void waitForClick(Game& game) {
+    InputState& input = game.input;
+    // A button still held from the last click must be let go first; the
+    // music waits meanwhile.
+    do {
+        input.mouseButtonState = static_cast<int16_t>(mouseButtons(game));
+    } while (input.mouseButtonState != 0);
+    do {
+        serviceMusic(game);
+        readMouse(game);
+        input.mouseButtonState = static_cast<int16_t>(mouseButtons(game));
+    } while (input.mouseButtonState == 0);
+}
+
+bool keyWaiting(Game& game) { return game.platform.keyWaiting(); }
+
+int readKey(Game& game) { return game.platform.readKey(); }
+
+void flushKeyboard(Game& game) {
+    while (keyWaiting(game)) readKey(game);
+}
