@@ -1,0 +1,142 @@
+#include "platform/fm/SoftFmDriver.h"
+
+#include <adplug/nemuopl.h>
+
+#include <algorithm>
+
+namespace {
+
+// Time is counted in units that make frames, milliseconds and driver ticks
+// whole numbers: a second is kTimerHz * 1000 * sampleRate units.
+constexpr uint64_t kTimerHz = 1193180;
+constexpr uint64_t kUnitsPerFrame = kTimerHz * 1000;
+constexpr int kChunkFrames = 512;
+constexpr uint32_t kLongestAdvanceStepMs = 1000;
+constexpr uint32_t kLongestLookaheadTicks = 1u << 16;
+
+}  // namespace
+
+SoftFmDriver::SoftFmDriver(int sampleRate)
+    : sampleRate_(std::max(1, sampleRate)),
+      chip_(std::make_unique<CNemuopl>(sampleRate_)),
+      voices_(*chip_),
+      stereo_(2 * kChunkFrames) {
+    voices_.resetChip();
+}
+
+SoftFmDriver::~SoftFmDriver() = default;
+
+void SoftFmDriver::setStatus(uint8_t value) {
+    if (status_) status_->store(value);
+}
+
+uint64_t SoftFmDriver::unitsPerTick() const { return uint64_t(divisor_) * 1000 * uint64_t(sampleRate_); }
+
+void SoftFmDriver::setStatusByte(std::atomic<uint8_t>* status) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    status_ = status;
+    setStatus(sequencer_.playing() ? 1 : 0);
+}
+
+void SoftFmDriver::setInstruments(const uint8_t* data, size_t bytes, int count) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const size_t held = data ? std::min<size_t>(std::max(count, 0), bytes / kInstrumentBytes) : 0;
+    std::vector<Instrument> instruments(held);
+    for (size_t i = 0; i < held; ++i)
+        std::copy(data + i * kInstrumentBytes, data + (i + 1) * kInstrumentBytes, instruments[i].begin());
+    voices_.setInstruments(std::move(instruments));
+}
+
+void SoftFmDriver::setClockRate(uint16_t divisor) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    divisor_ = divisor ? divisor : 65536;  // the timer reads 0 as 65536
+}
+
+void SoftFmDriver::transpose(int halfTones) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    voices_.setGlobalTranspose(halfTones);
+}
+
+int SoftFmDriver::play(const uint8_t* music, size_t bytes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    voices_.resetChannels();
+    sequencer_.start(music, music ? bytes : 0);
+    pendingUnits_ = 0;
+    setStatus(1);
+    passTime(0);  // the events at tick 0
+    return 0;
+}
+
+void SoftFmDriver::stop() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    sequencer_.stop();
+    voices_.releaseAll();
+    setStatus(0);
+}
+
+int SoftFmDriver::reset() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    sequencer_.stop();
+    voices_.resetChip();
+    pendingUnits_ = 0;
+    setStatus(0);
+    return 0;
+}
+
+bool SoftFmDriver::playing() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return sequencer_.playing();
+}
+
+void SoftFmDriver::passTime(uint64_t units) {
+    if (!sequencer_.playing()) return;
+    pendingUnits_ += units;
+    const uint64_t tick = unitsPerTick();
+    for (;;) {
+        sequencer_.runDueEvents(voices_);
+        if (!sequencer_.playing()) {
+            voices_.releaseAll();  // a song that leaves notes on still ends quiet
+            pendingUnits_ = 0;
+            setStatus(0);
+            return;
+        }
+        const uint64_t affordable = pendingUnits_ / tick;
+        const uint32_t wait = sequencer_.ticksToNextEvent();
+        if (affordable < wait) {
+            sequencer_.passTicks(static_cast<uint32_t>(affordable));
+            pendingUnits_ -= affordable * tick;
+            return;
+        }
+        sequencer_.passTicks(wait);
+        pendingUnits_ -= uint64_t(wait) * tick;
+    }
+}
+
+uint64_t SoftFmDriver::framesUntilNextEvent() const {
+    const uint64_t wait = std::min(sequencer_.ticksToNextEvent(), kLongestLookaheadTicks);
+    const uint64_t units = wait * unitsPerTick() - pendingUnits_;
+    return std::max<uint64_t>(1, (units + kUnitsPerFrame - 1) / kUnitsPerFrame);
+}
+
+void SoftFmDriver::render(int16_t* mono, int frames) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    while (frames > 0) {
+        int chunk = std::min(frames, kChunkFrames);
+        if (sequencer_.playing()) chunk = static_cast<int>(std::min<uint64_t>(chunk, framesUntilNextEvent()));
+        chip_->update(stereo_.data(), chunk);
+        for (int i = 0; i < chunk; ++i) mono[i] = static_cast<int16_t>((stereo_[2 * i] + stereo_[2 * i + 1]) / 2);
+        passTime(uint64_t(chunk) * kUnitsPerFrame);
+        mono += chunk;
+        frames -= chunk;
+    }
+}
+
+void SoftFmDriver::advance(uint32_t ms) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const uint64_t unitsPerMs = kTimerHz * uint64_t(sampleRate_);
+    while (ms > 0 && sequencer_.playing()) {
+        const uint32_t step = std::min(ms, kLongestAdvanceStepMs);
+        passTime(step * unitsPerMs);
+        ms -= step;
+    }
+}
