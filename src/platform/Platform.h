@@ -58,7 +58,11 @@ public:
 
     // Mouse, in the driver's units.
     virtual void setCursorVisible(bool visible) = 0;
+    // A read of the buttons (with the position): script clicks move on only
+    // when the game reads the buttons, so a plain position read must use
+    // mousePosition, which leaves the buttons unread.
     virtual MouseReading readMouse() = 0;
+    virtual MouseReading mousePosition() = 0;  // buttons always 0
     virtual LeftPressReading readLeftPress() = 0;
 
     // Keyboard: bytes, extended keys as 0 followed by the scan code.

@@ -1,0 +1,98 @@
+// Script input: mouse and keyboard from a text file instead of the user.
+// Shared by both backends. One command per line:
+//
+//   click X Y | rclick X Y | bclick X Y   a click at screen pixel (X, Y)
+//   hold X Y N                            left button down for N reads, then up
+//   move X Y                              the mouse goes to (X, Y)
+//   key K                                 a character, Enter, Esc, Backspace,
+//                                         Delete, Space or #N for the byte N
+//   type TEXT                             each character of TEXT as a key
+//   wait MS                               MS milliseconds pass, buttons up
+//   shot FILE                             the screen as a PNG
+//   quit                                  the end, as closing the window
+//
+// Blank lines and lines starting with '#' are skipped; command and key names
+// are case-insensitive. Texts may be UTF-8 or cp437.
+//
+// Every read of the input moves the script on; the read after the end of the
+// script ends the program. A click has three phases,
+// buttons up, buttons down, buttons up, each lasting until the game has read
+// once; the left-press count goes up as the down phase begins. A position
+// read alone is not a read. Keyboard reads count too: when the game looks
+// only at the keyboard, clicks go by unseen, just as they would for a user.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+struct ScriptError {
+    int line;  // counted from 1
+    std::string message;
+};
+
+enum class ScriptOp { Click, RightClick, BothClick, Hold, Move, Keys, Wait, Shot, Quit };
+
+struct ScriptCommand {
+    ScriptOp op = ScriptOp::Quit;
+    int line = 0;
+    int x = 0;       // screen pixels
+    int y = 0;
+    uint32_t amount = 0;  // hold: reads; wait: milliseconds
+    std::vector<uint8_t> keys;  // key, type: bytes in cp437 (Delete is 0, 83)
+    std::string file;           // shot
+};
+
+// Throws ScriptError on the first bad line.
+std::vector<ScriptCommand> parseScript(const std::string& text);
+
+// Plays the commands to a game that polls. The backend calls read at every
+// read of the buttons or the keyboard with its current time.
+class ScriptPlayer {
+public:
+    using ShotWriter = std::function<void(const std::string& file)>;
+
+    ScriptPlayer(std::vector<ScriptCommand> commands, ShotWriter writeShot);
+
+    // One read: moves the script on (throws QuitRequested at "quit" and at
+    // the end of the script).
+    void read(uint32_t nowMs);
+
+    MouseReading mouse() const;   // driver units
+    // The left presses since the previous call, with the last press position.
+    LeftPressReading takeLeftPresses();
+    bool keyWaiting() const { return !keys_.empty(); }
+    int takeKey();  // -1 when none waits
+
+private:
+    struct Phase {
+        int buttons = 0;
+        uint32_t reads = 1;     // reads the phase lasts at least
+        bool leftPress = false;
+        bool timed = false;     // a wait: lasts until `until` has come
+        uint32_t waitMs = 0;
+        uint32_t until = 0;
+    };
+
+    bool phaseOver(uint32_t nowMs) const;
+    void beginNextPhase(uint32_t nowMs);
+    void startCommand(const ScriptCommand& command);
+
+    std::vector<ScriptCommand> commands_;
+    ShotWriter writeShot_;
+    size_t next_ = 0;
+    bool ended_ = false;
+    std::deque<Phase> phases_;  // front: the phase in force
+    uint32_t readsInPhase_ = 0;
+    int x_ = kScreenWidth / 2;
+    int y_ = kScreenHeight / 2;
+    int buttons_ = 0;
+    int presses_ = 0;
+    int pressX_ = 0;
+    int pressY_ = 0;
+    std::deque<uint8_t> keys_;
+};

@@ -1,0 +1,67 @@
+#include "platform/headless/HeadlessPlatform.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "platform/Cp437.h"
+#include "platform/PngShot.h"
+
+HeadlessPlatform::HeadlessPlatform(std::filesystem::path dataDir, std::filesystem::path savesDir, bool fmPresent)
+    : files_(dataDir, std::move(savesDir)), dataDir_(std::move(dataDir)) {
+    loadScript("");
+    (void)fmPresent;
+}
+
+HeadlessPlatform::~HeadlessPlatform() = default;
+
+void HeadlessPlatform::loadScript(const std::string& text) {
+    script_ = std::make_unique<ScriptPlayer>(parseScript(text), [this](const std::string& file) { writeShot(file); });
+}
+
+void HeadlessPlatform::writeShot(const std::string& path) {
+    if (!writePng(path, pageThroughDac(page_.data(), dac_.data())))
+        std::cerr << "frostmark: cannot write " << path << "\n";
+}
+
+void HeadlessPlatform::setDac(const uint8_t* palette768) { std::memcpy(dac_.data(), palette768, dac_.size()); }
+
+void HeadlessPlatform::passTime(uint32_t ms) { now_ += ms; }
+
+ScriptPlayer& HeadlessPlatform::read() {
+    passTime(1);
+    script_->read(now_);
+    return *script_;
+}
+
+MouseReading HeadlessPlatform::readMouse() { return read().mouse(); }
+
+MouseReading HeadlessPlatform::mousePosition() {
+    MouseReading position = script_->mouse();
+    position.buttons = 0;
+    return position;
+}
+
+LeftPressReading HeadlessPlatform::readLeftPress() { return read().takeLeftPresses(); }
+
+bool HeadlessPlatform::keyWaiting() { return read().keyWaiting(); }
+
+int HeadlessPlatform::readKey() {
+    if (script_->keyWaiting()) {
+        passTime(1);
+        return script_->takeKey();
+    }
+    while (!read().keyWaiting()) {
+    }
+    return script_->takeKey();
+}
+
+void HeadlessPlatform::delayMs(int ms) {
+    if (ms > 0) passTime(static_cast<uint32_t>(ms));
+}
+
+FmDriver* HeadlessPlatform::fmDriver() { return nullptr; }
+
+bool HeadlessPlatform::environmentHas(const std::string& name) { return std::getenv(name.c_str()) != nullptr; }
+
+void HeadlessPlatform::printLine(const std::string& cp437Text) { std::cout << cp437ToUtf8(cp437Text) << std::endl; }
