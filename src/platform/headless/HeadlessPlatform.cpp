@@ -6,11 +6,18 @@
 
 #include "platform/Cp437.h"
 #include "platform/PngShot.h"
+#include "platform/fm/SoftFmDriver.h"
+
+namespace {
+
+constexpr int kSilentSampleRate = 44100;
+
+}  // namespace
 
 HeadlessPlatform::HeadlessPlatform(std::filesystem::path dataDir, std::filesystem::path savesDir, bool fmPresent)
-    : files_(dataDir, std::move(savesDir)), dataDir_(std::move(dataDir)) {
+    : files_(std::move(dataDir), std::move(savesDir)), textFont_(loadTextFont(files_)) {
     loadScript("");
-    (void)fmPresent;
+    if (fmPresent) fm_ = std::make_unique<SoftFmDriver>(kSilentSampleRate);
 }
 
 HeadlessPlatform::~HeadlessPlatform() = default;
@@ -20,13 +27,18 @@ void HeadlessPlatform::loadScript(const std::string& text) {
 }
 
 void HeadlessPlatform::writeShot(const std::string& path) {
-    if (!writePng(path, pageThroughDac(page_.data(), dac_.data())))
+    const RgbImage image =
+        textRows_.empty() ? pageThroughDac(page_.data(), dac_.data()) : renderTextScreen(textRows_, textFont_);
+    if (!writePng(path, image))
         std::cerr << "frostmark: cannot write " << path << "\n";
 }
 
 void HeadlessPlatform::setDac(const uint8_t* palette768) { std::memcpy(dac_.data(), palette768, dac_.size()); }
 
-void HeadlessPlatform::passTime(uint32_t ms) { now_ += ms; }
+void HeadlessPlatform::passTime(uint32_t ms) {
+    now_ += ms;
+    if (fm_) fm_->advance(ms);
+}
 
 ScriptPlayer& HeadlessPlatform::read() {
     passTime(1);
@@ -60,7 +72,7 @@ void HeadlessPlatform::delayMs(int ms) {
     if (ms > 0) passTime(static_cast<uint32_t>(ms));
 }
 
-FmDriver* HeadlessPlatform::fmDriver() { return nullptr; }
+FmDriver* HeadlessPlatform::fmDriver() { return fm_.get(); }
 
 bool HeadlessPlatform::environmentHas(const std::string& name) { return std::getenv(name.c_str()) != nullptr; }
 

@@ -1,6 +1,7 @@
 // The headless backend: no window, no audio device, a virtual clock.
 // Delays take no real time; every read of the buttons or the keyboard lets
-// 1 ms pass, so that waiting loops move time on. Input comes from a script;
+// 1 ms pass, so that waiting loops move time on. The FM driver, when present,
+// follows the virtual clock without producing sound. Input comes from a script;
 // without one, input is that of an empty script: the program ends.
 #pragma once
 
@@ -13,6 +14,9 @@
 #include "platform/FileStore.h"
 #include "platform/Platform.h"
 #include "platform/Script.h"
+#include "platform/TextScreen.h"
+
+class SoftFmDriver;
 
 class HeadlessPlatform : public Platform {
 public:
@@ -28,7 +32,8 @@ public:
     uint32_t now() const { return now_; }
     bool cursorVisible() const { return cursorVisible_; }
     const std::vector<std::string>& textScreen() const { return textRows_; }
-    // The screen as the player would see it, as a PNG.
+    // The screen as the player would see it, as a PNG: page 0 through the
+    // DAC, or the text screen while it is shown.
     void writeShot(const std::string& path);
 
     uint8_t* screen() override { return page_.data(); }
@@ -67,11 +72,12 @@ private:
     ScriptPlayer& read();
 
     FileStore files_;
-    std::filesystem::path dataDir_;
+    TextFont textFont_;
     std::array<uint8_t, kPageSize> page_{};
     std::array<uint8_t, 768> dac_{};
     std::vector<std::string> textRows_;
     bool cursorVisible_ = false;
     uint32_t now_ = 0;
     std::unique_ptr<ScriptPlayer> script_;
+    std::unique_ptr<SoftFmDriver> fm_;  // plays into silence on the virtual clock
 };
