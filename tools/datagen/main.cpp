@@ -4,6 +4,7 @@
 #include <string>
 
 #include "datagen/Catalogue.h"
+#include "datagen/art/ReviewSheet.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ int build(const std::filesystem::path& source, const std::filesystem::path& out)
             return 1;
         }
     }
+    writeContactSheets(context, out);
     return 0;
 }
 

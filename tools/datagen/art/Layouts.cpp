@@ -1,0 +1,151 @@
+#include "datagen/art/Layouts.h"
+
+#include <stdexcept>
+
+namespace {
+
+using U = AreaUse;
+
+// Rectangles as x0, y0, x1, y1; copied blocks as block(x, y, width, height).
+std::vector<PictureArea> buildAreas() {
+    std::vector<PictureArea> areas = {
+        // Overworld frame (and its alarm variant, which repeats it below).
+        {"EISK0.MCP", "inspect", U::Click, {0, 0, 9, 9}},
+        {"EISK0.MCP", "shields", U::Click, {240, 63, 254, 80}},
+        {"EISK0.MCP", "crystals", U::Click, {255, 63, 274, 80}},
+        {"EISK0.MCP", "tasks", U::Click, {275, 63, 294, 80}},
+        {"EISK0.MCP", "options", U::Click, {295, 63, 318, 80}},
+        {"EISK0.MCP", "status", U::Click, {240, 83, 254, 99}},
+        {"EISK0.MCP", "order", U::Click, {255, 83, 274, 99}},
+        {"EISK0.MCP", "pause", U::Click, {275, 83, 294, 99}},
+        {"EISK0.MCP", "menu", U::Click, {295, 83, 318, 99}},
+        {"EISK0.MCP", "arrow left", U::Click, {246, 126, 264, 144}},
+        {"EISK0.MCP", "arrow right", U::Click, {291, 126, 308, 144}},
+        {"EISK0.MCP", "arrow up", U::Click, {267, 116, 284, 135}},
+        {"EISK0.MCP", "arrow down", U::Click, {267, 140, 284, 157}},
+        {"EISK0.MCP", "map window", U::Text, {8, 14, 231, 173}},
+        {"EISK0.MCP", "top line", U::Text, {40, 1, 196, 8}},
+        {"EISK0.MCP", "pause word", U::Text, {240, 102, 268, 109}},
+
+        // Message boxes at (20, 20): the OK button and the text line.
+        {"EISB2.MCB", "ok", U::Click, {121, 112, 171, 125}},
+        {"EISB2.MCB", "text", U::Text, {34, 66, 243, 94}},
+        {"EISB3.MCB", "ok", U::Click, {121, 112, 171, 125}},
+        {"EISB3.MCB", "text", U::Text, {34, 86, 243, 94}},
+        {"EISB10.MCB", "ok", U::Click, {121, 112, 171, 125}},
+        {"EISB10.MCB", "text", U::Text, {34, 86, 243, 94}},
+        {"EISB11.MCB", "ok", U::Click, {121, 112, 171, 125}},
+        {"EISB11.MCB", "text", U::Text, {34, 86, 243, 94}},
+        {"EISB40.MCB", "ok", U::Click, {121, 112, 171, 125}},
+        {"EISB40.MCB", "text", U::Text, {34, 86, 243, 94}},
+        {"EISB5.MCB", "ok", U::Click, {121, 112, 171, 125}},
+        {"EISB5.MCB", "castles", U::Text, {30, 45, 60, 52}},
+        {"EISB5.MCB", "strong castles", U::Text, {30, 55, 60, 62}},
+        {"EISB5.MCB", "friendly total", U::Text, {130, 55, 188, 62}},
+        {"EISB5.MCB", "conquered camps", U::Text, {55, 70, 85, 77}},
+        {"EISB5.MCB", "salan units", U::Text, {80, 90, 110, 97}},
+        {"EISB5.MCB", "enemy total", U::Text, {130, 90, 188, 97}},
+        {"EISB5.MCB", "enemy camps", U::Text, {60, 110, 90, 117}},
+
+        // Options box at (20, 20).
+        {"EISB60.MCB", "view", U::Click, {55, 108, 121, 125}},
+        {"EISB60.MCB", "fog", U::Click, {122, 108, 177, 125}},
+        {"EISB60.MCB", "close", U::Click, {178, 108, 237, 125}},
+
+        // Main menu box at (10, 10).
+        {"EISB50.MCB", "new game", U::Click, {23, 20, 172, 34}},
+        {"EISB50.MCB", "load game", U::Click, {23, 48, 172, 61}},
+        {"EISB50.MCB", "save game", U::Click, {23, 75, 172, 88}},
+        {"EISB50.MCB", "music", U::Click, {23, 102, 172, 115}},
+        {"EISB50.MCB", "quit", U::Click, {23, 129, 172, 142}},
+        {"EISB50.MCB", "music line", U::Text, {30, 155, 157, 162}},
+
+        // Map inspection box at (5, 5); the hidden spot at (284, 164) stays unmarked.
+        {"EISB4.MCB", "close", U::Click, {192, 127, 243, 139}},
+        {"EISB4.MCB", "up one", U::Click, {208, 23, 220, 31}},
+        {"EISB4.MCB", "page up", U::Click, {208, 33, 220, 42}},
+        {"EISB4.MCB", "first", U::Click, {208, 44, 220, 52}},
+        {"EISB4.MCB", "last", U::Click, {208, 80, 220, 88}},
+        {"EISB4.MCB", "page down", U::Click, {208, 90, 220, 98}},
+        {"EISB4.MCB", "down one", U::Click, {208, 101, 220, 108}},
+        {"EISB4.MCB", "first row number", U::Text, {24, 10, 40, 17}},
+        {"EISB4.MCB", "rows", U::Text, {24, 36, 194, 98}},
+
+        // File selector.
+        {"FILE.MCP", "list", U::Click, {18, 31, 194, 94}},
+        {"FILE.MCP", "one up", U::Click, {205, 20, 217, 28}},
+        {"FILE.MCP", "page up", U::Click, {205, 30, 217, 38}},
+        {"FILE.MCP", "first page", U::Click, {205, 41, 217, 49}},
+        {"FILE.MCP", "last page", U::Click, {205, 75, 217, 83}},
+        {"FILE.MCP", "page down", U::Click, {205, 86, 217, 94}},
+        {"FILE.MCP", "one down", U::Click, {205, 97, 217, 104}},
+        {"FILE.MCP", "main button", U::Click, {7, 124, 59, 136}},
+        {"FILE.MCP", "new name", U::Click, {63, 124, 115, 136}},
+        {"FILE.MCP", "spare button", U::Click, {120, 124, 172, 136}},
+        {"FILE.MCP", "cancel", U::Click, {188, 124, 241, 136}},
+        {"FILE.MCP", "mode word", U::Text, {253, 23, 305, 30}},
+        {"FILE.MCP", "chosen number", U::Text, {10, 8, 22, 15}},
+        {"FILE.MCP", "chosen name", U::Text, {30, 113, 100, 120}},
+        {"FILE.MCP", "prompt", U::Text, {16, 153, 281, 173}},
+        {"FILE.MCP", "count line", U::Text, {80, 185, 240, 192}},
+
+        // Terrain sheet: the mouse arrow below the tiles.
+        {"EISK1.MCP", "mouse arrow", U::Copy, block(0, 192, 8, 8)},
+
+        // Overlay sheet: blocks the scenes cut out besides the tiles.
+        {"EISK2.MCP", "shop frame", U::Copy, block(256, 160, 32, 32)},
+        {"EISK2.MCP", "goods depot mark", U::Copy, block(282, 92, 38, 20)},
+        {"EISK2.MCP", "depot frame", U::Copy, block(282, 112, 38, 20)},
+        {"EISK2.MCP", "die hit", U::Copy, block(245, 132, 37, 28)},
+        {"EISK2.MCP", "die miss", U::Copy, block(283, 132, 37, 28)},
+
+        // Map overview: the swatches right of the map.
+        {"EISK0B.MCP", "ice swatch", U::Copy, block(260, 44, 2, 2)},
+        {"EISK0B.MCP", "land swatch", U::Copy, block(260, 52, 2, 2)},
+        {"EISK0B.MCP", "town swatch", U::Copy, block(260, 60, 2, 2)},
+        {"EISK0B.MCP", "camp swatch", U::Copy, block(260, 68, 2, 2)},
+        {"EISK0B.MCP", "person swatch", U::Copy, block(260, 76, 2, 2)},
+        {"EISK0B.MCP", "salan unit swatch", U::Copy, block(260, 81, 2, 2)},
+        {"EISK0B.MCP", "salan place swatch", U::Copy, block(260, 84, 2, 2)},
+        {"EISK0B.MCP", "unexplored swatch", U::Copy, block(260, 90, 2, 2)},
+        {"EISK0B.MCP", "other swatch", U::Copy, block(260, 92, 2, 2)},
+        {"EISK0B.MCP", "party swatch", U::Copy, block(260, 100, 2, 2)},
+        {"EISK0B.MCP", "map", U::Text, {16, 0, 215, 199}},
+    };
+    for (int icon = 0; icon < 12; ++icon) {
+        const int left = 38 + 20 * icon;
+        areas.push_back({"EISK0.MCP", "icon " + std::to_string(icon), U::Click,
+                         {left, 181, icon == 11 ? 275 : left + 19, 195}});
+    }
+    // The alarm frame keeps every area of the normal frame.
+    const size_t normalCount = areas.size();
+    for (size_t i = 0; i < normalCount; ++i)
+        if (areas[i].picture == "EISK0.MCP") areas.push_back({"EISK0A.MCP", areas[i].name, areas[i].use, areas[i].rect});
+    return areas;
+}
+
+}  // namespace
+
+const std::vector<PictureArea>& pictureAreas() {
+    static const std::vector<PictureArea> areas = buildAreas();
+    return areas;
+}
+
+Rect areaOf(const std::string& picture, const std::string& name) {
+    for (const PictureArea& area : pictureAreas())
+        if (area.picture == picture && area.name == name) return area.rect;
+    throw std::out_of_range("no area '" + name + "' on " + picture);
+}
+
+BoxOrigin boxOrigin(const std::string& box) {
+    if (box == "EISB4.MCB") return {5, 5};
+    if (box == "EISB50.MCB") return {10, 10};
+    return {20, 20};  // the message boxes and the options box
+}
+
+Rect boxArea(const std::string& box, const std::string& name) {
+    const BoxOrigin origin = boxOrigin(box);
+    return areaOf(box, name).moved(-origin.x, -origin.y);
+}
+
+Rect tileArea(int tile) { return block(32 * (tile % 10), 32 * (tile / 10), 32, 32); }
