@@ -31,8 +31,9 @@ void hideMouse(Game& game) {
     game.input.mouseCursorShown = 0;
 }
 
+// Only the position: the buttons stay unread.
 void readMouse(Game& game) {
-    const MouseReading reading = game.platform.readMouse();
+    const MouseReading reading = game.platform.mousePosition();
     game.input.mouseX = toScreenColumn(reading.x);
     game.input.mouseY = static_cast<int16_t>(reading.y);
 }

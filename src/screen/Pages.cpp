@@ -70,17 +70,22 @@ void fadeOut(Game& game, int8_t stepDelayMs) {
     }
 }
 
+// x -> 17x + 87 runs through all 65,536 values, so the first 64,000
+// accepted offsets hit every pixel once.
+uint16_t nextDissolveOffset(uint16_t offset) {
+    do {
+        offset = static_cast<uint16_t>(17 * offset + 87);
+    } while (offset >= kPageSize);
+    return offset;
+}
+
 void dissolveToScreen(Game& game, int page) {
     const uint8_t* source = game.page(page);
     uint8_t* screen = game.page(0);
-    // x -> 17x + 87 runs through all 65,536 values, so the first 64,000
-    // accepted offsets hit every pixel once.
-    uint16_t x = 0;
+    uint16_t offset = 0;
     for (int copy = 0; copy < 65535; ++copy) {
-        do {
-            x = static_cast<uint16_t>(17 * x + 87);
-        } while (x >= kPageSize);
-        screen[x] = source[x];
+        offset = nextDissolveOffset(offset);
+        screen[offset] = source[offset];
     }
 }
 

@@ -16,5 +16,7 @@ void savePalette(Game& game);
 void restorePalette(Game& game);
 void fadeOut(Game& game, int8_t stepDelayMs);
 void dissolveToScreen(Game& game, int page);
+// The dissolve's order: the offset it copies after the given one.
+uint16_t nextDissolveOffset(uint16_t offset);
 void wipeToColour(Game& game, int colour, uint8_t stepDelayMs);
 void wipeInPage(Game& game, uint8_t stepDelayMs);
