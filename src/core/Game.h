@@ -72,6 +72,7 @@ struct Game {
     int passRate = 0;           // overworld passes per second (set from the command line)
     bool showHotspots = false;  // debug: outline the click rectangles of the screen
     std::string worldFileName = "EIS.WLD";
+    bool programEnded = false;  // the farewell has been shown
 
     // Shared text page; line 0 doubles as fileNameBuffer, line 1 as textLine.
     std::array<TextLine, kMessageLineCount> messageLines{};

@@ -1,5 +1,7 @@
 #include "core/World.h"
 
+#include <algorithm>
+
 int16_t findObjectAtKey(const GameState& state, int key) {
     for (int n = 1; n < kObjectCount; ++n)
         if (state.objectTable[n].cellKey == key) return static_cast<int16_t>(n);
@@ -18,6 +20,11 @@ int16_t pickRandomObjectOfKind(Game& game, int kind) {
         if (game.state.objectTable[n].kind == kind) return static_cast<int16_t>(n);
     }
     return findObjectOfKind(game.state, kind);
+}
+
+std::string objectName(const WorldObject& object) {
+    const auto end = std::find(object.name.begin(), object.name.end(), '\0');
+    return std::string(object.name.begin(), end);
 }
 
 void removeObject(GameState& state, int object) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/Game.h"
 
@@ -21,6 +22,8 @@ int16_t findObjectAtKey(const GameState& state, int key);
 int16_t findObjectOfKind(const GameState& state, int kind);
 // 799 random tries, then a scan; 0 when the table holds none of the kind.
 int16_t pickRandomObjectOfKind(Game& game, int kind);
+// The record's name, at most its nine bytes even when no zero ends it.
+std::string objectName(const WorldObject& object);
 // kind 0, key 0 and the overlay of its cell cleared.
 void removeObject(GameState& state, int object);
 

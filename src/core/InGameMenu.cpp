@@ -1,0 +1,64 @@
+#include "core/InGameMenu.h"
+
+#include <string>
+
+
+#include "core/GameFiles.h"
+#include "core/MainMenu.h"
+#include "core/SceneFrame.h"
+#include "core/StartMenu.h"
+#include "screen/Input.h"
+#include "screen/Pages.h"
+#include "screen/Pictures.h"
+#include "text/FileSelector.h"
+
+namespace {
+
+// The file selector used page 3; the overlay sheet and its palette return.
+void reloadOverlaySheet(Game& game) {
+    loadPicture(game, 5, 3, "EISK2.MCP", 1);
+    applyPalette(game);
+}
+
+InGameMenuOutcome returnToPlay(Game& game) {
+    hideMouse(game);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    reloadOverlaySheet(game);
+    return InGameMenuOutcome::ReturnToPlay;
+}
+
+}  // namespace
+
+InGameMenuOutcome runInGameMenu(Game& game) {
+    switch (mainMenu(game)) {
+    case MenuChoice::Quit:
+        return InGameMenuOutcome::EndProgram;
+    case MenuChoice::NewGame:
+        wipeToColour(game, 0, kSceneWipeDelayMs);
+        if (chooseFile(game, kLoadFile, "*.WLD") != kFileChosen) return returnToPlay(game);
+        game.worldFileName = game.fileNameBuffer();
+        hideMouse(game);
+        wipeToColour(game, 0, kSceneWipeDelayMs);
+        reloadOverlaySheet(game);
+        // A refused world leaves the running game as it was.
+        startNewGame(game);
+        return InGameMenuOutcome::ReturnToPlay;
+    case MenuChoice::LoadGame:
+        wipeToColour(game, 0, kSceneWipeDelayMs);
+        if (chooseFile(game, kLoadFile, "*.EST") == kFileChosen) readSavedGame(game, game.fileNameBuffer());
+        return returnToPlay(game);
+    case MenuChoice::SaveGame: {
+        wipeToColour(game, 0, kSceneWipeDelayMs);
+        const int chosen = chooseFile(game, kSaveFile, "*.EST");
+        hideMouse(game);
+        std::string name = game.fileNameBuffer();
+        if (chosen == kFileChosen) name += ".EST";
+        if (chosen > 0) writeSavedGame(game, name);
+        return returnToPlay(game);
+    }
+    case MenuChoice::Nothing:
+    case MenuChoice::MusicSwitched:
+        break;
+    }
+    return returnToPlay(game);
+}

@@ -1,0 +1,19 @@
+// The main menu box: new game, load, save, music switch, quit.
+#pragma once
+
+#include <cstdint>
+
+#include "core/Game.h"
+
+enum class MenuChoice : uint8_t {
+    Nothing = 0,  // right button
+    NewGame = 1,
+    LoadGame = 2,
+    SaveGame = 3,
+    MusicSwitched = 4,
+    Quit = 5,
+};
+
+// Shows the menu over the current screen and waits for a valid click. The
+// music band switches the music itself (only with an FM driver).
+MenuChoice mainMenu(Game& game);

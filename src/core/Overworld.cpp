@@ -1,0 +1,501 @@
+#include "core/Overworld.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "combat/CodeLock.h"
+#include "combat/DigitPlace.h"
+#include "combat/Encounter.h"
+#include "combat/ShieldGenerators.h"
+#include "combat/VehicleCockpit.h"
+#include "core/ClickArea.h"
+#include "core/InGameMenu.h"
+#include "core/InspectionPanel.h"
+#include "core/SceneFrame.h"
+#include "core/World.h"
+#include "core/WorldClock.h"
+#include "dialogues/Conversation.h"
+#include "music/Music.h"
+#include "pantra/CastleScene.h"
+#include "pantra/DepotScene.h"
+#include "pantra/GangScene.h"
+#include "pantra/NeutralCastleScene.h"
+#include "pantra/OrderNote.h"
+#include "pantra/PantraScene.h"
+#include "party/ClosedPlace.h"
+#include "party/GoodsSack.h"
+#include "party/ScoutScene.h"
+#include "party/StatusPanel.h"
+#include "party/TeleporterScene.h"
+#include "party/TroopList.h"
+#include "screen/Blocks.h"
+#include "screen/Input.h"
+#include "screen/Pages.h"
+#include "screen/Pictures.h"
+#include "story/DefeatScene.h"
+#include "story/GoodsDepot.h"
+#include "story/MapOverview.h"
+#include "story/SalanCastle.h"
+#include "story/TaskList.h"
+#include "story/TimeMachineWarning.h"
+#include "story/TownDestruction.h"
+#include "story/VictoryScene.h"
+#include "text/Font.h"
+#include "text/MessageBox.h"
+#include "towns/RaidScene.h"
+#include "towns/TownScene.h"
+
+namespace {
+
+constexpr int kCellPixels = 32;
+constexpr int kTileCount = 60;
+constexpr int kTilesPerRow = 10;
+constexpr int kPartyMarkerTile = 0;
+constexpr int kUnexploredTile = 10;
+constexpr uint8_t kExploredBit = 0x80;
+constexpr uint8_t kOverlayBits = 0x7F;
+constexpr int kWhite = 255;
+constexpr int kTitleSong = 0;
+constexpr int kMaxPassRate = 1000;
+
+constexpr int kTerrainSheet = 2;
+constexpr int kOverlaySheet = 3;
+constexpr int kFramePage = 1;
+constexpr int kComposePage = 5;
+
+constexpr ClickArea kCorner{0, 0, 9, 9};
+constexpr ClickArea kGeneratorCount{240, 63, 254, 80};
+constexpr ClickArea kCrystals{255, 63, 274, 80};
+constexpr ClickArea kTasks{275, 63, 294, 80};
+constexpr ClickArea kOptions{295, 63, 318, 80};
+constexpr ClickArea kStatus{240, 83, 254, 99};
+constexpr ClickArea kOrderNote{255, 83, 274, 99};
+constexpr ClickArea kPause{275, 83, 294, 99};
+constexpr ClickArea kMenu{295, 83, 318, 99};
+constexpr ClickArea kCommandBar{38, 181, 275, 195};
+constexpr ClickArea kArrowLeft{246, 126, 264, 144};
+constexpr ClickArea kArrowRight{291, 126, 308, 144};
+constexpr ClickArea kArrowUp{267, 116, 284, 135};
+constexpr ClickArea kArrowDown{267, 140, 284, 157};
+
+constexpr ClickArea kOptionsBand{55, 108, 237, 125};
+
+enum Command {
+    kGoods, kStatistics, kTalk, kTroops, kTeleport, kEnter,
+    kScout, kAttack, kRaid, kMap, kDestroy, kVehicle,
+};
+
+enum Direction : uint8_t { kLeft = 1, kUp = 2, kRight = 3, kDown = 4 };
+
+// What one pass leads to.
+enum class PassResult { NextPass, Settle, EndProgram };
+
+struct OverworldLoop {
+    int16_t objectHere = kNoObjectHere;
+    uint8_t clickLatch = 0;  // 1 while the button of the last action is held
+    int16_t moveDx = 0;
+    int16_t moveDy = 0;
+    uint8_t moveDirection = 0;
+};
+
+bool isTown(int kind) { return inRange(kind, Kind::kTownFirst, Kind::kTownLast); }
+
+// Overlay tiles that stand for an object with a record of its own.
+bool standsForObject(int tile) {
+    return inRange(tile, 1, 8) || inRange(tile, 11, 15) || inRange(tile, 20, 22) || tile == 24 ||
+           inRange(tile, 30, 32) || tile == 37 || inRange(tile, 40, 42);
+}
+
+// Cells outside the map read as impassable, unexplored-free ground.
+uint8_t terrainAt(const GameState& state, int x, int y) {
+    return insideMap(x, y) ? state.terrainMap[cellIndex(x, y)] : 0;
+}
+uint8_t overlayAt(const GameState& state, int x, int y) {
+    return insideMap(x, y) ? state.objectMap[cellIndex(x, y)] : kExploredBit;
+}
+
+// A tile number beyond the sheet draws nothing.
+void drawTile(Game& game, int sheet, int tile, int x, int y, bool transparent) {
+    if (tile < 0 || tile >= kTileCount) return;
+    const int sourceX = kCellPixels * (tile % kTilesPerRow);
+    const int sourceY = kCellPixels * (tile / kTilesPerRow);
+    if (transparent)
+        copyBlockTransparent(game, sheet, sourceX, sourceY, kCellPixels, kCellPixels, kComposePage, x, y);
+    else
+        copyBlock(game, sheet, sourceX, sourceY, kCellPixels, kCellPixels, kComposePage, x, y);
+}
+
+int passPeriodMs(const Game& game) {
+    const int rate = game.passRate > 0 ? std::min(game.passRate, kMaxPassRate) : kDefaultPassRate;
+    return 1000 / rate;
+}
+
+// Step A: the party's position, the end of the game, the object on its cell.
+std::optional<PlayEnd> settle(Game& game, OverworldLoop& loop) {
+    GameState& state = game.state;
+    loop.objectHere = kNoObjectHere;
+    state.partyX = static_cast<int16_t>(state.viewPartyCol + state.viewX);
+    state.partyY = static_cast<int16_t>(state.viewPartyRow + state.viewY);
+    state.partyCellKey = static_cast<uint16_t>(cellKey(state.partyX, state.partyY));
+
+    if (state.gameOver == 2) {
+        playSong(game, kTitleSong);
+        playVictoryScene(game);
+        return PlayEnd::EndProgram;
+    }
+    if (state.gameOver != 0) {
+        state.gameOver = 0;
+        playSong(game, kTitleSong);
+        playDefeatScene(game);
+        return PlayEnd::Defeat;
+    }
+
+    if (terrainAt(state, state.partyX, state.partyY) == 0) return std::nullopt;
+    uint8_t& overlay = state.objectMap[cellIndex(state.partyX, state.partyY)];
+    overlay |= kExploredBit;
+    if (!standsForObject(overlay & kOverlayBits)) return std::nullopt;
+    for (int n = 0; n < kObjectCount; ++n) {
+        if (state.objectTable[n].cellKey != state.partyCellKey) continue;
+        loop.objectHere = static_cast<int16_t>(n);
+        state.objectTable[n].known = 1;
+        break;
+    }
+    return std::nullopt;
+}
+
+// The time machine's events, driven by the party's steps.
+void runEventChain(Game& game) {
+    GameState& state = game.state;
+    uint8_t& chain = state.questFlags[21];
+    if (chain == 1 && state.stepCounter > 40) {
+        showTimeMachineWarning(game);
+    } else if (chain == 2 && state.stepCounter > 20) {
+        loadPicture(game, 5, kFramePage, "EISK0.MCP", 1);
+        applyPalette(game);
+        chain = 3;
+    } else if (chain == 3 && state.stepCounter > 40) {
+        state.stepCounter = 0;
+        const uint8_t rounds = state.questFlags[22];
+        runTownDestruction(game, rounds == 0 ? 1 : rounds == 1 ? 3 : 6);
+    }
+    if (state.stepCounter > 64000) state.stepCounter = 0;
+}
+
+void composeView(Game& game, const OverworldLoop& loop) {
+    GameState& state = game.state;
+    copyPage(game, kFramePage, kComposePage);
+    for (int row = 0; row < state.viewRows; ++row) {
+        const int y = state.viewY + row;
+        const int screenY = state.viewScreenY + kCellPixels * row;
+        for (int column = 0; column < state.viewCols; ++column) {
+            const int x = state.viewX + column;
+            const int screenX = state.viewScreenX + kCellPixels * column;
+            const uint8_t terrain = terrainAt(state, x, y);
+            const uint8_t overlay = overlayAt(state, x, y);
+            drawTile(game, kTerrainSheet, terrain, screenX, screenY, false);
+            if ((overlay & kOverlayBits) != 0) drawTile(game, kOverlaySheet, overlay & kOverlayBits, screenX, screenY, true);
+            if (x == state.vehicleX && y == state.vehicleY)
+                drawTile(game, kTerrainSheet, state.vehicleDir + 2, screenX, screenY, true);
+            const bool explored = (overlay & kExploredBit) != 0;
+            if (!explored && state.fogHidden == 0) drawTile(game, kOverlaySheet, kUnexploredTile, screenX, screenY, true);
+            if (x == state.partyX && y == state.partyY) {
+                if (loop.objectHere < kNoObjectHere)
+                    drawText(game, kComposePage, objectName(state.objectTable[loop.objectHere]).c_str(), 40, 1, kWhite, -1);
+                if (state.inVehicle == 0) drawTile(game, kOverlaySheet, kPartyMarkerTile, screenX, screenY, true);
+            }
+            // Impassable ground needs no exploring once it has been seen.
+            if (terrain == 0 && !explored && insideMap(x, y)) state.objectMap[cellIndex(x, y)] |= kExploredBit;
+        }
+    }
+    drawNumberRight(game, kComposePage, state.partyX, 176, 1, kWhite, -1);
+    drawNumberRight(game, kComposePage, state.partyY, 196, 1, kWhite, -1);
+}
+
+// The overworld draws its own arrow; the driver's cursor stays hidden.
+void showFrameWithCursor(Game& game) {
+    readMouse(game);
+    InputState& input = game.input;
+    input.mouseX = std::min<int16_t>(input.mouseX, 311);
+    input.mouseY = std::min<int16_t>(input.mouseY, 192);
+    copyBlockTransparent(game, kTerrainSheet, 0, 192, 8, 8, kComposePage, input.mouseX, input.mouseY);
+    showPage(game, kComposePage);
+}
+
+PassResult tryMove(Game& game, int dx, int dy, uint8_t direction) {
+    GameState& state = game.state;
+    const int x = state.partyX + dx;
+    const int y = state.partyY + dy;
+    if (terrainAt(state, x, y) == 0) return PassResult::NextPass;
+    if (state.inVehicle == 1) {
+        // The vehicle turns even when it cannot go on.
+        state.vehicleDir = direction;
+        if (state.fuel == 0 || (overlayAt(state, x, y) & kOverlayBits) != 0) return PassResult::NextPass;
+    }
+    state.viewX = static_cast<int16_t>(state.viewX + dx);
+    state.viewY = static_cast<int16_t>(state.viewY + dy);
+    if (state.inVehicle == 1) {
+        state.vehicleX = static_cast<int16_t>(state.viewPartyCol + state.viewX);
+        state.vehicleY = static_cast<int16_t>(state.viewPartyRow + state.viewY);
+        --state.fuel;
+    }
+    ++state.stepCounter;
+    return PassResult::Settle;
+}
+
+void showCrystals(Game& game) {
+    enterScenePicture(game, "EIS205.MCP");
+    dissolveToScreen(game, 4);
+    const std::string text = "DU HAST " + std::to_string(game.state.crystals()) + " KRISTALLE";
+    typeText(game, text.c_str(), -1, 180, kWhite, -1);
+    waitForClick(game);
+    leaveScenePicture(game);
+}
+
+void runOptionsPanel(Game& game) {
+    showBox(game, 60, 20, 20);
+    do {
+        showMouse(game);
+        waitForClick(game);
+        hideMouse(game);
+    } while (!clickedIn(game, kOptionsBand));
+    GameState& state = game.state;
+    const int x = game.input.mouseX;
+    if (x <= 121) {
+        if (state.viewCols == 7) {
+            setCloseView(state);
+            ++state.viewX;
+            ++state.viewY;
+        } else {
+            setNormalView(state);
+            --state.viewX;
+            --state.viewY;
+        }
+    } else if (x <= 177) {
+        state.fogHidden = state.fogHidden ? 0 : 1;
+    }
+}
+
+void pause(Game& game) {
+    typeText(game, "PAUSE", 240, 102, kWhite, -1);
+    waitForClick(game);
+}
+
+// The object on the party's cell, or none (-1); currentObject names it for
+// the scene, and stays 0 when there is none so that no scene indexes -1.
+int16_t lookAtPartyCell(Game& game) {
+    const int16_t object = findObjectAtKey(game.state, game.state.partyCellKey);
+    game.state.currentObject = static_cast<uint16_t>(std::max<int16_t>(object, 0));
+    return object;
+}
+
+void refuse(Game& game, int message) { showMessage(game, message, MessageBoxPicture::kGeneral); }
+
+void talk(Game& game) {
+    const int16_t object = lookAtPartyCell(game);
+    if (object < 0) return refuse(game, Message::kNobodyNear);
+    const WorldObject& record = game.state.objectTable[object];
+    switch (record.kind) {
+    case Kind::kFightingGang: return runEncounter(game, 0);
+    case Kind::kTalkingGang: return runGangScene(game);
+    case Kind::kPerson: return talkToPerson(game, record.value & 0xFF);
+    default: return refuse(game, Message::kNobodyNear);
+    }
+}
+
+void enter(Game& game) {
+    const int16_t object = lookAtPartyCell(game);
+    if (object < 0) return refuse(game, Message::kNoPlaceHere);
+    const GameState& state = game.state;
+    const int kind = state.objectTable[object].kind;
+    switch (kind) {
+    case Kind::kDungeon:
+        if (state.questFlags[10] >= 3) return runCodeLock(game);
+        return refuse(game, Message::kDisguiseNeeded);
+    case Kind::kDigitPlace: return runDigitPlace(game);
+    case Kind::kGoodsDepot: return runGoodsDepot(game, 0, 1);
+    case Kind::kGoodsDepotB: return runGoodsDepot(game, 0, 0);
+    case Kind::kConqueredCamp: return runDepotScene(game, 0);
+    case Kind::kPantraCastle: return runPantraScene(game);
+    case Kind::kCastle:
+        if (state.questFlags[2] >= 2) return runCastleScene(game);
+        return showClosedPlace(game, 2);
+    default:
+        if (isTown(kind)) return runTownScene(game);
+        return refuse(game, Message::kTooDangerous);
+    }
+}
+
+void raid(Game& game) {
+    const int16_t object = lookAtPartyCell(game);
+    if (object < 0) return;
+    const int kind = game.state.objectTable[object].kind;
+    if (kind == Kind::kGoodsDepot) return runGoodsDepot(game, 0, 1);
+    if (isTown(kind)) return runRaidScene(game);
+    refuse(game, Message::kTooDangerous);
+}
+
+void attackSalanCastle(Game& game) {
+    const GameState& state = game.state;
+    if (state.questFlags[27] == 0) return showRefusalPicture(game, 0);
+    if (state.questFlags[23] == 0) return refuse(game, Message::kShieldField);
+    if (state.salanUnitCount > 2) return showRefusalPicture(game, 2);
+    runEncounter(game, 0);
+}
+
+void attack(Game& game) {
+    const int16_t object = lookAtPartyCell(game);
+    if (object < 0) return;
+    const GameState& state = game.state;
+    const int kind = state.objectTable[object].kind;
+    const bool neutral = object == state.neutralCastle;
+    if (kind <= Kind::kTownLast) return showClosedPlace(game, 0);
+    if (kind == Kind::kPerson) return;
+    if (kind == Kind::kDungeon) return refuse(game, Message::kPrisonersAtRisk);
+    if (kind >= Kind::kGoodsDepot) return;
+    if (!neutral && (kind == Kind::kCastle || kind == Kind::kPantraCastle || kind == Kind::kConqueredCamp))
+        return refuse(game, Message::kBetterNot);
+    if (neutral) {
+        if (state.truceState == 0) return refuse(game, Message::kWrongMoment);
+        if (confirmAttack(game) != 0) runEncounter(game, 0);
+        return;
+    }
+    if (kind == Kind::kSalanUnit || kind == Kind::kSalanCastle || kind == Kind::kSalanOwnCastle ||
+        kind == Kind::kEnemyCamp) {
+        if (state.truceState == 1) return refuse(game, Message::kTruceAtRisk);
+        if (kind == Kind::kSalanOwnCastle) return attackSalanCastle(game);
+    }
+    runEncounter(game, 0);
+}
+
+void destroy(Game& game) {
+    const int16_t object = lookAtPartyCell(game);
+    if (object >= 0 && game.state.objectTable[object].kind == Kind::kShieldGenerator) return runShieldGenerator(game);
+    refuse(game, Message::kNothingToDestroy);
+}
+
+void useVehicle(Game& game) {
+    const GameState& state = game.state;
+    if (state.vehicleX == state.partyX && state.vehicleY == state.partyY) return runVehicleCockpit(game);
+    refuse(game, Message::kNoVehicleHere);
+}
+
+void runCommand(Game& game, int command) {
+    switch (command) {
+    case kGoods:
+        if (game.state.questFlags[0] != 0) return showGoodsSack(game);
+        return refuse(game, Message::kNoGoodsSack);
+    case kStatistics: return showMessage(game, Message::kStatistics, MessageBoxPicture::kStatistics);
+    case kTalk: return talk(game);
+    case kTroops: return showTroopList(game);
+    case kTeleport:
+        if (game.state.questFlags[1] != 0) return runTeleporterScene(game);
+        return refuse(game, Message::kNoTeleporterSet);
+    case kEnter: return enter(game);
+    case kScout: return runScoutScene(game);
+    case kAttack: return attack(game);
+    case kRaid: return raid(game);
+    case kMap: return showMapOverview(game);
+    case kDestroy: return destroy(game);
+    case kVehicle: return useVehicle(game);
+    default: return;
+    }
+}
+
+// Step B.8: one new click, by the regions in their order.
+PassResult dispatchClick(Game& game, OverworldLoop& loop) {
+    const int buttons = mouseButtons(game);
+    game.input.mouseButtonState = static_cast<int16_t>(buttons);
+    if (buttons == 0) {
+        loop.clickLatch = 0;
+        return PassResult::NextPass;
+    }
+    if (loop.clickLatch == 1) return PassResult::NextPass;
+    loop.clickLatch = 1;
+    loop.moveDx = 0;
+    loop.moveDy = 0;
+
+    const int x = game.input.mouseX;
+    const auto scene = [](auto&& run) {
+        run();
+        return PassResult::Settle;
+    };
+    if (clickedIn(game, kCorner)) return scene([&] { showInspectionPanel(game); });
+    if (clickedIn(game, kGeneratorCount)) return scene([&] { showShieldGeneratorCount(game); });
+    if (clickedIn(game, kCrystals)) return scene([&] { showCrystals(game); });
+    if (clickedIn(game, kTasks)) return scene([&] { showTaskList(game); });
+    if (clickedIn(game, kOptions)) return scene([&] { runOptionsPanel(game); });
+    if (clickedIn(game, kStatus)) return scene([&] { showStatusPanel(game); });
+    if (clickedIn(game, kOrderNote)) return scene([&] { showOrderNote(game); });
+    if (clickedIn(game, kPause)) return scene([&] { pause(game); });
+    if (clickedIn(game, kMenu)) {
+        wipeToColour(game, 0, kSceneWipeDelayMs);
+        return runInGameMenu(game) == InGameMenuOutcome::EndProgram ? PassResult::EndProgram : PassResult::Settle;
+    }
+    if (clickedIn(game, kCommandBar)) return scene([&] { runCommand(game, (x - 38) / 20); });
+
+    if (clickedIn(game, kArrowLeft)) {
+        loop.moveDx = -1;
+        loop.moveDirection = kLeft;
+    } else if (clickedIn(game, kArrowRight)) {
+        loop.moveDx = 1;
+        loop.moveDirection = kRight;
+    } else if (clickedIn(game, kArrowUp)) {
+        loop.moveDy = -1;
+        loop.moveDirection = kUp;
+    } else if (clickedIn(game, kArrowDown)) {
+        loop.moveDy = 1;
+        loop.moveDirection = kDown;
+    } else {
+        return PassResult::NextPass;
+    }
+    return tryMove(game, loop.moveDx, loop.moveDy, loop.moveDirection);
+}
+
+// Step B: one pass of the loop.
+PassResult runPass(Game& game, OverworldLoop& loop) {
+    serviceMusic(game);
+    if (game.state.truceState == 0) runWorldClock(game);
+    if (game.state.tickCount > 14) game.state.tickCount = 0;
+    runEventChain(game);
+    composeView(game, loop);
+    showFrameWithCursor(game);
+    return dispatchClick(game, loop);
+}
+
+}  // namespace
+
+void setNormalView(GameState& state) {
+    state.viewCols = 7;
+    state.viewRows = 5;
+    state.viewPartyCol = 3;
+    state.viewPartyRow = 2;
+    state.viewScreenX = 8;
+    state.viewScreenY = 14;
+}
+
+void setCloseView(GameState& state) {
+    state.viewCols = 5;
+    state.viewRows = 3;
+    state.viewPartyCol = 2;
+    state.viewPartyRow = 1;
+    state.viewScreenX = 40;
+    state.viewScreenY = 46;
+}
+
+PlayEnd runOverworld(Game& game) {
+    OverworldLoop loop;
+    const uint32_t period = static_cast<uint32_t>(passPeriodMs(game));
+    for (;;) {
+        if (const auto end = settle(game, loop)) return *end;
+        PassResult result = PassResult::NextPass;
+        while (result == PassResult::NextPass) {
+            const uint32_t passStart = game.platform.ticksMs();
+            result = runPass(game, loop);
+            // Paced, so that the Salan march at the same speed on every machine.
+            const uint32_t spent = game.platform.ticksMs() - passStart;
+            if (spent < period) game.platform.delayMs(static_cast<int>(period - spent));
+        }
+        if (result == PassResult::EndProgram) return PlayEnd::EndProgram;
+    }
+}

@@ -1,0 +1,88 @@
+#include "core/StartMenu.h"
+
+#include <memory>
+
+#include "core/GameFiles.h"
+#include "core/MainMenu.h"
+#include "core/NewGame.h"
+#include "core/Overworld.h"
+#include "core/SceneFrame.h"
+#include "music/Music.h"
+#include "screen/Input.h"
+#include "screen/Pages.h"
+#include "screen/Pictures.h"
+#include "text/FileSelector.h"
+
+namespace {
+
+constexpr int kOverworldSong = 1;
+
+void showMenuBackdrop(Game& game) {
+    hideMouse(game);
+    wipeToColour(game, 0, 0);
+    loadPicture(game, 5, 1, "EISK0.MCP", 1);
+    applyPalette(game);
+    showPage(game, 1);
+    setNormalView(game.state);
+}
+
+// Plays until the party is beaten (true: back to the menu) or the program ends.
+bool playUntilDefeat(Game& game) { return runOverworld(game) == PlayEnd::Defeat; }
+
+}  // namespace
+
+void loadOverworldPictures(Game& game) {
+    loadPicture(game, 5, 1, "EISK0.MCP", 1);
+    applyPalette(game);
+    loadPicture(game, 5, 2, "EISK1.MCP", 0);
+    loadPicture(game, 5, 3, "EISK2.MCP", 0);
+}
+
+void startPlay(Game& game) {
+    game.state.lastTickTime = static_cast<int32_t>(game.platform.calendarSeconds());
+    game.state.tickPeriod = 3;
+    game.state.tickCount = 0;
+    playSong(game, kOverworldSong);
+}
+
+bool startNewGame(Game& game) {
+    hideMouse(game);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    loadOverworldPictures(game);
+    setFileName(game, game.worldFileName);
+    // A refused world must leave the old game exactly as it was.
+    const auto previous = std::make_unique<GameState>(game.state);
+    if (!readWorld(game) || !initNewGame(game)) {
+        game.state = *previous;
+        return false;
+    }
+    startPlay(game);
+    return true;
+}
+
+void runStartMenu(Game& game) {
+    for (;;) {
+        showMenuBackdrop(game);
+        MenuChoice choice = mainMenu(game);
+        while (choice == MenuChoice::Nothing || choice == MenuChoice::SaveGame ||
+               choice == MenuChoice::MusicSwitched) {
+            choice = mainMenu(game);
+        }
+        if (choice == MenuChoice::Quit) return;
+
+        wipeToColour(game, 0, kSceneWipeDelayMs);
+        if (choice == MenuChoice::NewGame) {
+            if (chooseFile(game, kLoadFile, "*.WLD") != kFileChosen) continue;
+            game.worldFileName = game.fileNameBuffer();
+            if (!startNewGame(game)) continue;
+        } else {
+            if (chooseFile(game, kLoadFile, "*.EST") != kFileChosen) continue;
+            if (!readSavedGame(game, game.fileNameBuffer())) continue;
+            hideMouse(game);
+            wipeToColour(game, 0, kSceneWipeDelayMs);
+            loadOverworldPictures(game);
+            startPlay(game);
+        }
+        if (!playUntilDefeat(game)) return;
+    }
+}

@@ -1,0 +1,4 @@
+#include "dialogues/Conversation.h"
+
+// This scene comes with its own work; until then the call returns at once.
+void talkToPerson(Game&, int) {}

@@ -1,0 +1,4 @@
+#include "story/DefeatScene.h"
+
+// This scene comes with its own work; until then the call returns at once.
+void playDefeatScene(Game&) {}

@@ -1,0 +1,4 @@
+#include "story/VictoryScene.h"
+
+// This scene comes with its own work; until then the call returns at once.
+void playVictoryScene(Game&) {}
