@@ -1,1 +1,109 @@
-int main() { return 0; }
+// The command line, the choice of backend, and the program.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "core/Game.h"
+#include "core/Program.h"
+#include "platform/CommandLine.h"
+#include "platform/Script.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
+
+namespace {
+
+constexpr int kBadUsage = 2;
+
+std::filesystem::path executableDir() {
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    std::filesystem::path dir(base);
+    SDL_free(base);
+    return dir;
+}
+
+bool readText(const std::filesystem::path& file, std::string& text) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) return false;
+    std::ostringstream contents;
+    contents << stream.rdbuf();
+    text = contents.str();
+    return true;
+}
+
+std::unique_ptr<Platform> makePlatform(const Options& options, const std::string* script) {
+    if (options.headless) {
+        auto platform = std::make_unique<HeadlessPlatform>(options.dataDir, options.savesDir, options.music);
+        if (script) platform->loadScript(*script);
+        return platform;
+    }
+    WindowSettings settings;
+    settings.scale = options.scale;
+    settings.aspect = options.aspect;
+    settings.fullscreen = options.fullscreen;
+    settings.music = options.music;
+    auto platform = std::make_unique<SdlPlatform>(options.dataDir, options.savesDir, settings);
+    if (script) platform->loadScript(*script);
+    if (options.recordFile) platform->recordTo(*options.recordFile);
+    return platform;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        const DefaultDirectories defaults{defaultDataDir(executableDir(), FROSTMARK_INSTALLED_DATA),
+                                          defaultSavesDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))};
+        options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), defaults);
+    } catch (const CommandLineError& error) {
+        std::cerr << "frostmark: " << error.message << "\n";
+        return kBadUsage;
+    }
+    if (options.help) {
+        std::cout << helpText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "frostmark " << FROSTMARK_VERSION << "\n";
+        return 0;
+    }
+    if (options.headless && options.recordFile) {
+        std::cerr << "frostmark: --record needs a player: it cannot go with --headless\n";
+        return kBadUsage;
+    }
+
+    std::string script;
+    if (options.scriptFile && !readText(*options.scriptFile, script)) {
+        std::cerr << "frostmark: cannot read " << options.scriptFile->string() << "\n";
+        return kBadUsage;
+    }
+
+    std::unique_ptr<Platform> platform;
+    try {
+        platform = makePlatform(options, options.scriptFile ? &script : nullptr);
+    } catch (const ScriptError& error) {
+        std::cerr << "frostmark: " << options.scriptFile->string() << ":" << error.line << ": " << error.message
+                  << "\n";
+        return kBadUsage;
+    } catch (const std::runtime_error& error) {
+        std::cerr << "frostmark: " << error.what() << "\n";
+        return 1;
+    }
+
+    Game game(*platform);
+    game.seedOverride = options.seed;
+    game.passRate = options.passRate;
+    game.showHotspots = options.showHotspots;
+    try {
+        runProgram(game);
+    } catch (const QuitRequested&) {
+        // The window was closed or the script ended: the same farewell.
+    }
+    endProgram(game);
+    return 0;
+}

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <iostream>
 
 #include "platform/Platform.h"
 
@@ -41,4 +42,8 @@ bool writePng(const std::string& path, const RgbImage& image) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(file);
+}
+
+void writeShotOrWarn(const std::string& path, const RgbImage& image) {
+    if (!writePng(path, image)) std::cerr << "frostmark: cannot write " << path << "\n";
 }

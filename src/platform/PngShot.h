@@ -20,3 +20,6 @@ RgbImage pageThroughDac(const uint8_t* page, const uint8_t* dac);
 std::vector<uint8_t> encodePng(const RgbImage& image);
 // Writes the PNG; false when the file cannot be written.
 bool writePng(const std::string& path, const RgbImage& image);
+// For script shots: a file that cannot be written is reported on standard
+// error and play goes on.
+void writeShotOrWarn(const std::string& path, const RgbImage& image);

@@ -38,3 +38,8 @@ RgbImage renderTextScreen(const std::vector<std::string>& rows, const TextFont& 
     }
     return image;
 }
+
+RgbImage screenAsSeen(const uint8_t* page, const uint8_t* dac, const std::vector<std::string>& textRows,
+                      const TextFont& font) {
+    return textRows.empty() ? pageThroughDac(page, dac) : renderTextScreen(textRows, font);
+}

@@ -23,3 +23,7 @@ using TextFont = std::array<uint8_t, 2048>;
 TextFont loadTextFont(const FileStore& files);
 // Rows beyond 25 and characters beyond 80 are not shown.
 RgbImage renderTextScreen(const std::vector<std::string>& rows, const TextFont& font);
+// What the player sees: the text screen while it is shown, else page 0
+// through the DAC.
+RgbImage screenAsSeen(const uint8_t* page, const uint8_t* dac, const std::vector<std::string>& textRows,
+                      const TextFont& font);

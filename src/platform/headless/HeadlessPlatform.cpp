@@ -27,10 +27,7 @@ void HeadlessPlatform::loadScript(const std::string& text) {
 }
 
 void HeadlessPlatform::writeShot(const std::string& path) {
-    const RgbImage image =
-        textRows_.empty() ? pageThroughDac(page_.data(), dac_.data()) : renderTextScreen(textRows_, textFont_);
-    if (!writePng(path, image))
-        std::cerr << "frostmark: cannot write " << path << "\n";
+    writeShotOrWarn(path, screenAsSeen(page_.data(), dac_.data(), textRows_, textFont_));
 }
 
 void HeadlessPlatform::setDac(const uint8_t* palette768) { std::memcpy(dac_.data(), palette768, dac_.size()); }

@@ -1,1 +1,454 @@
-// The SDL2 backend comes here.
+#include "platform/sdl/SdlPlatform.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <iostream>
+
+#include "platform/Cp437.h"
+#include "platform/PngShot.h"
+#include "platform/fm/SoftFmDriver.h"
+
+namespace {
+
+constexpr int kAspectHeight = 240;  // 320 x 200 shown at 4:3
+constexpr uint32_t kPollMs = 5;     // a polling loop reads the input at most this often
+constexpr int kSampleRate = 44100;
+constexpr int kAudioFrames = 1024;
+constexpr int kWindowMargin = 64;   // room for the window's frame and title
+
+// Our driver cursor: an arrow with its tip at the mouse position.
+constexpr const char* kCursor[] = {
+    "X.......",
+    "XX......",
+    "XOX.....",
+    "XOOX....",
+    "XOOOX...",
+    "XOOOOX..",
+    "XOOOOOX.",
+    "XOOOOOOX",
+    "XOOOOXXX",
+    "XOXOOX..",
+    "XX.XOOX.",
+    "X..XOOX.",
+    "....XX..",
+};
+constexpr uint32_t kCursorOutline = 0xFF000000;
+constexpr uint32_t kCursorFill = 0xFFFFFFFF;
+
+// The keys that arrive as bytes without a text event: control keys and the
+// extended keys (0 and the scan code of the PC keyboard).
+std::vector<uint8_t> keyBytes(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return {13};
+        case SDLK_ESCAPE: return {27};
+        case SDLK_BACKSPACE: return {8};
+        case SDLK_TAB: return {9};
+        case SDLK_DELETE: return {0, 83};
+        case SDLK_INSERT: return {0, 82};
+        case SDLK_HOME: return {0, 71};
+        case SDLK_END: return {0, 79};
+        case SDLK_PAGEUP: return {0, 73};
+        case SDLK_PAGEDOWN: return {0, 81};
+        case SDLK_UP: return {0, 72};
+        case SDLK_DOWN: return {0, 80};
+        case SDLK_LEFT: return {0, 75};
+        case SDLK_RIGHT: return {0, 77};
+        default: break;
+    }
+    if (key >= SDLK_F1 && key <= SDLK_F10) return {0, static_cast<uint8_t>(59 + (key - SDLK_F1))};
+    return {};
+}
+
+bool isInputEvent(uint32_t type) {
+    return type == SDL_MOUSEMOTION || type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP ||
+           type == SDL_KEYDOWN || type == SDL_TEXTINPUT;
+}
+
+int buttonBit(uint8_t button) {
+    if (button == SDL_BUTTON_LEFT) return 1;
+    if (button == SDL_BUTTON_RIGHT) return 2;
+    return 0;
+}
+
+bool reached(uint32_t now, uint32_t deadline) { return static_cast<int32_t>(now - deadline) >= 0; }
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(std::filesystem::path dataDir, std::filesystem::path savesDir,
+                         const WindowSettings& settings)
+    : files_(std::move(dataDir), std::move(savesDir)), textFont_(loadTextFont(files_)), aspect_(settings.aspect) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no video: ") + SDL_GetError());
+    try {
+        openWindow(settings);
+    } catch (...) {
+        SDL_Quit();
+        throw;
+    }
+    if (settings.music) openAudio();
+}
+
+SdlPlatform::~SdlPlatform() {
+    if (audioDevice_) SDL_CloseAudioDevice(audioDevice_);
+    fm_.reset();
+    for (SDL_Texture* texture : {screenTexture_, textTexture_, scaledTexture_})
+        if (texture) SDL_DestroyTexture(texture);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void SdlPlatform::openWindow(const WindowSettings& settings) {
+    const int unitHeight = aspect_ ? kAspectHeight : kScreenHeight;
+    int scale = settings.scale;
+    SDL_Rect usable{0, 0, 1024, 768};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    if (scale <= 0) {
+        scale = std::max(1, std::min(usable.w / kScreenWidth, (usable.h - kWindowMargin) / unitHeight));
+    }
+    const uint32_t flags = SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow("Frostmark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
+                               unitHeight * scale, flags);
+    if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_, kScreenWidth, unitHeight);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
+    screenTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       kScreenWidth, kScreenHeight);
+    textTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+                                     kTextColumns * kTextCellWidth, kTextRows * kTextCellHeight);
+    if (!screenTexture_ || !textTexture_) throw std::runtime_error(std::string("no texture: ") + SDL_GetError());
+    SDL_SetTextureScaleMode(screenTexture_, SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(textTexture_, SDL_ScaleModeLinear);
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0)
+        frameMs_ = static_cast<uint32_t>(1000 / mode.refresh_rate);
+    // The game draws its own cursors.
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_StartTextInput();
+}
+
+void SdlPlatform::openAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec wanted{};
+    wanted.freq = kSampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = kAudioFrames;
+    wanted.callback = &SdlPlatform::audioCallback;
+    wanted.userdata = this;
+    SDL_AudioSpec obtained{};
+    audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (!audioDevice_) return;
+    // The device starts paused, so the driver exists before the first callback.
+    fm_ = std::make_unique<SoftFmDriver>(obtained.freq);
+    SDL_PauseAudioDevice(audioDevice_, 0);
+}
+
+void SdlPlatform::audioCallback(void* self, Uint8* stream, int bytes) {
+    static_cast<SdlPlatform*>(self)->fm_->render(reinterpret_cast<int16_t*>(stream),
+                                                 bytes / static_cast<int>(sizeof(int16_t)));
+}
+
+void SdlPlatform::loadScript(const std::string& text) {
+    script_ = std::make_unique<ScriptPlayer>(parseScript(text), [this](const std::string& file) {
+        writeShotOrWarn(file, screenAsSeen(page_.data(), dac_.data(), textRows_, textFont_));
+    });
+}
+
+void SdlPlatform::recordTo(const std::filesystem::path& file) {
+    recorder_ = std::make_unique<ScriptRecorder>(file.string());
+    if (!recorder_->isOpen()) throw std::runtime_error("cannot write " + file.string());
+}
+
+void SdlPlatform::setDac(const uint8_t* palette768) { std::memcpy(dac_.data(), palette768, dac_.size()); }
+
+void SdlPlatform::showTextScreen(const std::vector<std::string>& rows) {
+    textRows_ = rows;
+    presentIfDue();
+}
+
+// Events and waiting.
+
+void SdlPlatform::takeEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            if (quitting_) return;
+            quitting_ = true;
+            if (recorder_) recorder_->quit();
+            throw QuitRequested{};
+        case SDL_WINDOWEVENT:
+            mustPresent_ = true;
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                takeEvent(quit);
+            }
+            return;
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (!script_) mouseEvents_.push_back(event);
+            return;
+        case SDL_KEYDOWN:
+            if (!script_) {
+                const auto bytes = keyBytes(event.key.keysym.sym);
+                keys_.insert(keys_.end(), bytes.begin(), bytes.end());
+            }
+            return;
+        case SDL_TEXTINPUT:
+            if (!script_) {
+                if (const auto text = utf8ToCp437(event.text.text)) keys_.insert(keys_.end(), text->begin(), text->end());
+            }
+            return;
+        default: return;
+    }
+}
+
+void SdlPlatform::waitUntil(uint32_t deadline, bool untilInput) {
+    for (;;) {
+        bool input = false;
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            input = input || isInputEvent(event.type);
+            takeEvent(event);
+        }
+        presentIfDue();
+        const uint32_t now = SDL_GetTicks();
+        if (reached(now, deadline) || (untilInput && (input || !mouseEvents_.empty()))) return;
+        uint32_t timeout = deadline - now;
+        // A change waiting for the next refresh wakes us in time to show it.
+        if (screenChanged()) timeout = std::min(timeout, std::max<uint32_t>(1, presentedAt_ + frameMs_ - now));
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(timeout))) {
+            input = isInputEvent(event.type);
+            takeEvent(event);
+            if (untilInput && input) return;
+        }
+    }
+}
+
+void SdlPlatform::applyMouseEvents() {
+    while (!mouseEvents_.empty()) {
+        const SDL_Event event = mouseEvents_.front();
+        mouseEvents_.pop_front();
+        if (event.type == SDL_MOUSEMOTION) {
+            toScreenPixel(event.motion.x, event.motion.y, mouse_.x, mouse_.y);
+            continue;
+        }
+        toScreenPixel(event.button.x, event.button.y, mouse_.x, mouse_.y);
+        const int bit = buttonBit(event.button.button);
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            if (bit == 1 && !(mouse_.buttons & 1)) {
+                ++mouse_.presses;
+                mouse_.pressX = mouse_.x;
+                mouse_.pressY = mouse_.y;
+            }
+            mouse_.buttons |= bit;
+        } else {
+            mouse_.buttons &= ~bit;
+        }
+        if (bit) return;
+    }
+}
+
+void SdlPlatform::beginRead() {
+    const uint32_t now = SDL_GetTicks();
+    if (!delayedSinceRead_ && !reached(now, lastReadAt_ + kPollMs)) {
+        waitUntil(lastReadAt_ + kPollMs, true);
+    } else {
+        waitUntil(now, false);
+    }
+    delayedSinceRead_ = false;
+    lastReadAt_ = SDL_GetTicks();
+    if (script_) {
+        script_->read(lastReadAt_);
+    } else {
+        applyMouseEvents();
+    }
+}
+
+MouseReading SdlPlatform::mouseReading() const {
+    if (script_) return script_->mouse();
+    return MouseReading{mouse_.x * 2, mouse_.y, mouse_.buttons};
+}
+
+MouseReading SdlPlatform::readMouse() {
+    beginRead();
+    const MouseReading reading = mouseReading();
+    if (recorder_) recorder_->buttonsRead(lastReadAt_, reading);
+    return reading;
+}
+
+MouseReading SdlPlatform::mousePosition() {
+    waitUntil(SDL_GetTicks(), false);
+    // Motion up to the next button change; the change itself waits for a read.
+    while (!mouseEvents_.empty() && mouseEvents_.front().type == SDL_MOUSEMOTION) {
+        toScreenPixel(mouseEvents_.front().motion.x, mouseEvents_.front().motion.y, mouse_.x, mouse_.y);
+        mouseEvents_.pop_front();
+    }
+    MouseReading position = mouseReading();
+    position.buttons = 0;
+    return position;
+}
+
+LeftPressReading SdlPlatform::readLeftPress() {
+    beginRead();
+    LeftPressReading reading;
+    if (script_) {
+        reading = script_->takeLeftPresses();
+    } else {
+        reading = LeftPressReading{mouse_.buttons, mouse_.presses, mouse_.pressX * 2, mouse_.pressY};
+        mouse_.presses = 0;
+    }
+    if (recorder_) recorder_->buttonsRead(lastReadAt_, mouseReading());
+    return reading;
+}
+
+bool SdlPlatform::keyWaiting() {
+    beginRead();
+    return script_ ? script_->keyWaiting() : !keys_.empty();
+}
+
+int SdlPlatform::readKey() {
+    for (;;) {
+        if (script_ && script_->keyWaiting()) {
+            const int key = script_->takeKey();
+            if (recorder_) recorder_->keyRead(key);
+            return key;
+        }
+        if (!script_ && !keys_.empty()) {
+            const int key = keys_.front();
+            keys_.pop_front();
+            if (recorder_) recorder_->keyRead(key);
+            return key;
+        }
+        // No key can come once the window is closing.
+        if (quitting_) throw QuitRequested{};
+        beginRead();
+    }
+}
+
+void SdlPlatform::delayMs(int ms) {
+    waitUntil(SDL_GetTicks() + static_cast<uint32_t>(std::max(ms, 0)), false);
+    delayedSinceRead_ = true;
+}
+
+int64_t SdlPlatform::calendarSeconds() { return static_cast<int64_t>(std::time(nullptr)); }
+
+FmDriver* SdlPlatform::fmDriver() { return fm_.get(); }
+
+bool SdlPlatform::environmentHas(const std::string& name) { return std::getenv(name.c_str()) != nullptr; }
+
+void SdlPlatform::printLine(const std::string& cp437Text) { std::cout << cp437ToUtf8(cp437Text) << std::endl; }
+
+// Presenting.
+
+bool SdlPlatform::screenChanged() const {
+    if (mustPresent_ || textRows_ != shownTextRows_) return true;
+    if (!textRows_.empty()) return false;
+    const MouseReading cursor = mouseReading();
+    if (cursorVisible_ != shownCursor_ ||
+        (cursorVisible_ && (cursor.x / 2 != shownCursorX_ || cursor.y != shownCursorY_)))
+        return true;
+    return page_ != shownPage_ || dac_ != shownDac_;
+}
+
+void SdlPlatform::presentIfDue() {
+    if (!screenChanged()) return;
+    if (!reached(SDL_GetTicks(), presentedAt_ + frameMs_)) return;
+    present();
+}
+
+SDL_Rect SdlPlatform::outputRect(int& scale) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const int unitHeight = aspect_ ? kAspectHeight : kScreenHeight;
+    scale = std::max(1, std::min(width / kScreenWidth, height / unitHeight));
+    const int w = kScreenWidth * scale;
+    const int h = unitHeight * scale;
+    return SDL_Rect{(width - w) / 2, (height - h) / 2, w, h};
+}
+
+void SdlPlatform::toScreenPixel(int windowX, int windowY, int& x, int& y) const {
+    int windowWidth = 1;
+    int windowHeight = 1;
+    int outputWidth = 1;
+    int outputHeight = 1;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    int scale = 1;
+    const SDL_Rect rect = outputRect(scale);
+    const int64_t outX = int64_t(windowX) * outputWidth / std::max(windowWidth, 1);
+    const int64_t outY = int64_t(windowY) * outputHeight / std::max(windowHeight, 1);
+    x = static_cast<int>(std::clamp<int64_t>((outX - rect.x) * kScreenWidth / rect.w, 0, kScreenWidth - 1));
+    y = static_cast<int>(std::clamp<int64_t>((outY - rect.y) * kScreenHeight / rect.h, 0, kScreenHeight - 1));
+}
+
+void SdlPlatform::drawCursor(std::vector<uint32_t>& frame) const {
+    const MouseReading cursor = mouseReading();
+    const int left = cursor.x / 2;
+    const int top = cursor.y;
+    for (int row = 0; row < static_cast<int>(std::size(kCursor)); ++row) {
+        for (int column = 0; kCursor[row][column]; ++column) {
+            const char dot = kCursor[row][column];
+            const int x = left + column;
+            const int y = top + row;
+            if (dot == '.' || x >= kScreenWidth || y >= kScreenHeight) continue;
+            frame[size_t(y) * kScreenWidth + x] = dot == 'X' ? kCursorOutline : kCursorFill;
+        }
+    }
+}
+
+void SdlPlatform::present() {
+    int scale = 1;
+    const SDL_Rect rect = outputRect(scale);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (!textRows_.empty()) {
+        const RgbImage text = renderTextScreen(textRows_, textFont_);
+        SDL_UpdateTexture(textTexture_, nullptr, text.pixels.data(), text.width * 3);
+        SDL_RenderCopy(renderer_, textTexture_, nullptr, &rect);
+    } else {
+        uint32_t colours[256];
+        for (int i = 0; i < 256; ++i) {
+            colours[i] = 0xFF000000u | uint32_t(dacComponentTo8Bit(dac_[i * 3])) << 16 |
+                         uint32_t(dacComponentTo8Bit(dac_[i * 3 + 1])) << 8 | dacComponentTo8Bit(dac_[i * 3 + 2]);
+        }
+        std::vector<uint32_t> frame(kPageSize);
+        for (int i = 0; i < kPageSize; ++i) frame[i] = colours[page_[i]];
+        if (cursorVisible_) drawCursor(frame);
+        SDL_UpdateTexture(screenTexture_, nullptr, frame.data(), kScreenWidth * 4);
+        if (aspect_) {
+            // Whole pixels first, then a smooth stretch to 4:3, so rows stay even.
+            if (scaledTextureScale_ != scale) {
+                if (scaledTexture_) SDL_DestroyTexture(scaledTexture_);
+                scaledTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                   kScreenWidth * scale, kScreenHeight * scale);
+                if (scaledTexture_) SDL_SetTextureScaleMode(scaledTexture_, SDL_ScaleModeLinear);
+                scaledTextureScale_ = scale;
+            }
+        }
+        if (aspect_ && scaledTexture_) {
+            SDL_SetRenderTarget(renderer_, scaledTexture_);
+            SDL_RenderCopy(renderer_, screenTexture_, nullptr, nullptr);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_RenderCopy(renderer_, scaledTexture_, nullptr, &rect);
+        } else {
+            SDL_RenderCopy(renderer_, screenTexture_, nullptr, &rect);
+        }
+    }
+    SDL_RenderPresent(renderer_);
+    shownPage_ = page_;
+    shownDac_ = dac_;
+    shownTextRows_ = textRows_;
+    shownCursor_ = cursorVisible_;
+    const MouseReading cursor = mouseReading();
+    shownCursorX_ = cursor.x / 2;
+    shownCursorY_ = cursor.y;
+    mustPresent_ = false;
+    presentedAt_ = SDL_GetTicks();
+}

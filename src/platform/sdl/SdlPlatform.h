@@ -1,0 +1,149 @@
+// The SDL2 backend: a window showing page 0 through the DAC, the mouse and
+// keyboard, the real clock and our FM driver on the audio device.
+//
+// The screen is presented at every wait, delay and read of the input when
+// something changed, at most once per display refresh. Waiting sleeps on
+// events; a game loop polling the input without a pause is slowed to one
+// read per few milliseconds, woken at once by any input. Closing the window
+// throws QuitRequested from the next wait or read.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/FileStore.h"
+#include "platform/Platform.h"
+#include "platform/Script.h"
+#include "platform/ScriptRecorder.h"
+#include "platform/TextScreen.h"
+
+class SoftFmDriver;
+
+struct WindowSettings {
+    int scale = 0;  // 0: the largest that fits the display
+    bool aspect = true;
+    bool fullscreen = false;
+    bool music = true;
+};
+
+class SdlPlatform : public Platform {
+public:
+    // Throws std::runtime_error when no window can be opened.
+    SdlPlatform(std::filesystem::path dataDir, std::filesystem::path savesDir, const WindowSettings& settings);
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // Input from a script instead of the user (throws ScriptError).
+    void loadScript(const std::string& text);
+    // Throws std::runtime_error when the file cannot be written.
+    void recordTo(const std::filesystem::path& file);
+
+    uint8_t* screen() override { return page_.data(); }
+    void setDac(const uint8_t* palette768) override;
+    void showTextScreen(const std::vector<std::string>& rows) override;
+
+    void setCursorVisible(bool visible) override { cursorVisible_ = visible; }
+    MouseReading readMouse() override;
+    MouseReading mousePosition() override;
+    LeftPressReading readLeftPress() override;
+
+    bool keyWaiting() override;
+    int readKey() override;
+
+    void delayMs(int ms) override;
+    uint32_t ticksMs() override { return SDL_GetTicks(); }
+    int64_t calendarSeconds() override;
+
+    std::optional<FileContents> readFile(FileArea area, const std::string& name, size_t maxBytes) override {
+        return files_.readFile(area, name, maxBytes);
+    }
+    bool writeFile(FileArea area, const std::string& name, const std::vector<uint8_t>& bytes) override {
+        return files_.writeFile(area, name, bytes);
+    }
+    std::vector<std::string> listFiles(FileArea area, const std::string& pattern) override {
+        return files_.listFiles(area, pattern);
+    }
+
+    FmDriver* fmDriver() override;
+    bool environmentHas(const std::string& name) override;
+    void printLine(const std::string& cp437Text) override;
+
+private:
+    struct Mouse {
+        int x = kScreenWidth / 2;  // screen pixels
+        int y = kScreenHeight / 2;
+        int buttons = 0;
+        int presses = 0;
+        int pressX = 0;
+        int pressY = 0;
+    };
+
+    void openWindow(const WindowSettings& settings);
+    void openAudio();
+    static void audioCallback(void* self, Uint8* stream, int bytes);
+
+    // Sleeps on events until the deadline, presenting on the way; with
+    // untilInput, any input event ends the sleep early.
+    void waitUntil(uint32_t deadline, bool untilInput);
+    void takeEvent(const SDL_Event& event);
+    // Applies queued mouse events up to and including one button change, so
+    // that every press and release is seen by at least one read.
+    void applyMouseEvents();
+    // One read of the buttons or the keyboard.
+    void beginRead();
+    MouseReading mouseReading() const;
+
+    bool screenChanged() const;
+    void presentIfDue();
+    void present();
+    void drawCursor(std::vector<uint32_t>& frame) const;
+    SDL_Rect outputRect(int& scale) const;
+    void toScreenPixel(int windowX, int windowY, int& x, int& y) const;
+
+    FileStore files_;
+    TextFont textFont_;
+    std::array<uint8_t, kPageSize> page_{};
+    std::array<uint8_t, 768> dac_{};
+    std::vector<std::string> textRows_;
+    bool cursorVisible_ = false;
+    bool aspect_ = true;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* screenTexture_ = nullptr;  // 320 x 200
+    SDL_Texture* textTexture_ = nullptr;    // the text screen
+    SDL_Texture* scaledTexture_ = nullptr;  // integer-scaled screen, stretched to 4:3
+    int scaledTextureScale_ = 0;
+    uint32_t frameMs_ = 16;
+
+    // What was presented last, to see whether anything changed since.
+    std::array<uint8_t, kPageSize> shownPage_{};
+    std::array<uint8_t, 768> shownDac_{};
+    std::vector<std::string> shownTextRows_;
+    bool shownCursor_ = false;
+    int shownCursorX_ = -1;
+    int shownCursorY_ = -1;
+    bool mustPresent_ = true;
+    uint32_t presentedAt_ = 0;
+
+    std::deque<SDL_Event> mouseEvents_;
+    Mouse mouse_;
+    std::deque<uint8_t> keys_;
+    uint32_t lastReadAt_ = 0;
+    bool delayedSinceRead_ = true;
+    bool quitting_ = false;
+
+    std::unique_ptr<ScriptPlayer> script_;
+    std::unique_ptr<ScriptRecorder> recorder_;
+
+    SDL_AudioDeviceID audioDevice_ = 0;
+    std::unique_ptr<SoftFmDriver> fm_;
+};
