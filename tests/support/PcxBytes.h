@@ -20,12 +20,13 @@ inline std::vector<uint8_t> pictureHeader(int xMin, int yMin, int xMax, int yMax
     return header;
 }
 
-// An .MCP file: header, encoded pixels, the 0x0C marker and 768 components.
+// An .MCP file: header, encoded pixels, the 0x0C marker that PCX writers
+// put before the palette (which a short stream runs into), 768 components.
 inline std::vector<uint8_t> mcpFile(const std::vector<uint8_t>& encoded,
-                                    const std::array<uint8_t, 768>& palette) {
+                                    const std::array<uint8_t, 768>& palette, bool withMarker = true) {
     std::vector<uint8_t> file = pictureHeader(0, 0, 319, 199);
     file.insert(file.end(), encoded.begin(), encoded.end());
-    file.push_back(0x0C);
+    if (withMarker) file.push_back(0x0C);
     file.insert(file.end(), palette.begin(), palette.end());
     return file;
 }
