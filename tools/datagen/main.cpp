@@ -1,15 +1,20 @@
 // datagen: makes the default data set from data/.
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <fstream>
 #include <string>
 
 #include "datagen/Catalogue.h"
+#include "datagen/songs/SongRender.h"
 #include "datagen/art/ReviewSheet.h"
+#include "datagen/world/WorldCommands.h"
 
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: datagen build --source DIR --out DIR\n");
+    std::fprintf(stderr, "usage: datagen build --source DIR --out DIR\n"
+                         "       datagen render-song FILE.CMF OUT.wav [seconds]\n");
     return 2;
 }
 
@@ -30,18 +35,43 @@ int build(const std::filesystem::path& source, const std::filesystem::path& out)
     return 0;
 }
 
+// Plays a song on our FM driver into a WAV file, looping as in the game.
+int renderSongFile(const std::filesystem::path& song, const std::filesystem::path& wav, double seconds) {
+    std::ifstream in(song, std::ios::binary);
+    const std::vector<uint8_t> cmf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) {
+        std::fprintf(stderr, "datagen: cannot read %s\n", song.string().c_str());
+        return 1;
+    }
+    const SongRendering rendering = renderSong(cmf, static_cast<size_t>(seconds * kRenderSampleRate));
+    if (!writeWav(wav, rendering.samples, kRenderSampleRate)) {
+        std::fprintf(stderr, "datagen: cannot write %s\n", wav.string().c_str());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) return usage();
     const std::string command = argv[1];
-    std::filesystem::path source = "data", out = "build/data";
-    for (int i = 2; i + 1 < argc; i += 2) {
-        const std::string option = argv[i];
-        if (option == "--source") source = argv[i + 1];
-        else if (option == "--out") out = argv[i + 1];
-        else return usage();
+    if (command == "render-song") {
+        if (argc < 4 || argc > 5) return usage();
+        const double seconds = argc == 5 ? std::atof(argv[4]) : 60.0;
+        if (!(seconds > 0 && seconds <= 3600)) return usage();
+        return renderSongFile(argv[2], argv[3], seconds);
     }
-    if (command == "build") return build(source, out);
+    std::filesystem::path source = "data", out = "build/data";
+    std::vector<std::string> arguments;
+    for (int i = 2; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--source" && i + 1 < argc) source = argv[++i];
+        else if (option == "--out" && i + 1 < argc) out = argv[++i];
+        else if (option.rfind("--", 0) == 0) return usage();
+        else arguments.push_back(option);
+    }
+    if (command == "build") return arguments.empty() ? build(source, out) : usage();
+    if (isWorldCommand(command)) return runWorldCommand(command, arguments, source);
     return usage();
 }
