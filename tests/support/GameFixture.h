@@ -5,32 +5,24 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "core/Game.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/TempDir.h"
 
 template <typename PlatformType>
 class BasicGameFixture : public ::testing::Test {
 protected:
-    BasicGameFixture() : root_(makeRoot()) {
+    BasicGameFixture() {
         std::filesystem::create_directories(dataDir());
         std::filesystem::create_directories(savesDir());
         rebuild(dataDir(), false);
-    }
-    ~BasicGameFixture() override {
-        game_.reset();
-        platform_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
     }
 
     // A new platform and game over another data set or with the FM driver.
@@ -42,8 +34,8 @@ protected:
 
     Game& game() { return *game_; }
     PlatformType& platform() { return *platform_; }
-    std::filesystem::path dataDir() const { return root_ / "data"; }
-    std::filesystem::path savesDir() const { return root_ / "saves"; }
+    std::filesystem::path dataDir() const { return root_.path() / "data"; }
+    std::filesystem::path savesDir() const { return root_.path() / "saves"; }
 
     void writeDataFile(const std::string& name, const std::vector<uint8_t>& bytes) const {
         std::ofstream out(dataDir() / name, std::ios::binary);
@@ -52,17 +44,7 @@ protected:
     void script(const std::string& text) { platform_->loadScript(text); }
 
 private:
-    static std::filesystem::path makeRoot() {
-        static std::atomic<unsigned> counter{0};
-        // Test processes run side by side: time, chance and a counter apart.
-        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-        const unsigned chance = std::random_device{}();
-        return std::filesystem::temp_directory_path() /
-               ("frostmark-test-" + std::to_string(stamp) + "-" + std::to_string(chance) + "-" +
-                std::to_string(counter++));
-    }
-
-    std::filesystem::path root_;
+    TempDir root_;  // declared first: removed after the game and platform
     std::unique_ptr<PlatformType> platform_;
     std::unique_ptr<Game> game_;
 };

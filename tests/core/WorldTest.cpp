@@ -1,0 +1,136 @@
+#include "core/World.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "support/GameFixture.h"
+
+namespace {
+
+class WorldTest : public GameFixture {
+protected:
+    WorldObject& object(int n) { return game().state.objectTable[n]; }
+    void place(int n, uint8_t kind, int x, int y) {
+        object(n).kind = kind;
+        object(n).cellKey = static_cast<uint16_t>(cellKey(x, y));
+    }
+};
+
+TEST(CellEncoding, KeyAndIndexOfTheSameCellDiffer) {
+    EXPECT_EQ(cellKey(10, 3), 313);
+    EXPECT_EQ(cellIndex(10, 3), 1013);
+    EXPECT_EQ(cellKey(7, 7), cellIndex(7, 7));
+    EXPECT_EQ(cellIndex(100, 100), kMapCells - 1);
+    for (const Cell cell : {Cell{0, 0}, Cell{10, 3}, Cell{3, 10}, Cell{100, 0}, Cell{0, 100}, Cell{100, 100}}) {
+        const Cell back = keyToCell(cellKey(cell.x, cell.y));
+        EXPECT_EQ(back.x, cell.x);
+        EXPECT_EQ(back.y, cell.y);
+    }
+}
+
+TEST_F(WorldTest, FindObjectAtKeyTakesTheLowestRecordFromOne) {
+    place(0, Kind::kPerson, 10, 3);  // record 0 is never searched
+    EXPECT_EQ(findObjectAtKey(game().state, 313), -1);
+    place(57, Kind::kCastle, 10, 3);
+    place(12, Kind::kPerson, 10, 3);
+    place(319, Kind::kTownFirst, 4, 9);
+    EXPECT_EQ(findObjectAtKey(game().state, 313), 12);
+    EXPECT_EQ(findObjectAtKey(game().state, cellKey(4, 9)), 319);
+    EXPECT_EQ(findObjectAtKey(game().state, 1013), -1);  // the index is no key
+}
+
+TEST_F(WorldTest, FindObjectOfKindTakesTheLowestRecordFromOne) {
+    place(0, Kind::kPantraCastle, 1, 1);
+    EXPECT_EQ(findObjectOfKind(game().state, Kind::kPantraCastle), 0);
+    place(200, Kind::kPantraCastle, 5, 5);
+    place(150, Kind::kPantraCastle, 6, 6);
+    EXPECT_EQ(findObjectOfKind(game().state, Kind::kPantraCastle), 150);
+    EXPECT_EQ(findObjectOfKind(game().state, Kind::kSalanOwnCastle), 0);
+}
+
+TEST_F(WorldTest, RemovedObjectsAreNeverFoundByKind) {
+    for (int n = 1; n < kObjectCount; ++n) object(n).cellKey = 5000;
+    place(40, Kind::kSalanUnit, 20, 30);
+    game().state.objectMap[cellIndex(20, 30)] = 0x80 | 31;
+    removeObject(game().state, 40);
+    EXPECT_EQ(object(40).kind, 0);
+    EXPECT_EQ(object(40).cellKey, 0);
+    EXPECT_EQ(game().state.objectMap[cellIndex(20, 30)], 0);
+    EXPECT_EQ(findObjectOfKind(game().state, Kind::kSalanUnit), 0);
+    EXPECT_EQ(pickRandomObjectOfKind(game(), Kind::kSalanUnit), 0);
+    EXPECT_EQ(findObjectAtKey(game().state, cellKey(20, 30)), -1);
+    // A removed object stands on key 0, the cell (0, 0).
+    EXPECT_EQ(findObjectAtKey(game().state, 0), 40);
+}
+
+TEST_F(WorldTest, RandomPickOfTheOnlyObjectOfAKindAlwaysFindsIt) {
+    place(1, Kind::kTownFirst, 1, 1);
+    place(319, Kind::kDigitPlace, 2, 2);
+    game().random.seed(4711);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(pickRandomObjectOfKind(game(), Kind::kDigitPlace), 319);
+        EXPECT_EQ(pickRandomObjectOfKind(game(), Kind::kTownFirst), 1);
+    }
+}
+
+TEST_F(WorldTest, RandomPickDrawsUntilItHits) {
+    for (int n = 1; n < kObjectCount; ++n) place(n, n % 2 ? Kind::kTownFirst : Kind::kCastle, 1, 1);
+    game().random.seed(99);
+    Random twin;
+    twin.seed(99);
+    for (int pick = 0; pick < 20; ++pick) {
+        int expected = 0;
+        do {
+            expected = 1 + twin.below(319);
+        } while (expected % 2 == 0);
+        EXPECT_EQ(pickRandomObjectOfKind(game(), Kind::kTownFirst), expected);
+    }
+    EXPECT_EQ(game().random.next(), twin.next());  // no draw more, none less
+}
+
+TEST_F(WorldTest, RandomPickOfAMissingKindDrawsItsTriesAndFindsNothing) {
+    game().random.seed(5);
+    Random twin;
+    twin.seed(5);
+    EXPECT_EQ(pickRandomObjectOfKind(game(), Kind::kDungeon), 0);
+    for (int i = 0; i < 799; ++i) twin.next();
+    EXPECT_EQ(game().random.next(), twin.next());
+}
+
+TEST_F(WorldTest, RandomBelowScalesOneFifteenBitDraw) {
+    game().random.seed(12345);
+    Random twin;
+    twin.seed(12345);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const int value = randomBelow(game(), 6);
+        EXPECT_EQ(value, twin.next() * 6 / 32768);
+        ASSERT_GE(value, 0);
+        ASSERT_LT(value, 6);
+        seen.insert(value);
+    }
+    EXPECT_EQ(seen.size(), 6u);
+    for (int k : {1, 70, 319, 32768, 65000}) {
+        const int r = twin.next();
+        EXPECT_EQ(randomBelow(game(), k), static_cast<int>(static_cast<int64_t>(r) * k / 32768)) << k;
+    }
+}
+
+TEST(RandomGenerator, SameSeedSameDraws) {
+    Random a;
+    Random b;
+    a.seed(2026);
+    b.seed(2026);
+    std::vector<int> drawsA;
+    std::vector<int> drawsB;
+    for (int i = 0; i < 100; ++i) {
+        drawsA.push_back(a.next());
+        drawsB.push_back(b.next());
+    }
+    EXPECT_EQ(drawsA, drawsB);
+    EXPECT_GT(std::set<int>(drawsA.begin(), drawsA.end()).size(), 90u);
+}
+
+}  // namespace
