@@ -1,0 +1,153 @@
+#include "core/GameFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "core/HandWorld.h"
+#include "core/WorldFiles.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class GameFilesTest : public GameFixture {
+protected:
+    std::vector<uint8_t> savedBytes(const std::string& name) const {
+        std::ifstream in(savesDir() / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void writeSave(const std::string& name, const std::vector<uint8_t>& bytes) const {
+        std::ofstream out(savesDir() / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+};
+
+// Every saved byte gets a value of its own, so that a field written or read
+// at the wrong place shows.
+void fillEverySavedField(GameState& state) {
+    std::vector<uint8_t> bytes(kSavedGameSize);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>((i * 7 + 3) % 251);
+    decodeSavedGame(bytes, state);
+    // ... within what a loader keeps as it is.
+    for (WorldObject& object : state.objectTable) object.cellKey %= 10201;
+    state.neutralCastle = 17;
+    state.pantraOrderObject = 18;
+    state.cheapTown = 19;
+    state.dearTown = 20;
+    state.dungeonValue = 21;
+    state.counters[0] = 22;
+    state.counters[1] = 23;
+    state.raiderA = 31, state.raiderATarget = 32, state.raiderAState = 0;
+    state.raiderB = 33, state.raiderBTarget = 34, state.raiderBState = 2;
+    state.raiderC = 35, state.raiderCTarget = 36, state.raiderCState = 99;
+    state.gangCellKey = 4321;
+    state.vehicleDir = 3;
+    for (int i = 0; i < kTeleportMarkCount; ++i) state.teleportMarks[i] = {uint8_t(10 + i), uint8_t(90 - i)};
+    state.viewX = 40;
+    state.viewY = 60;
+    state.partyX = 43;
+    state.partyY = 62;
+}
+
+TEST_F(GameFilesTest, SavedGameRoundTripRestoresEveryField) {
+    GameState& state = game().state;
+    fillEverySavedField(state);
+    const std::vector<uint8_t> expected = encodeSavedGame(state);
+    ASSERT_TRUE(writeSavedGame(game(), "ROUND.EST"));
+    EXPECT_EQ(savedBytes("ROUND.EST"), expected);
+
+    state = GameState{};
+    state.stepCounter = 77;
+    state.viewCols = 5;  // the view form is not part of the file
+    state.tickCount = 9;
+    ASSERT_TRUE(readSavedGame(game(), "ROUND.EST"));
+    EXPECT_EQ(encodeSavedGame(state), expected);
+    EXPECT_EQ(state.stepCounter, 77);
+    EXPECT_EQ(state.viewCols, 5);
+    EXPECT_EQ(state.tickCount, 9);
+}
+
+TEST_F(GameFilesTest, BadFilesAreRefusedAndTheGameStaysAsItWas) {
+    GameState& state = game().state;
+    fillEverySavedField(state);
+    const std::vector<uint8_t> before = encodeSavedGame(state);
+
+    std::vector<uint8_t> shortSave = before;
+    shortSave.pop_back();
+    writeSave("SHORT.EST", shortSave);
+    std::vector<uint8_t> farKey = before;
+    farKey[10201 * 2 + 53 * 5 + 10] = 0xF9;  // object 5's cell key: 10,201
+    farKey[10201 * 2 + 53 * 5 + 11] = 0x27;
+    writeSave("FARKEY.EST", farKey);
+    for (const char* name : {"MISSING.EST", "SHORT.EST", "FARKEY.EST"}) {
+        EXPECT_FALSE(readSavedGame(game(), name)) << name;
+        EXPECT_EQ(encodeSavedGame(state), before) << name;
+    }
+
+    std::vector<uint8_t> world = encodeWorld(GameState{});
+    world.pop_back();
+    writeDataFile("SHORT.WLD", world);
+    world.push_back(0);
+    world[kWorldObjectsOffset + 53 * 3 + 10] = 0xFF;  // object 3's key: 65,535
+    world[kWorldObjectsOffset + 53 * 3 + 11] = 0xFF;
+    writeDataFile("FARKEY.WLD", world);
+    for (const char* name : {"MISSING.WLD", "SHORT.WLD", "FARKEY.WLD"}) {
+        setFileName(game(), name);
+        EXPECT_FALSE(readWorld(game())) << name;
+        EXPECT_EQ(encodeSavedGame(state), before) << name;
+    }
+}
+
+TEST_F(GameFilesTest, ValuesPointingOutsideTheirTablesAreCutBack) {
+    GameState written;
+    written.raiderA = 320;
+    written.raiderATarget = 4;
+    written.raiderAState = 0;
+    written.raiderCTarget = -3;
+    written.neutralCastle = 400;
+    written.cheapTown = -1;
+    written.counters[1] = 999;
+    written.gangCellKey = 20000;
+    written.vehicleDir = 7;
+    written.teleportMarks[3] = {200, 101};
+    written.viewX = -50;  // the party would stand far off the map
+    written.viewY = 300;
+    writeSave("WILD.EST", encodeSavedGame(written));
+
+    ASSERT_TRUE(readSavedGame(game(), "WILD.EST"));
+    const GameState& state = game().state;
+    EXPECT_EQ(state.raiderA, 0);
+    EXPECT_EQ(state.raiderATarget, 0);
+    EXPECT_EQ(state.raiderAState, 99);  // waits for a fresh assignment
+    EXPECT_EQ(state.raiderCState, 99);
+    EXPECT_EQ(state.neutralCastle, 0);
+    EXPECT_EQ(state.cheapTown, 0);
+    EXPECT_EQ(state.counters[1], 0);
+    EXPECT_EQ(state.gangCellKey, 0);
+    EXPECT_EQ(state.vehicleDir, 2);
+    EXPECT_EQ(state.teleportMarks[3].x, 100);
+    EXPECT_EQ(state.teleportMarks[3].y, 100);
+    // In the normal view the party's cell (viewX + 3, viewY + 2) is on the map.
+    EXPECT_EQ(state.viewX, -3);
+    EXPECT_EQ(state.viewY, 98);
+}
+
+TEST_F(GameFilesTest, WorldsComeFromTheSavesDirectoryToo) {
+    GameState world;
+    world.terrainMap[cellIndex(4, 5)] = 9;
+    world.worldHeaderValue = 0x01020304;
+    placeObject(world, 7, Kind::kCastle, 3, 3, 24, "BURGA");
+    writeSave("OWN.WLD", encodeWorld(world));
+
+    game().state.chips = 1234;  // not part of a world
+    setFileName(game(), "own.wld");
+    ASSERT_TRUE(readWorld(game()));
+    const GameState& state = game().state;
+    EXPECT_EQ(state.terrainMap[cellIndex(4, 5)], 9);
+    EXPECT_EQ(state.worldHeaderValue, 0x01020304u);
+    EXPECT_EQ(state.objectTable[7].kind, Kind::kCastle);
+    EXPECT_EQ(state.chips, 1234);
+}
+
+}  // namespace

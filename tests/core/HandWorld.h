@@ -1,0 +1,37 @@
+// Small hand-built worlds for the core's tests: sea everywhere, with the
+// land and the objects each test places.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/GameState.h"
+#include "core/World.h"
+
+constexpr uint8_t kSea = 0;
+constexpr uint8_t kSnow = 1;
+constexpr uint8_t kExplored = 0x80;
+
+inline void fillLand(GameState& state, int left, int top, int right, int bottom, uint8_t terrain = kSnow) {
+    for (int x = left; x <= right; ++x)
+        for (int y = top; y <= bottom; ++y) state.terrainMap[cellIndex(x, y)] = terrain;
+}
+
+inline uint8_t& overlayAt(GameState& state, int x, int y) { return state.objectMap[cellIndex(x, y)]; }
+
+// Object n of the kind at (x, y), drawn with the overlay tile.
+inline WorldObject& placeObject(GameState& state, int n, uint8_t kind, int x, int y, uint8_t tile,
+                                const std::string& name = "") {
+    WorldObject& object = state.objectTable[n];
+    object = WorldObject{};
+    object.kind = kind;
+    object.cellKey = static_cast<uint16_t>(cellKey(x, y));
+    for (size_t i = 0; i < name.size() && i < 8; ++i) object.name[i] = name[i];
+    overlayAt(state, x, y) = tile;
+    return object;
+}
+
+// A line of the script: a left click on screen pixel (x, y).
+inline std::string click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
+// The OK button of every message box.
+inline std::string clickOk() { return click(130, 118); }
