@@ -40,25 +40,33 @@ void verticalGradient(Canvas& canvas, Rect area, const Ramp& ramp, double top, d
     }
 }
 
-double valueNoise(int x, int y, double scale, uint32_t seed) {
+double valueNoise(int x, int y, double scale, uint32_t seed, int period) {
     const double fx = x / scale, fy = y / scale;
     const int cellX = static_cast<int>(std::floor(fx)), cellY = static_cast<int>(std::floor(fy));
     const double tx = smooth(fx - cellX), ty = smooth(fy - cellY);
-    const double a = hashUnit(cellX, cellY, seed), b = hashUnit(cellX + 1, cellY, seed);
-    const double c = hashUnit(cellX, cellY + 1, seed), d = hashUnit(cellX + 1, cellY + 1, seed);
+    const int cells = period > 0 ? std::max(1, static_cast<int>(std::lround(period / scale))) : 0;
+    auto corner = [cells, seed](int cx, int cy) {
+        if (cells > 0) {
+            cx = ((cx % cells) + cells) % cells;
+            cy = ((cy % cells) + cells) % cells;
+        }
+        return hashUnit(cx, cy, seed);
+    };
+    const double a = corner(cellX, cellY), b = corner(cellX + 1, cellY);
+    const double c = corner(cellX, cellY + 1), d = corner(cellX + 1, cellY + 1);
     return (a + (b - a) * tx) * (1 - ty) + (c + (d - c) * tx) * ty;
 }
 
-double layeredNoise(int x, int y, double scale, uint32_t seed) {
-    return (valueNoise(x, y, scale, seed) * 4 + valueNoise(x, y, scale / 2, seed + 1) * 2 +
-            valueNoise(x, y, scale / 4, seed + 2)) / 7.0;
+double layeredNoise(int x, int y, double scale, uint32_t seed, int period) {
+    return (valueNoise(x, y, scale, seed, period) * 4 + valueNoise(x, y, scale / 2, seed + 1, period) * 2 +
+            valueNoise(x, y, scale / 4, seed + 2, period)) / 7.0;
 }
 
 void noiseTexture(Canvas& canvas, Rect area, const Ramp& ramp, double low, double high, double scale,
-                  uint32_t seed) {
+                  uint32_t seed, int period) {
     for (int y = area.y0; y <= area.y1; ++y)
         for (int x = area.x0; x <= area.x1; ++x)
-            canvas.set(x, y, ramp.shade(low + (high - low) * layeredNoise(x, y, scale, seed)));
+            canvas.set(x, y, ramp.shade(low + (high - low) * layeredNoise(x, y, scale, seed, period)));
 }
 
 void sprinkle(Canvas& canvas, Rect area, uint8_t colour, double density, uint32_t seed) {

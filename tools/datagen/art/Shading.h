@@ -13,17 +13,19 @@ uint8_t ditheredShade(const Ramp& ramp, double level, int x, int y);
 // A top-to-bottom gradient from level `top` to level `bottom`.
 void verticalGradient(Canvas& canvas, Rect area, const Ramp& ramp, double top, double bottom);
 
-// Smooth noise 0..1, repeatable for a seed; `scale` is the feature size in pixels.
-double valueNoise(int x, int y, double scale, uint32_t seed);
+// Smooth noise 0..1, repeatable for a seed; `scale` is the feature size in
+// pixels. With a period (a multiple of the scale) the noise repeats every
+// period pixels both ways, so map tiles join without seams.
+double valueNoise(int x, int y, double scale, uint32_t seed, int period = 0);
 
 // Noise with three octaves, 0..1.
-double layeredNoise(int x, int y, double scale, uint32_t seed);
+double layeredNoise(int x, int y, double scale, uint32_t seed, int period = 0);
 
 // Fills the area with the ramp between levels low and high, driven by noise.
 // Levels are quantised to whole ramp steps (no dithering) so the texture
 // stays in runs of equal colour.
 void noiseTexture(Canvas& canvas, Rect area, const Ramp& ramp, double low, double high, double scale,
-                  uint32_t seed);
+                  uint32_t seed, int period = 0);
 
 // Scatters single pixels of a colour over the area, about `density` of them.
 void sprinkle(Canvas& canvas, Rect area, uint8_t colour, double density, uint32_t seed);
