@@ -2,6 +2,7 @@
 
 #include "datagen/FontMaker.h"
 #include "datagen/art/Pictures.h"
+#include "datagen/world/DefaultWorld.h"
 
 const std::vector<DataFile>& catalogue() {
     static const std::vector<DataFile> files = {
@@ -20,6 +21,8 @@ const std::vector<DataFile>& catalogue() {
                       "frames and the raid dice for hit and miss",
          makeOverlaySheet},
         // World
+        {"EIS.WLD", "the default world: the ice continent of Frostmark, its towns, castles, camps and the Salan",
+         makeDefaultWorld},
         // Texts
         // Songs
     };
