@@ -1,0 +1,213 @@
+#include "core/WorldClock.h"
+
+#include <gtest/gtest.h>
+
+#include "core/HandWorld.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class WorldClockTest : public GameFixture {
+protected:
+    WorldClockTest() {
+        game().random.seed(1);
+        fillLand(state(), 1, 1, 99, 99);
+    }
+    GameState& state() { return game().state; }
+    Cell cellOf(int object) { return keyToCell(state().objectTable[object].cellKey); }
+};
+
+TEST_F(WorldClockTest, MarchingEndsNextToTheTargetWithItsDirection) {
+    struct Case {
+        int targetX, targetY;
+        int expectedX, expectedY;  // where the unit ends
+        uint8_t direction;         // from the unit to the target
+    };
+    const Case cases[] = {
+        {12, 10, 11, 10, 3},
+        {8, 10, 9, 10, 1},
+        {10, 8, 10, 9, 2},
+        {10, 12, 10, 11, 4},
+    };
+    for (const Case& c : cases) {
+        state().objectMap.fill(0);
+        placeObject(state(), 1, Kind::kSalanUnit, 10, 10, 30 | kExplored);
+        placeObject(state(), 2, Kind::kCastle, c.targetX, c.targetY, 24);
+        EXPECT_EQ(marchStep(game(), 1, 2), c.direction) << c.targetX << "," << c.targetY;
+        EXPECT_EQ(cellOf(1).x, c.expectedX);
+        EXPECT_EQ(cellOf(1).y, c.expectedY);
+        // The old cell keeps only its explored bit; the new one shows the unit,
+        // unexplored as it was.
+        EXPECT_EQ(overlayAt(state(), 10, 10), kExplored);
+        EXPECT_EQ(overlayAt(state(), c.expectedX, c.expectedY), 30);
+    }
+}
+
+TEST_F(WorldClockTest, AFarTargetGivesNoDirection) {
+    placeObject(state(), 1, Kind::kSalanUnit, 10, 10, 30);
+    placeObject(state(), 2, Kind::kCastle, 20, 10, 24);
+    EXPECT_EQ(marchStep(game(), 1, 2), 0);
+    EXPECT_EQ(cellOf(1).x, 11);
+}
+
+TEST_F(WorldClockTest, BlockedOnAllSidesTheUnitStays) {
+    placeObject(state(), 1, Kind::kSalanUnit, 10, 10, 30);
+    placeObject(state(), 2, Kind::kCastle, 20, 10, 24);
+    for (const Cell around : {Cell{9, 10}, Cell{11, 10}, Cell{10, 9}, Cell{10, 11}})
+        state().terrainMap[cellIndex(around.x, around.y)] = kSea;
+    overlayAt(state(), 11, 10) = 2;  // and an overlay on sea changes nothing
+    EXPECT_EQ(marchStep(game(), 1, 2), 0);
+    EXPECT_EQ(cellOf(1).x, 10);
+    EXPECT_EQ(cellOf(1).y, 10);
+}
+
+TEST_F(WorldClockTest, AUnitInThePathIsAbsorbed) {
+    WorldObject& unit = placeObject(state(), 1, Kind::kSalanUnit, 10, 10, 30);
+    WorldObject& other = placeObject(state(), 5, Kind::kSalanUnit, 11, 10, 30 | kExplored);
+    placeObject(state(), 2, Kind::kCastle, 13, 10, 24);
+    unit.troops[0] = 60000;
+    other.troops[0] = 10000;
+    unit.value = 3;
+    other.value = 4;
+    other.goods[6] = 12;
+    state().salanUnitCount = 7;
+    state().raiderB = 5;
+    state().raiderBState = 0;
+    script(clickOk());
+
+    EXPECT_EQ(marchStep(game(), 1, 2), 0);
+    EXPECT_EQ(unit.troops[0], 65000);
+    EXPECT_EQ(unit.value, 7);
+    EXPECT_EQ(unit.goods[6], 12);
+    EXPECT_EQ(cellOf(1).x, 10);  // the absorbing unit stays where it was
+    EXPECT_EQ(other.kind, 0);
+    EXPECT_EQ(other.cellKey, 0);
+    EXPECT_EQ(overlayAt(state(), 11, 10), 0);
+    EXPECT_EQ(state().salanUnitCount, 6);
+    EXPECT_EQ(state().raiderBState, 90);
+    EXPECT_STREQ(game().fileNameBuffer(), "SALANER SAMMELN SICH !!");
+}
+
+TEST_F(WorldClockTest, AbsorbingACampKeepsTheUnitCount) {
+    placeObject(state(), 1, Kind::kSalanUnit, 10, 10, 30);
+    placeObject(state(), 5, Kind::kEnemyCamp, 11, 10, 31);
+    placeObject(state(), 2, Kind::kEnemyCamp, 12, 10, 31);
+    state().salanUnitCount = 7;
+    state().raiderCTarget = 5;
+    script(clickOk());
+    // Not a unit: the direction to the target is given as usual.
+    EXPECT_EQ(marchStep(game(), 1, 2), 0);
+    EXPECT_EQ(state().objectTable[5].kind, 0);
+    EXPECT_EQ(state().salanUnitCount, 7);
+    EXPECT_EQ(state().raiderCState, 90);
+}
+
+class ClockWindowTest : public WorldClockTest {
+protected:
+    ClockWindowTest() {
+        for (int n = 1; n <= 6; ++n) placeObject(state(), n, Kind::kSalanUnit, 10 + 2 * n, 10, 30);
+        state().salanUnitCount = 6;
+        state().castleCount = 2;
+        state().gamePhase = 2;
+        state().lastTickTime = static_cast<int32_t>(platform().calendarSeconds());
+        state().tickPeriod = 3;
+    }
+};
+
+TEST_F(ClockWindowTest, TicksComeEveryFourSecondsAtMostOnePerPass) {
+    state().lastTickTime -= 3;
+    runWorldClock(game());
+    EXPECT_EQ(state().tickCount, 0);
+    state().lastTickTime -= 100;
+    runWorldClock(game());
+    EXPECT_EQ(state().tickCount, 1);
+    runWorldClock(game());
+    EXPECT_EQ(state().tickCount, 1);
+}
+
+TEST_F(ClockWindowTest, FourUnitsOrFewerStandStill) {
+    placeObject(state(), 50, Kind::kCastle, 30, 30, 24);
+    state().raiderA = 1, state().raiderATarget = 50, state().raiderAState = 0;
+    state().tickCount = 4;
+    state().salanUnitCount = 4;
+    runWorldClock(game());
+    EXPECT_EQ(cellOf(1).x, 12);
+    EXPECT_EQ(cellOf(1).y, 10);
+    state().salanUnitCount = 5;
+    runWorldClock(game());
+    EXPECT_NE(state().objectTable[1].cellKey, cellKey(12, 10));
+}
+
+TEST_F(ClockWindowTest, RoamerAArrivesAtACastleAndTakesANewAssignment) {
+    // Both castles: one of the party's side and the neutral one. The attack
+    // goes to currentObject; the neutral castle is never attacked.
+    for (const bool neutral : {false, true}) {
+        placeObject(state(), 50, Kind::kCastle, 30, 30, 24);
+        placeObject(state(), 40, Kind::kSalanUnit, 29, 30, 30);
+        state().neutralCastle = neutral ? 50 : 0;
+        state().currentObject = 0;
+        state().raiderA = 40, state().raiderATarget = 50, state().raiderAState = 3;
+        state().tickCount = 4;
+        runWorldClock(game());
+        EXPECT_EQ(state().currentObject, 50);
+        EXPECT_EQ(state().raiderAState, 0) << neutral;
+        EXPECT_EQ(state().objectTable[state().raiderA].kind, Kind::kSalanUnit);
+        EXPECT_EQ(state().objectTable[state().raiderATarget].kind, Kind::kCastle);
+    }
+}
+
+TEST_F(ClockWindowTest, RoamerBIsNeverRoamerAsUnit) {
+    placeObject(state(), 50, Kind::kCastle, 30, 30, 24);
+    state().gamePhase = 3;
+    state().tickCount = 6;
+    for (int round = 0; round < 20; ++round) {
+        state().raiderA = static_cast<int16_t>(1 + round % 6);
+        state().raiderBState = 99;
+        runWorldClock(game());
+        EXPECT_NE(state().raiderB, state().raiderA);
+        EXPECT_EQ(state().raiderBState, 0);
+    }
+    // With a single unit left in the table roamer B cannot be drawn apart.
+    for (int n = 2; n <= 6; ++n) state().objectTable[n].kind = 0;
+    state().raiderA = 1;
+    state().raiderBState = 99;
+    runWorldClock(game());
+    EXPECT_EQ(state().raiderBState, 99);
+}
+
+TEST_F(ClockWindowTest, EarlyGathererMarchesOnCampsInTheFourthWindow) {
+    for (int n = 7; n <= 17; ++n) placeObject(state(), n, Kind::kSalanUnit, 10 + 2 * (n - 6), 20, 30);
+    placeObject(state(), 100, Kind::kEnemyCamp, 50, 50, 31);
+    state().salanUnitCount = 17;
+    state().gamePhase = 1;
+    state().tickCount = 4;
+    state().raiderCState = 99;
+    runWorldClock(game());
+    EXPECT_EQ(state().raiderCTarget, 100);
+    EXPECT_EQ(state().raiderCState, 0);
+
+    // With 16 units the same window belongs to nobody in phase 1.
+    state().salanUnitCount = 16;
+    state().raiderCState = 99;
+    state().raiderCTarget = 0;
+    runWorldClock(game());
+    EXPECT_EQ(state().raiderCTarget, 0);
+}
+
+TEST_F(ClockWindowTest, GathererTakesOtherUnitsAsTargetsInTheSecondWindow) {
+    state().tickCount = 2;
+    state().raiderA = 1;
+    state().raiderB = 2;
+    state().raiderCState = 99;
+    for (int round = 0; round < 10; ++round) {
+        runWorldClock(game());
+        if (state().raiderCState == 0) break;
+    }
+    ASSERT_EQ(state().raiderCState, 0);
+    EXPECT_EQ(state().objectTable[state().raiderCTarget].kind, Kind::kSalanUnit);
+    EXPECT_NE(state().raiderC, state().raiderCTarget);
+    EXPECT_NE(state().raiderC, 1);
+    EXPECT_NE(state().raiderC, 2);
+}
+
+}  // namespace
