@@ -2,8 +2,10 @@
 // full screens the palette at the end.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 inline std::vector<uint8_t> pictureHeader(int xMin, int yMin, int xMax, int yMax) {
@@ -25,16 +27,17 @@ inline std::vector<uint8_t> pictureHeader(int xMin, int yMin, int xMax, int yMax
 inline std::vector<uint8_t> mcpFile(const std::vector<uint8_t>& encoded,
                                     const std::array<uint8_t, 768>& palette, bool withMarker = true) {
     std::vector<uint8_t> file = pictureHeader(0, 0, 319, 199);
-    file.insert(file.end(), encoded.begin(), encoded.end());
+    file.reserve(file.size() + encoded.size() + 1 + palette.size());
+    std::copy(encoded.begin(), encoded.end(), std::back_inserter(file));
     if (withMarker) file.push_back(0x0C);
-    file.insert(file.end(), palette.begin(), palette.end());
+    std::copy(palette.begin(), palette.end(), std::back_inserter(file));
     return file;
 }
 
 // An .MCB file: a box of width x height pixels placed at (0, 0).
 inline std::vector<uint8_t> mcbFile(int width, int height, const std::vector<uint8_t>& encoded) {
     std::vector<uint8_t> file = pictureHeader(0, 0, width - 1, height - 1);
-    file.insert(file.end(), encoded.begin(), encoded.end());
+    std::copy(encoded.begin(), encoded.end(), std::back_inserter(file));
     return file;
 }
 
