@@ -15,28 +15,19 @@ ScriptRecorder::ScriptRecorder(const std::string& path) : file_(path, std::ios::
 void ScriptRecorder::writeLine(const std::string& line) { file_ << line << '\n' << std::flush; }
 
 void ScriptRecorder::buttonsRead(uint32_t nowMs, const MouseReading& reading) {
-    if (reading.buttons != 0) {
-        if (!down_) {
-            if (releaseSeen_ && nowMs - releaseSeenAt_ >= kShortestWait)
-                writeLine("wait " + std::to_string(nowMs - releaseSeenAt_));
-            pressX_ = reading.x / 2;
-            pressY_ = reading.y;
-            pressButtons_ = 0;
-        }
-        down_ = true;
-        pressButtons_ |= reading.buttons;
-        return;
+    // The click is written as soon as the game sees the press: the game may
+    // never read the release (the quit button).
+    if (reading.buttons != 0 && !down_) {
+        if (releaseSeen_ && nowMs - releaseSeenAt_ >= kShortestWait)
+            writeLine("wait " + std::to_string(nowMs - releaseSeenAt_));
+        const char* command = reading.buttons == 2 ? "rclick" : reading.buttons == 3 ? "bclick" : "click";
+        writeLine(std::string(command) + " " + std::to_string(reading.x / 2) + " " + std::to_string(reading.y));
     }
-    if (down_) {
-        const char* command = pressButtons_ == 2 ? "rclick" : pressButtons_ == 3 ? "bclick" : "click";
-        writeLine(std::string(command) + " " + std::to_string(pressX_) + " " + std::to_string(pressY_));
-        down_ = false;
-        releaseSeen_ = true;
-        releaseSeenAt_ = nowMs;
-    } else if (!releaseSeen_) {
+    if (reading.buttons == 0 && (down_ || !releaseSeen_)) {
         releaseSeen_ = true;
         releaseSeenAt_ = nowMs;
     }
+    down_ = reading.buttons != 0;
 }
 
 void ScriptRecorder::keyRead(int key) {

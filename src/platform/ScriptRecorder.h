@@ -1,7 +1,7 @@
 // Writes the input the game reads as a script that --script plays back:
-// each press becomes a click (rclick, bclick) where it began, each key the
-// game takes a key line, and the time between a release and the next press
-// a wait. Every line is flushed at once, so a crash keeps the recording.
+// each press becomes a click (rclick, bclick) where the game first saw it
+// down, each key the game takes a key line, and the time between a release
+// and the next press a wait. Every line is flushed at once, so a crash keeps the recording.
 #pragma once
 
 #include <cstdint>
@@ -29,9 +29,6 @@ private:
     std::ofstream file_;
     bool down_ = false;
     bool afterExtendedPrefix_ = false;
-    int pressX_ = 0;
-    int pressY_ = 0;
-    int pressButtons_ = 0;
     uint32_t releaseSeenAt_ = 0;
     bool releaseSeen_ = false;
 };

@@ -13,7 +13,10 @@
 namespace {
 
 constexpr int kAspectHeight = 240;  // 320 x 200 shown at 4:3
-constexpr uint32_t kPollMs = 5;     // a polling loop reads the input at most this often
+// A loop polling the input without pause reads it at most every 5 ms, and
+// after half a second without input once per display refresh.
+constexpr uint32_t kPollMs = 5;
+constexpr int kIdleReads = 100;
 constexpr int kSampleRate = 44100;
 constexpr int kAudioFrames = 1024;
 constexpr int kWindowMargin = 64;   // room for the window's frame and title
@@ -208,7 +211,7 @@ void SdlPlatform::takeEvent(const SDL_Event& event) {
     }
 }
 
-void SdlPlatform::waitUntil(uint32_t deadline, bool untilInput) {
+bool SdlPlatform::waitUntil(uint32_t deadline, bool untilInput) {
     for (;;) {
         bool input = false;
         SDL_Event event;
@@ -218,14 +221,15 @@ void SdlPlatform::waitUntil(uint32_t deadline, bool untilInput) {
         }
         presentIfDue();
         const uint32_t now = SDL_GetTicks();
-        if (reached(now, deadline) || (untilInput && (input || !mouseEvents_.empty()))) return;
+        if (untilInput && (input || !mouseEvents_.empty())) return true;
+        if (reached(now, deadline)) return false;
         uint32_t timeout = deadline - now;
         // A change waiting for the next refresh wakes us in time to show it.
         if (screenChanged()) timeout = std::min(timeout, std::max<uint32_t>(1, presentedAt_ + frameMs_ - now));
         if (SDL_WaitEventTimeout(&event, static_cast<int>(timeout))) {
             input = isInputEvent(event.type);
             takeEvent(event);
-            if (untilInput && input) return;
+            if (untilInput && input) return true;
         }
     }
 }
@@ -256,9 +260,11 @@ void SdlPlatform::applyMouseEvents() {
 
 void SdlPlatform::beginRead() {
     const uint32_t now = SDL_GetTicks();
-    if (!delayedSinceRead_ && !reached(now, lastReadAt_ + kPollMs)) {
-        waitUntil(lastReadAt_ + kPollMs, true);
+    const uint32_t interval = idleReads_ > kIdleReads ? std::max(kPollMs, frameMs_) : kPollMs;
+    if (!delayedSinceRead_ && !reached(now, lastReadAt_ + interval)) {
+        idleReads_ = waitUntil(lastReadAt_ + interval, true) ? 0 : idleReads_ + 1;
     } else {
+        idleReads_ = 0;
         waitUntil(now, false);
     }
     delayedSinceRead_ = false;

@@ -4,7 +4,8 @@
 // The screen is presented at every wait, delay and read of the input when
 // something changed, at most once per display refresh. Waiting sleeps on
 // events; a game loop polling the input without a pause is slowed to one
-// read per few milliseconds, woken at once by any input. Closing the window
+// read per few milliseconds (one per refresh when the player is idle), and
+// woken at once by any input. Closing the window
 // throws QuitRequested from the next wait or read.
 #pragma once
 
@@ -91,8 +92,8 @@ private:
     static void audioCallback(void* self, Uint8* stream, int bytes);
 
     // Sleeps on events until the deadline, presenting on the way; with
-    // untilInput, any input event ends the sleep early.
-    void waitUntil(uint32_t deadline, bool untilInput);
+    // untilInput, any input event ends the sleep early (and true is returned).
+    bool waitUntil(uint32_t deadline, bool untilInput);
     void takeEvent(const SDL_Event& event);
     // Applies queued mouse events up to and including one button change, so
     // that every press and release is seen by at least one read.
@@ -139,6 +140,7 @@ private:
     std::deque<uint8_t> keys_;
     uint32_t lastReadAt_ = 0;
     bool delayedSinceRead_ = true;
+    int idleReads_ = 0;  // reads in a row polled without pause and without input
     bool quitting_ = false;
 
     std::unique_ptr<ScriptPlayer> script_;
