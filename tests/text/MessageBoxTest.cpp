@@ -1,0 +1,113 @@
+#include "text/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "core/HandWorld.h"
+#include "support/GameFixture.h"
+#include "support/PcxBytes.h"
+
+namespace {
+
+class MessageBoxTest : public GameFixture {
+protected:
+    // A box file of one colour, big enough for the OK button.
+    void writeBox(const std::string& name, uint8_t colour) {
+        const int width = 230, height = 110;
+        writeDataFile(name, mcbFile(width, height, encodeRuns(std::vector<uint8_t>(width * height, colour))));
+    }
+    uint8_t screenAt(int x, int y) { return platform().screen()[y * kScreenWidth + x]; }
+};
+
+TEST_F(MessageBoxTest, BoxNumbersPickTheirPictures) {
+    const struct {
+        int box;
+        const char* file;
+    } boxes[] = {{0, "EISB2.MCB"}, {1, "EISB3.MCB"}, {10, "EISB10.MCB"}, {11, "EISB11.MCB"},
+                 {20, "EISB30.MCB"}, {40, "EISB40.MCB"}, {99, "EISB5.MCB"}, {7, "EISB2.MCB"}};
+    std::map<std::string, uint8_t> colours;
+    for (const auto& box : boxes) {
+        if (colours.count(box.file)) continue;
+        const uint8_t colour = static_cast<uint8_t>(100 + colours.size());
+        colours[box.file] = colour;
+        writeBox(box.file, colour);
+    }
+    for (const auto& box : boxes) {
+        script(clickOk());
+        showMessage(game(), Message::kNobodyNear, box.box);
+        EXPECT_EQ(screenAt(20, 20), colours[box.file]) << box.box;
+        EXPECT_EQ(screenAt(249, 129), colours[box.file]) << box.box;
+        EXPECT_EQ(screenAt(19, 20), 0) << box.box;
+    }
+}
+
+TEST_F(MessageBoxTest, OnlyTheOkButtonCloses) {
+    // Clicks beside the button and outside the box go by; a right click on
+    // the button closes like a left one.
+    script(click(120, 118) + click(172, 118) + click(130, 111) + click(130, 126) + click(5, 5) +
+           "rclick 171 125\n");
+    showMessage(game(), Message::kNoTeleporterSet, 0);
+    EXPECT_STREQ(game().fileNameBuffer(), "DU HAST KEIN TELEPORTER-SET !");
+    EXPECT_FALSE(platform().cursorVisible());
+    EXPECT_THROW(showMessage(game(), Message::kNobodyNear, 0), QuitRequested);  // the script's end
+}
+
+TEST_F(MessageBoxTest, TheRecruitingPictureClosesOnAnyClickWithoutACursor) {
+    setFileName(game(), "UNTOUCHED");
+    script(click(3, 190) + click(130, 118));
+    showMessage(game(), Message::kRecruitingClosed, 20);
+    EXPECT_FALSE(platform().cursorVisible());
+    EXPECT_STREQ(game().fileNameBuffer(), "UNTOUCHED");
+    EXPECT_EQ(game().input.mouseX, 3);
+}
+
+TEST_F(MessageBoxTest, UnknownNumbersShowTheSharedText) {
+    setFileName(game(), "EIGENER TEXT");
+    script(clickOk());
+    showMessage(game(), 77, 0);
+    EXPECT_STREQ(game().fileNameBuffer(), "EIGENER TEXT");
+    EXPECT_EQ(messageText(77), nullptr);
+    EXPECT_STREQ(messageText(Message::kTimeMachineInUse), "DIE ZEITMASCHINE WIRD BENUTZT !");
+}
+
+TEST_F(MessageBoxTest, StatisticsCountBothSides) {
+    GameState& state = game().state;
+    WorldObject& camp = placeObject(state, 1, Kind::kEnemyCamp, 1, 1, 31);
+    camp.troops = {10, 20, 0, 0, 5, 1000, 1000, 1000};  // types 5..7 of the array do not count
+    camp.value = 7;                                      // troop type 5 does
+    WorldObject& unit = placeObject(state, 2, Kind::kSalanUnit, 2, 1, 30);
+    unit.troops[0] = 65000;
+    unit.value = 65000;
+    placeObject(state, 3, Kind::kSalanUnit, 3, 1, 30).troops[1] = 1;
+    placeObject(state, 4, Kind::kConqueredCamp, 4, 1, 21).troops[2] = 3;
+    placeObject(state, 5, Kind::kCastle, 5, 1, 24).status = 4;
+    WorldObject& neutral = placeObject(state, 6, Kind::kCastle, 6, 1, 24);
+    neutral.status = 5;
+    neutral.troops[3] = 100;
+    placeObject(state, 7, Kind::kPantraCastle, 7, 1, 22).troops[4] = 50;  // counts, but is no castle
+    placeObject(state, 8, 1, 8, 1, 1).troops[0] = 999;                    // towns do not count
+    placeObject(state, 0, Kind::kSalanUnit, 9, 1, 30).troops[0] = 999;    // record 0 is never counted
+    state.partyTroops = {1, 1, 1, 1, 1, 1, 1, 1};
+
+    const StrengthStatistics counts = countStrengths(state);
+    EXPECT_EQ(counts.enemyTotal, 42u + 130001u);
+    EXPECT_EQ(counts.friendlyTotal, 3u + 100u + 50u + 8u);
+    EXPECT_EQ(counts.enemyCamps, 1);
+    EXPECT_EQ(counts.salanUnits, 2);
+    EXPECT_EQ(counts.conqueredCamps, 1);
+    EXPECT_EQ(counts.castles, 2);
+    EXPECT_EQ(counts.neutralCastles, 1);
+}
+
+TEST_F(MessageBoxTest, VehicleMessageTypesItsOwnText) {
+    setFileName(game(), "KEPT");
+    game().state.vehicleX = 11;
+    game().state.vehicleY = 13;
+    script(clickOk());
+    showMessage(game(), Message::kNoVehicleHere, 0);
+    EXPECT_STREQ(game().fileNameBuffer(), "KEPT");
+}
+
+}  // namespace
