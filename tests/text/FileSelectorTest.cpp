@@ -1,0 +1,146 @@
+#include "text/FileSelector.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/HandWorld.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+// Buttons of the panel, in screen pixels.
+const std::string kOneUp = click(210, 24);
+const std::string kPageUp = click(210, 34);
+const std::string kFirstPage = click(210, 45);
+const std::string kLastPage = click(210, 79);
+const std::string kPageDown = click(210, 90);
+const std::string kOneDown = click(210, 100);
+const std::string kMainButton = click(30, 130);
+const std::string kNewName = click(80, 130);
+const std::string kCancel = click(200, 130);
+std::string listRow(int row) { return click(100, 35 + 11 * row); }
+
+class FileSelectorTest : public GameFixture {
+protected:
+    void touch(const std::filesystem::path& path) const { std::ofstream(path) << "x"; }
+    // F01.EST .. F<n>.EST in the saves directory.
+    void makeSaves(int count) const {
+        for (int n = 1; n <= count; ++n) {
+            const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+            touch(savesDir() / ("F" + number + ".EST"));
+        }
+    }
+    int choose(int mode, const std::string& lines) {
+        // The editor polls the keyboard only: time must pass for it to read
+        // the keys of the script's last lines.
+        script(lines + "wait 100\n");
+        return chooseFile(game(), mode, "*.EST");
+    }
+    std::string chosenName() { return game().fileNameBuffer(); }
+};
+
+TEST_F(FileSelectorTest, ListsWorldsFromBothDirectoriesAndSavesFromOne) {
+    touch(savesDir() / "b.wld");
+    touch(savesDir() / "EIS.WLD");
+    touch(dataDir() / "EIS.WLD");
+    touch(dataDir() / "A.WLD");
+    touch(dataDir() / "DATA.EST");
+    touch(savesDir() / "OWN.EST");
+    touch(savesDir() / "AVERYLONGNAMEOFAWORLD.WLD");  // 25 characters: no slot holds it
+
+    const FileList worlds = listFiles(game(), "*.WLD");
+    ASSERT_EQ(worlds.count, 3);
+    EXPECT_STREQ(worlds.names[0].data(), "A.WLD");
+    EXPECT_STREQ(worlds.names[1].data(), "b.wld");
+    EXPECT_STREQ(worlds.names[2].data(), "EIS.WLD");
+    EXPECT_STREQ(worlds.names[3].data(), ">");
+
+    const FileList saves = listFiles(game(), "*.EST");
+    ASSERT_EQ(saves.count, 1);
+    EXPECT_STREQ(saves.names[0].data(), "OWN.EST");
+}
+
+TEST_F(FileSelectorTest, AtMostNineteenNamesAreListed) {
+    makeSaves(25);
+    const FileList saves = listFiles(game(), "*.EST");
+    EXPECT_EQ(saves.count, 19);
+    EXPECT_STREQ(saves.names[18].data(), "F19.EST");
+    EXPECT_STREQ(saves.names[19].data(), ">");
+}
+
+TEST_F(FileSelectorTest, ScrollingStaysWithinTheFirstEighteenEntries) {
+    makeSaves(19);
+    struct Case {
+        std::string clicks;
+        const char* chosen;
+    };
+    const std::vector<Case> cases = {
+        {listRow(0), "F01.EST"},
+        {click(100, 31), "F01.EST"},
+        {click(100, 94), "F06.EST"},
+        {kPageDown + listRow(0), "F07.EST"},
+        {kPageDown + kPageDown + listRow(5), "F18.EST"},
+        {kPageDown + kPageDown + kPageDown + listRow(5), "F18.EST"},
+        {kOneDown + kPageDown + kPageDown + listRow(0), "F13.EST"},
+        {kLastPage + kOneDown + listRow(0), "F13.EST"},
+        {kLastPage + kPageUp + listRow(0), "F08.EST"},
+        {kLastPage + kPageUp + kPageUp + listRow(0), "F03.EST"},
+        {kOneDown + kOneDown + kOneDown + kPageUp + listRow(0), "F01.EST"},
+        {kPageDown + kPageUp + listRow(0), "F02.EST"},
+        {kOneUp + listRow(1), "F02.EST"},
+        {kOneDown + kOneDown + kOneUp + listRow(1), "F03.EST"},
+        {kPageDown + kFirstPage + listRow(2), "F03.EST"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(choose(kLoadFile, c.clicks + kMainButton), kFileChosen) << c.chosen;
+        EXPECT_EQ(chosenName(), c.chosen);
+    }
+}
+
+TEST_F(FileSelectorTest, LoadingNeedsAListedFile) {
+    makeSaves(2);
+    // An empty slot, the main button, the new-name button (no use when
+    // loading): nothing; cancel ends it.
+    EXPECT_EQ(choose(kLoadFile, listRow(3) + kMainButton + kNewName + click(140, 130) + kCancel), kFileCancelled);
+    EXPECT_EQ(choose(kLoadFile, listRow(1) + kMainButton), kFileChosen);
+    EXPECT_EQ(chosenName(), "F02.EST");
+}
+
+TEST_F(FileSelectorTest, SavingOverAListedFileOrUnderATypedName) {
+    makeSaves(2);
+    EXPECT_EQ(choose(kSaveFile, listRow(1) + kMainButton), kFileOverwrite);
+    EXPECT_EQ(chosenName(), "F02.EST");
+
+    struct Case {
+        std::string lines;  // after the selector asked for a name
+        const char* typed;
+    };
+    const std::vector<Case> cases = {
+        {"type ab c\nkey Enter\n", "AB_C"},
+        {"type abcdefghij\nkey Enter\n", "ABCDEFGH"},
+        {"type abc\nkey Delete\ntype xy\nkey Enter\n", "XY"},
+        {"type abc\nkey Backspace\nkey Enter\n", "AB"},
+        {"type a:[_ 9`{@\nkey Enter\n", "A_9`"},
+    };
+    for (const Case& c : cases) {
+        // The main button on an empty slot asks for a name, as does "NEU".
+        EXPECT_EQ(choose(kSaveFile, listRow(4) + kMainButton + c.lines), kFileChosen) << c.typed;
+        EXPECT_EQ(chosenName(), c.typed);
+        EXPECT_EQ(choose(kSaveFile, listRow(0) + kNewName + c.lines), kFileChosen) << c.typed;
+        EXPECT_EQ(chosenName(), c.typed);
+    }
+}
+
+TEST_F(FileSelectorTest, GivingUpANameReturnsToTheList) {
+    makeSaves(1);
+    // The waits let the editor take its keys before the next click comes.
+    for (const char* giveUp : {"type abc\nkey Esc\nwait 50\n", "key Enter\nwait 50\n"}) {
+        EXPECT_EQ(choose(kSaveFile, kNewName + giveUp + listRow(0) + kMainButton), kFileOverwrite) << giveUp;
+        EXPECT_EQ(chosenName(), "F01.EST");
+    }
+}
+
+}  // namespace
