@@ -1,0 +1,114 @@
+#include "core/InspectionPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/HandWorld.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+using InspectionPanelTest = GameFixture;
+
+std::vector<int> listed(const InspectionList& list) {
+    return std::vector<int>(list.entries.begin() + 1, list.entries.begin() + list.count);
+}
+
+TEST_F(InspectionPanelTest, PassesListKindsInTheirOrderAndHideTheUnknown) {
+    GameState& state = game().state;
+    placeObject(state, 1, 3, 1, 1, 3);                     // town: always
+    placeObject(state, 2, Kind::kSalanUnit, 2, 1, 30);     // unit, unknown: hidden
+    placeObject(state, 3, Kind::kSalanUnit, 3, 1, 30).known = 1;
+    placeObject(state, 4, Kind::kCastle, 4, 1, 24);        // castle: always
+    placeObject(state, 5, Kind::kPantraCastle, 5, 1, 22);
+    placeObject(state, 6, Kind::kEnemyCamp, 6, 1, 31).known = 1;
+    placeObject(state, 7, Kind::kFightingGang, 7, 1, 40).known = 1;
+    placeObject(state, 8, Kind::kTalkingGang, 8, 1, 40).known = 1;
+    placeObject(state, 9, Kind::kPerson, 9, 1, 41);
+    placeObject(state, 10, Kind::kSalanOwnCastle, 10, 1, 34);
+    placeObject(state, 11, Kind::kDigitPlace, 11, 1, 7);
+    placeObject(state, 12, 70, 12, 1, 8).known = 1;
+    placeObject(state, 13, 30, 13, 1, 15).known = 1;
+    placeObject(state, 14, Kind::kDungeon, 14, 1, 37).known = 1;
+    placeObject(state, 15, Kind::kShieldGenerator, 15, 1, 20);  // unknown: hidden
+    placeObject(state, 16, 9, 16, 1, 14);
+    placeObject(state, 17, Kind::kSalanCastle, 17, 1, 32);
+    placeObject(state, 18, Kind::kConqueredCamp, 18, 1, 21).known = 1;  // never listed
+    placeObject(state, 0, Kind::kCastle, 19, 1, 24);                    // record 0 never either
+
+    const InspectionList list = buildInspectionList(state);
+    EXPECT_EQ(listed(list), (std::vector<int>{5, 9, 11, 4, 10, 17, 13, 6, 7, 8, 12, 3, 14, 1, 16}));
+    EXPECT_EQ(list.entries[0], 0);
+}
+
+TEST_F(InspectionPanelTest, TheListEndsAtItsLimit) {
+    GameState& state = game().state;
+    for (int n = 1; n < kObjectCount; ++n) placeObject(state, n, 1, n % 100, 1, 1);
+    EXPECT_EQ(buildInspectionList(state).count, kInspectionCountLimit);
+}
+
+TEST_F(InspectionPanelTest, RowsShowNameCellAndLabel) {
+    GameState& state = game().state;
+    placeObject(state, 1, Kind::kCastle, 10, 3, 24, "WALL").status = 4;
+    placeObject(state, 2, Kind::kCastle, 0, 100, 24, "ZINNE").status = 5;
+    placeObject(state, 3, 2, 7, 8, 2, "HAFEN");
+    placeObject(state, 4, 2, 7, 9, 2, "MARKT").known = 1;
+    placeObject(state, 5, Kind::kSalanUnit, 100, 0, 30, "HORDE");
+    placeObject(state, 6, Kind::kDigitPlace, 1, 2, 7, "ORAKEL");
+    WorldObject& longName = placeObject(state, 7, Kind::kPerson, 5, 5, 41);
+    longName.name.fill('Q');  // nine letters with no end
+    struct Case {
+        int object;
+        InspectionRow row;
+    };
+    const std::vector<Case> cases = {
+        {1, {"WALL", "10", "3", "BURG"}},  // status 4 is neutral, but not labelled so
+        {2, {"ZINNE", "0", "100", "BURG NEUTRAL"}},
+        {3, {"HAFEN", "--", "--", " "}},
+        {4, {"MARKT", "7", "9", " "}},
+        {5, {"HORDE", "100", "0", "SALAN-EINHEIT"}},
+        {6, {"ORAKEL", "1", "2", "???"}},
+        {7, {"QQQQQQQQQ", "5", "5", "PERSON"}},
+        {0, {"???", "--", "--", " "}},
+    };
+    for (const Case& c : cases) {
+        const InspectionRow row = describeInspectionEntry(state, c.object);
+        EXPECT_EQ(row.name, c.row.name) << c.object;
+        EXPECT_EQ(row.x, c.row.x) << c.object;
+        EXPECT_EQ(row.y, c.row.y) << c.object;
+        EXPECT_EQ(row.label, c.row.label) << c.object;
+    }
+}
+
+TEST_F(InspectionPanelTest, ScrollingKeepsTheFirstRowInTheList) {
+    struct Case {
+        int top, count, clickY;
+        std::optional<int> next;
+    };
+    const std::vector<Case> cases = {
+        {1, 30, 25, 1},   {5, 30, 25, 4},           // up one
+        {7, 30, 35, 2},   {6, 30, 35, 1},           // page up
+        {20, 30, 50, 1},                            // first
+        {1, 30, 85, 24},  {1, 4, 85, 1},            // last; a short list stays at 1
+        {1, 30, 95, 6},   {22, 30, 95, 27}, {24, 30, 95, 24},  // page down may pass the last
+        {23, 30, 105, 24}, {24, 30, 105, 24},       // down one
+        {5, 30, 32, std::nullopt}, {5, 30, 60, std::nullopt}, {5, 30, 110, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scrollInspection(c.top, c.count, c.clickY), c.next) << c.top << " " << c.clickY;
+}
+
+TEST_F(InspectionPanelTest, HiddenSpotFillsTheTroopsAndTheCloseButtonEnds) {
+    GameState& state = game().state;
+    state.partyTroops[7] = 3;
+    // A click beside the scroll column and one on a scroll button, then the
+    // hidden spot, then close.
+    script(click(150, 60) + click(214, 95) + click(285, 165) + click(200, 130));
+    showInspectionPanel(game());
+    for (int type = 0; type < 7; ++type) EXPECT_EQ(state.partyTroops[type], 20000) << type;
+    EXPECT_EQ(state.partyTroops[7], 3);
+    EXPECT_FALSE(platform().cursorVisible());
+}
+
+}  // namespace
