@@ -77,26 +77,17 @@ const Instrument* OplVoices::instrument(int program) const {
     return program >= 0 && program < static_cast<int>(instruments_.size()) ? &instruments_[program] : nullptr;
 }
 
-// A free voice that already holds the channel's instrument, else the free
-// voice released longest ago (its tail has faded most), else the oldest note.
-int OplVoices::pickVoice(int channel) const {
-    const int program = channels_[channel].program;
+// The free voice released longest ago: its tail has faded most, and a voice
+// keyed off and on again at one instant would not strike anew on the chip.
+// With no voice free, the oldest note is cut.
+int OplVoices::pickVoice() const {
     int best = -1;
-    for (int v = 0; v < melodicVoiceCount(); ++v) {
-        const Voice& voice = voices_[v];
-        if (voice.keyOn) continue;
-        if (best < 0) {
-            best = v;
-            continue;
-        }
-        const bool sameHere = voice.instrument == program;
-        const bool sameBest = voices_[best].instrument == program;
-        if (sameHere != sameBest ? sameHere : voice.startedAt < voices_[best].startedAt) best = v;
-    }
+    for (int v = 0; v < melodicVoiceCount(); ++v)
+        if (!voices_[v].keyOn && (best < 0 || voices_[v].lastChange < voices_[best].lastChange)) best = v;
     if (best >= 0) return best;
     best = 0;
     for (int v = 1; v < melodicVoiceCount(); ++v)
-        if (voices_[v].startedAt < voices_[best].startedAt) best = v;
+        if (voices_[v].lastChange < voices_[best].lastChange) best = v;
     return best;
 }
 
@@ -143,7 +134,7 @@ void OplVoices::noteOn(int channel, int key) {
     int v = -1;
     for (int i = 0; i < melodicVoiceCount(); ++i)
         if (voices_[i].keyOn && voices_[i].channel == channel && voices_[i].key == key) v = i;
-    if (v < 0) v = pickVoice(channel);
+    if (v < 0) v = pickVoice();
     Voice& voice = voices_[v];
     if (voice.keyOn) writePitch(v, voice.channel, voice.key, false);
     if (voice.instrument != channels_[channel].program) {
@@ -153,7 +144,7 @@ void OplVoices::noteOn(int channel, int key) {
     voice.channel = channel;
     voice.key = key;
     voice.keyOn = true;
-    voice.startedAt = ++noteCounter_;
+    voice.lastChange = ++changeCounter_;
     writePitch(v, channel, key, true);
 }
 
@@ -166,7 +157,7 @@ void OplVoices::noteOff(int channel, int key) {
         Voice& voice = voices_[v];
         if (!voice.keyOn || voice.channel != channel || voice.key != key) continue;
         voice.keyOn = false;
-        voice.startedAt = ++noteCounter_;  // released now
+        voice.lastChange = ++changeCounter_;  // released now
         writePitch(v, channel, key, false);
     }
 }

@@ -45,7 +45,7 @@ private:
         int key = 0;
         bool keyOn = false;
         int instrument = -1;  // record loaded into the operators
-        uint32_t startedAt = 0;
+        uint32_t lastChange = 0;  // order of the last key-on or key-off
     };
     struct Channel {
         int program = 0;
@@ -55,7 +55,7 @@ private:
 
     int melodicVoiceCount() const { return rhythmMode_ ? 6 : 9; }
     const Instrument* instrument(int program) const;
-    int pickVoice(int channel) const;
+    int pickVoice() const;
     void loadVoice(int voice, const Instrument& record);
     void loadDrumOperator(int slotOffset, int voice, const Instrument& record);
     void writePitch(int voice, int channel, int key, bool keyOn);
@@ -72,5 +72,5 @@ private:
     bool rhythmMode_ = false;
     uint8_t rhythmBits_ = 0;  // register 0xBD low bits: drums keyed on
     int globalTranspose_ = 0;
-    uint32_t noteCounter_ = 0;
+    uint32_t changeCounter_ = 0;
 };
