@@ -182,21 +182,26 @@ void ScriptPlayer::startCommand(const ScriptCommand& command) {
             if (writeShot_) writeShot_(command.file);
             break;
         case ScriptOp::Quit:
-            throw QuitRequested{};
+            endAfterOneRead();
+            break;
     }
+}
+
+// One last read lets the game take the keys and moves of the last lines.
+void ScriptPlayer::endAfterOneRead() {
+    ended_ = true;
+    phases_.push_back(Phase{});
 }
 
 void ScriptPlayer::beginNextPhase(uint32_t nowMs) {
     if (!phases_.empty()) phases_.pop_front();
     while (phases_.empty()) {
+        if (ended_) throw QuitRequested{};
         if (next_ < commands_.size()) {
             startCommand(commands_[next_++]);
-            continue;
+        } else {
+            endAfterOneRead();
         }
-        // One last read lets the game take the keys and moves of the last lines.
-        if (ended_) throw QuitRequested{};
-        ended_ = true;
-        phases_.push_back(Phase{});
     }
     Phase& phase = phases_.front();
     buttons_ = phase.buttons;

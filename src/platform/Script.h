@@ -14,12 +14,13 @@
 // Blank lines and lines starting with '#' are skipped; command and key names
 // are case-insensitive. Texts may be UTF-8 or cp437.
 //
-// Every read of the input moves the script on; the read after the end of the
-// script ends the program. A click has three phases,
+// Every read of the input moves the script on; the read after "quit" or the
+// end of the script ends the program. A click has three phases,
 // buttons up, buttons down, buttons up, each lasting until the game has read
 // once; the left-press count goes up as the down phase begins. A position
-// read alone is not a read. Keyboard reads count too: when the game looks
-// only at the keyboard, clicks go by unseen, just as they would for a user.
+// read alone is not a read. Looking at an empty keyboard buffer counts too:
+// when the game looks only at the keyboard, clicks go by unseen, just as
+// they would for a user.
 #pragma once
 
 #include <cstdint>
@@ -58,7 +59,7 @@ public:
 
     ScriptPlayer(std::vector<ScriptCommand> commands, ShotWriter writeShot);
 
-    // One read: moves the script on (throws QuitRequested at "quit" and at
+    // One read: moves the script on (throws QuitRequested after "quit" and
     // the end of the script).
     void read(uint32_t nowMs);
 
@@ -81,6 +82,7 @@ private:
     bool phaseOver(uint32_t nowMs) const;
     void beginNextPhase(uint32_t nowMs);
     void startCommand(const ScriptCommand& command);
+    void endAfterOneRead();
 
     std::vector<ScriptCommand> commands_;
     ShotWriter writeShot_;

@@ -142,6 +142,23 @@ TEST(ScriptPlayer, KeysArriveWhenTheirLineIsReached) {
     EXPECT_EQ(keys, (std::vector<int>{'A', 'b', 0, 83}));
 }
 
+TEST(ScriptPlayer, AnEditorTakesTheLastKeysBeforeTheEnd) {
+    for (const char* end : {"", "quit\n"}) {
+        Scripted s(std::string("type AB\nkey Enter\n") + end);
+        std::vector<int> keys;
+        EXPECT_THROW(
+            for (;;) {
+                if (s.platform.keyWaiting()) {
+                    keys.push_back(s.platform.readKey());
+                } else {
+                    s.platform.delayMs(5);
+                }
+            },
+            QuitRequested);
+        EXPECT_EQ(keys, (std::vector<int>{'A', 'B', 13})) << end;
+    }
+}
+
 TEST(ScriptPlayer, ReadKeyMovesTheScriptOnUntilAKeyComes) {
     Scripted s("click 1 1\nwait 100\nkey x\n");
     const uint32_t before = s.platform.now();
@@ -172,6 +189,7 @@ TEST(HeadlessClock, DelaysAndReadsMoveVirtualTime) {
     s.platform.delayMs(2400);
     EXPECT_EQ(s.platform.readMouse().buttons, 0);
     s.platform.delayMs(200);
+    s.platform.readMouse();  // reaches the quit
     EXPECT_THROW(s.platform.readMouse(), QuitRequested);
 }
 
@@ -185,7 +203,7 @@ TEST(HeadlessClock, AWaitingLoopReachesTheEndOfAWait) {
         },
         QuitRequested);
     EXPECT_GE(s.platform.now(), 60000u);
-    EXPECT_LE(reads, 60002);
+    EXPECT_LE(reads, 60003);
 }
 
 TEST(HeadlessPlatform, WithoutAScriptReadingEndsTheProgram) {

@@ -53,7 +53,11 @@ MouseReading HeadlessPlatform::mousePosition() {
 
 LeftPressReading HeadlessPlatform::readLeftPress() { return read().takeLeftPresses(); }
 
-bool HeadlessPlatform::keyWaiting() { return read().keyWaiting(); }
+bool HeadlessPlatform::keyWaiting() {
+    if (!script_->keyWaiting()) return read().keyWaiting();
+    passTime(1);
+    return true;
+}
 
 int HeadlessPlatform::readKey() {
     if (script_->keyWaiting()) {

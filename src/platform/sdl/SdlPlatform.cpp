@@ -314,8 +314,10 @@ LeftPressReading SdlPlatform::readLeftPress() {
 }
 
 bool SdlPlatform::keyWaiting() {
+    const auto waiting = [this] { return script_ ? script_->keyWaiting() : !keys_.empty(); };
+    if (waiting()) return true;
     beginRead();
-    return script_ ? script_->keyWaiting() : !keys_.empty();
+    return waiting();
 }
 
 int SdlPlatform::readKey() {
