@@ -1,0 +1,243 @@
+#include "core/Overworld.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/HandWorld.h"
+#include "screen/Pages.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+const std::string kLeft = click(255, 135);
+const std::string kRight = click(300, 135);
+const std::string kUp = click(275, 125);
+const std::string kDown = click(275, 148);
+const std::string kOptions = click(300, 70);
+const std::string kMenu = click(300, 90);
+std::string command(int number) { return click(38 + 20 * number + 10, 188); }
+
+class OverworldTest : public GameFixture {
+protected:
+    OverworldTest() {
+        game().random.seed(1);
+        setNormalView(state());
+        fillLand(state(), 1, 1, 99, 99);
+        placeParty(50, 50);
+        state().vehicleX = 90;
+        state().vehicleY = 90;
+        state().vehicleDir = 2;
+    }
+    GameState& state() { return game().state; }
+    void placeParty(int x, int y) {
+        state().viewX = static_cast<int16_t>(x - state().viewPartyCol);
+        state().viewY = static_cast<int16_t>(y - state().viewPartyRow);
+    }
+    int partyX() { return state().viewX + state().viewPartyCol; }
+    int partyY() { return state().viewY + state().viewPartyRow; }
+    // Plays the script in the overworld until it ends.
+    void play(const std::string& lines) {
+        script(lines);
+        EXPECT_THROW(runOverworld(game()), QuitRequested);
+    }
+};
+
+TEST_F(OverworldTest, EachClickOnAnArrowMovesOneCellNeverIntoTheSea) {
+    state().terrainMap[cellIndex(52, 48)] = kSea;
+    play(kRight + kRight + kUp + kUp + kUp + kLeft + kDown);
+    // The second and third steps up would enter the sea at (52, 48).
+    EXPECT_EQ(partyX(), 51);
+    EXPECT_EQ(partyY(), 50);
+    EXPECT_EQ(state().stepCounter, 5);
+}
+
+TEST_F(OverworldTest, HoldingTheButtonMovesOnlyOnce) {
+    // The position is read before the buttons, so the mouse gets there first.
+    play("move 300 135\nwait 10\nhold 300 135 40\nwait 200\n");
+    EXPECT_EQ(partyX(), 51);
+    EXPECT_EQ(state().stepCounter, 1);
+}
+
+TEST_F(OverworldTest, TheVehicleTurnsWhereItCannotDrive) {
+    state().vehicleX = 50;
+    state().vehicleY = 50;
+    state().inVehicle = 1;
+    state().fuel = 1;
+    overlayAt(state(), 50, 49) = 2;  // something stands above
+    play(kUp + kRight + kDown);
+    EXPECT_EQ(partyX(), 51);  // only the step right was driven; then the fuel ran out
+    EXPECT_EQ(partyY(), 50);
+    EXPECT_EQ(state().vehicleX, 51);
+    EXPECT_EQ(state().vehicleY, 50);
+    EXPECT_EQ(state().vehicleDir, 4);
+    EXPECT_EQ(state().fuel, 0);
+}
+
+TEST_F(OverworldTest, ThePartyCellIsExploredAndItsObjectKnown) {
+    placeObject(state(), 9, 2, 50, 50, 2, "HAFEN");
+    placeObject(state(), 10, Kind::kEnemyCamp, 51, 50, 31 | kExplored);
+    state().terrainMap[cellIndex(49, 49)] = kSea;
+    play("wait 10\n");
+    EXPECT_EQ(overlayAt(state(), 50, 50), 2 | kExplored);
+    EXPECT_EQ(state().objectTable[9].known, 1);
+    EXPECT_EQ(state().objectTable[10].known, 0);
+    // Seen sea needs no exploring; seen land does.
+    EXPECT_EQ(overlayAt(state(), 49, 49), kExplored);
+    EXPECT_EQ(overlayAt(state(), 49, 50), 0);
+}
+
+TEST_F(OverworldTest, CloseViewAndBackReturnToTheSameWindow) {
+    const int viewX = state().viewX, viewY = state().viewY;
+    play(kOptions + click(88, 115));
+    EXPECT_EQ(state().viewCols, 5);
+    EXPECT_EQ(state().viewX, viewX + 1);
+    EXPECT_EQ(partyX(), 50);
+    EXPECT_EQ(partyY(), 50);
+    play(kOptions + click(30, 115) + click(88, 110) + kOptions + click(150, 115) + kOptions + click(200, 115));
+    EXPECT_EQ(state().viewCols, 7);
+    EXPECT_EQ(state().viewX, viewX);
+    EXPECT_EQ(state().viewY, viewY);
+    EXPECT_EQ(state().fogHidden, 1);
+}
+
+TEST_F(OverworldTest, TheViewAtTheEdgeShowsImpassableGroundAndStaysOnTheMap) {
+    // Terrain tiles of one colour each on the terrain sheet.
+    uint8_t* sheet = game().page(2);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) sheet[y * kScreenWidth + x] = x < 32 ? 77 : 88;
+    state().terrainMap[cellIndex(0, 50)] = kSnow;
+    placeParty(0, 50);
+    play(kLeft + "wait 10\n");
+    EXPECT_EQ(partyX(), 0);
+    const uint8_t* screen = platform().screen();
+    EXPECT_EQ(screen[20 * kScreenWidth + 10], 77);    // cell (-3, 48): off the map
+    EXPECT_EQ(screen[90 * kScreenWidth + 110], 88);   // the party's cell (0, 50)
+    EXPECT_EQ(screen[90 * kScreenWidth + 80], 77);    // (-1, 50)
+
+    placeParty(100, 100);  // a saved position on the far corner
+    state().terrainMap[cellIndex(100, 100)] = kSnow;
+    play(kRight + kDown + "wait 10\n");
+    EXPECT_EQ(partyX(), 100);
+    EXPECT_EQ(partyY(), 100);
+}
+
+struct CommandCase {
+    const char* what;
+    int command;
+    std::function<void(GameState&)> setup;
+    const char* message;  // left in the shared text by the box, "" for none
+};
+
+TEST_F(OverworldTest, CommandsRefuseWithTheirMessages) {
+    const auto at = [](uint8_t kind) {
+        return [kind](GameState& s) { placeObject(s, 20, kind, 50, 50, 24); };
+    };
+    const std::vector<CommandCase> cases = {
+        {"attack nothing", 7, [](GameState&) {}, ""},
+        {"attack a town", 7, at(3), ""},
+        {"attack a person", 7, at(Kind::kPerson), ""},
+        {"attack the dungeon", 7, at(Kind::kDungeon), "DAS WUERDE DIE GEFANGENEN GEFAEHRDEN!"},
+        {"attack a generator", 7, at(Kind::kShieldGenerator), ""},
+        {"attack a castle", 7, at(Kind::kCastle), "LIEBER NICHT !!!"},
+        {"attack Pantra", 7, at(Kind::kPantraCastle), "LIEBER NICHT !!!"},
+        {"attack an own camp", 7, at(Kind::kConqueredCamp), "LIEBER NICHT !!!"},
+        {"attack the neutral castle in war", 7,
+         [](GameState& s) {
+             placeObject(s, 20, Kind::kCastle, 50, 50, 24).status = 4;
+             s.neutralCastle = 20;
+         },
+         "IST NICHT DER RICHTIGE ZEITPUNKT!"},
+        {"attack the neutral castle in the truce", 7,
+         [](GameState& s) {
+             placeObject(s, 20, Kind::kCastle, 50, 50, 24).status = 4;
+             s.neutralCastle = 20;
+             s.truceState = 1;
+         },
+         ""},
+        {"attack a unit in the truce", 7,
+         [](GameState& s) {
+             placeObject(s, 20, Kind::kSalanUnit, 50, 50, 30);
+             s.truceState = 1;
+         },
+         "DAS WUERDE DIE WAFFENRUHE GEFAEHRDEN!"},
+        {"attack a camp after the rescue", 7,
+         [](GameState& s) {
+             placeObject(s, 20, Kind::kEnemyCamp, 50, 50, 31);
+             s.truceState = 2;
+         },
+         ""},
+        {"attack the shielded Salan castle", 7,
+         [](GameState& s) {
+             placeObject(s, 20, Kind::kSalanOwnCastle, 50, 50, 35);
+             s.questFlags[27] = 1;
+         },
+         "DA IST EIN SCHUTZFELD UM DIE BURG !"},
+        {"attack the locked Salan castle", 7, at(Kind::kSalanOwnCastle), ""},
+        {"talk to nobody", 2, [](GameState&) {}, "SORRY NIEMAND IN DER NAEHE !"},
+        {"talk to a castle", 2, at(Kind::kCastle), "SORRY NIEMAND IN DER NAEHE !"},
+        {"goods without the sack", 0, [](GameState&) {}, "DU HAST KEINEN WARENSACK !"},
+        {"teleport without the set", 4, [](GameState&) {}, "DU HAST KEIN TELEPORTER-SET !"},
+        {"enter nothing", 5, [](GameState&) {}, "KEINE ORTSCHAFT HIER AM PLATZ !"},
+        {"enter a tower", 5, at(70), "IST ZU GEFAEHRLICH !"},
+        {"enter the dungeon undisguised", 5, at(Kind::kDungeon), "WIR BRAUCHEN EINE BESTIMMTE TARNUNG!"},
+        {"raid nothing", 8, [](GameState&) {}, ""},
+        {"raid a castle", 8, at(Kind::kCastle), "IST ZU GEFAEHRLICH !"},
+        {"destroy nothing", 10, [](GameState&) {}, "NICHTS DA WAS DU ZERSTOEREN KANNST!"},
+        {"destroy a castle", 10, at(Kind::kCastle), "NICHTS DA WAS DU ZERSTOEREN KANNST!"},
+    };
+    for (const CommandCase& c : cases) {
+        state().objectTable[20] = WorldObject{};
+        state().neutralCastle = 0;
+        state().truceState = 0;
+        state().questFlags.fill(0);
+        c.setup(state());
+        setFileName(game(), "");
+        play(command(c.command) + clickOk());
+        EXPECT_STREQ(game().fileNameBuffer(), c.message) << c.what;
+    }
+}
+
+TEST_F(OverworldTest, QuitFromTheMenuEndsTheProgram) {
+    script(kMenu + click(100, 135));
+    EXPECT_EQ(runOverworld(game()), PlayEnd::EndProgram);
+}
+
+TEST_F(OverworldTest, TheEndOfTheGameIsActedOnAtOnce) {
+    state().gameOver = 1;
+    EXPECT_EQ(runOverworld(game()), PlayEnd::Defeat);
+    EXPECT_EQ(state().gameOver, 0);
+    state().gameOver = 2;
+    EXPECT_EQ(runOverworld(game()), PlayEnd::EndProgram);
+}
+
+TEST_F(OverworldTest, TheFramePictureReturnsAfterTheTimeMachineAlarm) {
+    state().questFlags[21] = 2;
+    state().stepCounter = 21;
+    play("wait 10\n");
+    EXPECT_EQ(state().questFlags[21], 3);
+}
+
+// Roamer C marching across open land in its clock window: one cell a pass.
+TEST_F(OverworldTest, ThePassRateSetsTheMarchingSpeed) {
+    for (const int rate : {0, 100}) {
+        state().objectMap.fill(0);
+        for (int n = 1; n <= 5; ++n) placeObject(state(), n, Kind::kSalanUnit, 10, 10 + 2 * n, 30);
+        placeObject(state(), 6, Kind::kSalanUnit, 95, 12, 30);
+        state().salanUnitCount = 6;
+        state().raiderC = 1, state().raiderCTarget = 6, state().raiderCState = 0;
+        state().tickCount = 2;
+        state().tickPeriod = 3;
+        state().lastTickTime = static_cast<int32_t>(platform().calendarSeconds());
+        game().passRate = rate;
+        play("wait 1000\n");
+        const int cells = keyToCell(state().objectTable[1].cellKey).x - 10;
+        const int expected = rate == 0 ? kDefaultPassRate : rate;
+        EXPECT_GE(cells, expected * 8 / 10) << rate;
+        EXPECT_LE(cells, expected * 11 / 10) << rate;
+    }
+}
+
+}  // namespace
