@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     loadPicture(*game, 5, 4, "FUZZ.MCP", 1);
     loadPicture(*game, 5, 0, "FUZZ.MCP", 0);
+    loadPicture(*game, 3, 3, "FUZZ.MCP", 1);  // decoding over its own bytes
 
     loadBoxFile(*game, 5, "FUZZ.MCB");
     const ScreenState& screen = game->screen;
