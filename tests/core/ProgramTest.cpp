@@ -1,0 +1,85 @@
+#include "core/Program.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+// Keeps every text screen the program shows.
+class TextScreenPlatform : public HeadlessPlatform {
+public:
+    using HeadlessPlatform::HeadlessPlatform;
+    void showTextScreen(const std::vector<std::string>& rows) override {
+        shown.push_back(rows);
+        HeadlessPlatform::showTextScreen(rows);
+    }
+    std::vector<std::vector<std::string>> shown;
+};
+
+const std::vector<std::string> kBlasterHint = {
+    "Sie scheinen einen SOUNDBLASTER zu besitzen !",
+    "Um in den vollen Soundgenuss zu kommen starten SIE",
+    "zuerst den CMF-TREIBER  > SBFMDRV.COM < und dann unser Programm !",
+};
+const std::string kFarewell = "DANKE F\x9aR IHR INTERESSE AN DIESEM VELKORIAN-GAME";
+
+class ProgramTest : public ::testing::Test {
+protected:
+    ~ProgramTest() override { unsetenv("BLASTER"); }
+
+    // Starts the program on an empty data set and ends it where the script
+    // ends; returns the text screens shown on the way, the farewell included.
+    std::vector<std::vector<std::string>> run(bool blaster, bool fmPresent, const std::string& lines) {
+        if (blaster) setenv("BLASTER", "A220 I5 D1 T4", 1);
+        TextScreenPlatform platform(dir_.path(), dir_.path(), fmPresent);
+        platform.loadScript(lines);
+        Game game(platform);
+        game.seedOverride = 1;
+        try {
+            runProgram(game);
+        } catch (const QuitRequested&) {
+        }
+        ::testing::internal::CaptureStdout();
+        endProgram(game);
+        endProgram(game);  // once is enough
+        printed_ = ::testing::internal::GetCapturedStdout();
+        return platform.shown;
+    }
+
+    TempDir dir_;
+    std::string printed_;
+};
+
+TEST_F(ProgramTest, WithoutTheDriverTheBlasterHintWaitsForAKey) {
+    const auto shown = run(true, false, "key x\nwait 10\n");
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(shown[0], kBlasterHint);
+    EXPECT_TRUE(shown[1].empty());  // back to the graphics screen
+}
+
+TEST_F(ProgramTest, NoHintWithoutBlasterOrWithTheDriver) {
+    for (const bool blaster : {false, true}) {
+        const bool fmPresent = blaster;
+        const auto shown = run(blaster, fmPresent, "wait 10\n");
+        ASSERT_GE(shown.size(), 2u);
+        EXPECT_TRUE(shown.front().empty()) << blaster;
+    }
+}
+
+TEST_F(ProgramTest, TheFarewellEndsEveryRunOnce) {
+    const auto shown = run(false, false, "");
+    ASSERT_FALSE(shown.empty());
+    const std::vector<std::string> farewellScreen = {"", "", "", "", kFarewell};
+    EXPECT_EQ(shown.back(), farewellScreen);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), farewellScreen), 1);
+    EXPECT_EQ(printed_, "DANKE F\xC3\x9CR IHR INTERESSE AN DIESEM VELKORIAN-GAME\n");
+}
+
+}  // namespace
