@@ -26,8 +26,9 @@ SoftFmDriver::SoftFmDriver(int sampleRate)
 
 SoftFmDriver::~SoftFmDriver() = default;
 
-void SoftFmDriver::setStatus(uint8_t value) {
-    if (status_) status_->store(value);
+void SoftFmDriver::setSongRunning(bool running) {
+    songRunning_ = running;
+    if (status_) status_->store(running ? 1 : 0);
 }
 
 uint64_t SoftFmDriver::unitsPerTick() const { return uint64_t(divisor_) * 1000 * uint64_t(sampleRate_); }
@@ -35,7 +36,7 @@ uint64_t SoftFmDriver::unitsPerTick() const { return uint64_t(divisor_) * 1000 *
 void SoftFmDriver::setStatusByte(std::atomic<uint8_t>* status) {
     std::lock_guard<std::mutex> lock(mutex_);
     status_ = status;
-    setStatus(sequencer_.playing() ? 1 : 0);
+    setSongRunning(songRunning_);
 }
 
 void SoftFmDriver::setInstruments(const uint8_t* data, size_t bytes, int count) {
@@ -62,8 +63,8 @@ int SoftFmDriver::play(const uint8_t* music, size_t bytes) {
     voices_.resetChannels();
     sequencer_.start(music, music ? bytes : 0);
     pendingUnits_ = 0;
-    setStatus(1);
-    passTime(0);  // the events at tick 0
+    setSongRunning(true);
+    passTime(0);  // the events at tick 0; an empty block ends here
     return 0;
 }
 
@@ -71,7 +72,7 @@ void SoftFmDriver::stop() {
     std::lock_guard<std::mutex> lock(mutex_);
     sequencer_.stop();
     voices_.releaseAll();
-    setStatus(0);
+    setSongRunning(false);
 }
 
 int SoftFmDriver::reset() {
@@ -79,17 +80,17 @@ int SoftFmDriver::reset() {
     sequencer_.stop();
     voices_.resetChip();
     pendingUnits_ = 0;
-    setStatus(0);
+    setSongRunning(false);
     return 0;
 }
 
 bool SoftFmDriver::playing() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return sequencer_.playing();
+    return songRunning_;
 }
 
 void SoftFmDriver::passTime(uint64_t units) {
-    if (!sequencer_.playing()) return;
+    if (!songRunning_) return;
     pendingUnits_ += units;
     const uint64_t tick = unitsPerTick();
     for (;;) {
@@ -97,7 +98,7 @@ void SoftFmDriver::passTime(uint64_t units) {
         if (!sequencer_.playing()) {
             voices_.releaseAll();  // a song that leaves notes on still ends quiet
             pendingUnits_ = 0;
-            setStatus(0);
+            setSongRunning(false);
             return;
         }
         const uint64_t affordable = pendingUnits_ / tick;
@@ -122,7 +123,7 @@ void SoftFmDriver::render(int16_t* mono, int frames) {
     std::lock_guard<std::mutex> lock(mutex_);
     while (frames > 0) {
         int chunk = std::min(frames, kChunkFrames);
-        if (sequencer_.playing()) chunk = static_cast<int>(std::min<uint64_t>(chunk, framesUntilNextEvent()));
+        if (songRunning_) chunk = static_cast<int>(std::min<uint64_t>(chunk, framesUntilNextEvent()));
         chip_->update(stereo_.data(), chunk);
         for (int i = 0; i < chunk; ++i) mono[i] = static_cast<int16_t>((stereo_[2 * i] + stereo_[2 * i + 1]) / 2);
         passTime(uint64_t(chunk) * kUnitsPerFrame);
@@ -134,7 +135,7 @@ void SoftFmDriver::render(int16_t* mono, int frames) {
 void SoftFmDriver::advance(uint32_t ms) {
     std::lock_guard<std::mutex> lock(mutex_);
     const uint64_t unitsPerMs = kTimerHz * uint64_t(sampleRate_);
-    while (ms > 0 && sequencer_.playing()) {
+    while (ms > 0 && songRunning_) {
         const uint32_t step = std::min(ms, kLongestAdvanceStepMs);
         passTime(step * unitsPerMs);
         ms -= step;

@@ -46,7 +46,7 @@ private:
     void passTime(uint64_t units);
     uint64_t framesUntilNextEvent() const;
     uint64_t unitsPerTick() const;
-    void setStatus(uint8_t value);
+    void setSongRunning(bool running);
 
     const int sampleRate_;
     mutable std::mutex mutex_;
@@ -54,6 +54,7 @@ private:
     OplVoices voices_;
     CmfSequencer sequencer_;
     std::atomic<uint8_t>* status_ = nullptr;
+    bool songRunning_ = false;  // what the status byte shows
     uint32_t divisor_ = 65536;  // timer divisor; 0 from the game means 65536
     uint64_t pendingUnits_ = 0;  // time passed but not yet a whole tick
     std::vector<int16_t> stereo_;
