@@ -104,6 +104,7 @@ TEST(WorldText, ReportsTheFileAndLineOfAnError) {
         {"character outside the legend", strangeChar, objects, "'@' at x 0 is not in the legend"},
         {"overlay twice", map + "overlay 50 50 1\noverlay 50 50 2\n", objects, "has two overlays"},
         {"unknown line", map + "river 3 4\n", objects, "unknown line"},
+        {"negative header value", map + "header-value -1\n", objects, "header-value needs a number"},
         {"record given twice", map, objects + line, "record 1 is given twice"},
         {"missing column", map, objects + "300\t1\tX\n", "expected 15 columns"},
         {"count out of range", map, objects + "300\t1\tX\t5\t5\t-\t70000\t0\t0\t00000000\t0\t0\t0\t0,0,0,0,0,0,0,0\t0,0,0,0,0,0,0,0\n",

@@ -118,11 +118,11 @@ struct MapReader {
             if (trimmed(line).empty() || line[0] == '#') continue;
             const std::string word = keyword(line);
             if (word == "header-value") {
-                try {
-                    world.worldHeaderValue = static_cast<uint32_t>(std::stoul(trimmed(afterKeyword(line))));
-                } catch (const std::exception&) {
+                const std::string digits = trimmed(afterKeyword(line));
+                if (digits.empty() || digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string::npos ||
+                    std::stoull(digits) > 0xFFFFFFFFull)
                     throw SourceError(file, lineNumber, "header-value needs a number 0..4294967295");
-                }
+                world.worldHeaderValue = static_cast<uint32_t>(std::stoull(digits));
             } else if (word == "header-text") {
                 std::string text;
                 try {
