@@ -10,6 +10,8 @@ namespace {
 constexpr int kCellPixels = 10;
 constexpr int kMargin = 24;  // room for the grid numbers
 constexpr int kGlyphWidth = 6;
+constexpr int kLegendWidth = 200;
+constexpr int kLegendRow = 12;
 constexpr uint32_t kBackground = 0x101018;
 constexpr uint32_t kGridColour = 0x000000;
 constexpr uint32_t kUnknownColour = 0xff00ff;
@@ -83,11 +85,27 @@ bool labelled(int kind) {
            (kind >= 150 && kind <= 156);
 }
 
+// Every coloured tile of the table with its name, terrain first.
+void drawLegend(Painter& painter, const TileTable& tiles, int left) {
+    int y = kMargin;
+    for (Sheet sheet : {Sheet::Terrain, Sheet::Overlay}) {
+        painter.shadowedText(left, y, sheet == Sheet::Terrain ? "TERRAIN" : "OVERLAY");
+        y += kLegendRow;
+        for (const TileEntry& entry : tiles.tiles) {
+            if (entry.sheet != sheet || !entry.colour) continue;
+            painter.fill(left, y, kCellPixels, kCellPixels, *entry.colour);
+            painter.text(left + kCellPixels + 4, y + 1, std::to_string(entry.tile) + " " + entry.name, kLabelColour);
+            y += kLegendRow;
+        }
+        y += kLegendRow;
+    }
+}
+
 }  // namespace
 
 RgbImage drawWorldPicture(const GameState& world, const TileTable& tiles, const GlyphTable& glyphs) {
     const int side = 2 * kMargin + kMapSize * kCellPixels;
-    Painter painter(side, side, glyphs);
+    Painter painter(side + kLegendWidth, side, glyphs);
     for (int y = 0; y < kMapSize; ++y)
         for (int x = 0; x < kMapSize; ++x)
             painter.fill(left(x), top(y), kCellPixels, kCellPixels, terrainColour(tiles, world.terrainMap[cellIndex(x, y)]));
@@ -118,5 +136,6 @@ RgbImage drawWorldPicture(const GameState& world, const TileTable& tiles, const 
         const std::string name(o.name.data(), strnlen(o.name.data(), o.name.size()));
         painter.shadowedText(left(cell.x) + kCellPixels + 1, top(cell.y) + 1, name);
     }
+    drawLegend(painter, tiles, side);
     return painter.take();
 }
