@@ -1,0 +1,129 @@
+// The SDL backend on SDL's offscreen video driver, fed with pushed events.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/sdl/SdlPlatform.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class SdlBackend : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+
+    // A window of twice 320 x 200, or 640 x 480 with the 4:3 stretch.
+    std::unique_ptr<SdlPlatform> open(bool aspect) {
+        WindowSettings settings;
+        settings.scale = 2;
+        settings.aspect = aspect;
+        settings.music = false;
+        try {
+            return std::make_unique<SdlPlatform>(dir.path(), dir.path(), settings);
+        } catch (const std::runtime_error&) {
+            return nullptr;
+        }
+    }
+
+    static void push(const SDL_Event& event) { SDL_PushEvent(const_cast<SDL_Event*>(&event)); }
+
+    static void pushButton(uint32_t type, uint8_t button, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = button;
+        event.button.x = x;
+        event.button.y = y;
+        push(event);
+    }
+
+    static void pushText(const char* utf8) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        std::strncpy(event.text.text, utf8, sizeof(event.text.text) - 1);
+        push(event);
+    }
+
+    static void pushKey(SDL_Keycode key) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        push(event);
+    }
+
+    TempDir dir;
+};
+
+#define OPEN_OR_SKIP(platform, aspect)                                  \
+    auto platform = open(aspect);                                       \
+    if (!platform) GTEST_SKIP() << "no offscreen video driver";
+
+TEST_F(SdlBackend, AQuickClickIsSeenDownThenUp) {
+    OPEN_OR_SKIP(platform, false);
+    // Press and release both wait in the queue before the game looks.
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 101, 51);
+    pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 101, 51);
+    const MouseReading down = platform->readMouse();
+    EXPECT_EQ(down.buttons, 1);
+    EXPECT_EQ(down.x, 100);  // screen column 50, in driver units
+    EXPECT_EQ(down.y, 25);
+    EXPECT_EQ(platform->readMouse().buttons, 0);
+    const LeftPressReading presses = platform->readLeftPress();
+    EXPECT_EQ(presses.pressCount, 1);
+    EXPECT_EQ(presses.x, 100);
+    EXPECT_EQ(platform->readLeftPress().pressCount, 0);
+
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 639, 399);
+    EXPECT_EQ(platform->readMouse().buttons, 2);
+    EXPECT_EQ(platform->readLeftPress().pressCount, 0);
+    EXPECT_EQ(platform->mousePosition().x, 638);
+}
+
+TEST_F(SdlBackend, TheStretchedPictureMapsBackToScreenRows) {
+    OPEN_OR_SKIP(platform, true);
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 240);
+    const MouseReading reading = platform->readMouse();
+    EXPECT_EQ(reading.y, 100);
+    EXPECT_EQ(reading.x, 0);
+}
+
+TEST_F(SdlBackend, KeysArriveAsBytes) {
+    OPEN_OR_SKIP(platform, false);
+    pushText("a\xC3\xA4\xC3\x9F");  // a, a umlaut, sharp s
+    pushKey(SDLK_RETURN);
+    pushKey(SDLK_ESCAPE);
+    pushKey(SDLK_BACKSPACE);
+    pushKey(SDLK_DELETE);
+    pushText("\xE2\x82\xAC");  // the euro sign has no cp437 byte
+    pushText(" ");
+    std::vector<int> keys;
+    platform->delayMs(1);
+    while (platform->keyWaiting()) keys.push_back(platform->readKey());
+    EXPECT_EQ(keys, (std::vector<int>{'a', 0x84, 0xE1, 13, 27, 8, 0, 83, ' '}));
+}
+
+TEST_F(SdlBackend, ClosingTheWindowEndsTheProgramOnce) {
+    OPEN_OR_SKIP(platform, false);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    EXPECT_THROW(platform->delayMs(10), QuitRequested);
+    // The farewell may still wait and draw; no key can come any more.
+    EXPECT_NO_THROW(platform->delayMs(10));
+    EXPECT_NO_THROW(platform->showTextScreen({"", "bye"}));
+    EXPECT_THROW(platform->readKey(), QuitRequested);
+}
+
+TEST_F(SdlBackend, AScriptReplacesThePlayer) {
+    OPEN_OR_SKIP(platform, false);
+    const auto shot = dir.path() / "shot.png";
+    platform->loadScript("click 7 8\nshot " + shot.string() + "\n");
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 300, 300);  // the player's mouse is not asked
+    std::vector<int> buttons;
+    EXPECT_THROW(
+        for (;;) buttons.push_back(platform->readMouse().buttons), QuitRequested);
+    EXPECT_EQ(buttons, (std::vector<int>{0, 1, 0, 0}));
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+}  // namespace
