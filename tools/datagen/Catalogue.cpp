@@ -21,6 +21,26 @@ const std::vector<DataFile>& catalogue() {
                       "one picture per kind of place as data/tiles.tsv assigns them, the shop frame, the two depot "
                       "frames and the raid dice for hit and miss",
          makeOverlaySheet},
+        {"EISB50.MCB", "main menu box at (10, 10): new game, load, save, music, quit, and the music line field",
+         makeMainMenuBox},
+        {"EISB60.MCB", "options box at (20, 20): view near/far, fog on/off, back", makeOptionsBox},
+        {"EISB4.MCB", "map inspection box at (5, 5): six rows of name, X, Y, type; six scroll buttons; back",
+         makeInspectionBox},
+        {"EISB2.MCB", "message box 0 at (20, 20): calm field for the message, OK button", makeGeneralMessageBox},
+        {"EISB3.MCB", "message box 1 in the town's wood and lamp light, OK button", makeTownMessageBox},
+        {"EISB10.MCB", "message box 10: scouts report the Salan gathering, OK button", makeSalanGatherBox},
+        {"EISB11.MCB", "message box 11: the Salan advance, OK button", makeSalanAbsorbBox},
+        {"EISB30.MCB", "box 20: the recruiting office is closed until the prisoners are free (no button)",
+         makeRecruitingClosedBox},
+        {"EISB40.MCB", "message box 40 in alarm red: the time machine is used, OK button", makeTimeMachineBox},
+        {"EISB5.MCB", "box 99: strength of both sides, labels for castles, camps, Salan troops and totals, OK",
+         makeStatisticsBox},
+        {"FILE.MCP", "file selector: light list of six rows with scroll buttons, mode word field, chosen name, "
+                     "OK / new name / spare / cancel buttons, prompt band and count line",
+         makeFileSelector},
+        {"EISK0B.MCP", "map overview: sea-coloured map area for the 2 x 2 world swatches, the swatch column "
+                       "at x 260 and a legend",
+         makeMapOverview},
         // World
         {"EIS.WLD", "the default world: the ice continent of Frostmark, its towns, castles, camps and the Salan",
          makeDefaultWorld},

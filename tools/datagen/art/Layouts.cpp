@@ -23,7 +23,7 @@ std::vector<PictureArea> buildAreas() {
         {"EISK0.MCP", "arrow right", U::Click, {291, 126, 308, 144}},
         {"EISK0.MCP", "arrow up", U::Click, {267, 116, 284, 135}},
         {"EISK0.MCP", "arrow down", U::Click, {267, 140, 284, 157}},
-        {"EISK0.MCP", "map window", U::Text, {8, 14, 231, 173}},
+        {"EISK0.MCP", "map window", U::Stage, {8, 14, 231, 173}},
         {"EISK0.MCP", "top line", U::Text, {40, 1, 196, 8}},
         {"EISK0.MCP", "pause word", U::Text, {240, 102, 268, 109}},
 
@@ -104,13 +104,13 @@ std::vector<PictureArea> buildAreas() {
         {"EISK0B.MCP", "land swatch", U::Copy, block(260, 52, 2, 2)},
         {"EISK0B.MCP", "town swatch", U::Copy, block(260, 60, 2, 2)},
         {"EISK0B.MCP", "camp swatch", U::Copy, block(260, 68, 2, 2)},
-        {"EISK0B.MCP", "person swatch", U::Copy, block(260, 76, 2, 2)},
+        {"EISK0B.MCP", "generator swatch", U::Copy, block(260, 76, 2, 2)},
         {"EISK0B.MCP", "salan unit swatch", U::Copy, block(260, 81, 2, 2)},
         {"EISK0B.MCP", "salan place swatch", U::Copy, block(260, 84, 2, 2)},
         {"EISK0B.MCP", "unexplored swatch", U::Copy, block(260, 90, 2, 2)},
         {"EISK0B.MCP", "other swatch", U::Copy, block(260, 92, 2, 2)},
         {"EISK0B.MCP", "party swatch", U::Copy, block(260, 100, 2, 2)},
-        {"EISK0B.MCP", "map", U::Text, {16, 0, 215, 199}},
+        {"EISK0B.MCP", "map", U::Stage, {16, 0, 215, 199}},
     };
     for (int icon = 0; icon < 12; ++icon) {
         const int left = 38 + 20 * icon;

@@ -13,6 +13,7 @@ enum class AreaUse {
     Click,   // a control the player clicks: drawn as a visible button or door
     Copy,    // a block the game cuts out of the picture: tile, sprite, frame
     Text,    // where the game writes: kept calm so the words read
+    Stage,   // where the game pastes tiles or pictures over the picture
 };
 
 struct PictureArea {

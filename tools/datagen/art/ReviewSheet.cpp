@@ -53,9 +53,10 @@ void decodeOnto(Canvas& screen, const std::vector<uint8_t>& bytes, const std::st
 void outlineAreas(Canvas& sheet, const std::string& name, int left, int top) {
     for (const PictureArea& area : pictureAreas()) {
         if (area.picture != name) continue;
-        const uint8_t colour = area.use == AreaUse::Click ? colour::kTopicNew
+        const uint8_t colour = area.use == AreaUse::Click  ? colour::kTopicNew
                                : area.use == AreaUse::Copy ? colour::kCoordinate
-                                                           : colour::kAlarm;
+                               : area.use == AreaUse::Text ? colour::kAlarm
+                                                           : colour::kGreen;
         sheet.frame(area.rect.moved(left, top), colour);
     }
 }

@@ -1,6 +1,6 @@
 // The contact sheets for reviewing the artwork: every picture of the data
 // set on one PNG, and the same with the scenes' areas outlined (clicks in
-// yellow, copied blocks in cyan, text places in red), and each picture
+// yellow, copied blocks in cyan, text places in red, stages in green), and each picture
 // on its own PNG.
 #pragma once
 

@@ -1,0 +1,330 @@
+// The artwork of the default data set: the PCX writer against the game's
+// own loaders, the font source, and the generated pictures against the
+// areas the scenes click, copy from and write on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "datagen/Catalogue.h"
+#include "datagen/FontMaker.h"
+#include "datagen/Palette.h"
+#include "datagen/Pcx.h"
+#include "datagen/art/Layouts.h"
+#include "datagen/world/TileTable.h"
+#include "screen/Pictures.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+// The repository's data/, found from this file's place in the tree.
+const std::filesystem::path kSource = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+
+// A picture as the player gets it: decoded by the game onto a page.
+struct Decoded {
+    std::vector<uint8_t> pixels;  // 320 x 200; boxes drawn at their place
+    int width = 320, height = 200, x = 0, y = 0;
+    uint8_t at(int px, int py) const { return pixels[size_t(py) * 320 + size_t(px)]; }
+};
+
+class ArtTest : public GameFixture {
+protected:
+    static constexpr uint8_t kUntouched = 0xEE;
+
+    Decoded decode(const std::string& name, const std::vector<uint8_t>& bytes) {
+        writeDataFile(name, bytes);
+        Decoded result;
+        if (name.size() > 4 && name.substr(name.size() - 4) == ".MCB") {
+            std::fill_n(game().page(0), kPageSize, kUntouched);
+            loadBoxFile(game(), 5, name);
+            const BoxOrigin origin = boxOrigin(name);
+            result.width = game().screen.boxWidth;
+            result.height = game().screen.boxHeight;
+            result.x = origin.x;
+            result.y = origin.y;
+            drawBox(game(), 5, 0, game().screen.boxPixelCount, game().screen.boxWidth, origin.x, origin.y);
+            result.pixels.assign(game().page(0), game().page(0) + kPageSize);
+        } else {
+            std::fill_n(game().page(4), kPageSize, kUntouched);
+            loadPicture(game(), 5, 4, name, 1);
+            result.pixels.assign(game().page(4), game().page(4) + kPageSize);
+        }
+        return result;
+    }
+
+    // A picture of the catalogue, made from the repository's data/.
+    const Decoded& picture(const std::string& name) {
+        auto found = pictures_.find(name);
+        if (found != pictures_.end()) return found->second;
+        BuildContext context{kSource, {}};
+        for (const DataFile& file : catalogue())
+            if (file.name == name) return pictures_[name] = decode(name, file.make(context));
+        ADD_FAILURE() << name << " is not in the catalogue";
+        return pictures_[name] = Decoded{std::vector<uint8_t>(kPageSize, 0)};
+    }
+
+    static std::map<std::string, Decoded> pictures_;
+};
+
+std::map<std::string, Decoded> ArtTest::pictures_;
+
+bool isPicture(const std::string& name) {
+    const std::string kind = name.size() > 4 ? name.substr(name.size() - 4) : "";
+    return kind == ".MCP" || kind == ".MCB";
+}
+
+bool catalogued(const std::string& name) {
+    for (const DataFile& file : catalogue())
+        if (file.name == name) return true;
+    return false;
+}
+
+double luminance(uint8_t index) {
+    const Rgb c = masterPalette()[index];
+    return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+}
+
+uint8_t commonestColour(const Decoded& picture, Rect area) {
+    std::map<uint8_t, int> counts;
+    for (int y = area.y0; y <= area.y1; ++y)
+        for (int x = area.x0; x <= area.x1; ++x) ++counts[picture.at(x, y)];
+    return std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+}
+
+// ---- The PCX writer, read back by the game's loaders ----
+
+std::vector<uint8_t> trickyPixels(int width, int height) {
+    std::vector<uint8_t> pixels(size_t(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint8_t& pixel = pixels[size_t(y) * width + x];
+            if (y % 4 == 0) pixel = static_cast<uint8_t>(x + y);    // every value, 0xC0..0xFF as literals
+            else if (y % 4 == 1) pixel = 0xC5;                      // a whole row of one run-like value
+            else if (y % 4 == 2) pixel = x < width / 2 ? 0 : 0xFF;  // long runs meeting at the middle
+            else pixel = static_cast<uint8_t>(x / 70 * 64 + 0xC0);  // runs longer than 63
+        }
+    return pixels;
+}
+
+TEST_F(ArtTest, McpWriterOutputLoadsBackExactlyWithItsPalette) {
+    const std::vector<uint8_t> pixels = trickyPixels(320, 200);
+    const Decoded back = decode("ROUND.MCP", encodeMcp(pixels));
+    EXPECT_EQ(back.pixels, pixels);
+    for (int i = 0; i < 256; ++i) {
+        const Rgb entry = masterPalette()[i];
+        EXPECT_EQ(game().screen.palette[i * 3], entry.r * 63 / 255) << "entry " << i;
+        EXPECT_EQ(game().screen.palette[i * 3 + 2], entry.b * 63 / 255) << "entry " << i;
+    }
+}
+
+TEST_F(ArtTest, McbWriterOutputDrawsBackAtItsPlaceAndNowhereElse) {
+    const int width = 37, height = 9;  // odd width: rows are not padded
+    const std::vector<uint8_t> pixels = trickyPixels(width, height);
+    const Decoded back = decode("EISB2.MCB", encodeMcb(pixels, width, height, 20, 20));
+    ASSERT_EQ(back.width, width);
+    ASSERT_EQ(back.height, height);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const bool inside = x >= 20 && x < 20 + width && y >= 20 && y < 20 + height;
+            const uint8_t expected = inside ? pixels[size_t(y - 20) * width + (x - 20)] : kUntouched;
+            ASSERT_EQ(back.at(x, y), expected) << "at " << x << ", " << y;
+        }
+}
+
+TEST(PcxWriter, RunsEndAtRowEndsAndNoCountIsEverC0) {
+    const std::vector<uint8_t> file = encodeMcp(trickyPixels(320, 200));
+    size_t position = 128;
+    for (int row = 0; row < 200; ++row) {
+        int column = 0;
+        while (column < 320) {
+            const uint8_t byte = file.at(position++);
+            ASSERT_NE(byte, 0xC0) << "row " << row;
+            if (byte > 0xC0) {
+                column += byte & 0x3F;
+                ++position;
+            } else {
+                ++column;
+            }
+        }
+        ASSERT_EQ(column, 320) << "a run crosses the end of row " << row;
+    }
+    EXPECT_EQ(file.at(position), 0x0C);
+    EXPECT_EQ(file.size(), position + 1 + 768);
+}
+
+TEST(PcxWriter, RefusesAPictureTooBusyForTheGamesStagingPage) {
+    std::vector<uint8_t> noise(64000);
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<uint8_t>(0xC0 + i % 2);
+    EXPECT_THROW(encodeMcp(noise), std::length_error);
+}
+
+// ---- The font ----
+
+TEST(GameFont, EveryCharacterOfTheTextsHasItsOwnGlyph) {
+    const GlyphTable glyphs = readGlyphSheets(kSource / "font.txt");
+    const std::string needed =
+        "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz.,!?:;-+'\"()/%><=*#"
+        "\x81\x84\x8E\x94\x99\x9A\xE1";
+    std::set<std::vector<uint8_t>> shapes;
+    for (unsigned char c : needed) {
+        const std::vector<uint8_t> shape(glyphs.begin() + c * 8, glyphs.begin() + c * 8 + 8);
+        EXPECT_TRUE(std::any_of(shape.begin(), shape.end(), [](uint8_t row) { return row != 0; }))
+            << "blank glyph for byte " << int(c);
+        EXPECT_TRUE(shapes.insert(shape).second) << "byte " << int(c) << " looks like another character";
+        for (uint8_t row : shape) EXPECT_EQ(row & 0xE0, 0) << "byte " << int(c) << " is wider than 5 columns";
+    }
+    const std::vector<uint8_t> blankSpace(glyphs.begin() + ' ' * 8, glyphs.begin() + ' ' * 8 + 8);
+    EXPECT_EQ(blankSpace, std::vector<uint8_t>(8, 0));
+}
+
+TEST(GameFont, TheFontFileIsTheGlyphSheet) {
+    const GlyphTable glyphs = readGlyphSheets(kSource / "font.txt");
+    BuildContext context{kSource, {}};
+    EXPECT_EQ(makeGameFont(context), std::vector<uint8_t>(glyphs.begin(), glyphs.end()));
+}
+
+// ---- The pictures against the scenes' areas ----
+
+// Ink pixels along the rectangle's edge, as a share of the edge.
+double inkedEdge(const Decoded& shown, Rect r) {
+    int edge = 0, inked = 0;
+    for (int y = r.y0; y <= r.y1; ++y)
+        for (int x = r.x0; x <= r.x1; ++x) {
+            if (x != r.x0 && x != r.x1 && y != r.y0 && y != r.y1) continue;
+            ++edge;
+            inked += shown.at(x, y) == colour::kInk;
+        }
+    return double(inked) / edge;
+}
+
+// A control is outlined on its rectangle or just around it.
+TEST_F(ArtTest, EveryClickAreaHoldsAnOutlinedControl) {
+    for (const PictureArea& area : pictureAreas()) {
+        if (area.use != AreaUse::Click || !catalogued(area.picture)) continue;
+        const Decoded& shown = picture(area.picture);
+        const Rect r = area.rect;
+        std::set<uint8_t> colours;
+        for (int y = r.y0; y <= r.y1; ++y)
+            for (int x = r.x0; x <= r.x1; ++x) colours.insert(shown.at(x, y));
+        EXPECT_GE(std::max(inkedEdge(shown, r), inkedEdge(shown, r.grown(1))), 0.5)
+            << area.picture << " " << area.name << ": no outline around the control";
+        EXPECT_GE(colours.size(), 3u) << area.picture << " " << area.name << ": nothing drawn on the control";
+    }
+}
+
+TEST_F(ArtTest, EveryAreaLiesOnItsPicture) {
+    for (const PictureArea& area : pictureAreas()) {
+        if (!catalogued(area.picture)) {
+            ADD_FAILURE() << area.picture << " has areas but is not in the catalogue";
+            continue;
+        }
+        const Decoded& shown = picture(area.picture);
+        const Rect r = area.rect;
+        EXPECT_TRUE(r.x0 >= shown.x && r.y0 >= shown.y && r.x1 < shown.x + shown.width && r.y1 < shown.y + shown.height)
+            << area.picture << " " << area.name << " lies outside the picture";
+    }
+}
+
+TEST_F(ArtTest, CopiedBlocksAreDrawnAndSheetBlocksMatchTheTileTable) {
+    for (const PictureArea& area : pictureAreas()) {
+        if (area.use != AreaUse::Copy || !catalogued(area.picture)) continue;
+        const Decoded& shown = picture(area.picture);
+        bool drawn = false;
+        for (int y = area.rect.y0; y <= area.rect.y1; ++y)
+            for (int x = area.rect.x0; x <= area.rect.x1; ++x) drawn |= shown.at(x, y) != 0;
+        EXPECT_TRUE(drawn) << area.picture << " " << area.name << " is empty";
+    }
+    const TileTable table = readTileTable(kSource / "tiles.tsv");
+    for (const SheetBlock& sheetBlock : table.blocks) {
+        const std::string sheet = sheetBlock.sheet == Sheet::Terrain ? "EISK1.MCP" : "EISK2.MCP";
+        const Rect expected = block(sheetBlock.x, sheetBlock.y, sheetBlock.width, sheetBlock.height);
+        bool listed = false;
+        for (const PictureArea& area : pictureAreas())
+            listed |= area.picture == sheet && area.use == AreaUse::Copy && area.rect.x0 == expected.x0 &&
+                      area.rect.y0 == expected.y0 && area.rect.x1 == expected.x1 && area.rect.y1 == expected.y1;
+        EXPECT_TRUE(listed) << sheetBlock.name << " of " << sheet << " is not drawn as a block";
+    }
+}
+
+TEST_F(ArtTest, GroundTilesAreOpaqueAndOverlayTilesSeeThrough) {
+    const TileTable table = readTileTable(kSource / "tiles.tsv");
+    for (const TileEntry& tile : table.tiles) {
+        const bool terrain = tile.sheet == Sheet::Terrain;
+        const Decoded& sheet = picture(terrain ? "EISK1.MCP" : "EISK2.MCP");
+        const Rect r = tileArea(tile.tile);
+        int clear = 0;
+        for (int y = r.y0; y <= r.y1; ++y)
+            for (int x = r.x0; x <= r.x1; ++x) clear += sheet.at(x, y) == 0;
+        const bool vehicle = tile.name.rfind("vehicle", 0) == 0;
+        if (terrain && !vehicle) EXPECT_EQ(clear, 0) << "ground tile " << tile.name << " has holes";
+        else if (tile.name == "unexplored") EXPECT_EQ(clear, 0) << "the fog lets the map show through";
+        else {
+            EXPECT_GT(clear, 32 * 32 / 10) << tile.name << " hides the cell below it";
+            EXPECT_LT(clear, 32 * 32) << tile.name << " is empty";
+        }
+    }
+}
+
+TEST_F(ArtTest, MouseArrowHasItsTipAtTheTopLeftPixel) {
+    const Decoded& sheet = picture("EISK1.MCP");
+    EXPECT_NE(sheet.at(0, 192), 0);
+    EXPECT_EQ(sheet.at(7, 192), 0);
+    EXPECT_EQ(sheet.at(0, 199), 0);
+}
+
+// Text the scenes write, in the colour they write it, must stand out from
+// the ground under it.
+TEST_F(ArtTest, TextColoursStandOutFromTheirGround) {
+    const struct {
+        const char* picture;
+        const char* area;
+        uint8_t colour;
+    } texts[] = {
+        {"EISK0.MCP", "top line", 255},        {"EISK0.MCP", "pause word", 255},
+        {"EISK0A.MCP", "top line", 255},       {"EISB2.MCB", "text", 255},
+        {"EISB3.MCB", "text", 255},            {"EISB10.MCB", "text", 255},
+        {"EISB11.MCB", "text", 255},           {"EISB40.MCB", "text", 255},
+        {"EISB5.MCB", "castles", 255},         {"EISB5.MCB", "strong castles", 65},
+        {"EISB5.MCB", "friendly total", 255},  {"EISB5.MCB", "enemy total", 255},
+        {"EISB5.MCB", "salan units", 255},     {"EISB5.MCB", "enemy camps", 255},
+        {"EISB5.MCB", "conquered camps", 255}, {"EISB50.MCB", "music line", 255},
+        {"EISB4.MCB", "first row number", 32}, {"EISB4.MCB", "rows", 255},
+        {"EISB4.MCB", "rows", 40},             {"FILE.MCP", "mode word", 0},
+        {"FILE.MCP", "chosen number", 42},     {"FILE.MCP", "chosen name", 42},
+        {"FILE.MCP", "prompt", 4},             {"FILE.MCP", "prompt", 255},
+        {"FILE.MCP", "prompt", 0},             {"FILE.MCP", "count line", 0},
+    };
+    for (const auto& text : texts) {
+        const uint8_t ground = commonestColour(picture(text.picture), areaOf(text.picture, text.area));
+        EXPECT_GE(std::abs(luminance(ground) - luminance(text.colour)), 60.0)
+            << "colour " << int(text.colour) << " on " << text.picture << " " << text.area;
+    }
+}
+
+TEST_F(ArtTest, TextAreasAreCalm) {
+    for (const PictureArea& area : pictureAreas()) {
+        if (area.use != AreaUse::Text || !catalogued(area.picture)) continue;
+        const Decoded& shown = picture(area.picture);
+        std::set<uint8_t> colours;
+        for (int y = area.rect.y0; y <= area.rect.y1; ++y)
+            for (int x = area.rect.x0; x <= area.rect.x1; ++x) colours.insert(shown.at(x, y));
+        EXPECT_LE(colours.size(), 4u) << area.picture << " " << area.name << " is too busy for text";
+    }
+}
+
+TEST(ArtCatalogue, PicturesComeOutTheSameEveryBuild) {
+    BuildContext context{kSource, {}};
+    for (const DataFile& file : catalogue())
+        if (isPicture(file.name)) {
+            EXPECT_EQ(file.make(context), file.make(context)) << file.name;
+        }
+}
+
+TEST(ArtPalette, BlackAndWhiteAtTheEnds) {
+    EXPECT_EQ(masterPalette()[0].r + masterPalette()[0].g + masterPalette()[0].b, 0);
+    EXPECT_EQ(masterPalette()[255].r + masterPalette()[255].g + masterPalette()[255].b, 3 * 255);
+}
+
+}  // namespace
