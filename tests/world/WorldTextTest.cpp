@@ -123,3 +123,34 @@ TEST(WorldText, ReportsTheFileAndLineOfAnError) {
         EXPECT_NE(error.find(".t"), std::string::npos) << "names the file: " << error;
     }
 }
+
+// Users share worlds as text: damaged text must end in a message, never a crash.
+TEST(WorldText, DamagedTextIsRefusedOrRead) {
+    TempDir temp;
+    writeWorldText(defaultWorld(), defaultTiles(), temp.path());
+    const std::string map = readFile(temp.path() / "map.txt");
+    const std::string objects = readFile(temp.path() / "objects.tsv");
+    const char noise[] = "\t\n\r\\x,-0123456789~.#= overlay terrain map hex";
+    uint32_t state = 12345;
+    auto next = [&state](uint32_t below) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) % below;
+    };
+    for (int round = 0; round < 100; ++round) {
+        std::string damagedMap = map, damagedObjects = objects;
+        std::string& target = round % 2 ? damagedMap : damagedObjects;
+        for (int change = 0; change < 1 + round % 5; ++change) {
+            const size_t at = next(static_cast<uint32_t>(target.size()));
+            if (next(3) == 0)
+                target.erase(at, next(40));
+            else
+                target.insert(at, 1, noise[next(sizeof noise - 1)]);
+        }
+        writeFile(temp.path() / "map.txt", damagedMap);
+        writeFile(temp.path() / "objects.tsv", damagedObjects);
+        try {
+            readWorldText(temp.path());
+        } catch (const std::runtime_error&) {
+        }
+    }
+}
