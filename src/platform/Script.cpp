@@ -9,7 +9,7 @@
 namespace {
 
 constexpr uint32_t kLongestHold = 1000000;        // reads
-constexpr uint32_t kLongestWait = 24 * 3600 * 1000;  // a day of milliseconds
+constexpr uint32_t kLongestWait = 3600 * 1000;  // an hour of milliseconds
 constexpr uint8_t kDeleteScanCode = 83;
 
 std::string lower(std::string text) {

@@ -65,7 +65,7 @@ TEST(ScriptParser, NamesTheBadLine) {
     const char* bad[] = {
         "jump 1 2", "click", "click 1", "click 320 0", "click 0 200", "click -1 0", "click 1 2 3", "click x 2",
         "hold 1 2", "hold 1 2 0", "key", "key ab", "key #256", "key #x", "key Enter now", "type", "wait",
-        "wait 1.5", "wait 99999999999", "shot", "shot   ", "quit now", "key \x01", "type \xE2\x82\xAC",
+        "wait 1.5", "wait 3600001", "wait 99999999999", "shot", "shot   ", "quit now", "key \x01", "type \xE2\x82\xAC",
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
