@@ -112,6 +112,18 @@ TEST_F(PicturesTest, EncodedPartLongerThanThePageIsCutAtThePageEnd) {
     EXPECT_EQ(game().screen.palette[0], 63);  // still the file's last 768 bytes
 }
 
+// No encoder writes a 320 x 200 picture this long; it is read only as far
+// as the longest real one could go, so its palette is out of reach.
+TEST_F(PicturesTest, OverlongFileDecodesItsStartAndKeepsThePalette) {
+    Palette palette;
+    palette.fill(255);
+    writeDataFile("HUGE.MCP", mcpFile(repeated(200000, 0x21), palette));
+    game().screen.palette.fill(17);
+    loadPicture(game(), 5, 4, "HUGE.MCP", 1);
+    EXPECT_EQ(countPixels(4, 0x21), kPageSize);
+    EXPECT_EQ(game().screen.palette[0], 17);
+}
+
 TEST_F(PicturesTest, PaletteComponentsAreScaledDown) {
     Palette palette{};
     const std::vector<std::pair<uint8_t, uint8_t>> conversions = {
