@@ -14,7 +14,9 @@ namespace {
 
 int usage() {
     std::fprintf(stderr, "usage: datagen build --source DIR --out DIR\n"
-                         "       datagen render-song FILE.CMF OUT.wav [seconds]\n");
+                         "       datagen render-song FILE.CMF OUT.wav [seconds]\n"
+                         "       datagen check-world FILE | world-to-text FILE DIR | world-from-text DIR FILE"
+                         " [--source DIR]\n");
     return 2;
 }
 
