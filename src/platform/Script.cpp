@@ -108,8 +108,9 @@ ScriptCommand parseLine(int line, const std::string& text) {
         command.amount = parser.number("milliseconds", kLongestWait);
     } else if (name == "shot") {
         command.op = ScriptOp::Shot;
-        command.file = rest.substr(std::min(rest.find_first_not_of(" \t"), rest.size()));
-        if (command.file.empty()) parser.fail("missing file name");
+        const size_t first = rest.find_first_not_of(" \t");
+        if (first == std::string::npos) parser.fail("missing file name");
+        command.file = rest.substr(first, rest.find_last_not_of(" \t") + 1 - first);
         return command;
     } else if (name == "quit") {
         command.op = ScriptOp::Quit;

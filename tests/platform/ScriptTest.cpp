@@ -37,7 +37,7 @@ TEST(ScriptParser, ReadsEveryCommand) {
         {"type Ab c ", ScriptOp::Keys, 0, 0, 0, {'A', 'b', ' ', 'c', ' '}, ""},
         {"type \xC3\x9F\x9A", ScriptOp::Keys, 0, 0, 0, {0xE1, 0x9A}, ""},  // UTF-8 sharp s, cp437 U umlaut
         {"wait 1500", ScriptOp::Wait, 0, 0, 1500, {}, ""},
-        {"shot my shot.png", ScriptOp::Shot, 0, 0, 0, {}, "my shot.png"},
+        {"shot  my shot.png \t", ScriptOp::Shot, 0, 0, 0, {}, "my shot.png"},
         {"quit", ScriptOp::Quit, 0, 0, 0, {}, ""},
         {"  CLICK 1 2\r", ScriptOp::Click, 1, 2, 0, {}, ""},
     };
