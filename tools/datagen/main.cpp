@@ -1,6 +1,7 @@
 // datagen: makes the default data set from data/.
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <iterator>
 #include <fstream>
 #include <string>
@@ -25,7 +26,13 @@ int build(const std::filesystem::path& source, const std::filesystem::path& out)
     BuildContext context{source, out.parent_path() / "review"};
     std::filesystem::create_directories(context.review);
     for (const DataFile& file : catalogue()) {
-        const std::vector<uint8_t> bytes = file.make(context);
+        std::vector<uint8_t> bytes;
+        try {
+            bytes = file.make(context);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "datagen: %s: %s\n", file.name.c_str(), error.what());
+            return 1;
+        }
         std::ofstream stream(out / file.name, std::ios::binary | std::ios::trunc);
         stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         if (!stream) {
