@@ -14,7 +14,7 @@ std::vector<uint8_t> makeDefaultWorld(const BuildContext& context) {
     const GameState world = readWorldText(context.source / "world");
     const std::vector<std::string> problems = checkWorld(world, tiles);
     if (!problems.empty()) {
-        std::string text = "the default world breaks " + std::to_string(problems.size()) + " rules:";
+        std::string text = "the default world breaks the rules of a playable world:";
         for (const std::string& problem : problems) text += "\n  " + problem;
         throw std::runtime_error(text);
     }
