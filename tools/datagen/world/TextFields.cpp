@@ -3,6 +3,12 @@
 #include <cstdio>
 #include <stdexcept>
 
+bool readTextLine(std::istream& stream, std::string& line) {
+    if (!std::getline(stream, line)) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
 std::vector<std::string> splitFields(const std::string& line, char separator) {
     std::vector<std::string> fields;
     size_t start = 0;

@@ -2,8 +2,12 @@
 // lines into fields, checked numbers, and byte strings written as text.
 #pragma once
 
+#include <istream>
 #include <string>
 #include <vector>
+
+// One line without its end, whether the file ends lines with LF or CR LF.
+bool readTextLine(std::istream& stream, std::string& line);
 
 std::vector<std::string> splitFields(const std::string& line, char separator);
 // Strips spaces and tabs at both ends.

@@ -1,7 +1,6 @@
 #include "datagen/world/TileTable.h"
 
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "datagen/world/TextFields.h"
@@ -70,7 +69,7 @@ TileTable readTileTable(const std::filesystem::path& file) {
     TileTable table;
     std::string line;
     bool headerSeen = false;
-    for (int number = 1; std::getline(stream, line); ++number) {
+    for (int number = 1; readTextLine(stream, line); ++number) {
         if (line.empty() || line[0] == '#') continue;
         if (!headerSeen) {  // the column names
             headerSeen = true;

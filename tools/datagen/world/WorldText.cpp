@@ -113,8 +113,7 @@ struct MapReader {
         if (!stream) throw std::runtime_error("cannot read " + file.string());
         std::string line;
         bool mapSeen = false;
-        for (int lineNumber = 1; std::getline(stream, line); ++lineNumber) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
+        for (int lineNumber = 1; readTextLine(stream, line); ++lineNumber) {
             if (trimmed(line).empty() || line[0] == '#') continue;
             const std::string word = keyword(line);
             if (word == "header-value") {
@@ -141,10 +140,9 @@ struct MapReader {
                 mapSeen = true;
                 const bool hex = trimmed(afterKeyword(line)) == "hex";
                 for (int y = 0; y < kMapSize; ++y) {
-                    if (!std::getline(stream, line)) throw SourceError(file, lineNumber, "the map ends after " + std::to_string(y) + " rows");
+                    if (!readTextLine(stream, line)) throw SourceError(file, lineNumber, "the map ends after " + std::to_string(y) + " rows");
                     ++lineNumber;
-                    if (!line.empty() && line.back() == '\r') line.pop_back();
-                    readRow(line, y, hex, lineNumber);
+                            readRow(line, y, hex, lineNumber);
                 }
             } else if (word == "overlay") {
                 readOverlay(line, lineNumber);
@@ -180,8 +178,7 @@ void readObjects(const std::filesystem::path& file, GameState& world, std::array
     if (!stream) throw std::runtime_error("cannot read " + file.string());
     std::array<bool, kObjectCount> recordSeen{};
     std::string line;
-    for (int lineNumber = 1; std::getline(stream, line); ++lineNumber) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (int lineNumber = 1; readTextLine(stream, line); ++lineNumber) {
         if (trimmed(line).empty() || line[0] == '#') continue;
         try {
             const std::vector<std::string> f = splitFields(line, '\t');
