@@ -12,22 +12,45 @@ ScriptRecorder::ScriptRecorder(const std::string& path) : file_(path, std::ios::
     writeLine("# recorded by frostmark");
 }
 
+ScriptRecorder::~ScriptRecorder() { finishPress(); }
+
 void ScriptRecorder::writeLine(const std::string& line) { file_ << line << '\n' << std::flush; }
 
 void ScriptRecorder::buttonsRead(uint32_t nowMs, const MouseReading& reading) {
-    // The click is written as soon as the game sees the press: the game may
-    // never read the release (the quit button).
-    if (reading.buttons != 0 && !down_) {
-        if (releaseSeen_ && nowMs - releaseSeenAt_ >= kShortestWait)
-            writeLine("wait " + std::to_string(nowMs - releaseSeenAt_));
-        const char* command = reading.buttons == 2 ? "rclick" : reading.buttons == 3 ? "bclick" : "click";
-        writeLine(std::string(command) + " " + std::to_string(reading.x / 2) + " " + std::to_string(reading.y));
+    if (reading.buttons != 0) {
+        if (pressReads_ == 0) {
+            if (releaseSeen_ && nowMs - releaseSeenAt_ >= kShortestWait)
+                writeLine("wait " + std::to_string(nowMs - releaseSeenAt_));
+            pressX_ = reading.x / 2;
+            pressY_ = reading.y;
+            pressButtons_ = 0;
+        }
+        ++pressReads_;
+        pressButtons_ |= reading.buttons;
+        return;
     }
-    if (reading.buttons == 0 && (down_ || !releaseSeen_)) {
+    if (pressReads_ > 0 || !releaseSeen_) {
+        finishPress();
         releaseSeen_ = true;
         releaseSeenAt_ = nowMs;
     }
-    down_ = reading.buttons != 0;
+}
+
+// A left press the game read more than once becomes a hold of as many reads:
+// some screens act on every read while the button is down.
+void ScriptRecorder::finishPress() {
+    if (pressReads_ == 0) return;
+    const std::string where = " " + std::to_string(pressX_) + " " + std::to_string(pressY_);
+    if (pressButtons_ == 2) {
+        writeLine("rclick" + where);
+    } else if (pressButtons_ == 3) {
+        writeLine("bclick" + where);
+    } else if (pressReads_ == 1) {
+        writeLine("click" + where);
+    } else {
+        writeLine("hold" + where + " " + std::to_string(pressReads_));
+    }
+    pressReads_ = 0;
 }
 
 void ScriptRecorder::keyRead(int key) {
@@ -44,7 +67,10 @@ void ScriptRecorder::keyRead(int key) {
     writeLine(keyLine(key));
 }
 
-void ScriptRecorder::quit() { writeLine("quit"); }
+void ScriptRecorder::quit() {
+    finishPress();
+    writeLine("quit");
+}
 
 std::string ScriptRecorder::keyLine(int key) {
     switch (key) {
