@@ -1,6 +1,8 @@
 // Screen rectangles that answer clicks; both bounds are inclusive.
 #pragma once
 
+#include <initializer_list>
+
 #include "core/Game.h"
 
 constexpr bool inRange(int value, int low, int high) { return value >= low && value <= high; }
@@ -17,3 +19,7 @@ inline bool clickedIn(const Game& game, const ClickArea& area) {
 
 // mouseButtonState of a click with the right button alone: back or cancel.
 constexpr int kRightButtonAlone = 2;
+
+// Debug aid (--show-hotspots): outlines the areas on the page with a dashed
+// black and white line that shows on any picture. Does nothing otherwise.
+void outlineClickAreas(Game& game, int page, std::initializer_list<ClickArea> areas);

@@ -19,6 +19,10 @@ constexpr ClickArea kHiddenSpot{284, 164, 285, 165};
 constexpr ClickArea kClose{192, 127, 243, 139};
 constexpr int kScrollLeft = 208;
 constexpr int kScrollRight = 220;
+constexpr std::initializer_list<ClickArea> kScrollButtons = {
+    {kScrollLeft, 23, kScrollRight, 31}, {kScrollLeft, 33, kScrollRight, 42}, {kScrollLeft, 44, kScrollRight, 52},
+    {kScrollLeft, 80, kScrollRight, 88}, {kScrollLeft, 90, kScrollRight, 98}, {kScrollLeft, 101, kScrollRight, 108},
+};
 constexpr uint16_t kHiddenSpotMen = 20000;
 
 bool isKnown(const WorldObject& object) { return object.known > 0; }
@@ -72,6 +76,8 @@ void drawPanel(Game& game, const InspectionList& list, int top) {
         drawText(game, kComposePage, text.y.c_str(), 98, y, 40, -1);
         drawText(game, kComposePage, text.label.c_str(), 118, y, 255, -1);
     }
+    outlineClickAreas(game, kComposePage, kScrollButtons);
+    outlineClickAreas(game, kComposePage, {kHiddenSpot, kClose});
     showPage(game, kComposePage);
 }
 

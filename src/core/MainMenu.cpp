@@ -8,6 +8,12 @@
 
 namespace {
 
+constexpr ClickArea kNewGameBand{23, 20, 172, 34};
+constexpr ClickArea kLoadBand{23, 48, 172, 61};
+constexpr ClickArea kSaveBand{23, 75, 172, 88};
+constexpr ClickArea kMusicBand{23, 102, 172, 115};
+constexpr ClickArea kQuitBand{23, 129, 172, 142};
+
 const char* musicLine(const Game& game) {
     if (!game.music.fmDriverPresent) return "KEIN BLASTER/FMTREIBER";
     return game.music.musicOn ? "MUSIK IST AN" : "MUSIK IST AUS";
@@ -20,28 +26,26 @@ MenuChoice mainMenu(Game& game) {
     // Not redrawn after a switch: the caller shows the menu again.
     drawText(game, 0, musicLine(game), 30, 155, 255, -1);
 
+    outlineClickAreas(game, 0, {kNewGameBand, kLoadBand, kSaveBand, kMusicBand, kQuitBand});
+
     MenuChoice choice = MenuChoice::Nothing;
     for (;;) {
         showMouse(game);
         waitForClick(game);
         if (game.input.mouseButtonState == kRightButtonAlone) break;
-        const int x = game.input.mouseX;
-        const int y = game.input.mouseY;
-        if (!inRange(x, 23, 172)) continue;
-        if (inRange(y, 20, 34)) {
+        if (clickedIn(game, kNewGameBand)) {
             choice = MenuChoice::NewGame;
-        } else if (inRange(y, 48, 61)) {
+        } else if (clickedIn(game, kLoadBand)) {
             choice = MenuChoice::LoadGame;
-        } else if (inRange(y, 75, 88)) {
+        } else if (clickedIn(game, kSaveBand)) {
             choice = MenuChoice::SaveGame;
-        } else if (inRange(y, 102, 115)) {
-            if (!game.music.fmDriverPresent) continue;
+        } else if (clickedIn(game, kMusicBand) && game.music.fmDriverPresent) {
             switchMusic(game);
             choice = MenuChoice::MusicSwitched;
-        } else if (inRange(y, 129, 142)) {
+        } else if (clickedIn(game, kQuitBand)) {
             choice = MenuChoice::Quit;
         } else {
-            continue;
+            continue;  // without the driver the music band is dead too
         }
         break;
     }

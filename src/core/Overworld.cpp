@@ -80,6 +80,9 @@ constexpr ClickArea kArrowUp{267, 116, 284, 135};
 constexpr ClickArea kArrowDown{267, 140, 284, 157};
 
 constexpr ClickArea kOptionsBand{55, 108, 237, 125};
+constexpr ClickArea kViewButton{55, 108, 121, 125};
+constexpr ClickArea kFogButton{122, 108, 177, 125};
+constexpr ClickArea kCloseOptions{178, 108, 237, 125};
 
 enum Command {
     kGoods, kStatistics, kTalk, kTroops, kTeleport, kEnter,
@@ -218,6 +221,10 @@ void showFrameWithCursor(Game& game) {
     InputState& input = game.input;
     input.mouseX = std::min<int16_t>(input.mouseX, 311);
     input.mouseY = std::min<int16_t>(input.mouseY, 192);
+    outlineClickAreas(game, kComposePage, {kCorner, kGeneratorCount, kCrystals, kTasks, kOptions, kStatus, kOrderNote,
+                                           kPause, kMenu, kArrowLeft, kArrowRight, kArrowUp, kArrowDown});
+    for (int icon = 0; icon < 12; ++icon)
+        outlineClickAreas(game, kComposePage, {{38 + 20 * icon, 181, std::min(57 + 20 * icon, 275), 195}});
     copyBlockTransparent(game, kTerrainSheet, 0, 192, 8, 8, kComposePage, input.mouseX, input.mouseY);
     showPage(game, kComposePage);
 }
@@ -254,14 +261,14 @@ void showCrystals(Game& game) {
 
 void runOptionsPanel(Game& game) {
     showBox(game, 60, 20, 20);
+    outlineClickAreas(game, 0, {kViewButton, kFogButton, kCloseOptions});
     do {
         showMouse(game);
         waitForClick(game);
         hideMouse(game);
     } while (!clickedIn(game, kOptionsBand));
     GameState& state = game.state;
-    const int x = game.input.mouseX;
-    if (x <= 121) {
+    if (clickedIn(game, kViewButton)) {
         if (state.viewCols == 7) {
             setCloseView(state);
             ++state.viewX;
@@ -271,7 +278,7 @@ void runOptionsPanel(Game& game) {
             --state.viewX;
             --state.viewY;
         }
-    } else if (x <= 177) {
+    } else if (clickedIn(game, kFogButton)) {
         state.fogHidden = state.fogHidden ? 0 : 1;
     }
 }

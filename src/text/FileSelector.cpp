@@ -72,6 +72,8 @@ void drawPanel(Game& game, const FileList& files, const Panel& panel) {
     }
     setFileName(game, files.names[panel.selected].data());
     drawText(game, 5, game.fileNameBuffer(), 30, 113, 42, -1);
+    outlineClickAreas(game, 5, {kList, kOneUp, kPageUp, kFirstPage, kLastPage, kPageDown, kOneDown, kMainButton,
+                                kNewName, kCancel});
     hideMouse(game);
     showPage(game, 5);
 }

@@ -140,6 +140,7 @@ void showMessage(Game& game, int messageNumber, int boxNumber) {
         typeBoxText(game, game.fileNameBuffer(), kTextRow);
     }
 
+    outlineClickAreas(game, 0, {kOkButton});
     do {
         showMouse(game);
         waitForClick(game);

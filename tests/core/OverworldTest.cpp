@@ -241,3 +241,18 @@ TEST_F(OverworldTest, ThePassRateSetsTheMarchingSpeed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OverworldTest, HotspotsAreOutlinedOnlyWhenAsked) {
+    for (const bool outline : {false, true}) {
+        game().showHotspots = outline;
+        play("wait 10\n");
+        const uint8_t* screen = platform().screen();
+        // The corner's top edge, and the first command icon's left edge.
+        EXPECT_EQ(screen[2] == 255, outline);
+        EXPECT_EQ(screen[183 * kScreenWidth + 38] == 255 || screen[184 * kScreenWidth + 38] == 255, outline);
+    }
+}
+
+}  // namespace

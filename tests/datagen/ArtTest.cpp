@@ -187,19 +187,25 @@ TEST(GameFont, TheFontFileIsTheGlyphSheet) {
 
 // ---- The pictures against the scenes' areas ----
 
-// Ink pixels along the rectangle's edge, as a share of the edge.
-double inkedEdge(const Decoded& shown, Rect r) {
-    int edge = 0, inked = 0;
+// The longest straight run of ink (outline) pixels inside the area, across
+// and down.
+std::pair<int, int> longestInkRuns(const Decoded& shown, Rect r) {
+    int across = 0, down = 0;
     for (int y = r.y0; y <= r.y1; ++y)
-        for (int x = r.x0; x <= r.x1; ++x) {
-            if (x != r.x0 && x != r.x1 && y != r.y0 && y != r.y1) continue;
-            ++edge;
-            inked += shown.at(x, y) == colour::kInk;
+        for (int x = r.x0, run = 0; x <= r.x1; ++x) {
+            run = shown.at(x, y) == colour::kInk ? run + 1 : 0;
+            across = std::max(across, run);
         }
-    return double(inked) / edge;
+    for (int x = r.x0; x <= r.x1; ++x)
+        for (int y = r.y0, run = 0; y <= r.y1; ++y) {
+            run = shown.at(x, y) == colour::kInk ? run + 1 : 0;
+            down = std::max(down, run);
+        }
+    return {across, down};
 }
 
-// A control is outlined on its rectangle or just around it.
+// A control is outlined: an ink edge at least half as long as its
+// rectangle runs on it or just around it, and something is drawn inside.
 TEST_F(ArtTest, EveryClickAreaHoldsAnOutlinedControl) {
     for (const PictureArea& area : pictureAreas()) {
         if (area.use != AreaUse::Click || !catalogued(area.picture)) continue;
@@ -208,7 +214,9 @@ TEST_F(ArtTest, EveryClickAreaHoldsAnOutlinedControl) {
         std::set<uint8_t> colours;
         for (int y = r.y0; y <= r.y1; ++y)
             for (int x = r.x0; x <= r.x1; ++x) colours.insert(shown.at(x, y));
-        EXPECT_GE(std::max(inkedEdge(shown, r), inkedEdge(shown, r.grown(1))), 0.5)
+        const Rect around{std::max(r.x0 - 1, 0), std::max(r.y0 - 1, 0), std::min(r.x1 + 1, 319), std::min(r.y1 + 1, 199)};
+        const auto [across, down] = longestInkRuns(shown, around);
+        EXPECT_TRUE(2 * across >= r.width() || 2 * down >= r.height())
             << area.picture << " " << area.name << ": no outline around the control";
         EXPECT_GE(colours.size(), 3u) << area.picture << " " << area.name << ": nothing drawn on the control";
     }

@@ -41,6 +41,16 @@ const std::vector<DataFile>& catalogue() {
         {"EISK0B.MCP", "map overview: sea-coloured map area for the 2 x 2 world swatches, the swatch column "
                        "at x 260 and a legend",
          makeMapOverview},
+        {"EISK6.MCP", "town square at night: recruiting office, dwelling and shop with their doors, the way "
+                      "out at the bottom left, a dark board for the town's name",
+         makeTownSquare},
+        {"EISK8.MCP", "shop: mode strip, eight goods slots (pictures, names, number wells), keypad with OK, "
+                      "chips and count fields, back button; a shopkeeper behind the counter",
+         makeShop},
+        {"EISK9.MCP", "recruiting office: five troop portraits that are the buttons, stages for the chosen "
+                      "portrait and the payment icon, dark fields for the offer, keypad with OK, back button",
+         makeRecruitingOffice},
+        {"EISK9A.MCP", "payment icons 32 x 32 in a row: goods 0..7 and the chips at (256, 0)", makePaymentIcons},
         // World
         {"EIS.WLD", "the default world: the ice continent of Frostmark, its towns, castles, camps and the Salan",
          makeDefaultWorld},

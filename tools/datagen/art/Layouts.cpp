@@ -89,6 +89,44 @@ std::vector<PictureArea> buildAreas() {
         {"FILE.MCP", "prompt", U::Text, {16, 153, 281, 173}},
         {"FILE.MCP", "count line", U::Text, {80, 185, 240, 192}},
 
+        // Town square: the exit and three doors.
+        {"EISK6.MCP", "leave", U::Click, {0, 172, 38, 181}},
+        {"EISK6.MCP", "recruiting door", U::Click, {61, 101, 79, 143}},
+        {"EISK6.MCP", "house door", U::Click, {153, 101, 172, 143}},
+        {"EISK6.MCP", "shop door", U::Click, {228, 101, 245, 143}},
+        {"EISK6.MCP", "town name", U::Text, {15, 11, 61, 18}},
+
+        // Shop: mode strip, eight goods slots, keypad, leave.
+        {"EISK8.MCP", "leave", U::Click, {255, 177, 305, 191}},
+        {"EISK8.MCP", "mode", U::Click, {6, 4, 146, 33}},
+        {"EISK8.MCP", "slots", U::Click, {11, 45, 219, 165}},
+        {"EISK8.MCP", "keypad", U::Click, {225, 90, 314, 150}},
+        {"EISK8.MCP", "mode title", U::Text, {15, 11, 127, 18}},
+        {"EISK8.MCP", "goods name", U::Text, {15, 21, 100, 28}},
+        {"EISK8.MCP", "chips", U::Text, {40, 180, 99, 187}},
+        {"EISK8.MCP", "count", U::Text, {140, 180, 169, 187}},
+        {"EISK8.MCP", "amount", U::Text, {264, 126, 292, 133}},
+
+        // Recruiting office: the five portraits double as buttons.
+        {"EISK9.MCP", "leave", U::Click, {255, 177, 305, 191}},
+        {"EISK9.MCP", "type 0", U::Click, {2, 42, 50, 93}},
+        {"EISK9.MCP", "type 1", U::Click, {69, 42, 117, 93}},
+        {"EISK9.MCP", "type 2", U::Click, {136, 42, 184, 93}},
+        {"EISK9.MCP", "type 3", U::Click, {203, 42, 251, 93}},
+        {"EISK9.MCP", "type 4", U::Click, {270, 42, 318, 93}},
+        {"EISK9.MCP", "keypad", U::Click, {225, 100, 314, 160}},
+        {"EISK9.MCP", "portrait 0", U::Copy, block(1, 41, 50, 52)},
+        {"EISK9.MCP", "portrait 1", U::Copy, block(68, 41, 50, 52)},
+        {"EISK9.MCP", "portrait 2", U::Copy, block(135, 41, 50, 52)},
+        {"EISK9.MCP", "portrait 3", U::Copy, block(202, 41, 50, 52)},
+        {"EISK9.MCP", "portrait 4", U::Copy, block(269, 41, 50, 52)},
+        {"EISK9.MCP", "chosen portrait", U::Stage, block(14, 104, 50, 52)},
+        {"EISK9.MCP", "payment icon", U::Stage, block(156, 104, 32, 32)},
+        {"EISK9.MCP", "title lines", U::Text, {15, 11, 140, 28}},
+        {"EISK9.MCP", "offer", U::Text, {67, 110, 150, 157}},
+        {"EISK9.MCP", "reach", U::Text, {20, 170, 130, 187}},
+        {"EISK9.MCP", "amount", U::Text, {264, 136, 292, 143}},
+
         // Terrain sheet: the mouse arrow below the tiles.
         {"EISK1.MCP", "mouse arrow", U::Copy, block(0, 192, 8, 8)},
 

@@ -36,3 +36,7 @@ std::vector<uint8_t> makeRaidWon(const BuildContext& context);          // EISK3
 std::vector<uint8_t> makeGoodsRobbed(const BuildContext& context);      // EISK42.MCP
 std::vector<uint8_t> makeVolunteersFound(const BuildContext& context);  // EISK42A.MCP
 std::vector<uint8_t> makeRaidedEnough(const BuildContext& context);     // EISK15A.MCP
+std::vector<uint8_t> makeTownSquare(const BuildContext& context);          // EISK6.MCP
+std::vector<uint8_t> makeShop(const BuildContext& context);                // EISK8.MCP
+std::vector<uint8_t> makeRecruitingOffice(const BuildContext& context);    // EISK9.MCP
+std::vector<uint8_t> makePaymentIcons(const BuildContext& context);        // EISK9A.MCP

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "datagen/art/Lettering.h"
 #include "datagen/art/Shading.h"
 
 void drawNightSky(Canvas& canvas, Rect area, uint32_t seed) {
@@ -128,4 +129,39 @@ void drawPerson(Canvas& canvas, int x, int baseY, int height, const Ramp& coat) 
     canvas.fill({x + 1, baseY - 1, x + half, baseY}, ramp::kWood.at(1));
     canvas.ellipse(x, baseY - height + head / 2 + 1, head / 2 + 1, head / 2 + 1, ramp::kSkin.at(6));
     canvas.fill({x - head / 2 - 1, baseY - height, x + head / 2 + 1, baseY - height + 1}, coat.at(coat.count / 2 + 2));
+}
+
+void drawDoor(Canvas& canvas, Rect area, const Ramp& wood) {
+    canvas.fill(area, wood.at(wood.count / 2));
+    for (int x = area.x0 + 4; x < area.x1 - 1; x += 4) canvas.fill({x, area.y0 + 1, x, area.y1 - 1}, wood.at(wood.count / 2 - 3));
+    canvas.fill({area.x0 + 1, area.y0 + 1, area.x1 - 1, area.y0 + 1}, wood.at(wood.count / 2 + 3));
+    const Rect pane{area.x0 + 3, area.y0 + 4, area.x1 - 3, area.y0 + 4 + std::max(3, area.height() / 5)};
+    canvas.fill(pane, ramp::kWarm.at(12));
+    canvas.fill({pane.centreX(), pane.y0, pane.centreX(), pane.y1}, wood.at(2));
+    canvas.frame(pane, wood.at(2));
+    canvas.fill({area.x1 - 4, area.centreY() + 2, area.x1 - 3, area.centreY() + 3}, ramp::kGold.at(4));
+    canvas.frame(area, colour::kInk);
+}
+
+void drawSignboard(Canvas& canvas, int centreX, int y, const std::string& word, const Ramp& wood) {
+    const int width = labelWidth(word) + 8;
+    const Rect board{centreX - width / 2, y, centreX - width / 2 + width - 1, y + 11};
+    canvas.fill(board, wood.at(wood.count / 2 + 2));
+    canvas.fill({board.x0, board.y1 - 1, board.x1, board.y1}, wood.at(wood.count / 2 - 2));
+    canvas.frame(board, colour::kInk);
+    canvas.fill({board.x0 + 1, board.y0 - 1, board.x1 - 1, board.y0}, ramp::kSnow.at(14));
+    drawLabelCentred(canvas, word, board, colour::kWhite);
+}
+
+void drawLamp(Canvas& canvas, int x, int baseY, int height) {
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -18; dx <= 18; ++dx) {
+            if (dx * dx + dy * dy * 16 > 18 * 18) continue;
+            const uint8_t under = canvas.at(x + dx, baseY + dy);
+            if (under >= ramp::kSnow.first && under <= ramp::kSnow.last()) canvas.set(x + dx, baseY + dy, ramp::kWarm.at(14));
+        }
+    canvas.fill({x, baseY - height, x + 1, baseY}, ramp::kSteel.at(3));
+    canvas.fill({x - 3, baseY - height - 6, x + 4, baseY - height}, colour::kInk);
+    canvas.fill({x - 2, baseY - height - 5, x + 3, baseY - height - 1}, ramp::kWarm.at(13));
+    canvas.fill({x - 4, baseY - height - 7, x + 5, baseY - height - 7}, ramp::kSnow.at(14));
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "datagen/Palette.h"
 #include "datagen/art/Canvas.h"
@@ -27,6 +28,14 @@ void drawHouse(Canvas& canvas, int x, int baseY, int width, int height, const Ho
 void drawTower(Canvas& canvas, int x, int baseY, int width, int height, const Ramp& wall, uint8_t flag);
 // Walls with battlements, a gate and two towers.
 void drawCastle(Canvas& canvas, Rect area, const Ramp& wall, uint8_t flag);
+
+// A plank door filling the area, outlined in ink, with a lit pane and a
+// handle; the player clicks it, so its outline is the area's edge.
+void drawDoor(Canvas& canvas, Rect area, const Ramp& wood);
+// A hanging board with a word on it, centred at centreX.
+void drawSignboard(Canvas& canvas, int centreX, int y, const std::string& word, const Ramp& wood);
+// A street lamp whose warm light pools on the snow around baseY.
+void drawLamp(Canvas& canvas, int x, int baseY, int height);
 
 // A person in a winter coat, `height` pixels tall, facing the viewer.
 void drawPerson(Canvas& canvas, int x, int baseY, int height, const Ramp& coat);

@@ -1,0 +1,10 @@
+// The eight goods of the world, and the chips, as 32 x 32 pictures on a
+// plate: for the shop's slots and the recruiting office's payment icons.
+#pragma once
+
+#include "datagen/art/Canvas.h"
+
+constexpr int kChipsIcon = 8;  // the chips ("KOHLE") after goods 0..7
+
+// The plate and the goods in the 32 x 32 block with its top-left at (x, y).
+void drawGoodsIcon(Canvas& canvas, int goods, int x, int y);
