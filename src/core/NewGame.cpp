@@ -27,10 +27,6 @@ void countWorld(GameState& state) {
     }
 }
 
-uint8_t terrainAt(const GameState& state, int x, int y) {
-    return insideMap(x, y) ? state.terrainMap[cellIndex(x, y)] : 0;
-}
-
 // Down the diagonal from the view corner (5, 5) to the first passable cell
 // under the party; false when the diagonal leaves the map first.
 bool findStartPosition(GameState& state) {

@@ -2,49 +2,30 @@
 
 #include <algorithm>
 #include <optional>
-#include <string>
 
-#include "combat/CodeLock.h"
-#include "combat/DigitPlace.h"
-#include "combat/Encounter.h"
 #include "combat/ShieldGenerators.h"
-#include "combat/VehicleCockpit.h"
 #include "core/ClickArea.h"
+#include "core/CommandBar.h"
+#include "core/CrystalsDisplay.h"
 #include "core/InGameMenu.h"
 #include "core/InspectionPanel.h"
+#include "core/OptionsPanel.h"
 #include "core/SceneFrame.h"
 #include "core/World.h"
 #include "core/WorldClock.h"
-#include "dialogues/Conversation.h"
 #include "music/Music.h"
-#include "pantra/CastleScene.h"
-#include "pantra/DepotScene.h"
-#include "pantra/GangScene.h"
-#include "pantra/NeutralCastleScene.h"
 #include "pantra/OrderNote.h"
-#include "pantra/PantraScene.h"
-#include "party/ClosedPlace.h"
-#include "party/GoodsSack.h"
-#include "party/ScoutScene.h"
 #include "party/StatusPanel.h"
-#include "party/TeleporterScene.h"
-#include "party/TroopList.h"
 #include "screen/Blocks.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
 #include "story/DefeatScene.h"
-#include "story/GoodsDepot.h"
-#include "story/MapOverview.h"
-#include "story/SalanCastle.h"
 #include "story/TaskList.h"
 #include "story/TimeMachineWarning.h"
 #include "story/TownDestruction.h"
 #include "story/VictoryScene.h"
 #include "text/Font.h"
-#include "text/MessageBox.h"
-#include "towns/RaidScene.h"
-#include "towns/TownScene.h"
 
 namespace {
 
@@ -79,16 +60,6 @@ constexpr ClickArea kArrowRight{291, 126, 308, 144};
 constexpr ClickArea kArrowUp{267, 116, 284, 135};
 constexpr ClickArea kArrowDown{267, 140, 284, 157};
 
-constexpr ClickArea kOptionsBand{55, 108, 237, 125};
-constexpr ClickArea kViewButton{55, 108, 121, 125};
-constexpr ClickArea kFogButton{122, 108, 177, 125};
-constexpr ClickArea kCloseOptions{178, 108, 237, 125};
-
-enum Command {
-    kGoods, kStatistics, kTalk, kTroops, kTeleport, kEnter,
-    kScout, kAttack, kRaid, kMap, kDestroy, kVehicle,
-};
-
 enum Direction : uint8_t { kLeft = 1, kUp = 2, kRight = 3, kDown = 4 };
 
 // What one pass leads to.
@@ -102,18 +73,13 @@ struct OverworldLoop {
     uint8_t moveDirection = 0;
 };
 
-bool isTown(int kind) { return inRange(kind, Kind::kTownFirst, Kind::kTownLast); }
-
 // Overlay tiles that stand for an object with a record of its own.
 bool standsForObject(int tile) {
     return inRange(tile, 1, 8) || inRange(tile, 11, 15) || inRange(tile, 20, 22) || tile == 24 ||
            inRange(tile, 30, 32) || tile == 37 || inRange(tile, 40, 42);
 }
 
-// Cells outside the map read as impassable, unexplored-free ground.
-uint8_t terrainAt(const GameState& state, int x, int y) {
-    return insideMap(x, y) ? state.terrainMap[cellIndex(x, y)] : 0;
-}
+// Cells off the map show nothing and need no exploring.
 uint8_t overlayAt(const GameState& state, int x, int y) {
     return insideMap(x, y) ? state.objectMap[cellIndex(x, y)] : kExploredBit;
 }
@@ -223,7 +189,7 @@ void showFrameWithCursor(Game& game) {
     input.mouseY = std::min<int16_t>(input.mouseY, 192);
     outlineClickAreas(game, kComposePage, {kCorner, kGeneratorCount, kCrystals, kTasks, kOptions, kStatus, kOrderNote,
                                            kPause, kMenu, kArrowLeft, kArrowRight, kArrowUp, kArrowDown});
-    for (int icon = 0; icon < 12; ++icon)
+    for (int icon = 0; icon < kCommandCount; ++icon)
         outlineClickAreas(game, kComposePage, {{38 + 20 * icon, 181, std::min(57 + 20 * icon, 275), 195}});
     copyBlockTransparent(game, kTerrainSheet, 0, 192, 8, 8, kComposePage, input.mouseX, input.mouseY);
     showPage(game, kComposePage);
@@ -250,163 +216,9 @@ PassResult tryMove(Game& game, int dx, int dy, uint8_t direction) {
     return PassResult::Settle;
 }
 
-void showCrystals(Game& game) {
-    enterScenePicture(game, "EIS205.MCP");
-    dissolveToScreen(game, 4);
-    const std::string text = "DU HAST " + std::to_string(game.state.crystals()) + " KRISTALLE";
-    typeText(game, text.c_str(), -1, 180, kWhite, -1);
-    waitForClick(game);
-    leaveScenePicture(game);
-}
-
-void runOptionsPanel(Game& game) {
-    showBox(game, 60, 20, 20);
-    outlineClickAreas(game, 0, {kViewButton, kFogButton, kCloseOptions});
-    do {
-        showMouse(game);
-        waitForClick(game);
-        hideMouse(game);
-    } while (!clickedIn(game, kOptionsBand));
-    GameState& state = game.state;
-    if (clickedIn(game, kViewButton)) {
-        if (state.viewCols == 7) {
-            setCloseView(state);
-            ++state.viewX;
-            ++state.viewY;
-        } else {
-            setNormalView(state);
-            --state.viewX;
-            --state.viewY;
-        }
-    } else if (clickedIn(game, kFogButton)) {
-        state.fogHidden = state.fogHidden ? 0 : 1;
-    }
-}
-
 void pause(Game& game) {
     typeText(game, "PAUSE", 240, 102, kWhite, -1);
     waitForClick(game);
-}
-
-// The object on the party's cell, or none (-1); currentObject names it for
-// the scene, and stays 0 when there is none so that no scene indexes -1.
-int16_t lookAtPartyCell(Game& game) {
-    const int16_t object = findObjectAtKey(game.state, game.state.partyCellKey);
-    game.state.currentObject = static_cast<uint16_t>(std::max<int16_t>(object, 0));
-    return object;
-}
-
-void refuse(Game& game, int message) { showMessage(game, message, MessageBoxPicture::kGeneral); }
-
-void talk(Game& game) {
-    const int16_t object = lookAtPartyCell(game);
-    if (object < 0) return refuse(game, Message::kNobodyNear);
-    const WorldObject& record = game.state.objectTable[object];
-    switch (record.kind) {
-    case Kind::kFightingGang: return runEncounter(game, 0);
-    case Kind::kTalkingGang: return runGangScene(game);
-    case Kind::kPerson: return talkToPerson(game, record.value & 0xFF);
-    default: return refuse(game, Message::kNobodyNear);
-    }
-}
-
-void enter(Game& game) {
-    const int16_t object = lookAtPartyCell(game);
-    if (object < 0) return refuse(game, Message::kNoPlaceHere);
-    const GameState& state = game.state;
-    const int kind = state.objectTable[object].kind;
-    switch (kind) {
-    case Kind::kDungeon:
-        if (state.questFlags[10] >= 3) return runCodeLock(game);
-        return refuse(game, Message::kDisguiseNeeded);
-    case Kind::kDigitPlace: return runDigitPlace(game);
-    case Kind::kGoodsDepot: return runGoodsDepot(game, 0, 1);
-    case Kind::kGoodsDepotB: return runGoodsDepot(game, 0, 0);
-    case Kind::kConqueredCamp: return runDepotScene(game, 0);
-    case Kind::kPantraCastle: return runPantraScene(game);
-    case Kind::kCastle:
-        if (state.questFlags[2] >= 2) return runCastleScene(game);
-        return showClosedPlace(game, 2);
-    default:
-        if (isTown(kind)) return runTownScene(game);
-        return refuse(game, Message::kTooDangerous);
-    }
-}
-
-void raid(Game& game) {
-    const int16_t object = lookAtPartyCell(game);
-    if (object < 0) return;
-    const int kind = game.state.objectTable[object].kind;
-    if (kind == Kind::kGoodsDepot) return runGoodsDepot(game, 0, 1);
-    if (isTown(kind)) return runRaidScene(game);
-    refuse(game, Message::kTooDangerous);
-}
-
-void attackSalanCastle(Game& game) {
-    const GameState& state = game.state;
-    if (state.questFlags[27] == 0) return showRefusalPicture(game, 0);
-    if (state.questFlags[23] == 0) return refuse(game, Message::kShieldField);
-    if (state.salanUnitCount > 2) return showRefusalPicture(game, 2);
-    runEncounter(game, 0);
-}
-
-void attack(Game& game) {
-    const int16_t object = lookAtPartyCell(game);
-    if (object < 0) return;
-    const GameState& state = game.state;
-    const int kind = state.objectTable[object].kind;
-    const bool neutral = object == state.neutralCastle;
-    if (kind <= Kind::kTownLast) return showClosedPlace(game, 0);
-    if (kind == Kind::kPerson) return;
-    if (kind == Kind::kDungeon) return refuse(game, Message::kPrisonersAtRisk);
-    if (kind >= Kind::kGoodsDepot) return;
-    if (!neutral && (kind == Kind::kCastle || kind == Kind::kPantraCastle || kind == Kind::kConqueredCamp))
-        return refuse(game, Message::kBetterNot);
-    if (neutral) {
-        if (state.truceState == 0) return refuse(game, Message::kWrongMoment);
-        if (confirmAttack(game) != 0) runEncounter(game, 0);
-        return;
-    }
-    if (kind == Kind::kSalanUnit || kind == Kind::kSalanCastle || kind == Kind::kSalanOwnCastle ||
-        kind == Kind::kEnemyCamp) {
-        if (state.truceState == 1) return refuse(game, Message::kTruceAtRisk);
-        if (kind == Kind::kSalanOwnCastle) return attackSalanCastle(game);
-    }
-    runEncounter(game, 0);
-}
-
-void destroy(Game& game) {
-    const int16_t object = lookAtPartyCell(game);
-    if (object >= 0 && game.state.objectTable[object].kind == Kind::kShieldGenerator) return runShieldGenerator(game);
-    refuse(game, Message::kNothingToDestroy);
-}
-
-void useVehicle(Game& game) {
-    const GameState& state = game.state;
-    if (state.vehicleX == state.partyX && state.vehicleY == state.partyY) return runVehicleCockpit(game);
-    refuse(game, Message::kNoVehicleHere);
-}
-
-void runCommand(Game& game, int command) {
-    switch (command) {
-    case kGoods:
-        if (game.state.questFlags[0] != 0) return showGoodsSack(game);
-        return refuse(game, Message::kNoGoodsSack);
-    case kStatistics: return showMessage(game, Message::kStatistics, MessageBoxPicture::kStatistics);
-    case kTalk: return talk(game);
-    case kTroops: return showTroopList(game);
-    case kTeleport:
-        if (game.state.questFlags[1] != 0) return runTeleporterScene(game);
-        return refuse(game, Message::kNoTeleporterSet);
-    case kEnter: return enter(game);
-    case kScout: return runScoutScene(game);
-    case kAttack: return attack(game);
-    case kRaid: return raid(game);
-    case kMap: return showMapOverview(game);
-    case kDestroy: return destroy(game);
-    case kVehicle: return useVehicle(game);
-    default: return;
-    }
 }
 
 // Step B.8: one new click, by the regions in their order.

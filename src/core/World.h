@@ -16,6 +16,11 @@ constexpr int cellKey(int x, int y) { return y * kMapStride + x; }
 constexpr Cell keyToCell(int key) { return Cell{key - (key / kMapStride) * kMapStride, key / kMapStride}; }
 constexpr bool insideMap(int x, int y) { return x >= 0 && x < kMapSize && y >= 0 && y < kMapSize; }
 
+// The terrain of a cell; cells off the map read as impassable (0).
+inline uint8_t terrainAt(const GameState& state, int x, int y) {
+    return insideMap(x, y) ? state.terrainMap[cellIndex(x, y)] : 0;
+}
+
 // Lowest object 1..319 standing on the key, else -1.
 int16_t findObjectAtKey(const GameState& state, int key);
 // Lowest object 1..319 of the kind, else 0.

@@ -1,0 +1,161 @@
+#include "core/CommandBar.h"
+
+#include <algorithm>
+
+#include "combat/CodeLock.h"
+#include "combat/DigitPlace.h"
+#include "combat/Encounter.h"
+#include "combat/ShieldGenerators.h"
+#include "combat/VehicleCockpit.h"
+#include "core/ClickArea.h"
+#include "core/World.h"
+#include "dialogues/Conversation.h"
+#include "pantra/CastleScene.h"
+#include "pantra/DepotScene.h"
+#include "pantra/GangScene.h"
+#include "pantra/NeutralCastleScene.h"
+#include "pantra/PantraScene.h"
+#include "party/ClosedPlace.h"
+#include "party/GoodsSack.h"
+#include "party/ScoutScene.h"
+#include "party/TeleporterScene.h"
+#include "party/TroopList.h"
+#include "story/GoodsDepot.h"
+#include "story/MapOverview.h"
+#include "story/SalanCastle.h"
+#include "text/MessageBox.h"
+#include "towns/RaidScene.h"
+#include "towns/TownScene.h"
+
+namespace {
+
+enum Command {
+    kGoods, kStatistics, kTalk, kTroops, kTeleport, kEnter,
+    kScout, kAttack, kRaid, kMap, kDestroy, kVehicle,
+};
+
+bool isTown(int kind) { return inRange(kind, Kind::kTownFirst, Kind::kTownLast); }
+
+// The object on the party's cell, or none (-1); currentObject names it for
+// the scene, and stays 0 when there is none so that no scene indexes -1.
+int16_t lookAtPartyCell(Game& game) {
+    const int16_t object = findObjectAtKey(game.state, game.state.partyCellKey);
+    game.state.currentObject = static_cast<uint16_t>(std::max<int16_t>(object, 0));
+    return object;
+}
+
+void refuse(Game& game, int message) { showMessage(game, message, MessageBoxPicture::kGeneral); }
+
+void talk(Game& game) {
+    const int16_t object = lookAtPartyCell(game);
+    if (object < 0) return refuse(game, Message::kNobodyNear);
+    const WorldObject& record = game.state.objectTable[object];
+    switch (record.kind) {
+    case Kind::kFightingGang: return runEncounter(game, 0);
+    case Kind::kTalkingGang: return runGangScene(game);
+    case Kind::kPerson: return talkToPerson(game, record.value & 0xFF);
+    default: return refuse(game, Message::kNobodyNear);
+    }
+}
+
+void enter(Game& game) {
+    const int16_t object = lookAtPartyCell(game);
+    if (object < 0) return refuse(game, Message::kNoPlaceHere);
+    const GameState& state = game.state;
+    const int kind = state.objectTable[object].kind;
+    switch (kind) {
+    case Kind::kDungeon:
+        if (state.questFlags[10] >= 3) return runCodeLock(game);
+        return refuse(game, Message::kDisguiseNeeded);
+    case Kind::kDigitPlace: return runDigitPlace(game);
+    case Kind::kGoodsDepot: return runGoodsDepot(game, 0, 1);
+    case Kind::kGoodsDepotB: return runGoodsDepot(game, 0, 0);
+    case Kind::kConqueredCamp: return runDepotScene(game, 0);
+    case Kind::kPantraCastle: return runPantraScene(game);
+    case Kind::kCastle:
+        if (state.questFlags[2] >= 2) return runCastleScene(game);
+        return showClosedPlace(game, 2);
+    default:
+        if (isTown(kind)) return runTownScene(game);
+        return refuse(game, Message::kTooDangerous);
+    }
+}
+
+void raid(Game& game) {
+    const int16_t object = lookAtPartyCell(game);
+    if (object < 0) return;
+    const int kind = game.state.objectTable[object].kind;
+    if (kind == Kind::kGoodsDepot) return runGoodsDepot(game, 0, 1);
+    if (isTown(kind)) return runRaidScene(game);
+    refuse(game, Message::kTooDangerous);
+}
+
+void attackSalanCastle(Game& game) {
+    const GameState& state = game.state;
+    if (state.questFlags[27] == 0) return showRefusalPicture(game, 0);
+    if (state.questFlags[23] == 0) return refuse(game, Message::kShieldField);
+    if (state.salanUnitCount > 2) return showRefusalPicture(game, 2);
+    runEncounter(game, 0);
+}
+
+void attack(Game& game) {
+    const int16_t object = lookAtPartyCell(game);
+    if (object < 0) return;
+    const GameState& state = game.state;
+    const int kind = state.objectTable[object].kind;
+    const bool neutral = object == state.neutralCastle;
+    if (kind <= Kind::kTownLast) return showClosedPlace(game, 0);
+    if (kind == Kind::kPerson) return;
+    if (kind == Kind::kDungeon) return refuse(game, Message::kPrisonersAtRisk);
+    if (kind >= Kind::kGoodsDepot) return;
+    if (!neutral && (kind == Kind::kCastle || kind == Kind::kPantraCastle || kind == Kind::kConqueredCamp))
+        return refuse(game, Message::kBetterNot);
+    if (neutral) {
+        if (state.truceState == 0) return refuse(game, Message::kWrongMoment);
+        if (confirmAttack(game) != 0) runEncounter(game, 0);
+        return;
+    }
+    if (kind == Kind::kSalanUnit || kind == Kind::kSalanCastle || kind == Kind::kSalanOwnCastle ||
+        kind == Kind::kEnemyCamp) {
+        if (state.truceState == 1) return refuse(game, Message::kTruceAtRisk);
+        if (kind == Kind::kSalanOwnCastle) return attackSalanCastle(game);
+    }
+    runEncounter(game, 0);
+}
+
+void destroy(Game& game) {
+    const int16_t object = lookAtPartyCell(game);
+    if (object >= 0 && game.state.objectTable[object].kind == Kind::kShieldGenerator) return runShieldGenerator(game);
+    refuse(game, Message::kNothingToDestroy);
+}
+
+void useVehicle(Game& game) {
+    const GameState& state = game.state;
+    if (state.vehicleX == state.partyX && state.vehicleY == state.partyY) return runVehicleCockpit(game);
+    refuse(game, Message::kNoVehicleHere);
+}
+
+}  // namespace
+
+void runCommand(Game& game, int command) {
+    switch (command) {
+    case kGoods:
+        if (game.state.questFlags[0] != 0) return showGoodsSack(game);
+        return refuse(game, Message::kNoGoodsSack);
+    case kStatistics: return showMessage(game, Message::kStatistics, MessageBoxPicture::kStatistics);
+    case kTalk: return talk(game);
+    case kTroops: return showTroopList(game);
+    case kTeleport:
+        if (game.state.questFlags[1] != 0) return runTeleporterScene(game);
+        return refuse(game, Message::kNoTeleporterSet);
+    case kEnter: return enter(game);
+    case kScout: return runScoutScene(game);
+    case kAttack: return attack(game);
+    case kRaid: return raid(game);
+    case kMap: return showMapOverview(game);
+    case kDestroy: return destroy(game);
+    case kVehicle: return useVehicle(game);
+    default: return;
+    }
+}
+
