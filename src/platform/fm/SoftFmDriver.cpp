@@ -84,11 +84,6 @@ int SoftFmDriver::reset() {
     return 0;
 }
 
-bool SoftFmDriver::playing() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return songRunning_;
-}
-
 void SoftFmDriver::passTime(uint64_t units) {
     if (!songRunning_) return;
     pendingUnits_ += units;

@@ -39,9 +39,6 @@ public:
     // Lets ms milliseconds pass in the song without producing samples.
     void advance(uint32_t ms);
 
-    int sampleRate() const { return sampleRate_; }
-    bool playing() const;
-
 private:
     void passTime(uint64_t units);
     uint64_t framesUntilNextEvent() const;
@@ -49,7 +46,7 @@ private:
     void setSongRunning(bool running);
 
     const int sampleRate_;
-    mutable std::mutex mutex_;
+    std::mutex mutex_;
     std::unique_ptr<CNemuopl> chip_;
     OplVoices voices_;
     CmfSequencer sequencer_;
