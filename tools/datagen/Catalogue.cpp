@@ -51,6 +51,25 @@ const std::vector<DataFile>& catalogue() {
                       "portrait and the payment icon, dark fields for the offer, keypad with OK, back button",
          makeRecruitingOffice},
         {"EISK9A.MCP", "payment icons 32 x 32 in a row: goods 0..7 and the chips at (256, 0)", makePaymentIcons},
+        {"EISK53.MCP", "battle field: a Salan unit attacks a castle; 12 x 10 snow field, reserves of both sides "
+                       "with their figures and class names in the margins",
+         makeBattleForCastle},
+        {"EISK54.MCP", "battle field before a castle the Salan hold", makeBattleSalanCastle},
+        {"EISK55.MCP", "battle field before the neutral castle", makeBattleNeutralCastle},
+        {"EISK56.MCP", "battle field before an enemy camp", makeBattleCamp},
+        {"EISK57.MCP", "battle field in the open: gangs, Salan units and the rest", makeBattleOpenField},
+        {"EISK59A.MCP", "battle sheet: unit figures (party, enemies, attacking Salan, castle guards), signs, "
+                        "battle menu (retreat, negotiate, fight), talk panel with the Salan commander",
+         makeBattleSheet},
+        {"EISK59C.MCP", "battle sheet for the neutral castle: party and the castle's guards, talk panel with the "
+                        "captain",
+         makeNeutralCastleSheet},
+        {"EISK59D.MCP", "battle sheet for gangs: party and gang members, talk panel with the gang's boss",
+         makeGangSheet},
+        {"EISK59A1.MCP", "an enemy camp's offer: envoy, dark band for the terms, JA and NEIN", makeCampOffer},
+        {"EISK59D1.MCP", "any other enemy's offer: envoy, dark band for the terms, JA and NEIN", makeOtherOffer},
+        {"EISK59B.MCP", "after the battle: fallen banners on the field, dark band for the outcome",
+         makeBattleOutcome},
         // World
         {"EIS.WLD", "the default world: the ice continent of Frostmark, its towns, castles, camps and the Salan",
          makeDefaultWorld},

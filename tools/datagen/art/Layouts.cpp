@@ -6,6 +6,39 @@ namespace {
 
 using U = AreaUse;
 
+// The five battle screens share one field; the three sprite sheets share
+// the menu, the talk panel and the icons, each with its own unit rows, and
+// repeat the controls and text places of the first sheet.
+void addBattleAreas(std::vector<PictureArea>& areas) {
+    for (const char* screen : {"EISK53.MCP", "EISK54.MCP", "EISK55.MCP", "EISK56.MCP", "EISK57.MCP"}) {
+        areas.push_back({screen, "field", U::Stage, {64, 0, 252, 156}});
+        for (int unitClass = 0; unitClass < 6; ++unitClass) {
+            const int y = 5 + 27 * unitClass;
+            areas.push_back({screen, "own reserve " + std::to_string(unitClass + 1), U::Text, {20, y, 48, y + 7}});
+            areas.push_back({screen, "other reserve " + std::to_string(unitClass + 1), U::Text, {269, y, 297, y + 7}});
+        }
+    }
+    const size_t firstSheetEnd = areas.size();
+    const std::pair<const char*, std::vector<int>> sheets[] = {
+        {"EISK59A.MCP", {1, 17, 33, 49}}, {"EISK59C.MCP", {1, 49}}, {"EISK59D.MCP", {1, 17}}};
+    for (const auto& [sheet, rows] : sheets) {
+        for (int row : rows)
+            for (int unitClass = 1; unitClass <= 6; ++unitClass)
+                areas.push_back({sheet, "unit " + std::to_string(unitClass) + " row " + std::to_string(row), U::Copy,
+                                 block(16 * unitClass + 1, row, 13, 13)});
+        for (int icon : {2, 4})
+            areas.push_back({sheet, "icon " + std::to_string(icon), U::Copy, block(0, 64 + 16 * (icon - 1), 33, 15)});
+        areas.push_back({sheet, "battle menu", U::Copy, block(33, 64, 93, 136)});
+        areas.push_back({sheet, "talk panel", U::Copy, block(127, 0, 193, 200)});
+        if (std::string(sheet) == "EISK59A.MCP") continue;
+        for (size_t i = 0; i < firstSheetEnd; ++i)
+            if (areas[i].picture == "EISK59A.MCP") {
+                const PictureArea copy{sheet, areas[i].name, areas[i].use, areas[i].rect};
+                areas.push_back(copy);
+            }
+    }
+}
+
 // Rectangles as x0, y0, x1, y1; copied blocks as block(x, y, width, height).
 std::vector<PictureArea> buildAreas() {
     std::vector<PictureArea> areas = {
@@ -127,6 +160,22 @@ std::vector<PictureArea> buildAreas() {
         {"EISK9.MCP", "reach", U::Text, {20, 170, 130, 187}},
         {"EISK9.MCP", "amount", U::Text, {264, 136, 292, 143}},
 
+        // Battle sprite sheets (sheet pixels): the battle menu's buttons, the
+        // talk panel's icon slot and taunt lines; blocks are added below.
+        {"EISK59A.MCP", "retreat", U::Click, {34, 64, 124, 97}},
+        {"EISK59A.MCP", "talk", U::Click, {34, 101, 124, 153}},
+        {"EISK59A.MCP", "fight", U::Click, {34, 155, 124, 199}},
+        {"EISK59A.MCP", "icon slot", U::Stage, {257, 58, 289, 72}},
+        {"EISK59A.MCP", "taunts", U::Text, {127, 170, 319, 187}},
+        // Offer screens and the outcome.
+        {"EISK59A1.MCP", "accept", U::Click, {240, 166, 273, 191}},
+        {"EISK59A1.MCP", "refuse", U::Click, {278, 166, 312, 191}},
+        {"EISK59A1.MCP", "offer", U::Text, {24, 80, 197, 108}},
+        {"EISK59D1.MCP", "accept", U::Click, {240, 166, 273, 191}},
+        {"EISK59D1.MCP", "refuse", U::Click, {278, 166, 312, 191}},
+        {"EISK59D1.MCP", "offer", U::Text, {24, 80, 197, 108}},
+        {"EISK59B.MCP", "outcome", U::Text, {84, 140, 244, 177}},
+
         // Terrain sheet: the mouse arrow below the tiles.
         {"EISK1.MCP", "mouse arrow", U::Copy, block(0, 192, 8, 8)},
 
@@ -155,6 +204,7 @@ std::vector<PictureArea> buildAreas() {
         areas.push_back({"EISK0.MCP", "icon " + std::to_string(icon), U::Click,
                          {left, 181, icon == 11 ? 275 : left + 19, 195}});
     }
+    addBattleAreas(areas);
     // The alarm frame keeps every area of the normal frame.
     const size_t normalCount = areas.size();
     for (size_t i = 0; i < normalCount; ++i)

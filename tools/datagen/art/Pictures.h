@@ -40,3 +40,14 @@ std::vector<uint8_t> makeTownSquare(const BuildContext& context);          // EI
 std::vector<uint8_t> makeShop(const BuildContext& context);                // EISK8.MCP
 std::vector<uint8_t> makeRecruitingOffice(const BuildContext& context);    // EISK9.MCP
 std::vector<uint8_t> makePaymentIcons(const BuildContext& context);        // EISK9A.MCP
+std::vector<uint8_t> makeBattleForCastle(const BuildContext& context);     // EISK53.MCP
+std::vector<uint8_t> makeBattleSalanCastle(const BuildContext& context);   // EISK54.MCP
+std::vector<uint8_t> makeBattleNeutralCastle(const BuildContext& context); // EISK55.MCP
+std::vector<uint8_t> makeBattleCamp(const BuildContext& context);          // EISK56.MCP
+std::vector<uint8_t> makeBattleOpenField(const BuildContext& context);     // EISK57.MCP
+std::vector<uint8_t> makeBattleSheet(const BuildContext& context);         // EISK59A.MCP
+std::vector<uint8_t> makeNeutralCastleSheet(const BuildContext& context);  // EISK59C.MCP
+std::vector<uint8_t> makeGangSheet(const BuildContext& context);           // EISK59D.MCP
+std::vector<uint8_t> makeCampOffer(const BuildContext& context);           // EISK59A1.MCP
+std::vector<uint8_t> makeOtherOffer(const BuildContext& context);          // EISK59D1.MCP
+std::vector<uint8_t> makeBattleOutcome(const BuildContext& context);       // EISK59B.MCP
