@@ -6,6 +6,148 @@ namespace {
 
 using U = AreaUse;
 
+// ---- Scene pictures: raid, depots, notes, teleporter, party displays,
+// cockpit, shield generators, crystals and the code lock. ----
+
+void addDepotPage(std::vector<PictureArea>& areas, const std::string& picture, bool troops) {
+    const int arrowsTop = troops ? 64 : 7, arrowsBottom = troops ? 78 : 19;
+    const int firstRow = troops ? 88 : 29, rows = troops ? 5 : 8;
+    const int lastRow = firstRow + 21 * (rows - 1);
+    areas.push_back({picture, "to the party", U::Click, {98, arrowsTop, 112, arrowsBottom}});
+    areas.push_back({picture, "to the place", U::Click, {119, arrowsTop, 132, arrowsBottom}});
+    areas.push_back({picture, "rows", U::Click, troops ? Rect{98, 82, 133, 182} : Rect{98, 23, 133, 188}});
+    areas.push_back({picture, "exit", U::Click, {225, 171, 314, 199}});
+    areas.push_back({picture, "keypad", U::Click, {225, 100, 314, 160}});
+    areas.push_back({picture, "place column", U::Text, {40, firstRow, 70, lastRow + 9}});
+    areas.push_back({picture, "party column", U::Text, {160, firstRow, 190, lastRow + 9}});
+    areas.push_back({picture, "frames", U::Stage, troops ? Rect{97, 82, 134, 185} : Rect{96, 24, 133, 190}});
+    areas.push_back({picture, "amount", U::Text, {264, 135, 292, 142}});
+}
+
+void addScoutPicture(std::vector<PictureArea>& areas, const std::string& picture) {
+    areas.push_back({picture, "workers", U::Text, {60, 44, 90, 53}});
+    areas.push_back({picture, "strength", U::Text, {270, 65, 300, 74}});
+    areas.push_back({picture, "troops", U::Text, {60, 65, 90, 158}});
+    areas.push_back({picture, "time machine", U::Text, {20, 185, 90, 192}});
+}
+
+void addSceneAreas(std::vector<PictureArea>& areas) {
+    areas.insert(areas.end(), {
+        // Raid: costumes, disguises, loot, guard and dice.
+        {"EISK31.MCP", "costume 0", U::Click, {8, 46, 56, 96}},
+        {"EISK31.MCP", "costume 1", U::Click, {58, 46, 106, 96}},
+        {"EISK31.MCP", "costume 2", U::Click, {8, 98, 56, 148}},
+        {"EISK31.MCP", "costume 3", U::Click, {58, 98, 106, 148}},
+        {"EISK31.MCP", "costume 4", U::Click, {108, 98, 156, 148}},
+        {"EISK31.MCP", "give up", U::Click, {255, 179, 307, 193}},
+        {"EISK32.MCP", "costume column", U::Stage, {247, 7, 296, 162}},
+        {"EISK32.MCP", "disguise 0", U::Click, {248, 8, 296, 58}},
+        {"EISK32.MCP", "disguise 1", U::Click, {248, 60, 296, 110}},
+        {"EISK32.MCP", "disguise 2", U::Click, {248, 112, 296, 162}},
+        {"EISK33.MCP", "disguise", U::Stage, {7, 8, 56, 59}},
+        {"EISK33.MCP", "goods", U::Click, {65, 83, 221, 95}},
+        {"EISK33.MCP", "volunteers", U::Click, {65, 105, 221, 118}},
+        {"EISK33.MCP", "chips", U::Click, {65, 129, 221, 140}},
+        {"EISK42A.MCP", "volunteers line", U::Text, {64, 120, 235, 128}},
+        {"EISK42.MCP", "loot line", U::Text, {55, 140, 250, 148}},
+
+        // Task list and order notes.
+        {"EISK150.MCP", "tasks", U::Text, {10, 40, 302, 147}},
+
+        // Teleporter: the marker sample is cut from the picture itself.
+        {"EISK4.MCP", "marker", U::Copy, block(87, 17, 14, 12)},
+        {"EISK4.MCP", "close", U::Click, {127, 155, 177, 168}},
+        {"EISK4.MCP", "select", U::Click, {55, 52, 70, 140}},
+        {"EISK4.MCP", "store", U::Click, {72, 52, 89, 140}},
+        {"EISK4.MCP", "jump", U::Click, {155, 52, 188, 140}},
+        {"EISK4.MCP", "label", U::Text, {87, 29, 134, 36}},
+        {"EISK4.MCP", "party position", U::Text, {105, 40, 172, 47}},
+        {"EISK4.MCP", "marks", U::Text, {92, 54, 153, 141}},
+        {"EISK4.MCP", "selection", U::Stage, {56, 53, 69, 142}},
+
+        // Party displays.
+        {"EISK12.MCP", "troops", U::Text, {120, 83, 150, 176}},
+        {"EISK12A.MCP", "troops", U::Text, {120, 83, 150, 176}},
+        {"EISK12B.MCP", "demand", U::Text, {110, 65, 310, 73}},
+        {"EISK12B.MCP", "stock", U::Text, {110, 110, 310, 118}},
+        {"EISK12B.MCP", "leave", U::Click, {174, 135, 207, 151}},
+        {"EISK12B.MCP", "pay", U::Click, {213, 135, 245, 151}},
+        {"EISK12B.MCP", "refuse", U::Click, {250, 135, 283, 151}},
+        {"EISK41.MCP", "troops", U::Text, {35, 17, 65, 77}},
+        {"EISK41.MCP", "goods", U::Text, {35, 82, 65, 181}},
+        {"EISK41.MCP", "chips", U::Text, {240, 173, 300, 181}},
+        {"EISK41.MCP", "castles", U::Text, {270, 20, 300, 28}},
+        {"EISK41.MCP", "camps held", U::Text, {270, 50, 300, 58}},
+        {"EISK41.MCP", "camps conquered", U::Text, {185, 135, 215, 143}},
+        {"EISK41.MCP", "units destroyed", U::Text, {255, 135, 285, 143}},
+        {"EIS205.MCP", "count line", U::Text, {99, 180, 226, 187}},
+
+        // Cockpit: loading areas, controls and the figures it writes.
+        {"EISK180.MCP", "fuel to goods", U::Click, {42, 75, 53, 86}},
+        {"EISK180.MCP", "goods to fuel", U::Click, {74, 75, 83, 86}},
+        {"EISK180.MCP", "ammunition to goods", U::Click, {170, 75, 182, 86}},
+        {"EISK180.MCP", "goods to ammunition", U::Click, {200, 75, 214, 86}},
+        {"EISK180.MCP", "turn right", U::Click, {305, 4, 315, 16}},
+        {"EISK180.MCP", "turn left", U::Click, {305, 38, 315, 57}},
+        {"EISK180.MCP", "range up", U::Click, {75, 143, 82, 154}},
+        {"EISK180.MCP", "range down", U::Click, {75, 183, 82, 198}},
+        {"EISK180.MCP", "fire", U::Click, {95, 164, 109, 178}},
+        {"EISK180.MCP", "drive", U::Click, {246, 164, 264, 178}},
+        {"EISK180.MCP", "get out", U::Click, {290, 164, 303, 178}},
+        {"EISK180.MCP", "target cell", U::Stage, block(30, 153, 32, 32)},
+        {"EISK180.MCP", "heading", U::Text, {288, 20, 292, 27}},
+        {"EISK180.MCP", "shots", U::Text, {198, 12, 209, 19}},
+        {"EISK180.MCP", "ammunition", U::Text, {192, 39, 209, 46}},
+        {"EISK180.MCP", "fuel", U::Text, {66, 39, 83, 46}},
+        {"EISK180.MCP", "range", U::Text, {72, 160, 83, 167}},
+        {"EISK180.MCP", "message", U::Text, {117, 120, 211, 127}},
+        {"EISK182.MCP", "target", U::Stage, block(89, 60, 32, 32)},
+        {"EISK182.MCP", "losses", U::Text, {20, 20, 190, 114}},
+        {"EISK182.MCP", "explosion 6", U::Copy, block(285, 144, 35, 51)},
+
+        // Shield generators, crystal trader, digit places and the lock.
+        {"EISK141.MCP", "count line", U::Text, {45, 180, 274, 187}},
+        {"EISK141A.MCP", "count line", U::Text, {45, 154, 274, 161}},
+        {"EISK141A.MCP", "destroy", U::Click, {240, 165, 273, 190}},
+        {"EISK141A.MCP", "leave", U::Click, {277, 165, 311, 190}},
+        {"EIS204.MCP", "losses", U::Text, {39, 39, 259, 113}},
+        {"EIS201.MCP", "purse", U::Text, {10, 180, 130, 197}},
+        {"EIS201.MCP", "buy", U::Click, {167, 179, 239, 194}},
+        {"EIS201.MCP", "no", U::Click, {242, 179, 314, 194}},
+        {"EISK154.MCP", "digit lines", U::Text, {108, 150, 217, 177}},
+        {"EISK142A.MCP", "lock", U::Click, {14, 78, 26, 84}},
+        {"EISK142C.MCP", "marker", U::Copy, block(0, 183, 20, 16)},
+        {"EISK142C.MCP", "wheel a", U::Click, {207, 53, 222, 139}},
+        {"EISK142C.MCP", "wheel b", U::Click, {231, 53, 245, 139}},
+        {"EISK142C.MCP", "wheel c", U::Click, {255, 53, 270, 139}},
+        {"EISK142C.MCP", "markers", U::Stage, {205, 52, 272, 142}},
+    });
+    for (int costume = 0; costume < 5; ++costume)
+        areas.push_back({"EISK30.MCP", "costume " + std::to_string(costume), U::Copy, block(50 * costume + 1, 0, 50, 156)});
+    for (const char* guard : {"EISK35.MCP", "EISK36.MCP", "EISK37.MCP"}) {
+        areas.push_back({guard, "disguise", U::Stage, block(13, 53, 50, 52)});
+        areas.push_back({guard, "dice top", U::Stage, {68, 31, 254, 58}});
+        areas.push_back({guard, "dice bottom", U::Stage, {68, 151, 254, 178}});
+        areas.push_back({guard, "verdict", U::Text, {48, 170, 269, 187}});
+        areas.push_back({guard, "hits", U::Text, {0, 10, 8, 17}});
+    }
+    addDepotPage(areas, "EISK70.MCP", true);
+    addDepotPage(areas, "EISK72.MCP", true);
+    for (const char* goodsPage : {"EISK71.MCP", "EISK159.MCP", "EISK155.MCP", "EISK156.MCP"})
+        addDepotPage(areas, goodsPage, false);
+    for (int order = 0; order <= 6; ++order)
+        areas.push_back({"EISA" + std::to_string(order) + ".MCP", "location lines", U::Text, {170, 160, 299, 178}});
+    for (const char* sack : {"EISK3.MCP", "EISK3A.MCP"})
+        for (int goods = 0; goods < 8; ++goods)
+            areas.push_back({sack, "goods " + std::to_string(goods), U::Text,
+                             block(goods % 2 ? 200 : 40, 28 + 42 * (goods / 2), 31, 9)});
+    for (const char* scout : {"EISK14.MCP", "EISK13.MCP", "EISK10.MCP"}) addScoutPicture(areas, scout);
+    for (int frame = 0; frame < 5; ++frame)
+        areas.push_back({"EISK182.MCP", "explosion " + std::to_string(frame + 1), U::Copy, block(1 + 57 * frame, 144, 55, 55)});
+}
+
+// ---- End of the scene pictures. ----
+
 // The five battle screens share one field; the three sprite sheets share
 // the menu, the talk panel and the icons, each with its own unit rows, and
 // repeat the controls and text places of the first sheet.
@@ -205,6 +347,7 @@ std::vector<PictureArea> buildAreas() {
                          {left, 181, icon == 11 ? 275 : left + 19, 195}});
     }
     addBattleAreas(areas);
+    addSceneAreas(areas);
     // The alarm frame keeps every area of the normal frame.
     const size_t normalCount = areas.size();
     for (size_t i = 0; i < normalCount; ++i)

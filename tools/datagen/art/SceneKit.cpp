@@ -1,0 +1,221 @@
+#include "datagen/art/SceneKit.h"
+
+#include <algorithm>
+
+#include "datagen/art/Lettering.h"
+#include "datagen/art/Scenery.h"
+#include "datagen/art/Shading.h"
+#include "datagen/art/Widgets.h"
+
+const std::array<const char*, 8> kGoodsNames = {"EIS AM STIEL", "EISBECHER", "STIEL AM EIS", "KAMINFEUER",
+                                                 "NATUREIS",     "EISWEIN",   "GOLDBARREN",   "ALLES MOEGLICHE"};
+const std::array<const char*, 6> kTroopNames = {"EISSTOCKWERFER",  "SCHNEEKETTENSCHWINGER", "SCHNEEBALLWERFER",
+                                                "SKISTOCKSTECHER", "SCHLITTENFAHRERINNEN",  "ARBEITER"};
+
+void drawWinterLandscape(Canvas& canvas, Rect area, int horizon, uint32_t seed) {
+    drawNightSky(canvas, {area.x0, area.y0, area.x1, horizon}, seed);
+    drawAurora(canvas, {area.x0, area.y0, area.x1, area.y0 + (horizon - area.y0) * 2 / 3}, seed + 1);
+    const int ridgeHeight = std::max(12, (horizon - area.y0) / 2);
+    drawMountains(canvas, {area.x0, horizon - ridgeHeight, area.x1, horizon + 4}, ramp::kStone, seed + 2);
+    drawMountains(canvas, {area.x0, horizon - ridgeHeight / 2, area.x1, horizon + 6}, ramp::kIce, seed + 3);
+    drawSnowField(canvas, {area.x0, horizon + 4, area.x1, area.y1}, seed + 4);
+}
+
+void drawInterior(Canvas& canvas, Rect area, int floorY, const Ramp& wall, bool stone, uint32_t seed) {
+    for (int y = area.y0; y < floorY; ++y)
+        for (int x = area.x0; x <= area.x1; ++x) {
+            double level = 0.3 + 0.25 * valueNoise(x, y, 9, seed);
+            if (stone) {
+                const int row = (y - area.y0) / 12;
+                const int joint = (x - area.x0 + (row % 2) * 11) % 22;
+                if ((y - area.y0) % 12 == 0 || joint == 0) level = 0.1;
+            } else if ((x - area.x0) % 14 == 0) {
+                level = 0.08;
+            }
+            canvas.set(x, y, ditheredShade(wall, level, x, y));
+        }
+    for (int y = floorY; y <= area.y1; ++y) {
+        const double depth = double(y - floorY) / std::max(1, area.y1 - floorY);
+        for (int x = area.x0; x <= area.x1; ++x) {
+            const bool seam = (y - floorY) % 7 == 0;
+            canvas.set(x, y, seam ? ramp::kWood.at(2) : ditheredShade(ramp::kWood, 0.3 + 0.3 * depth, x, y));
+        }
+    }
+    canvas.fill({area.x0, floorY - 2, area.x1, floorY - 1}, ramp::kWood.at(3));
+}
+
+void drawWarmWindow(Canvas& canvas, Rect area) {
+    canvas.fill(area.grown(2), ramp::kWood.at(3));
+    verticalGradient(canvas, area, ramp::kWarm, 0.95, 0.55);
+    canvas.fill({area.centreX(), area.y0, area.centreX(), area.y1}, ramp::kWood.at(2));
+    canvas.fill({area.x0, area.centreY(), area.x1, area.centreY()}, ramp::kWood.at(2));
+    canvas.fill({area.x0 - 2, area.y1 + 2, area.x1 + 2, area.y1 + 3}, ramp::kSnow.at(14));
+}
+
+Rect drawPlate(Canvas& canvas, Rect area, const std::string& title, const DialogLook& look) {
+    Canvas plate(area.width(), area.height(), canvas.glyphs());
+    const Rect field = drawDialog(plate, title, look);
+    canvas.paste(plate, plate.bounds(), area.x0, area.y0);
+    return field.moved(area.x0, area.y0);
+}
+
+Rect drawPanel(Canvas& canvas, Rect area, const Ramp& frame, uint8_t field) {
+    drawBevel(canvas, area, frame);
+    const Rect inner = area.grown(-3);
+    drawField(canvas, inner, field);
+    return inner.grown(-1);
+}
+
+void drawNumberWell(Canvas& canvas, int x, int y, int digits, bool rightEnd) {
+    const int width = 6 * digits;
+    const int left = rightEnd ? x - 1 - width : x;
+    drawField(canvas, {left - 3, y - 1, left + width + 2, y + 9}, tone::kWell);
+}
+
+void drawCalmBand(Canvas& canvas, Rect area, const Ramp& ramp) {
+    for (int y = area.y0; y <= area.y1; ++y)
+        for (int x = area.x0; x <= area.x1; ++x) canvas.set(x, y, ditheredShade(ramp, 0.3, x, y));
+    canvas.frame(area, colour::kInk);
+    canvas.frame(area.grown(1), ramp.at(ramp.count - 3));
+}
+
+void drawFigure(Canvas& canvas, int x, int baseY, int height, const FigureLook& look) {
+    const int head = std::max(3, height / 11);  // the head's radius
+    const int shoulders = std::max(4, height / 6);
+    const int neckY = baseY - height + head * 3;
+    const int hemY = baseY - height / 5;
+    const uint8_t coat = look.coat.at(look.coat.count / 2), coatDark = look.coat.at(look.coat.count / 2 - 4),
+                  coatLight = look.coat.at(look.coat.count / 2 + 3);
+    // Boots and legs below the coat.
+    canvas.fill({x - shoulders / 2 - 1, hemY, x - 1, baseY - 2}, ramp::kStone.at(4));
+    canvas.fill({x + 1, hemY, x + shoulders / 2 + 1, baseY - 2}, ramp::kStone.at(3));
+    canvas.fill({x - shoulders / 2 - 2, baseY - 2, x - 1, baseY}, ramp::kWood.at(1));
+    canvas.fill({x + 1, baseY - 2, x + shoulders / 2 + 2, baseY}, ramp::kWood.at(1));
+    // Coat, flaring towards the hem, lit from the left.
+    canvas.polygon({{x - shoulders, neckY}, {x + shoulders, neckY}, {x + shoulders + 3, hemY}, {x - shoulders - 3, hemY}},
+                   coat);
+    canvas.polygon({{x + shoulders / 3, neckY}, {x + shoulders, neckY}, {x + shoulders + 3, hemY}, {x + shoulders / 3 + 1, hemY}},
+                   coatDark);
+    canvas.line(x - shoulders + 1, neckY + 1, x - shoulders - 2, hemY - 1, coatLight);
+    canvas.fill({x - shoulders - 3, hemY - 2, x + shoulders + 3, hemY}, ramp::kSnow.at(13));
+    canvas.line(x, neckY + 2, x, hemY - 3, coatDark);
+    // Arms hanging at the sides with mittens.
+    const int armBottom = neckY + (hemY - neckY) * 2 / 3;
+    canvas.polygon({{x - shoulders, neckY + 1}, {x - shoulders - 3, armBottom}, {x - shoulders + 1, armBottom},
+                    {x - shoulders + 2, neckY + 3}},
+                   coatDark);
+    canvas.polygon({{x + shoulders, neckY + 1}, {x + shoulders + 3, armBottom}, {x + shoulders - 1, armBottom},
+                    {x + shoulders - 2, neckY + 3}},
+                   coatDark);
+    canvas.ellipse(x - shoulders - 1, armBottom + 1, 2, 2, ramp::kRed.at(6));
+    canvas.ellipse(x + shoulders + 1, armBottom + 1, 2, 2, ramp::kRed.at(6));
+    if (look.badge != colour::kClear) canvas.fill({x - shoulders / 2 - 1, neckY + 4, x - shoulders / 2 + 2, neckY + 7}, look.badge);
+    // Head, eyes, beard.
+    const int headY = neckY - head;
+    canvas.ellipse(x, headY, head - 1, head, ramp::kSkin.at(5));
+    canvas.ellipse(x - 1, headY - 1, head - 3, head - 2, ramp::kSkin.at(6));
+    canvas.set(x - head / 3 - 1, headY, colour::kInk);
+    canvas.set(x + head / 3, headY, colour::kInk);
+    if (look.beard) canvas.polygon({{x - head + 1, headY + 1}, {x + head - 1, headY + 1}, {x, headY + head + 3}}, ramp::kSnow.at(12));
+    else canvas.line(x - 1, headY + head / 2 + 1, x + 1, headY + head / 2 + 1, ramp::kSkin.at(2));
+    const uint8_t hat = look.hat.at(look.hat.count / 2), hatLight = look.hat.at(look.hat.count / 2 + 4);
+    const int top = headY - head;
+    switch (look.hatKind) {
+        case Hat::Hood:
+            canvas.polygon({{x - head - 1, headY + head}, {x - head, top}, {x, top - 2}, {x + head, top}, {x + head + 1, headY + head},
+                            {x + head - 1, headY - 1}, {x - head + 1, headY - 1}},
+                           hat);
+            canvas.line(x - head + 1, headY - 2, x + head - 1, headY - 2, ramp::kSnow.at(14));
+            break;
+        case Hat::Fur:
+            canvas.fill({x - head, top - 3, x + head, headY - head / 2}, hat);
+            canvas.fill({x - head - 1, headY - head / 2 - 1, x + head + 1, headY - head / 2 + 1}, ramp::kSnow.at(13));
+            break;
+        case Hat::Helmet:
+            canvas.ellipse(x, headY - head / 2, head + 1, head / 2 + 2, hat);
+            canvas.fill({x - head - 2, headY - 1, x + head + 2, headY}, hatLight);
+            canvas.line(x, top - 3, x, top - 6, hatLight);
+            break;
+        case Hat::Pointed:
+            canvas.polygon({{x - head - 1, headY - 1}, {x + head + 1, headY - 1}, {x + 2, top - head * 2}}, hat);
+            canvas.set(x + 2, top - head * 2 - 1, colour::kWhite);
+            break;
+        case Hat::Bare:
+            canvas.fill({x - head + 1, top, x + head - 1, top + 1}, hat);
+            canvas.fill({x - head, top + 1, x - head + 1, headY + 2}, hat);
+            canvas.fill({x + head - 1, top + 1, x + head, headY + 2}, hat);
+            break;
+        case Hat::Crown:
+            canvas.polygon({{x - head - 1, top + 1}, {x + head + 1, top + 1}, {x + head + 3, neckY + head}, {x - head - 3, neckY + head}},
+                           hat);
+            canvas.ellipse(x, headY + 1, head - 1, head, ramp::kSkin.at(6));
+            canvas.set(x - head / 3 - 1, headY, colour::kInk);
+            canvas.set(x + head / 3, headY, colour::kInk);
+            canvas.fill({x - head + 1, top - 2, x + head - 1, top + 1}, ramp::kGold.at(3));
+            for (int i = -1; i <= 1; ++i) canvas.fill({x + i * (head - 2) - 1, top - 5, x + i * (head - 2), top - 2}, ramp::kGold.at(4));
+            break;
+    }
+}
+
+void drawCrystal(Canvas& canvas, int x, int y, int radius) {
+    for (int ring = radius + 3; ring > 0; --ring) {
+        const double level = 1.0 - double(ring) / (radius + 3);
+        canvas.ellipse(x, y, ring, ring, ring > radius ? ditheredShade(ramp::kGlow, level * 0.6, x + ring, y)
+                                                       : ramp::kIce.shade(0.45 + 0.55 * level));
+    }
+    canvas.polygon({{x, y - radius}, {x + radius * 2 / 3, y}, {x, y + radius}, {x - radius * 2 / 3, y}}, ramp::kIce.at(28));
+    canvas.polygon({{x, y - radius}, {x + radius * 2 / 3, y}, {x, y}}, colour::kWhite);
+    canvas.line(x - radius * 2 / 3, y, x + radius * 2 / 3, y, ramp::kIce.at(18));
+}
+
+void drawGoodsPicture(Canvas& canvas, int goods, int x, int y) {
+    const uint8_t ink = colour::kInk;
+    switch (goods) {
+        case 0:  // ice on a stick
+            canvas.fill({x - 4, y - 6, x + 4, y + 2}, ink);
+            canvas.fill({x - 3, y - 5, x + 3, y + 1}, ramp::kIce.at(22));
+            canvas.fill({x - 3, y - 5, x - 2, y + 1}, ramp::kIce.at(29));
+            canvas.fill({x - 1, y + 2, x + 1, y + 7}, ramp::kWood.at(10));
+            break;
+        case 1:  // a cup with scoops
+            canvas.polygon({{x - 6, y - 1}, {x + 7, y - 1}, {x + 4, y + 6}, {x - 3, y + 6}}, ramp::kSteel.at(11));
+            canvas.ellipse(x - 2, y - 3, 3, 3, colour::kPaper);
+            canvas.ellipse(x + 3, y - 3, 3, 3, ramp::kRed.at(11));
+            canvas.ellipse(x, y - 6, 3, 2, ramp::kWood.at(11));
+            canvas.fill({x - 1, y + 6, x + 2, y + 7}, ramp::kSteel.at(6));
+            break;
+        case 2:  // a stick frozen into a block
+            canvas.fill({x - 6, y - 1, x + 6, y + 6}, ink);
+            canvas.fill({x - 5, y, x + 5, y + 5}, ramp::kIce.at(24));
+            canvas.fill({x - 1, y - 7, x + 1, y + 3}, ramp::kWood.at(10));
+            break;
+        case 3:  // a fire on logs
+            canvas.line(x - 6, y + 6, x + 6, y + 3, ramp::kWood.at(5));
+            canvas.line(x - 6, y + 3, x + 6, y + 6, ramp::kWood.at(4));
+            canvas.polygon({{x - 5, y + 4}, {x - 2, y - 6}, {x, y - 1}, {x + 2, y - 8}, {x + 5, y + 4}}, ramp::kWarm.at(7));
+            canvas.polygon({{x - 2, y + 4}, {x, y - 3}, {x + 2, y + 4}}, ramp::kWarm.at(14));
+            break;
+        case 4:  // a block of natural ice
+            canvas.polygon({{x - 7, y - 2}, {x - 2, y - 6}, {x + 7, y - 5}, {x + 6, y + 5}, {x - 6, y + 6}}, ramp::kIce.at(14));
+            canvas.polygon({{x - 7, y - 2}, {x - 2, y - 6}, {x + 7, y - 5}, {x + 2, y - 1}}, ramp::kIce.at(27));
+            canvas.line(x - 3, y + 1, x + 3, y + 3, colour::kWhite);
+            break;
+        case 5:  // a bottle of ice wine
+            canvas.fill({x - 1, y - 8, x + 1, y - 4}, ramp::kPine.at(5));
+            canvas.ellipse(x, y + 2, 4, 5, ramp::kPine.at(6));
+            canvas.fill({x - 3, y, x + 3, y + 3}, ramp::kGold.at(3));
+            canvas.set(x - 2, y - 1, ramp::kPine.at(13));
+            break;
+        case 6:  // a gold bar
+            canvas.polygon({{x - 7, y + 5}, {x - 4, y - 3}, {x + 4, y - 3}, {x + 7, y + 5}}, ramp::kGold.at(2));
+            canvas.polygon({{x - 5, y + 1}, {x - 3, y - 3}, {x + 3, y - 3}, {x + 5, y + 1}}, ramp::kGold.at(4));
+            canvas.line(x - 3, y - 2, x + 2, y - 2, colour::kWhite);
+            break;
+        default:  // a sack of everything
+            canvas.ellipse(x, y + 2, 6, 5, ramp::kWood.at(9));
+            canvas.polygon({{x - 3, y - 3}, {x + 3, y - 3}, {x + 5, y - 7}, {x - 5, y - 7}}, ramp::kWood.at(8));
+            canvas.line(x - 3, y - 3, x + 3, y - 3, ramp::kRed.at(8));
+            canvas.set(x - 2, y + 1, ramp::kWood.at(12));
+            break;
+    }
+}
