@@ -169,10 +169,6 @@ void SdlPlatform::recordTo(const std::filesystem::path& file) {
 
 void SdlPlatform::setDac(const uint8_t* palette768) { std::memcpy(dac_.data(), palette768, dac_.size()); }
 
-void SdlPlatform::showTextScreen(const std::vector<std::string>& rows) {
-    textRows_ = rows;
-    presentIfDue();
-}
 
 // Events and waiting.
 

@@ -49,7 +49,7 @@ public:
 
     uint8_t* screen() override { return page_.data(); }
     void setDac(const uint8_t* palette768) override;
-    void showTextScreen(const std::vector<std::string>& rows) override;
+    void showTextScreen(const std::vector<std::string>& rows) override { textRows_ = rows; }
 
     void setCursorVisible(bool visible) override { cursorVisible_ = visible; }
     MouseReading readMouse() override;
