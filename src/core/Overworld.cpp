@@ -100,7 +100,8 @@ int passPeriodMs(const Game& game) {
     return 1000 / rate;
 }
 
-// Step A: the party's position, the end of the game, the object on its cell.
+// Settling after every action: the party's position, the end of the game,
+// the object on the party's cell.
 std::optional<PlayEnd> settle(Game& game, OverworldLoop& loop) {
     GameState& state = game.state;
     loop.objectHere = kNoObjectHere;
@@ -221,7 +222,7 @@ void pause(Game& game) {
     waitForClick(game);
 }
 
-// Step B.8: one new click, by the regions in their order.
+// At most one new click a pass, tested against the regions in their order.
 PassResult dispatchClick(Game& game, OverworldLoop& loop) {
     const int buttons = mouseButtons(game);
     game.input.mouseButtonState = static_cast<int16_t>(buttons);
@@ -271,7 +272,7 @@ PassResult dispatchClick(Game& game, OverworldLoop& loop) {
     return tryMove(game, loop.moveDx, loop.moveDy, loop.moveDirection);
 }
 
-// Step B: one pass of the loop.
+// One pass of the loop; the click it reads may lead to settling again.
 PassResult runPass(Game& game, OverworldLoop& loop) {
     serviceMusic(game);
     if (game.state.truceState == 0) runWorldClock(game);
