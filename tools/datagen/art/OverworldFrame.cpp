@@ -9,6 +9,7 @@
 #include "datagen/art/Pictures.h"
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Shading.h"
+#include "datagen/art/Sprites.h"
 #include "datagen/art/Widgets.h"
 
 namespace {
@@ -39,7 +40,7 @@ void drawWindowLandscape(Canvas& canvas, Rect window, bool alarm) {
     canvas.ellipse(window.x0 + 180, window.y0 + 22, 9, 9, ramp::kSnow.at(13));
     canvas.ellipse(window.x0 + 184, window.y0 + 19, 8, 8, ramp::kNight.at(6));
     drawMountains(canvas, {window.x0, window.y0 + 40, window.x1, window.y0 + 110}, ramp::kStone, 17);
-    drawMountains(canvas, {window.x0, window.y0 + 70, window.x1, window.y0 + 118}, ramp::kIce, 23);
+    drawMountains(canvas, {window.x0, window.y0 + 84, window.x1, window.y0 + 118}, ramp::kIce, 23);
     drawSnowField(canvas, {window.x0, window.y0 + 112, window.x1, window.y1}, 29);
     const HouseLook timber{ramp::kWood, ramp::kRed, true};
     const int ground = window.y0 + 132;
@@ -112,8 +113,9 @@ void drawCommandBar(Canvas& canvas, const FrameLook& look) {
         drawButton(canvas, area, "", look.buttons);
         drawIcon(canvas, commands[i], area);
     }
-    drawShadowedLabel(canvas, "BEFEHL", 0 + 2, 185, ramp::kSnow.at(13));
-    drawShadowedLabel(canvas, "EIS", 284, 185, ramp::kSnow.at(13));
+    static const SpriteRows snowflake = {"..w...w..", "...w.w...", "w..www..w", ".w.w.w.w.", "..wwwww..",
+                                         ".w.w.w.w.", "w..www..w", "...w.w...", "..w...w.."};
+    for (int x : {14, 293}) drawSprite(canvas, snowflake, {{'w', ramp::kIce.at(28)}}, x, 184);
 }
 
 Canvas overworldFrame(const BuildContext& context, const FrameLook& look) {

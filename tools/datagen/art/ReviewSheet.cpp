@@ -73,6 +73,18 @@ void writeSheet(const Canvas& sheet, const std::filesystem::path& path) {
     if (!writePng(path.string(), image)) throw std::runtime_error("cannot write " + path.string());
 }
 
+// The 256 colours in a 16 x 16 grid with their numbers, for choosing them.
+void writePaletteSheet(const BuildContext& context) {
+    Canvas sheet(16 * 24, 16 * 20, gameGlyphs(context.source), colour::kInk);
+    for (int index = 0; index < 256; ++index) {
+        const Rect cell = block(index % 16 * 24, index / 16 * 20, 24, 20);
+        sheet.fill(cell.grown(-1), static_cast<uint8_t>(index));
+        const uint8_t text = masterPalette()[index].g > 140 ? colour::kInk : colour::kWhite;
+        drawLabel(sheet, std::to_string(index), cell.x0 + 2, cell.y0 + 6, text);
+    }
+    writeSheet(sheet, context.review / "palette.png");
+}
+
 }  // namespace
 
 void writeContactSheets(const BuildContext& context, const std::filesystem::path& dataDirectory) {
@@ -100,4 +112,5 @@ void writeContactSheets(const BuildContext& context, const std::filesystem::path
     }
     writeSheet(plain, context.review / "pictures.png");
     writeSheet(outlined, context.review / "pictures-areas.png");
+    writePaletteSheet(context);
 }

@@ -33,16 +33,19 @@ void drawAurora(Canvas& canvas, Rect area, uint32_t seed) {
 
 void drawMountains(Canvas& canvas, Rect area, const Ramp& rock, uint32_t seed) {
     const int middle = area.y0 + area.height() / 2;
+    // Layered noise stays near 0.5; stretched, the peaks use the full height.
+    auto ridgeAt = [&](int x) { return std::clamp((layeredNoise(x, 0, 40, seed) - 0.3) * 2.5, 0.0, 1.0); };
     for (int x = area.x0; x <= area.x1; ++x) {
-        const double ridge = layeredNoise(x, 0, 48, seed);
-        const int top = area.y0 + int((middle - area.y0) * (1.0 - ridge) * 1.4);
-        const double slope = layeredNoise(x + 1, 0, 48, seed) - ridge;
+        const double ridge = ridgeAt(x);
+        const int top = area.y0 + int((middle - area.y0) * (1.0 - ridge) * 1.6);
+        // Faces turned to the left catch the light; the slope is taken over a
+        // few columns so that the faces are broad.
+        const bool lit = ridgeAt(x + 3) < ridgeAt(x - 3);
         for (int y = std::max(top, area.y0); y <= area.y1; ++y) {
             const int depth = y - top;
-            const bool snowy = depth < 4 + int(6 * valueNoise(x, y, 6, seed + 5)) && top < middle;
-            double light = slope < 0 ? 0.7 : 0.35;
-            light -= depth * 0.006;
-            canvas.set(x, y, snowy ? ditheredShade(ramp::kSnow, light + 0.2, x, y) : rock.shade(light));
+            const bool snowy = depth < 3 + int(8 * valueNoise(x, y, 7, seed + 5)) && top < middle + 4;
+            const double light = (lit ? 0.75 : 0.4) - depth * 0.008 + 0.1 * valueNoise(x, y, 5, seed + 9);
+            canvas.set(x, y, snowy ? ramp::kSnow.shade(light + 0.25) : rock.shade(light));
         }
     }
 }
