@@ -102,6 +102,19 @@ TEST_F(SdlBackend, KeysArriveAsBytes) {
     EXPECT_EQ(keys, (std::vector<int>{'a', 0x84, 0xE1, 13, 27, 8, 0, 83, ' '}));
 }
 
+TEST_F(SdlBackend, KeysNobodyReadsFillTheBufferAndNoMore) {
+    OPEN_OR_SKIP(platform, false);
+    for (int i = 0; i < 40; ++i) pushText("x");
+    pushKey(SDLK_DELETE);  // no room for both of its bytes
+    platform->delayMs(1);
+    int waiting = 0;
+    while (platform->keyWaiting()) {
+        EXPECT_EQ(platform->readKey(), 'x');
+        ++waiting;
+    }
+    EXPECT_EQ(waiting, 15);
+}
+
 TEST_F(SdlBackend, ClosingTheWindowEndsTheProgramOnce) {
     OPEN_OR_SKIP(platform, false);
     SDL_Event quit{};

@@ -20,6 +20,8 @@ constexpr int kIdleReads = 100;
 constexpr int kSampleRate = 44100;
 constexpr int kAudioFrames = 1024;
 constexpr int kWindowMargin = 64;   // room for the window's frame and title
+// Like the PC's keyboard buffer: keys beyond these wait nowhere and are lost.
+constexpr size_t kKeyboardBufferSize = 15;
 
 // Our driver cursor: an arrow with its tip at the mouse position.
 constexpr const char* kCursor[] = {
@@ -188,23 +190,27 @@ void SdlPlatform::takeEvent(const SDL_Event& event) {
             }
             return;
         case SDL_MOUSEMOTION:
+            // Only the last of several moves in a row matters.
+            if (!mouseEvents_.empty() && mouseEvents_.back().type == SDL_MOUSEMOTION) mouseEvents_.pop_back();
+            [[fallthrough]];
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (!script_) mouseEvents_.push_back(event);
             return;
         case SDL_KEYDOWN:
-            if (!script_) {
-                const auto bytes = keyBytes(event.key.keysym.sym);
-                keys_.insert(keys_.end(), bytes.begin(), bytes.end());
-            }
+            if (!script_) typeKey(keyBytes(event.key.keysym.sym));
             return;
         case SDL_TEXTINPUT:
             if (!script_) {
-                if (const auto text = utf8ToCp437(event.text.text)) keys_.insert(keys_.end(), text->begin(), text->end());
+                if (const auto text = utf8ToCp437(event.text.text)) typeKey({text->begin(), text->end()});
             }
             return;
         default: return;
     }
+}
+
+void SdlPlatform::typeKey(const std::vector<uint8_t>& bytes) {
+    if (keys_.size() + bytes.size() <= kKeyboardBufferSize) keys_.insert(keys_.end(), bytes.begin(), bytes.end());
 }
 
 bool SdlPlatform::waitUntil(uint32_t deadline, bool untilInput) {

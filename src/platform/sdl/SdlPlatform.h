@@ -95,6 +95,7 @@ private:
     // untilInput, any input event ends the sleep early (and true is returned).
     bool waitUntil(uint32_t deadline, bool untilInput);
     void takeEvent(const SDL_Event& event);
+    void typeKey(const std::vector<uint8_t>& bytes);
     // Applies queued mouse events up to and including one button change, so
     // that every press and release is seen by at least one read.
     void applyMouseEvents();
