@@ -1,0 +1,92 @@
+#include "core/InGameMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/GameFiles.h"
+#include "core/HandWorld.h"
+#include "core/Overworld.h"
+#include "core/WorldFiles.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+const std::string kNewGame = click(100, 27);
+const std::string kLoadGame = click(100, 55);
+const std::string kSaveGame = click(100, 80);
+const std::string kQuit = click(100, 135);
+const std::string kFileMain = click(30, 130);
+const std::string kFileCancel = click(200, 130);
+std::string fileRow(int row) { return click(100, 35 + 11 * row); }
+
+class InGameMenuTest : public GameFixture {
+protected:
+    InGameMenuTest() {
+        game().random.seed(1);
+        setNormalView(state());
+        // A running game: some land, money and a position of its own.
+        fillLand(state(), 1, 1, 99, 99);
+        state().chips = 777;
+        state().viewX = 30;
+        state().viewY = 40;
+        state().tickCount = 5;
+    }
+    GameState& state() { return game().state; }
+    InGameMenuOutcome menu(const std::string& lines) {
+        script(lines);
+        return runInGameMenu(game());
+    }
+};
+
+TEST_F(InGameMenuTest, CancelledOrEmptyChoicesLeaveTheGameAsItWas) {
+    const std::vector<uint8_t> before = encodeSavedGame(state());
+    for (const std::string& lines : {kNewGame + kFileCancel, kLoadGame + kFileCancel, kSaveGame + kFileCancel,
+                                     std::string("rclick 100 27\n")}) {
+        EXPECT_EQ(menu(lines), InGameMenuOutcome::ReturnToPlay);
+        EXPECT_EQ(encodeSavedGame(state()), before);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(savesDir()));
+    EXPECT_EQ(menu(kQuit), InGameMenuOutcome::EndProgram);
+}
+
+TEST_F(InGameMenuTest, SavingOverAListedFileKeepsItsName) {
+    writeSavedGame(game(), "alt.est");
+    state().chips = 778;
+    EXPECT_EQ(menu(kSaveGame + fileRow(0) + kFileMain), InGameMenuOutcome::ReturnToPlay);
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(savesDir()), {}), 1);
+    state().chips = 0;
+    ASSERT_TRUE(readSavedGame(game(), "alt.est"));
+    EXPECT_EQ(state().chips, 778);
+}
+
+TEST_F(InGameMenuTest, LoadingReplacesTheGameButNotTheClock) {
+    writeSavedGame(game(), "ALT.EST");
+    state().chips = 5;
+    state().viewX = 60;
+    EXPECT_EQ(menu(kLoadGame + kFileMain), InGameMenuOutcome::ReturnToPlay);
+    EXPECT_EQ(state().chips, 777);
+    EXPECT_EQ(state().viewX, 30);
+    EXPECT_EQ(state().tickCount, 5);
+}
+
+TEST_F(InGameMenuTest, ANewGameStartsOnAGoodWorldOnly) {
+    GameState sea;  // no land at all: there is no place to start
+    writeDataFile("A.WLD", encodeWorld(sea));
+    GameState land;
+    fillLand(land, 1, 1, 99, 99);
+    writeDataFile("B.WLD", encodeWorld(land));
+
+    EXPECT_EQ(menu(kNewGame + fileRow(0) + kFileMain), InGameMenuOutcome::ReturnToPlay);
+    EXPECT_EQ(state().chips, 777);
+    EXPECT_EQ(state().viewX, 30);
+
+    EXPECT_EQ(menu(kNewGame + fileRow(1) + kFileMain), InGameMenuOutcome::ReturnToPlay);
+    EXPECT_EQ(game().worldFileName, "B.WLD");
+    EXPECT_EQ(state().chips, 2500);
+    EXPECT_EQ(state().viewX, 5);
+    EXPECT_EQ(state().tickCount, 0);
+    EXPECT_EQ(state().lastTickTime, static_cast<int32_t>(platform().calendarSeconds()));
+}
+
+}  // namespace
