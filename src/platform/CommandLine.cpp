@@ -12,7 +12,7 @@ namespace {
 constexpr int kLargestScale = 16;
 constexpr int kFastestPassRate = 1000;
 
-struct OptionSpec {
+struct OptionEntry {
     const char* name;
     const char* argument;  // nullptr for a switch
     std::string help;
@@ -30,8 +30,8 @@ unsigned long long parseNumber(const std::string& option, const std::string& tex
     return value;
 }
 
-const std::vector<OptionSpec>& optionTable() {
-    static const std::vector<OptionSpec> table = {
+const std::vector<OptionEntry>& optionTable() {
+    static const std::vector<OptionEntry> table = {
         {"--data", "DIR", "read pictures, font, texts, songs and worlds from DIR",
          [](Options& o, const std::string& v) { o.dataDir = v; }},
         {"--saves", "DIR", "list and write saved games in DIR",
@@ -90,33 +90,33 @@ Options parseCommandLine(const std::vector<std::string>& arguments, const Defaul
         const size_t equals = word.find('=');
         const std::string name = word.substr(0, equals);
         const auto& table = optionTable();
-        const auto spec = std::find_if(table.begin(), table.end(),
-                                       [&](const OptionSpec& s) { return name == s.name; });
-        if (spec == table.end()) throw CommandLineError{"unknown option '" + word + "' (see --help)"};
+        const auto entry = std::find_if(table.begin(), table.end(),
+                                       [&](const OptionEntry& e) { return name == e.name; });
+        if (entry == table.end()) throw CommandLineError{"unknown option '" + word + "' (see --help)"};
         std::string value;
-        if (spec->argument) {
+        if (entry->argument) {
             if (equals != std::string::npos) {
                 value = word.substr(equals + 1);
             } else if (i + 1 < arguments.size()) {
                 value = arguments[++i];
             } else {
-                throw CommandLineError{name + " wants " + spec->argument};
+                throw CommandLineError{name + " wants " + entry->argument};
             }
-            if (value.empty()) throw CommandLineError{name + " wants " + spec->argument};
+            if (value.empty()) throw CommandLineError{name + " wants " + entry->argument};
         } else if (equals != std::string::npos) {
             throw CommandLineError{name + " takes no value"};
         }
-        spec->apply(options, value);
+        entry->apply(options, value);
     }
     return options;
 }
 
 std::string helpText() {
     std::string text = "Usage: frostmark [options]\n\nOptions:\n";
-    for (const OptionSpec& spec : optionTable()) {
-        std::string left = std::string("  ") + spec.name + (spec.argument ? std::string(" ") + spec.argument : "");
+    for (const OptionEntry& entry : optionTable()) {
+        std::string left = std::string("  ") + entry.name + (entry.argument ? std::string(" ") + entry.argument : "");
         left.resize(std::max<size_t>(left.size() + 2, 22), ' ');
-        text += left + spec.help + "\n";
+        text += left + entry.help + "\n";
     }
     text +=
         "\nScript lines: click X Y, rclick X Y, bclick X Y, hold X Y N, move X Y,\n"
