@@ -92,19 +92,22 @@ void drawDriveKeys(Canvas& canvas) {
     canvas.ellipse(178, 186, 3, 2, ramp::kRed.at(8));
 }
 
-// The view of the field ahead, dim enough for black and white loss rows.
+// The view of the field ahead: a flat dim field under a strip of sky, so
+// that black and white loss rows both read on it.
 void drawTargetView(Canvas& canvas, Rect view, uint32_t seed) {
-    for (int y = view.y0; y <= view.y1; ++y)
-        for (int x = view.x0; x <= view.x1; ++x) {
-            const double level = y < view.y0 + 30 ? 0.25 + 0.15 * (y - view.y0) / 30.0 : 0.3 + 0.15 * valueNoise(x, y * 2, 24, seed);
-            canvas.set(x, y, ditheredShade(y < view.y0 + 30 ? ramp::kNight : ramp::kDusk, level, x, y));
-        }
-    drawMountains(canvas, {view.x0, view.y0 + 14, view.x1, view.y0 + 34}, ramp::kStone, seed + 1);
-    // Cross hairs of the gun sight around the target spot.
+    const Rect losses = areaOf(kShot, "losses");
+    drawNightSky(canvas, {view.x0, view.y0, view.x1, losses.y0 - 1}, seed);
+    drawMountains(canvas, {view.x0, view.y0 + 4, view.x1, losses.y0 - 1}, ramp::kStone, seed + 1);
+    const uint8_t field = ramp::kDusk.at(3), furrow = ramp::kDusk.at(2), sight = ramp::kRed.at(6);
+    canvas.fill({view.x0, losses.y0, view.x1, view.y1}, field);
+    for (int y = losses.y0 + 3; y <= view.y1; y += 7)
+        for (int x = view.x0; x <= view.x1; ++x)
+            if (valueNoise(x, y, 16, seed + 2) > 0.45) canvas.set(x, y, furrow);
+    // Cross hairs of the gun sight through the target spot.
     const Rect spot = areaOf(kShot, "target");
-    canvas.ellipse(spot.centreX(), spot.centreY() + 10, 20, 5, ramp::kDusk.at(2));
-    for (int x = view.x0; x <= view.x1; x += 4) canvas.set(x, spot.centreY(), ramp::kRed.at(6));
-    for (int y = view.y0; y <= view.y1; y += 4) canvas.set(spot.centreX(), y, ramp::kRed.at(6));
+    canvas.fill(spot, field);
+    for (int x = view.x0; x <= view.x1; x += 4) canvas.set(x, spot.centreY(), sight);
+    for (int y = losses.y0; y <= view.y1; y += 4) canvas.set(spot.centreX(), y, sight);
     canvas.frame(view, colour::kInk);
 }
 
@@ -123,14 +126,19 @@ void drawExplosion(Canvas& canvas, Rect area, int stage) {
         }
 }
 
+// Frame 6: the smoke after the blast, puffs thinning as they rise.
 void drawSmoke(Canvas& canvas, Rect area) {
-    for (int y = area.y0; y <= area.y1; ++y)
-        for (int x = area.x0; x <= area.x1; ++x) {
-            const double rise = double(y - area.y0) / area.height();
-            const double width = 4 + 12 * (1.0 - rise) + 4 * valueNoise(x, y, 6, 77);
-            if (std::abs(x - area.centreX()) < width && valueNoise(x, y, 7, 78) > 0.3 * rise)
-                canvas.set(x, y, ramp::kGrey.at(3 + int(6 * (1.0 - rise))));
-        }
+    const int cx = area.centreX();
+    for (int puff = 0; puff < 5; ++puff) {
+        const int y = area.y1 - 8 - puff * 8, radius = 10 - puff;
+        const int x = cx + (puff % 2 ? 3 : -2);
+        for (int py = y - radius; py <= y + radius; ++py)
+            for (int px = x - radius; px <= x + radius; ++px) {
+                const double distance = std::hypot(px - x, py - y) / radius;
+                if (distance > 1.0 || hashUnit(px, py, 81) < puff * 0.12) continue;
+                canvas.set(px, py, ramp::kGrey.at(9 - puff - int(3 * distance)));
+            }
+    }
 }
 
 }  // namespace
@@ -139,6 +147,10 @@ std::vector<uint8_t> makeCockpit(const BuildContext& context) {
     Canvas canvas = screenCanvas(context, ramp::kSteel.at(5));
     drawBevel(canvas, canvas.bounds(), ramp::kSteel);
     drawWindscreen(canvas, {3, 96, 316, 137});
+    // The head-up strip on the glass where the warnings appear.
+    const Rect message = areaOf(kCockpit, "message");
+    canvas.fill(message.grown(4), ramp::kNight.at(1));
+    canvas.frame(message.grown(4), ramp::kGlow.at(1));
     drawGauge(canvas, {30, 2, 100, 92}, "TANK", "EISWEIN", "fuel", "fuel to goods", "goods to fuel");
     drawGauge(canvas, {150, 2, 228, 92}, "MUNITION", "NATUREIS", "ammunition", "ammunition to goods",
               "goods to ammunition");

@@ -43,7 +43,7 @@ std::vector<uint8_t> depotPicture(const BuildContext& context, const DepotPage& 
     Canvas canvas = screenCanvas(context);
     drawInterior(canvas, canvas.bounds(), 188, page.wall, page.stone, page.troops ? 81 : 83);
     const Rect rows = areaOf(page.picture, "rows");
-    const int firstRow = areaOf(page.picture, "place column").y0, rowCount = page.troops ? 5 : 8;
+    const int firstRow = areaOf(page.picture, "place 0").y0, rowCount = page.troops ? 5 : 8;
     const Rect shelf{2, firstRow - 14, 222, std::min(199, rows.y1 + 8)};
     drawPanel(canvas, shelf, ramp::kWood, ramp::kWood.at(6));
 

@@ -12,22 +12,30 @@ using U = AreaUse;
 void addDepotPage(std::vector<PictureArea>& areas, const std::string& picture, bool troops) {
     const int arrowsTop = troops ? 64 : 7, arrowsBottom = troops ? 78 : 19;
     const int firstRow = troops ? 88 : 29, rows = troops ? 5 : 8;
-    const int lastRow = firstRow + 21 * (rows - 1);
     areas.push_back({picture, "to the party", U::Click, {98, arrowsTop, 112, arrowsBottom}});
     areas.push_back({picture, "to the place", U::Click, {119, arrowsTop, 132, arrowsBottom}});
     areas.push_back({picture, "rows", U::Click, troops ? Rect{98, 82, 133, 182} : Rect{98, 23, 133, 188}});
     areas.push_back({picture, "exit", U::Click, {225, 171, 314, 199}});
     areas.push_back({picture, "keypad", U::Click, {225, 100, 314, 160}});
-    areas.push_back({picture, "place column", U::Text, {40, firstRow, 70, lastRow + 9}});
-    areas.push_back({picture, "party column", U::Text, {160, firstRow, 190, lastRow + 9}});
+    for (int row = 0; row < rows; ++row) {
+        const int y = firstRow + 21 * row;
+        areas.push_back({picture, "place " + std::to_string(row), U::Text, {40, y, 70, y + 8}});
+        areas.push_back({picture, "party " + std::to_string(row), U::Text, {160, y, 190, y + 8}});
+    }
     areas.push_back({picture, "frames", U::Stage, troops ? Rect{97, 82, 134, 185} : Rect{96, 24, 133, 190}});
     areas.push_back({picture, "amount", U::Text, {264, 135, 292, 142}});
 }
 
+// Five troop counts left-aligned at x, 21 pixels apart from y.
+void addTroopRows(std::vector<PictureArea>& areas, const std::string& picture, int x, int y) {
+    for (int troop = 0; troop < 5; ++troop)
+        areas.push_back({picture, "troop " + std::to_string(troop), U::Text, {x, y + 21 * troop, x + 30, y + 21 * troop + 8}});
+}
+
 void addScoutPicture(std::vector<PictureArea>& areas, const std::string& picture) {
-    areas.push_back({picture, "workers", U::Text, {60, 44, 90, 53}});
-    areas.push_back({picture, "strength", U::Text, {270, 65, 300, 74}});
-    areas.push_back({picture, "troops", U::Text, {60, 65, 90, 158}});
+    areas.push_back({picture, "workers", U::Text, {60, 44, 90, 52}});
+    areas.push_back({picture, "strength", U::Text, {270, 65, 300, 73}});
+    addTroopRows(areas, picture, 60, 65);
     areas.push_back({picture, "time machine", U::Text, {20, 185, 90, 192}});
 }
 
@@ -66,8 +74,6 @@ void addSceneAreas(std::vector<PictureArea>& areas) {
         {"EISK4.MCP", "selection", U::Stage, {56, 53, 69, 142}},
 
         // Party displays.
-        {"EISK12.MCP", "troops", U::Text, {120, 83, 150, 176}},
-        {"EISK12A.MCP", "troops", U::Text, {120, 83, 150, 176}},
         {"EISK12B.MCP", "demand", U::Text, {110, 65, 310, 73}},
         {"EISK12B.MCP", "stock", U::Text, {110, 110, 310, 118}},
         {"EISK12B.MCP", "leave", U::Click, {174, 135, 207, 151}},
@@ -142,6 +148,7 @@ void addSceneAreas(std::vector<PictureArea>& areas) {
             areas.push_back({sack, "goods " + std::to_string(goods), U::Text,
                              block(goods % 2 ? 200 : 40, 28 + 42 * (goods / 2), 31, 9)});
     for (const char* scout : {"EISK14.MCP", "EISK13.MCP", "EISK10.MCP"}) addScoutPicture(areas, scout);
+    for (const char* list : {"EISK12.MCP", "EISK12A.MCP"}) addTroopRows(areas, list, 120, 83);
     for (int frame = 0; frame < 5; ++frame)
         areas.push_back({"EISK182.MCP", "explosion " + std::to_string(frame + 1), U::Copy, block(1 + 57 * frame, 144, 55, 55)});
 }

@@ -54,7 +54,7 @@ std::vector<uint8_t> orderNote(const BuildContext& context, const OrderNote& not
     canvas.ellipse(letter.centreX() - 1, letter.y0 + 99, 6, 6, ramp::kRed.at(9));
     if (note.places == PlaceLines::None) return mcpFile(canvas);
     const Rect places = areaOf(note.picture, "location lines");
-    drawCalmBand(canvas, {places.x0 - 4, places.y0 - 3, places.x1 + 4, places.y1 + 2}, ramp::kNight);
+    drawCalmBand(canvas, {places.x0 - 4, places.y0 - 3, places.x1 + 4, places.y1 + 2}, ramp::kWood, 0.55);
     if (note.places == PlaceLines::Named) drawLabel(canvas, "WO :", places.x0, places.y0 - 12, tone::kGoldText);
     return mcpFile(canvas);
 }

@@ -20,6 +20,15 @@ namespace {
 const FigureLook kSalanSoldier{ramp::kSalan, ramp::kSteel, Hat::Helmet, ramp::kRed.at(10), false};
 const FigureLook kGangster{ramp::kWood, ramp::kStone, Hat::Fur, 0, true};
 
+// The names of the five troop types over the wells the scene writes in.
+void drawTroopRows(Canvas& canvas, const std::string& picture) {
+    for (int troop = 0; troop < 5; ++troop) {
+        const Rect number = areaOf(picture, "troop " + std::to_string(troop));
+        drawShadowedLabel(canvas, kTroopNames[troop], number.x0, number.y0 - 10, tone::kCaption);
+        drawNumberWell(canvas, number.x0, number.y0, 5);
+    }
+}
+
 // Eight goods slots in two columns, numbers at x 40 and x 200.
 std::vector<uint8_t> goodsSlots(const BuildContext& context, const std::string& picture, const std::string& title,
                                 bool loot) {
@@ -45,13 +54,9 @@ Canvas troopRows(const BuildContext& context, const std::string& picture, const 
     Canvas canvas = screenCanvas(context);
     drawWinterLandscape(canvas, canvas.bounds(), 90, seed);
     drawTitleCentred(canvas, title, 160, 12, ramp::kIce);
-    const Rect column = areaOf(picture, "troops");
-    drawPanel(canvas, {column.x0 - 8, column.y0 - 17, 316, column.y1 + 6}, ramp::kSteel, tone::kPlate);
-    for (int troop = 0; troop < 5; ++troop) {
-        const int y = column.y0 + 21 * troop;
-        drawShadowedLabel(canvas, kTroopNames[troop], column.x0, y - 10, tone::kCaption);
-        drawNumberWell(canvas, column.x0, y, 5);
-    }
+    const Rect first = areaOf(picture, "troop 0"), last = areaOf(picture, "troop 4");
+    drawPanel(canvas, {first.x0 - 8, first.y0 - 17, 316, last.y1 + 7}, ramp::kSteel, tone::kPlate);
+    drawTroopRows(canvas, picture);
     for (int i = 0; i < 7; ++i) {
         FigureLook look = men;
         look.beard = i % 3 == 1;
@@ -66,16 +71,12 @@ std::vector<uint8_t> scoutReport(const BuildContext& context, const std::string&
     Canvas canvas = screenCanvas(context);
     drawWinterLandscape(canvas, canvas.bounds(), 120, 131);
     drawTitle(canvas, title, 12, 4, ramp::kIce);
-    const Rect workers = areaOf(picture, "workers"), troops = areaOf(picture, "troops");
+    const Rect workers = areaOf(picture, "workers"), last = areaOf(picture, "troop 4");
     const Rect strength = areaOf(picture, "strength");
-    drawPanel(canvas, {workers.x0 - 8, workers.y0 - 14, 196, troops.y1 + 6}, ramp::kSteel, tone::kPlate);
+    drawPanel(canvas, {workers.x0 - 8, workers.y0 - 14, 196, last.y1 + 7}, ramp::kSteel, tone::kPlate);
     drawShadowedLabel(canvas, kTroopNames[5], workers.x0, workers.y0 - 10, tone::kCaption);
     drawNumberWell(canvas, workers.x0, workers.y0, 5);
-    for (int troop = 0; troop < 5; ++troop) {
-        const int y = troops.y0 + 21 * troop;
-        drawShadowedLabel(canvas, kTroopNames[troop], troops.x0, y - 10, tone::kCaption);
-        drawNumberWell(canvas, troops.x0, y, 5);
-    }
+    drawTroopRows(canvas, picture);
     drawPanel(canvas, {strength.x0 - 36, strength.y0 - 14, strength.x1 + 10, strength.y1 + 6}, ramp::kSteel, tone::kPlate);
     drawShadowedLabel(canvas, "STAERKE", strength.x1 - labelWidth("STAERKE"), strength.y0 - 10, tone::kGoldText);
     drawNumberWell(canvas, strength.x1 + 2, strength.y0, 5, true);

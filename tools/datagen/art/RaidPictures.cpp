@@ -3,6 +3,7 @@
 // EISK35..EISK37 with their dice trays, the fight lost (EISK38) and won
 // (EISK39), the loot EISK42/EISK42A and the town raided too often EISK15A.
 // Disguise k wears the colour of guard k, so a sharp eye can match them.
+#include <algorithm>
 #include <array>
 
 #include "datagen/art/Layouts.h"
@@ -99,7 +100,9 @@ std::vector<uint8_t> guardPicture(const BuildContext& context, const std::string
     Canvas canvas = screenCanvas(context);
     drawTownGate(canvas, false);
     drawDiceTray(canvas, areaOf(name, "dice top"));
-    drawDiceTray(canvas, {68, 151, 254, 190});
+    // The bottom tray also holds the verdict, typed over it once the dice are gone.
+    const Rect dice = areaOf(name, "dice bottom"), verdict = areaOf(name, "verdict");
+    drawDiceTray(canvas, {verdict.x0, dice.y0, verdict.x1, std::max(dice.y1, verdict.y1)});
     const Rect disguise = areaOf(name, "disguise");
     drawPanel(canvas, disguise.grown(3), ramp::kWood, ramp::kNight.at(3));
     drawNumberWell(canvas, 10, 10, 1, true);
@@ -144,6 +147,7 @@ std::vector<uint8_t> makeCostumeChoice(const BuildContext& context) {
     for (int costume = 0; costume < kCostumes; ++costume) {
         const Rect area = areaOf(name, "costume " + std::to_string(costume));
         canvas.paste(sheet, block(50 * costume + 1, 0, area.width(), area.height()), area.x0, area.y0);
+        canvas.frame(area.grown(1), colour::kInk);
         canvas.frame(area, ramp::kWarm.at(9));
     }
     drawLabelCentred(canvas, "WAEHLT", {108, 50, 156, 62}, tone::kCaption);

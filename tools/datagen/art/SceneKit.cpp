@@ -72,9 +72,9 @@ void drawNumberWell(Canvas& canvas, int x, int y, int digits, bool rightEnd) {
     drawField(canvas, {left - 3, y - 1, left + width + 2, y + 9}, tone::kWell);
 }
 
-void drawCalmBand(Canvas& canvas, Rect area, const Ramp& ramp) {
+void drawCalmBand(Canvas& canvas, Rect area, const Ramp& ramp, double level) {
     for (int y = area.y0; y <= area.y1; ++y)
-        for (int x = area.x0; x <= area.x1; ++x) canvas.set(x, y, ditheredShade(ramp, 0.3, x, y));
+        for (int x = area.x0; x <= area.x1; ++x) canvas.set(x, y, ditheredShade(ramp, level, x, y));
     canvas.frame(area, colour::kInk);
     canvas.frame(area.grown(1), ramp.at(ramp.count - 3));
 }

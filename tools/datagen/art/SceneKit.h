@@ -38,9 +38,9 @@ Rect drawPanel(Canvas& canvas, Rect area, const Ramp& frame, uint8_t field);
 // A dark well for a number of up to `digits` digits, drawn left-aligned at
 // (x, y) or, with rightEnd, ending at x - 2 as the game right-aligns.
 void drawNumberWell(Canvas& canvas, int x, int y, int digits, bool rightEnd = false);
-// Fills the area with a calm mid-dark tone for rows of black-shadowed white
-// text, framed.
-void drawCalmBand(Canvas& canvas, Rect area, const Ramp& ramp);
+// Fills the area with a calm tone of the ramp, framed: dark (level 0.3) for
+// white text, mid-toned (about 0.55) where black shadows must read too.
+void drawCalmBand(Canvas& canvas, Rect area, const Ramp& ramp, double level = 0.3);
 
 // A clothed figure standing at baseY, for pictures where people are the
 // subject: a coat, a head with a hat, arms, boots.

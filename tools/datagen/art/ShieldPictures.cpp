@@ -94,6 +94,6 @@ std::vector<uint8_t> makeBlastLosses(const BuildContext& context) {
     for (int i = 0; i < 5; ++i) canvas.ellipse(30 + 65 * i, 170, 18, 6, ramp::kStone.at(3));
     drawTitleCentred(canvas, "VERLUSTE", 160, 8, ramp::kRed);
     const Rect rows = areaOf("EIS204.MCP", "losses");
-    drawCalmBand(canvas, rows.grown(5), ramp::kDusk);
+    drawCalmBand(canvas, rows.grown(5), ramp::kDusk, 0.55);
     return mcpFile(canvas);
 }
