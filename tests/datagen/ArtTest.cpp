@@ -36,7 +36,12 @@ protected:
     Decoded decode(const std::string& name, const std::vector<uint8_t>& bytes) {
         writeDataFile(name, bytes);
         Decoded result;
-        if (name.size() > 4 && name.substr(name.size() - 4) == ".MCB") {
+        const std::string kind = name.size() > 4 ? name.substr(name.size() - 4) : "";
+        if (kind == ".PIC") {
+            std::fill_n(game().page(5), kPageSize, kUntouched);
+            loadRawPicture(game(), 5, name);
+            result.pixels.assign(game().page(5), game().page(5) + kPageSize);
+        } else if (kind == ".MCB") {
             std::fill_n(game().page(0), kPageSize, kUntouched);
             loadBoxFile(game(), 5, name);
             const BoxOrigin origin = boxOrigin(name);
@@ -72,7 +77,7 @@ std::map<std::string, Decoded> ArtTest::pictures_;
 
 bool isPicture(const std::string& name) {
     const std::string kind = name.size() > 4 ? name.substr(name.size() - 4) : "";
-    return kind == ".MCP" || kind == ".MCB";
+    return kind == ".MCP" || kind == ".MCB" || kind == ".PIC";
 }
 
 bool catalogued(const std::string& name) {

@@ -70,6 +70,16 @@ const std::vector<DataFile>& catalogue() {
         {"EISK59D1.MCP", "any other enemy's offer: envoy, dark band for the terms, JA and NEIN", makeOtherOffer},
         {"EISK59B.MCP", "after the battle: fallen banners on the field, dark band for the outcome",
          makeBattleOutcome},
+        {"EISD1.MCP", "talking with Castor by his stove: light name plate, topic list, dark answer area, back "
+                      "and next-page buttons",
+         makeCastorTalk},
+        {"EISD2.MCP", "talking with the ice automaton: the same layout as Castor's", makeAutomatonTalk},
+        {"EISK81A.MCP", "the neutral prince on his throne, a plate for the castle's name, SPRECHEN", makePrinceHall},
+        {"EISK84a.MCP", "hall of a friendly castle: dark table for the location lines, plate for name and warning, "
+                        "HILFE, LAGER and RAUS",
+         makeCastleHall},
+        {"EISK82.PIC", "raw page: the castle's lord waves the help away; dark band for his answer", makeHelpRefused},
+        {"EISK85.MCP", "the neutral castle on its rock: ANGRIFF or ZURUECK", makeAttackQuestion},
         // Scene pictures: raid
         {"EISK15A.MCP", "a town on its guard behind a barred gate: it has been raided enough", makeRaidedEnough},
         {"EISK30.MCP", "costume sheet: five costumes of 50 x 156, each with its three disguises stacked, "

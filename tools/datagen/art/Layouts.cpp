@@ -325,6 +325,28 @@ std::vector<PictureArea> buildAreas() {
         {"EISK59D1.MCP", "offer", U::Text, {24, 80, 197, 108}},
         {"EISK59B.MCP", "outcome", U::Text, {84, 140, 244, 177}},
 
+        // Conversation with Castor and the ice automaton.
+        {"EISD1.MCP", "topics", U::Click, {136, 20, 299, 119}},
+        {"EISD1.MCP", "leave", U::Click, {269, 134, 318, 143}},
+        {"EISD1.MCP", "next page", U::Click, {252, 184, 265, 195}},
+        {"EISD1.MCP", "name", U::Text, {160, 4, 218, 11}},
+        {"EISD1.MCP", "topic rows", U::Text, {150, 20, 268, 98}},
+        {"EISD1.MCP", "answer", U::Text, {2, 110, 248, 188}},
+        // Castles: the neutral prince, a friendly hall, the attack question.
+        {"EISK81A.MCP", "talk", U::Click, {49, 173, 100, 186}},
+        {"EISK81A.MCP", "castle name", U::Text, {200, 10, 246, 17}},
+        {"EISK84a.MCP", "leave", U::Click, {271, 185, 312, 199}},
+        {"EISK84a.MCP", "help", U::Click, {271, 153, 312, 164}},
+        {"EISK84a.MCP", "enter", U::Click, {271, 168, 312, 179}},
+        {"EISK84a.MCP", "castle name", U::Text, {200, 10, 246, 17}},
+        {"EISK84a.MCP", "location lines", U::Text, {20, 40, 147, 147}},
+        {"EISK84a.MCP", "danger", U::Text, {180, 20, 277, 27}},
+        {"EISK84a.MCP", "refusal", U::Text, {78, 190, 241, 197}},
+        {"EISK82.PIC", "answer", U::Text, {57, 170, 259, 187}},
+        {"EISK85.MCP", "attack", U::Click, {92, 155, 145, 170}},
+        {"EISK85.MCP", "back", U::Click, {92, 175, 145, 188}},
+        {"EISK85.MCP", "castle name", U::Text, {200, 20, 246, 27}},
+
         // Terrain sheet: the mouse arrow below the tiles.
         {"EISK1.MCP", "mouse arrow", U::Copy, block(0, 192, 8, 8)},
 
@@ -355,6 +377,13 @@ std::vector<PictureArea> buildAreas() {
     }
     addBattleAreas(areas);
     addSceneAreas(areas);
+    addBattleAreas(areas);
+    // The ice automaton's conversation is laid out as Castor's.
+    for (size_t i = 0, count = areas.size(); i < count; ++i)
+        if (areas[i].picture == "EISD1.MCP") {
+            const PictureArea copy{"EISD2.MCP", areas[i].name, areas[i].use, areas[i].rect};
+            areas.push_back(copy);
+        }
     // The alarm frame keeps every area of the normal frame.
     const size_t normalCount = areas.size();
     for (size_t i = 0; i < normalCount; ++i)

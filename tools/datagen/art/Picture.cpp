@@ -19,6 +19,11 @@ std::vector<uint8_t> mcpFile(const Canvas& screen) {
     return encodeMcp(screen.pixels());
 }
 
+std::vector<uint8_t> picFile(const Canvas& screen) {
+    if (screen.width() != 320 || screen.height() != 200) throw std::invalid_argument("a .PIC is 320 x 200");
+    return screen.pixels();
+}
+
 std::vector<uint8_t> mcbFile(const Canvas& box, const std::string& name) {
     const BoxOrigin origin = boxOrigin(name);
     return encodeMcb(box.pixels(), box.width(), box.height(), origin.x, origin.y);

@@ -14,5 +14,7 @@ Canvas screenCanvas(const BuildContext& context, uint8_t background = 0);
 Canvas boxCanvas(const BuildContext& context, int width, int height, uint8_t background = 0);
 
 std::vector<uint8_t> mcpFile(const Canvas& screen);
+// The raw page: 64,000 bytes, no header, no palette.
+std::vector<uint8_t> picFile(const Canvas& screen);
 // The box as the game draws it at its place (see boxOrigin).
 std::vector<uint8_t> mcbFile(const Canvas& box, const std::string& name);

@@ -94,3 +94,9 @@ std::vector<uint8_t> makeGangSheet(const BuildContext& context);           // EI
 std::vector<uint8_t> makeCampOffer(const BuildContext& context);           // EISK59A1.MCP
 std::vector<uint8_t> makeOtherOffer(const BuildContext& context);          // EISK59D1.MCP
 std::vector<uint8_t> makeBattleOutcome(const BuildContext& context);       // EISK59B.MCP
+std::vector<uint8_t> makeCastorTalk(const BuildContext& context);          // EISD1.MCP
+std::vector<uint8_t> makeAutomatonTalk(const BuildContext& context);       // EISD2.MCP
+std::vector<uint8_t> makePrinceHall(const BuildContext& context);          // EISK81A.MCP
+std::vector<uint8_t> makeCastleHall(const BuildContext& context);          // EISK84a.MCP
+std::vector<uint8_t> makeHelpRefused(const BuildContext& context);         // EISK82.PIC
+std::vector<uint8_t> makeAttackQuestion(const BuildContext& context);      // EISK85.MCP

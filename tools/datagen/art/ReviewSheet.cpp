@@ -25,8 +25,13 @@ std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
 // Decodes a picture file onto a 320 x 200 screen: an .MCP whole, an .MCB
 // at the place where the game draws it.
 void decodeOnto(Canvas& screen, const std::vector<uint8_t>& bytes, const std::string& name) {
+    const std::string kind = name.size() > 4 ? name.substr(name.size() - 4) : "";
+    if (kind == ".PIC") {  // the raw page
+        for (size_t i = 0; i < bytes.size() && i < 64000; ++i) screen.set(int(i % 320), int(i / 320), bytes[i]);
+        return;
+    }
+    const bool box = kind == ".MCB";
     if (bytes.size() < 128) throw std::runtime_error(name + " is too short");
-    const bool box = name.size() > 4 && name.compare(name.size() - 4, 4, ".MCB") == 0;
     int width = 320, height = 200, x = 0, y = 0;
     size_t end = bytes.size() - 768;
     if (box) {
@@ -92,7 +97,7 @@ void writeContactSheets(const BuildContext& context, const std::filesystem::path
     for (const DataFile& file : catalogue()) {
         const std::string& name = file.name;
         const std::string kind = name.size() > 4 ? name.substr(name.size() - 4) : "";
-        if (kind == ".MCP" || kind == ".MCB") names.push_back(name);
+        if (kind == ".MCP" || kind == ".MCB" || kind == ".PIC") names.push_back(name);
     }
     if (names.empty()) return;
     std::filesystem::create_directories(context.review / "pictures");
