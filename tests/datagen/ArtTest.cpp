@@ -261,6 +261,20 @@ TEST_F(ArtTest, CopiedBlocksAreDrawnAndSheetBlocksMatchTheTileTable) {
     }
 }
 
+bool overlap(Rect a, Rect b) { return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1; }
+
+// A tile under a cut-out block would show the frame or die on the map.
+TEST(ArtSheets, NoTileOfTheTableLiesUnderABlockTheScenesCutOut) {
+    const TileTable table = readTileTable(kSource / "tiles.tsv");
+    for (const TileEntry& tile : table.tiles) {
+        const std::string sheet = tile.sheet == Sheet::Terrain ? "EISK1.MCP" : "EISK2.MCP";
+        for (const PictureArea& area : pictureAreas())
+            if (area.picture == sheet && area.use == AreaUse::Copy) {
+                EXPECT_FALSE(overlap(tileArea(tile.tile), area.rect)) << tile.name << " lies under " << area.name;
+            }
+    }
+}
+
 TEST_F(ArtTest, GroundTilesAreOpaqueAndOverlayTilesSeeThrough) {
     const TileTable table = readTileTable(kSource / "tiles.tsv");
     for (const TileEntry& tile : table.tiles) {
