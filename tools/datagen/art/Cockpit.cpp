@@ -34,6 +34,10 @@ void drawGauge(Canvas& canvas, Rect plate, const std::string& title, const std::
     drawButton(canvas, areaOf(kCockpit, load), "+", look::kPine);
     const Rect keys = areaOf(kCockpit, back);
     drawLabel(canvas, goods, plate.x0 + 6, keys.y0 - 11, tone::kCaption);
+    // A sight glass beside the number, lit from below.
+    const Rect glass{plate.x0 + 6, well.y0 - 1, plate.x0 + 12, well.y1 + 12};
+    drawField(canvas, glass, ramp::kNight.at(2));
+    verticalGradient(canvas, {glass.x0 + 1, glass.y0 + 8, glass.x1 - 1, glass.y1 - 1}, ramp::kGlow, 0.2, 0.7);
 }
 
 void drawWindscreen(Canvas& canvas, Rect area) {
@@ -108,6 +112,9 @@ void drawTargetView(Canvas& canvas, Rect view, uint32_t seed) {
     canvas.fill(spot, field);
     for (int x = view.x0; x <= view.x1; x += 4) canvas.set(x, spot.centreY(), sight);
     for (int y = losses.y0; y <= view.y1; y += 4) canvas.set(spot.centreX(), y, sight);
+    // Snow drifts and firs in front, below the loss rows.
+    drawSnowField(canvas, {view.x0, losses.y1 + 2, view.x1, view.y1}, seed + 3);
+    for (int i = 0; i < 7; ++i) drawFir(canvas, view.x0 + 12 + 28 * i + (i % 2) * 6, view.y1 - 1 - (i % 2) * 2, 8 + (i % 3) * 2);
     canvas.frame(view, colour::kInk);
 }
 

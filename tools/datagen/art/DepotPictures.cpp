@@ -28,9 +28,7 @@ struct DepotPage {
     bool stone;
 };
 
-// The troop types a row holds: a fighter in the type's colour.
-const Ramp kTroopCoats[5] = {ramp::kIce, ramp::kSteel, ramp::kSnow, ramp::kPine, ramp::kRed};
-
+// A row's picture: the goods, or a fighter in the troop type's colour.
 void drawRowPicture(Canvas& canvas, const DepotPage& page, int row, Rect slot) {
     if (!page.troops) {
         drawGoodsPicture(canvas, row, slot.centreX(), slot.centreY());

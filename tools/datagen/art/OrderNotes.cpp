@@ -73,8 +73,12 @@ std::vector<uint8_t> makeTaskList(const BuildContext& context) {
     canvas.frame(slate, colour::kInk);
     drawTitleCentred(canvas, "AUFGABEN", 160, 4, ramp::kIce);
     drawLabel(canvas, "ERLEDIGT", tasks.x1 - 40, slate.y0 + 3, tone::kGoldText);
-    // Chalk dust along the bottom of the slate.
+    // Chalk dust along the bottom of the slate, a stick of chalk and a sponge on the ledge.
     sprinkle(canvas, {slate.x0 + 2, slate.y1 - 3, slate.x1 - 2, slate.y1 - 1}, ramp::kSnow.at(8), 0.2, 5);
+    const Rect ledge{board.x0 + 10, board.y1 + 1, board.x1 - 10, board.y1 + 6};
+    drawBevel(canvas, ledge, ramp::kWood);
+    canvas.fill({ledge.x0 + 30, ledge.y0 - 2, ledge.x0 + 42, ledge.y0}, colour::kPaper);
+    canvas.fill({ledge.x1 - 60, ledge.y0 - 5, ledge.x1 - 40, ledge.y0}, ramp::kWarm.at(9));
     return mcpFile(canvas);
 }
 

@@ -26,6 +26,7 @@ void drawTroopRows(Canvas& canvas, const std::string& picture) {
         const Rect number = areaOf(picture, "troop " + std::to_string(troop));
         drawShadowedLabel(canvas, kTroopNames[troop], number.x0, number.y0 - 10, tone::kCaption);
         drawNumberWell(canvas, number.x0, number.y0, 5);
+        drawFigure(canvas, number.x1 + 24, number.y1 + 4, 18, {kTroopCoats[troop], ramp::kWood, Hat::Hood, 0, false});
     }
 }
 
@@ -147,7 +148,7 @@ std::vector<uint8_t> makeGangDemand(const BuildContext& context) {
         drawFigure(canvas, 20 + 18 * i, 186 - (i % 2) * 8, 48 + (i % 3) * 6, look);
     }
     drawTitle(canvas, "EINE BANDE", 120, 8, ramp::kRed);
-    const Rect plate{112, 38, 316, 160};
+    const Rect plate{104, 38, 316, 160};
     drawPanel(canvas, plate, ramp::kWood, ramp::kWood.at(6));
     drawLabel(canvas, "SIE FORDERN :", 120, 47, tone::kGoldText);
     drawLabel(canvas, "UND DU ?", 120, 92, tone::kGoldText);

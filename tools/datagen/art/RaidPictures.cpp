@@ -33,7 +33,7 @@ struct Costume {
 const std::array<Costume, kCostumes> kCostumeLooks = {{
     {ramp::kSteel, Hat::Helmet, false},  // soldier
     {ramp::kWood, Hat::Fur, true},       // fur trader
-    {ramp::kGrey, Hat::Pointed, true},   // sect monk
+    {ramp::kStone, Hat::Pointed, true},  // sect monk
     {ramp::kSnow, Hat::Hood, false},     // snow walker
     {ramp::kIce, Hat::Bare, false},      // skater
 }};
@@ -47,7 +47,10 @@ void drawDisguise(Canvas& canvas, int x, int y, int costume, int disguise) {
     canvas.fill({cell.x0 + 3, cell.y0 + 3, cell.x0 + 6, cell.y0 + 12}, mark.at(mark.count / 2 + 2));
     canvas.frame(cell, colour::kInk);
     const Costume& look = kCostumeLooks[costume];
-    drawFigure(canvas, cell.centreX() + 2, cell.y1 - 4, 40, {look.coat, mark, look.hat, mark.at(mark.count - 3), look.beard});
+    const int centre = cell.centreX() + 2, base = cell.y1 - 4;
+    drawFigure(canvas, centre, base, 44, {look.coat, mark, look.hat, mark.at(mark.count - 3), look.beard});
+    // A sash in the disguise's colour across the coat.
+    for (int i = 0; i < 2; ++i) canvas.line(centre - 7, base - 30 + i, centre + 6, base - 17 + i, mark.at(mark.count / 2 + 1));
 }
 
 Canvas costumeSheet(const BuildContext& context) {
@@ -169,6 +172,7 @@ std::vector<uint8_t> makeDisguiseChoice(const BuildContext& context) {
     canvas.ellipse(mirror.centreX(), mirror.centreY(), 42, 57, ramp::kGold.at(2));
     canvas.ellipse(mirror.centreX(), mirror.centreY(), 38, 53, ramp::kIce.at(10));
     canvas.ellipse(mirror.centreX() - 8, mirror.centreY() - 12, 18, 30, ramp::kIce.at(16));
+    drawFigure(canvas, mirror.centreX(), mirror.y1 - 12, 70, {ramp::kIce, ramp::kIce, Hat::Hood, 0, false});
     canvas.line(mirror.x0 + 20, mirror.y0 + 20, mirror.x0 + 34, mirror.y0 + 6, ramp::kIce.at(28));
     const Rect chest{140, 150, 220, 185};
     drawBevel(canvas, chest, ramp::kWood);
@@ -239,23 +243,26 @@ std::vector<uint8_t> makeGoodsRobbed(const BuildContext& context) {
     const std::string name = "EISK42.MCP";
     const Rect line = areaOf(name, "loot line");
     Canvas canvas = lootStreet(context, line.y0);
-    // A sledge loaded with the spoils.
-    const Rect sledge{96, 168, 224, 178};
+    // A sledge heaped with the spoils, pulled off by two raiders.
+    const Rect sledge{40, 176, 220, 184};
     drawBevel(canvas, sledge, ramp::kWood);
-    canvas.line(sledge.x0 - 6, sledge.y1 + 6, sledge.x1 + 6, sledge.y1 + 6, ramp::kSteel.at(12));
-    canvas.line(sledge.x0 - 6, sledge.y1 + 6, sledge.x0 - 10, sledge.y1, ramp::kSteel.at(12));
+    canvas.line(sledge.x0 - 6, sledge.y1 + 5, sledge.x1 + 6, sledge.y1 + 5, ramp::kSteel.at(12));
+    canvas.line(sledge.x1 + 6, sledge.y1 + 5, sledge.x1 + 10, sledge.y0, ramp::kSteel.at(12));
     for (int goods = 0; goods < 8; ++goods) {
-        const int x = sledge.x0 + 10 + goods * 15;
-        canvas.fill({x - 8, sledge.y0 - 16, x + 8, sledge.y0 - 1}, ramp::kWood.at(3 + goods % 3));
-        drawGoodsPicture(canvas, goods, x, sledge.y0 - 8);
+        const int x = sledge.x0 + 12 + goods * 22, y = sledge.y0 - 10;
+        canvas.fill({x - 10, y - 8, x + 10, y + 9}, ramp::kWood.at(3 + goods % 4));
+        canvas.frame({x - 10, y - 8, x + 10, y + 9}, ramp::kWood.at(1));
+        drawGoodsPicture(canvas, goods, x, y);
     }
+    canvas.line(sledge.x1 + 8, sledge.y0 + 2, 262, 160, ramp::kWood.at(8));
+    for (int i = 0; i < 2; ++i) drawFigure(canvas, 262 + 26 * i, 190 - 4 * i, 44, {ramp::kPine, ramp::kWood, Hat::Fur, 0, i == 1});
     drawTitleCentred(canvas, "REICHE BEUTE", 160, 20, ramp::kGold);
     return mcpFile(canvas);
 }
 
 std::vector<uint8_t> makeRaidedEnough(const BuildContext& context) {
     Canvas canvas = closedGateWithTitle(context, false, "NICHTS ZU HOLEN", ramp::kIce);
-    for (int x : {70, 250}) drawFigure(canvas, x, 188, 56, {ramp::kSteel, ramp::kRed, Hat::Helmet, ramp::kRed.at(10), false});
+    for (int x : {32, 288}) drawFigure(canvas, x, 192, 60, {ramp::kSteel, ramp::kRed, Hat::Helmet, ramp::kRed.at(10), false});
     drawCalmBand(canvas, {60, 160, 259, 192}, ramp::kNight);
     drawLabelCentred(canvas, "DIESE STADT IST WACHSAM", {60, 162, 259, 175}, colour::kWhite);
     drawLabelCentred(canvas, "GENUG GERAUBT !", {60, 177, 259, 190}, ramp::kWarm.at(13));

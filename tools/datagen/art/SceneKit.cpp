@@ -11,6 +11,7 @@ const std::array<const char*, 8> kGoodsNames = {"EIS AM STIEL", "EISBECHER", "ST
                                                  "NATUREIS",     "EISWEIN",   "GOLDBARREN",   "ALLES MOEGLICHE"};
 const std::array<const char*, 6> kTroopNames = {"EISSTOCKWERFER",  "SCHNEEKETTENSCHWINGER", "SCHNEEBALLWERFER",
                                                 "SKISTOCKSTECHER", "SCHLITTENFAHRERINNEN",  "ARBEITER"};
+const std::array<Ramp, 5> kTroopCoats = {ramp::kIce, ramp::kSteel, ramp::kSnow, ramp::kPine, ramp::kRed};
 
 void drawWinterLandscape(Canvas& canvas, Rect area, int horizon, uint32_t seed) {
     drawNightSky(canvas, {area.x0, area.y0, area.x1, horizon}, seed);

@@ -14,6 +14,8 @@
 // The game's names of the eight goods and of the six troop types.
 extern const std::array<const char*, 8> kGoodsNames;
 extern const std::array<const char*, 6> kTroopNames;
+// The coat colour each troop type wears where it is pictured.
+extern const std::array<Ramp, 5> kTroopCoats;
 
 // Label colours on dark plates.
 namespace tone {
