@@ -80,6 +80,11 @@ const std::vector<DataFile>& catalogue() {
          makeCastleHall},
         {"EISK82.PIC", "raw page: the castle's lord waves the help away; dark band for his answer", makeHelpRefused},
         {"EISK85.MCP", "the neutral castle on its rock: ANGRIFF or ZURUECK", makeAttackQuestion},
+        {"EISK110.MCP", "Pantra asks in her hall: calm band for question and reaction, five answer bars",
+         makePantraQuestions},
+        {"EISK120.MCP", "Lastra asks in her house: calm band for question and reaction, five answer bars",
+         makeLastraQuestions},
+        {"EISK126.MCP", "the dancer asks: calm band for question and reaction, five answer bars", makeDancerQuestion},
         // Scene pictures: raid
         {"EISK15A.MCP", "a town on its guard behind a barred gate: it has been raided enough", makeRaidedEnough},
         {"EISK30.MCP", "costume sheet: five costumes of 50 x 156, each with its three disguises stacked, "

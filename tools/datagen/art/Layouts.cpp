@@ -188,6 +188,19 @@ void addBattleAreas(std::vector<PictureArea>& areas) {
     }
 }
 
+// Question pictures: the question is typed over the upper picture, the five
+// answers lie on bars across the lower part.
+void addQuestionAreas(std::vector<PictureArea>& areas) {
+    for (const char* picture : {"EISK110.MCP", "EISK120.MCP", "EISK126.MCP"}) {
+        areas.push_back({picture, "question", U::Text, {10, 103, 310, 111}});
+        for (int answer = 1; answer <= 5; ++answer) {
+            const int top = 135 + 13 * (answer - 1);
+            const int bottom = answer == 5 ? 198 : top + 12;  // row 199 is never shown
+            areas.push_back({picture, "answer " + std::to_string(answer), U::Click, {0, top, 319, bottom}});
+        }
+    }
+}
+
 // Rectangles as x0, y0, x1, y1; copied blocks as block(x, y, width, height).
 std::vector<PictureArea> buildAreas() {
     std::vector<PictureArea> areas = {
@@ -378,6 +391,7 @@ std::vector<PictureArea> buildAreas() {
     addBattleAreas(areas);
     addSceneAreas(areas);
     addBattleAreas(areas);
+    addQuestionAreas(areas);
     // The ice automaton's conversation is laid out as Castor's.
     for (size_t i = 0, count = areas.size(); i < count; ++i)
         if (areas[i].picture == "EISD1.MCP") {

@@ -100,3 +100,6 @@ std::vector<uint8_t> makePrinceHall(const BuildContext& context);          // EI
 std::vector<uint8_t> makeCastleHall(const BuildContext& context);          // EISK84a.MCP
 std::vector<uint8_t> makeHelpRefused(const BuildContext& context);         // EISK82.PIC
 std::vector<uint8_t> makeAttackQuestion(const BuildContext& context);      // EISK85.MCP
+std::vector<uint8_t> makePantraQuestions(const BuildContext& context);     // EISK110.MCP
+std::vector<uint8_t> makeLastraQuestions(const BuildContext& context);     // EISK120.MCP
+std::vector<uint8_t> makeDancerQuestion(const BuildContext& context);      // EISK126.MCP
