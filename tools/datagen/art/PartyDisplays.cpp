@@ -20,13 +20,14 @@ namespace {
 const FigureLook kSalanSoldier{ramp::kSalan, ramp::kSteel, Hat::Helmet, ramp::kRed.at(10), false};
 const FigureLook kGangster{ramp::kWood, ramp::kStone, Hat::Fur, 0, true};
 
-// The names of the five troop types over the wells the scene writes in.
-void drawTroopRows(Canvas& canvas, const std::string& picture) {
+// The names of the five troop types over the wells the scene writes in,
+// and, where the panel is wide enough, a fighter of each type at figureX.
+void drawTroopRows(Canvas& canvas, const std::string& picture, int figureX = 0) {
     for (int troop = 0; troop < 5; ++troop) {
         const Rect number = areaOf(picture, "troop " + std::to_string(troop));
         drawShadowedLabel(canvas, kTroopNames[troop], number.x0, number.y0 - 10, tone::kCaption);
         drawNumberWell(canvas, number.x0, number.y0, 5);
-        drawFigure(canvas, number.x1 + 24, number.y1 + 4, 18, {kTroopCoats[troop], ramp::kWood, Hat::Hood, 0, false});
+        if (figureX > 0) drawFigure(canvas, figureX, number.y1 + 3, 17, {kTroopCoats[troop], ramp::kWood, Hat::Hood, 0, false});
     }
 }
 
@@ -57,7 +58,7 @@ Canvas troopRows(const BuildContext& context, const std::string& picture, const 
     drawTitleCentred(canvas, title, 160, 12, ramp::kIce);
     const Rect first = areaOf(picture, "troop 0"), last = areaOf(picture, "troop 4");
     drawPanel(canvas, {first.x0 - 8, first.y0 - 17, 316, last.y1 + 7}, ramp::kSteel, tone::kPlate);
-    drawTroopRows(canvas, picture);
+    drawTroopRows(canvas, picture, 298);
     for (int i = 0; i < 7; ++i) {
         FigureLook look = men;
         look.beard = i % 3 == 1;

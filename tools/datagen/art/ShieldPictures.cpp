@@ -91,7 +91,19 @@ std::vector<uint8_t> makeGeneratorBlast(const BuildContext& context) {
 
 std::vector<uint8_t> makeBlastLosses(const BuildContext& context) {
     Canvas canvas = shieldLandscape(context, 237);
-    for (int i = 0; i < 5; ++i) canvas.ellipse(30 + 65 * i, 170, 18, 6, ramp::kStone.at(3));
+    // The crater where the generator stood, its wreck and the party's gear strewn about.
+    canvas.ellipse(160, 168, 70, 16, ramp::kSnow.at(13));
+    canvas.ellipse(160, 170, 62, 12, ramp::kStone.at(2));
+    canvas.ellipse(160, 172, 50, 8, ramp::kNight.at(1));
+    canvas.line(136, 170, 170, 150, ramp::kSteel.at(4));
+    canvas.line(137, 170, 171, 150, ramp::kSteel.at(2));
+    canvas.ellipse(172, 149, 4, 4, ramp::kSalan.at(5));
+    for (int i = 0; i < 6; ++i) {
+        const int x = 24 + 52 * i + (i % 2) * 9, y = 150 + (i % 3) * 14;
+        if (x > 80 && x < 240 && y < 186) continue;
+        canvas.line(x - 8, y + 3, x + 8, y - 2, ramp::kWood.at(9));
+        canvas.ellipse(x + 2, y + 6, 3, 2, i % 2 ? ramp::kRed.at(7) : ramp::kSteel.at(8));
+    }
     drawTitleCentred(canvas, "VERLUSTE", 160, 8, ramp::kRed);
     const Rect rows = areaOf("EIS204.MCP", "losses");
     drawCalmBand(canvas, rows.grown(5), ramp::kDusk, 0.55);
