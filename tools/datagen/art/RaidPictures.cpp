@@ -115,7 +115,7 @@ std::vector<uint8_t> guardPicture(const BuildContext& context, const std::string
     canvas.polygon({{306, 58}, {312, 70}, {306, 74}, {300, 70}}, ramp::kSteel.at(12));
     canvas.fill({264, 64, 280, 90}, colours.at(colours.count / 2));
     canvas.frame({264, 64, 280, 90}, colour::kInk);
-    drawShadowedLabel(canvas, "WACHE", 257, 36, tone::kGoldText);
+    drawShadowedLabel(canvas, "WACHE", 258, 44, tone::kGoldText);
     return mcpFile(canvas);
 }
 
