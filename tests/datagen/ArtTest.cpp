@@ -322,6 +322,17 @@ TEST_F(ArtTest, TextColoursStandOutFromTheirGround) {
         {"FILE.MCP", "chosen number", 42},     {"FILE.MCP", "chosen name", 42},
         {"FILE.MCP", "prompt", 4},             {"FILE.MCP", "prompt", 255},
         {"FILE.MCP", "prompt", 0},             {"FILE.MCP", "count line", 0},
+        {"FILE.MCP", "new name", 31},          {"EISK6.MCP", "town name", 255},
+        {"EISK8.MCP", "mode title", 255},      {"EISK8.MCP", "chips", 255},
+        {"EISK8.MCP", "amount", 255},          {"EISK9.MCP", "offer", 70},
+        {"EISK9.MCP", "offer", 255},           {"EISK9.MCP", "title lines", 255},
+        {"EISK53.MCP", "own reserve 1", 255},  {"EISK57.MCP", "other reserve 6", 255},
+        {"EISK59A.MCP", "taunts", 32},         {"EISK59C.MCP", "taunts", 32},
+        {"EISK59A1.MCP", "offer", 255},        {"EISK59B.MCP", "outcome", 255},
+        {"EISD1.MCP", "name", 0},              {"EISD1.MCP", "topic rows", 14},
+        {"EISD1.MCP", "topic rows", 13},       {"EISD2.MCP", "answer", 255},
+        {"EISK84a.MCP", "location lines", 252}, {"EISK84a.MCP", "location lines", 255},
+        {"EISK81A.MCP", "castle name", 255},   {"EISK110.MCP", "question", 255},
     };
     for (const auto& text : texts) {
         const uint8_t ground = commonestColour(picture(text.picture), areaOf(text.picture, text.area));

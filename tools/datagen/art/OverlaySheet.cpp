@@ -41,7 +41,7 @@ void unexplored(Canvas& canvas, Rect tile) {
     for (int y = tile.y0; y <= tile.y1; ++y)
         for (int x = tile.x0; x <= tile.x1; ++x) {
             const double cloud = layeredNoise(x - tile.x0, y - tile.y0, 16, 301, 32);
-            canvas.set(x, y, ramp::kNight.shade(0.08 + 0.3 * cloud));
+            canvas.set(x, y, ramp::kNight.shade(0.02 + 0.5 * cloud));
         }
 }
 

@@ -35,8 +35,7 @@ std::vector<uint8_t> makeStatisticsBox(const BuildContext& context) {
     label(canvas, "SALAN", 30, 90, foes);
     label(canvas, "TRUPPS", 104, 90, foes);
     labelEndingAt(canvas, "FEINDKRAFT", 188, 80, foes);
-    label(canvas, "FEIND", 30, 110, foes);
-    label(canvas, "LAGER", 84, 110, foes);
+    label(canvas, "FEINDLAGER:", 30, 100, foes);  // the count follows below at (60, 110)
     const Rect ok = boxArea(kName, "ok");
     canvas.fill(ok.grown(2), colour::kInk);
     drawButton(canvas, ok, "OK", look::kPine);
