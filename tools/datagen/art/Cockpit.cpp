@@ -153,6 +153,14 @@ void drawSmoke(Canvas& canvas, Rect area) {
 std::vector<uint8_t> makeCockpit(const BuildContext& context) {
     Canvas canvas = screenCanvas(context, ramp::kSteel.at(5));
     drawBevel(canvas, canvas.bounds(), ramp::kSteel);
+    verticalGradient(canvas, canvas.bounds().grown(-2), ramp::kSteel, 0.42, 0.22);
+    // Rivets along the struts above and below the windscreen.
+    for (int x = 8; x < 312; x += 12) {
+        canvas.set(x, 93, ramp::kSteel.at(13));
+        canvas.set(x + 1, 94, ramp::kSteel.at(2));
+        canvas.set(x, 139, ramp::kSteel.at(13));
+        canvas.set(x + 1, 140, ramp::kSteel.at(2));
+    }
     drawWindscreen(canvas, {3, 96, 316, 137});
     // The head-up strip on the glass where the warnings appear.
     const Rect message = areaOf(kCockpit, "message");
