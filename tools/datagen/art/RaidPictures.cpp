@@ -198,14 +198,20 @@ std::vector<uint8_t> makeLootChoice(const BuildContext& context) {
     const Rect disguise = areaOf(name, "disguise");
     drawPanel(canvas, disguise.grown(3), ramp::kWood, ramp::kNight.at(3));
     drawTitle(canvas, "BEUTE", 80, 14, ramp::kGold);
-    drawShadowedLabel(canvas, "WAS WOLLT IHR RAUBEN ?", 80, 44, colour::kWhite);
-    const Rect plate{58, 72, 228, 150};
+    const Rect plate{58, 40, 228, 150};
     drawPanel(canvas, plate, ramp::kWood, ramp::kWood.at(2));
+    drawLabelCentred(canvas, "WAS WOLLT IHR RAUBEN ?", {plate.x0, 50, plate.x1, 62}, colour::kWhite);
     drawButton(canvas, areaOf(name, "goods"), "WAREN", look::kWood);
     drawButton(canvas, areaOf(name, "volunteers"), "FREIWILLIGE", look::kWood);
     drawButton(canvas, areaOf(name, "chips"), "CHIPS", look::kGold);
     drawGoodsPicture(canvas, 7, 78, 89);
     drawGoodsPicture(canvas, 6, 78, 135);
+    // The raiders in their disguises wait in the street below.
+    for (int i = 0; i < 4; ++i) {
+        const Costume& look = kCostumeLooks[i];
+        const Ramp& mark = kGuardColours[i % kDisguises];
+        drawFigure(canvas, 30 + 34 * i, 192 - (i % 2) * 5, 36, {look.coat, mark, look.hat, mark.at(mark.count - 3), look.beard});
+    }
     return mcpFile(canvas);
 }
 
