@@ -127,7 +127,10 @@ Canvas overworldFrame(const BuildContext& context, const FrameLook& look) {
     drawRivets(canvas, {0, 11, 235, 177}, look.metal);
     canvas.frame(window.grown(2), look.metal.at(2));
     canvas.frame(window.grown(1), colour::kInk);
-    drawWindowLandscape(canvas, window, look.alarm);
+    // Painted apart and pasted, so nothing of it spills onto the frame.
+    Canvas landscape(window.width(), window.height(), canvas.glyphs());
+    drawWindowLandscape(landscape, landscape.bounds(), look.alarm);
+    canvas.paste(landscape, landscape.bounds(), window.x0, window.y0);
     drawTopLine(canvas, look);
     drawPanel(canvas, look);
     drawCommandBar(canvas, look);

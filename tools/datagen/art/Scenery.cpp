@@ -67,7 +67,7 @@ void drawFir(Canvas& canvas, int x, int baseY, int height) {
     for (int tier = 0; tier < tiers; ++tier) {
         const int top = baseY - trunk * 2 - height + height * tier / (tiers + 1);
         const int bottom = top + height * 2 / (tiers + 1);
-        const int half = std::max(2, (height / 3) * (tier + 2) / (tiers + 1));
+        const int half = std::max(2, height * (tier + 2) / (2 * (tiers + 1)));
         canvas.polygon({{x, top}, {x + half + 1, bottom}, {x - half, bottom}}, ramp::kPine.at(3));
         canvas.polygon({{x, top}, {x + half + 1, bottom}, {x + 1, bottom}}, ramp::kPine.at(1));
         canvas.line(x - half, bottom, x - 1, bottom - 1, ramp::kSnow.at(13));

@@ -91,22 +91,22 @@ void lake(Canvas& canvas, Rect tile) {
 
 void forest(Canvas& canvas, Rect tile) {
     snow(canvas, tile, 61);
-    drawFir(canvas, tile.x0 + 8, tile.y0 + 14, 12);
-    drawFir(canvas, tile.x0 + 22, tile.y0 + 11, 10);
-    drawFir(canvas, tile.x0 + 15, tile.y0 + 27, 13);
-    drawFir(canvas, tile.x0 + 27, tile.y0 + 29, 9);
+    drawFir(canvas, tile.x0 + 8, tile.y0 + 15, 14);
+    drawFir(canvas, tile.x0 + 23, tile.y0 + 12, 12);
+    drawFir(canvas, tile.x0 + 15, tile.y0 + 29, 15);
+    drawFir(canvas, tile.x0 + 28, tile.y0 + 29, 11);
 }
 
 void hills(Canvas& canvas, Rect tile) {
     snow(canvas, tile, 71);
-    for (auto [cx, cy, r] : {std::tuple{9, 12, 8}, std::tuple{23, 22, 9}}) {
+    for (auto [cx, cy, r] : {std::tuple{10, 13, 8}, std::tuple{23, 25, 8}}) {
+        canvas.ellipse(tile.x0 + cx + 2, tile.y0 + cy + 1, r + 3, 3, ramp::kSnow.at(4));  // the mound's shadow
         for (int dy = -r; dy <= 0; ++dy)
             for (int dx = -r - 2; dx <= r + 2; ++dx) {
                 if (dx * dx / 1.6 + dy * dy * 2.0 > r * r) continue;
-                const double light = dx < 0 ? 0.95 : 0.55;
-                canvas.set(tile.x0 + cx + dx, tile.y0 + cy + dy, ramp::kSnow.shade(light + dy * 0.01));
+                const double light = dx < 0 ? 0.98 : 0.45;
+                canvas.set(tile.x0 + cx + dx, tile.y0 + cy + dy, ramp::kSnow.shade(light + dy * 0.015));
             }
-        canvas.line(tile.x0 + cx - r - 2, tile.y0 + cy + 1, tile.x0 + cx + r + 2, tile.y0 + cy + 1, ramp::kSnow.at(3));
     }
 }
 
