@@ -198,7 +198,8 @@ const std::vector<DataFile>& catalogue() {
         // Texts
         // Songs
         {"EIS0.CMF", "song 0, \"Frostglanz\": the chilly title theme, bells and flute in E minor", songMaker("eis0.txt")},
-        {"EIS1.CMF", "song 1, \"Weite Schneefelder\": the calm exploring theme, five sections, about three minutes",
+        {"EIS1.CMF",
+         "song 1, \"Weite Schneefelder\": the calm exploring theme, six sections, three and a half minutes",
          songMaker("eis1.txt")},
         {"EIS2.CMF", "song 2, \"Markttag\": the market polka of the towns", songMaker("eis2.txt")},
         {"EIS3.CMF", "song 3, \"Hof von Pantra\": the courtly minuet of Pantra's castle", songMaker("eis3.txt")},
