@@ -42,7 +42,7 @@ std::vector<uint8_t> goodsSlots(const BuildContext& context, const std::string& 
         const Rect number = areaOf(picture, "goods " + std::to_string(goods));
         const Rect slot{number.x0 - 36, number.y0 - 14, number.x0 + 114, number.y0 + 22};
         drawPanel(canvas, slot, loot ? ramp::kStone : ramp::kWood, loot ? tone::kPlate : ramp::kWood.at(6));
-        canvas.fill({slot.x0 + 5, slot.y0 + 8, slot.x0 + 29, slot.y1 - 5}, ramp::kWood.at(loot ? 4 : 6));
+        canvas.fill({slot.x0 + 5, slot.y0 + 8, slot.x0 + 29, slot.y1 - 5}, ramp::kWood.at(loot ? 4 : 3));
         drawGoodsPicture(canvas, goods, slot.x0 + 17, slot.centreY() + 1);
         drawShadowedLabel(canvas, kGoodsNames[goods], number.x0, number.y0 - 11, tone::kCaption);
         drawNumberWell(canvas, number.x0, number.y0, 5);

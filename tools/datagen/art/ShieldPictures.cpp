@@ -72,8 +72,9 @@ std::vector<uint8_t> makeShieldGenerator(const BuildContext& context) {
     drawCrystal(canvas, destroy.centreX(), destroy.y0 + 8, 4);
     drawLabelCentred(canvas, "FEUER", {destroy.x0, destroy.y1 - 10, destroy.x1, destroy.y1 - 2}, colour::kWhite);
     drawButton(canvas, leave, "GEHEN", look::kIce);
-    drawShadowedLabel(canvas, "EIN KRISTALL", 130, 170, tone::kCaption);
-    drawShadowedLabel(canvas, "SPRENGT IHN", 136, 181, tone::kCaption);
+    drawCalmBand(canvas, {120, 167, 228, 192}, ramp::kNight);
+    drawLabelCentred(canvas, "EIN KRISTALL", {120, 169, 228, 178}, tone::kCaption);
+    drawLabelCentred(canvas, "SPRENGT IHN", {120, 180, 228, 189}, tone::kCaption);
     return mcpFile(canvas);
 }
 
