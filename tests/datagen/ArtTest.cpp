@@ -294,6 +294,36 @@ TEST_F(ArtTest, GroundTilesAreOpaqueAndOverlayTilesSeeThrough) {
     }
 }
 
+int clearPixels(const Decoded& shown, Rect r) {
+    int clear = 0;
+    for (int y = r.y0; y <= r.y1; ++y)
+        for (int x = r.x0; x <= r.x1; ++x) clear += shown.at(x, y) == 0;
+    return clear;
+}
+
+// Frames are laid over goods and rows, so their inside is see-through; the
+// dice and the battle signs are solid (sign 4 is laid over sign 2); the
+// figures stand on the field with see-through around them.
+TEST_F(ArtTest, FramesFiguresAndSignsAreSeeThroughWhereTheGameLaysThemOver) {
+    const Decoded& overlay = picture("EISK2.MCP");
+    for (const char* frame : {"shop frame", "goods depot mark", "depot frame"}) {
+        const Rect r = areaOf("EISK2.MCP", frame);
+        EXPECT_EQ(clearPixels(overlay, r.grown(-4)), r.grown(-4).width() * r.grown(-4).height()) << frame;
+        EXPECT_EQ(clearPixels(overlay, {r.x0, r.y0, r.x1, r.y0}), 0) << frame << " has a broken edge";
+    }
+    for (const char* die : {"die hit", "die miss"}) EXPECT_EQ(clearPixels(overlay, areaOf("EISK2.MCP", die).grown(-1)), 0) << die;
+    for (const char* sheet : {"EISK59A.MCP", "EISK59C.MCP", "EISK59D.MCP"}) {
+        const Decoded& shown = picture(sheet);
+        for (const char* sign : {"icon 2", "icon 4"}) EXPECT_EQ(clearPixels(shown, areaOf(sheet, sign)), 0) << sheet << " " << sign;
+        for (const PictureArea& area : pictureAreas()) {
+            if (area.picture != sheet || area.name.rfind("unit ", 0) != 0) continue;
+            const int clear = clearPixels(shown, area.rect);
+            EXPECT_GT(clear, 13 * 13 / 4) << sheet << " " << area.name << " is not see-through around the figure";
+            EXPECT_LT(clear, 13 * 13 - 20) << sheet << " " << area.name << " has no figure";
+        }
+    }
+}
+
 TEST_F(ArtTest, MouseArrowHasItsTipAtTheTopLeftPixel) {
     const Decoded& sheet = picture("EISK1.MCP");
     EXPECT_NE(sheet.at(0, 192), 0);
