@@ -143,9 +143,14 @@ TEST_F(MusicCalls, SongFilesUpToTwentyThousandBytesLoad) {
         const bool played = !driver().calls.empty() && driver().calls.back() == "play";
         EXPECT_EQ(played, c.plays) << c.size << " bytes";
         EXPECT_EQ(game().music.songLoadFailed, c.plays ? 0 : 1);
+        EXPECT_EQ(game().music.songActive, c.plays ? 1 : 0);
         if (c.plays) EXPECT_EQ(driver().musicBytes, c.size - 0x38);
         *driver().status = 0;
     }
+    driver().calls.clear();
+    playSong(game(), 9);  // no such file
+    EXPECT_EQ(driver().calls, (std::vector<std::string>{"delay 400"}));
+    EXPECT_EQ(game().music.songActive, 0);
     writeSong(6, {});
     playSong(game(), 6);
     EXPECT_EQ(driver().calls.back(), "play") << "an empty file loads; the driver gets nothing to read";
