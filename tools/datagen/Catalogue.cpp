@@ -85,6 +85,15 @@ const std::vector<DataFile>& catalogue() {
         {"EISK120.MCP", "Lastra asks in her house: calm band for question and reaction, five answer bars",
          makeLastraQuestions},
         {"EISK126.MCP", "the dancer asks: calm band for question and reaction, five answer bars", makeDancerQuestion},
+        {"EISK50.MCP", "a castle stormed by the Salan under a red sky; band for its location", makeCastleAttackNotice},
+        {"EISK158A.MCP", "the dancer's poster on the town's board; band for the notice and the town",
+         makeDancerNotice},
+        {"EISK153.MCP", "arrival at a friendly castle: the gate open, guards with banners", makeCastleArrival},
+        {"EISK81.MCP", "hall of a hostile castle: the lord turned away, a plate for the castle's name",
+         makeHostileHall},
+        {"EISD1A.MCP", "Castor holds out his goods sack", makeSackOffered},
+        {"EISD1B.MCP", "the goods sack is ours; band for Castor's words", makeSackTaken},
+        {"EISD2A.MCP", "the ice automaton pushes out its teleporter set; band for its words", makeTeleporterGiven},
         // Scene pictures: raid
         {"EISK15A.MCP", "a town on its guard behind a barred gate: it has been raided enough", makeRaidedEnough},
         {"EISK30.MCP", "costume sheet: five costumes of 50 x 156, each with its three disguises stacked, "

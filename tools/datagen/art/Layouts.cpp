@@ -360,6 +360,13 @@ std::vector<PictureArea> buildAreas() {
         {"EISK85.MCP", "back", U::Click, {92, 175, 145, 188}},
         {"EISK85.MCP", "castle name", U::Text, {200, 20, 246, 27}},
 
+        // Pictures in the flow of those scenes, with the lines typed on them.
+        {"EISK50.MCP", "location line", U::Text, {85, 190, 214, 198}},
+        {"EISK158A.MCP", "notice", U::Text, {31, 175, 271, 193}},
+        {"EISK81.MCP", "castle name", U::Text, {200, 10, 246, 17}},
+        {"EISD1B.MCP", "words", U::Text, {30, 190, 280, 197}},
+        {"EISD2A.MCP", "words", U::Text, {12, 190, 298, 197}},
+
         // Terrain sheet: the mouse arrow below the tiles.
         {"EISK1.MCP", "mouse arrow", U::Copy, block(0, 192, 8, 8)},
 

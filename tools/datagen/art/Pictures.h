@@ -103,3 +103,10 @@ std::vector<uint8_t> makeAttackQuestion(const BuildContext& context);      // EI
 std::vector<uint8_t> makePantraQuestions(const BuildContext& context);     // EISK110.MCP
 std::vector<uint8_t> makeLastraQuestions(const BuildContext& context);     // EISK120.MCP
 std::vector<uint8_t> makeDancerQuestion(const BuildContext& context);      // EISK126.MCP
+std::vector<uint8_t> makeCastleAttackNotice(const BuildContext& context);  // EISK50.MCP
+std::vector<uint8_t> makeDancerNotice(const BuildContext& context);        // EISK158A.MCP
+std::vector<uint8_t> makeCastleArrival(const BuildContext& context);       // EISK153.MCP
+std::vector<uint8_t> makeHostileHall(const BuildContext& context);         // EISK81.MCP
+std::vector<uint8_t> makeSackOffered(const BuildContext& context);         // EISD1A.MCP
+std::vector<uint8_t> makeSackTaken(const BuildContext& context);           // EISD1B.MCP
+std::vector<uint8_t> makeTeleporterGiven(const BuildContext& context);     // EISD2A.MCP

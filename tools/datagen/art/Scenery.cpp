@@ -37,7 +37,8 @@ void drawMountains(Canvas& canvas, Rect area, const Ramp& rock, uint32_t seed) {
     auto ridgeAt = [&](int x) { return std::clamp((layeredNoise(x, 0, 40, seed) - 0.3) * 2.5, 0.0, 1.0); };
     for (int x = area.x0; x <= area.x1; ++x) {
         const double ridge = ridgeAt(x);
-        const int top = area.y0 + int((middle - area.y0) * (1.0 - ridge) * 1.6);
+        // Never below the middle, so a sky painted down to there meets it.
+        const int top = std::min(middle, area.y0 + int((middle - area.y0) * (1.0 - ridge) * 1.6));
         // Faces turned to the left catch the light; the slope is taken over a
         // few columns so that the faces are broad.
         const bool lit = ridgeAt(x + 3) < ridgeAt(x - 3);

@@ -13,7 +13,8 @@
 void drawNightSky(Canvas& canvas, Rect area, uint32_t seed);
 // Soft curtains of green-blue light across the upper part of the area.
 void drawAurora(Canvas& canvas, Rect area, uint32_t seed);
-// A ridge whose top wanders between the area's top and its middle, shaded
+// A ridge whose top wanders between the area's top and its middle (paint
+// the sky at least that far down), shaded
 // from its lit left flanks, with snow on the heights.
 void drawMountains(Canvas& canvas, Rect area, const Ramp& rock, uint32_t seed);
 void drawSnowField(Canvas& canvas, Rect area, uint32_t seed);
