@@ -134,17 +134,18 @@ std::optional<PlayEnd> settle(Game& game, OverworldLoop& loop) {
     return std::nullopt;
 }
 
-// The time machine's events, driven by the party's steps.
+// The time machine's events, driven by the party's steps. Each stage is
+// tested in turn, so one that ends may let the next begin in the same pass.
 void runEventChain(Game& game) {
     GameState& state = game.state;
     uint8_t& chain = state.questFlags[21];
-    if (chain == 1 && state.stepCounter > 40) {
-        showTimeMachineWarning(game);
-    } else if (chain == 2 && state.stepCounter > 20) {
+    if (chain == 1 && state.stepCounter > 40) showTimeMachineWarning(game);
+    if (chain == 2 && state.stepCounter > 20) {
         loadPicture(game, 5, kFramePage, "EISK0.MCP", 1);
         applyPalette(game);
         chain = 3;
-    } else if (chain == 3 && state.stepCounter > 40) {
+    }
+    if (chain == 3 && state.stepCounter > 40) {
         state.stepCounter = 0;
         const uint8_t rounds = state.questFlags[22];
         runTownDestruction(game, rounds == 0 ? 1 : rounds == 1 ? 3 : 6);

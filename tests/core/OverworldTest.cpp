@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/HandWorld.h"
+#include "screen/Input.h"
 #include "screen/Pages.h"
 #include "support/GameFixture.h"
 
@@ -218,6 +219,32 @@ TEST_F(OverworldTest, TheFramePictureReturnsAfterTheTimeMachineAlarm) {
     state().stepCounter = 21;
     play("wait 10\n");
     EXPECT_EQ(state().questFlags[21], 3);
+}
+
+// The stages of the chain are tested in turn within a pass, so the return of
+// the frame picture and the next event may fall into the same pass.
+TEST_F(OverworldTest, TheEventChainStagesFollowEachOtherWithinAPass) {
+    struct Case {
+        uint8_t chain;
+        uint16_t steps;
+        uint8_t chainAfter;
+        uint16_t stepsAfter;
+    };
+    const Case cases[] = {
+        {2, 20, 2, 20}, {2, 21, 3, 21}, {2, 50, 3, 0},  // the frame returns, then the town is struck
+        {3, 40, 3, 40}, {3, 41, 3, 0}, {0, 64001, 0, 0},
+    };
+    for (const Case& c : cases) {
+        state().questFlags[21] = c.chain;
+        state().stepCounter = c.steps;
+        // The empty script's one last read is taken here: the loop ends at
+        // its first read of the buttons, after exactly one pass.
+        script("");
+        mouseButtons(game());
+        EXPECT_THROW(runOverworld(game()), QuitRequested);
+        EXPECT_EQ(state().questFlags[21], c.chainAfter) << int(c.chain) << " " << c.steps;
+        EXPECT_EQ(state().stepCounter, c.stepsAfter) << int(c.chain) << " " << c.steps;
+    }
 }
 
 // Roamer C marching across open land in its clock window: one cell a pass.
