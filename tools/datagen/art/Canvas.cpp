@@ -79,9 +79,3 @@ void Canvas::paste(const Canvas& source, Rect from, int x, int y, bool transpare
             set(x + column, y + row, colour);
         }
 }
-
-void Canvas::recolour(Rect area, uint8_t from, uint8_t to) {
-    for (int y = area.y0; y <= area.y1; ++y)
-        for (int x = area.x0; x <= area.x1; ++x)
-            if (at(x, y) == from) set(x, y, to);
-}

@@ -16,7 +16,6 @@ struct Rect {
     int height() const { return y1 - y0 + 1; }
     int centreX() const { return (x0 + x1) / 2; }
     int centreY() const { return (y0 + y1) / 2; }
-    bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
     Rect grown(int by) const { return {x0 - by, y0 - by, x1 + by, y1 + by}; }
     Rect moved(int dx, int dy) const { return {x0 + dx, y0 + dy, x1 + dx, y1 + dy}; }
 };
@@ -47,9 +46,6 @@ public:
     // Copies the area of source with its top-left at (x, y); a transparent
     // copy skips colour 0, as the game's sprite copies do.
     void paste(const Canvas& source, Rect from, int x, int y, bool transparent = false);
-
-    // Every pixel of the area whose colour is in `from` becomes `to`.
-    void recolour(Rect area, uint8_t from, uint8_t to);
 
 private:
     int width_, height_;
