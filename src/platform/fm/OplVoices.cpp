@@ -54,8 +54,10 @@ void OplVoices::resetChip() {
 
 void OplVoices::releaseAll() {
     for (int v = 0; v < 9; ++v) {
-        if (voices_[v].keyOn) writePitch(v, voices_[v].channel, voices_[v].key, false);
+        if (!voices_[v].keyOn) continue;
+        writePitch(v, voices_[v].channel, voices_[v].key, false);
         voices_[v].keyOn = false;
+        voices_[v].lastChange = ++changeCounter_;
     }
     rhythmBits_ = 0;
     write(0xBD, rhythmMode_ ? kRhythmOn : 0);
