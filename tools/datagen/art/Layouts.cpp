@@ -395,7 +395,6 @@ std::vector<PictureArea> buildAreas() {
         areas.push_back({"EISK0.MCP", "icon " + std::to_string(icon), U::Click,
                          {left, 181, icon == 11 ? 275 : left + 19, 195}});
     }
-    addBattleAreas(areas);
     addSceneAreas(areas);
     addBattleAreas(areas);
     addQuestionAreas(areas);
