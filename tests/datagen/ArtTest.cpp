@@ -227,6 +227,12 @@ TEST_F(ArtTest, EveryClickAreaHoldsAnOutlinedControl) {
     }
 }
 
+TEST(ArtLayouts, EachAreaIsListedOnce) {
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const PictureArea& area : pictureAreas())
+        EXPECT_TRUE(seen.insert({area.picture, area.name}).second) << area.picture << " " << area.name << " twice";
+}
+
 TEST_F(ArtTest, EveryAreaLiesOnItsPicture) {
     for (const PictureArea& area : pictureAreas()) {
         if (!catalogued(area.picture)) {
