@@ -134,9 +134,12 @@ namespace {
 void runGatherer(Game& game, int targetKind) {
     GameState& state = game.state;
     if (state.raiderCState == kRoamerMarching) {
-        state.raiderCState = isObjectNumber(state.raiderC) && isObjectNumber(state.raiderCTarget)
-                                 ? marchStep(game, state.raiderC, state.raiderCTarget)
-                                 : kRoamerDisplaced;
+        const int arrival = isObjectNumber(state.raiderC) && isObjectNumber(state.raiderCTarget)
+                                ? marchStep(game, state.raiderC, state.raiderCTarget)
+                                : kRoamerDisplaced;
+        // A unit that has just absorbed its own target has nothing left to
+        // march on: it keeps the mark of the merge and takes a new target.
+        if (state.raiderCState == kRoamerMarching) state.raiderCState = static_cast<int16_t>(arrival);
     }
     if (state.raiderCState <= 0) return;
     state.raiderC = pickRandomObjectOfKind(game, Kind::kSalanUnit);

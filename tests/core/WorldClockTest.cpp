@@ -175,6 +175,26 @@ TEST_F(ClockWindowTest, RoamerBIsNeverRoamerAsUnit) {
     EXPECT_EQ(state().raiderBState, 99);
 }
 
+// Roamer C standing next to its target steps onto it and absorbs it; the
+// emptied record is no target to march on, so C takes a new one at once.
+TEST_F(ClockWindowTest, GathererThatAbsorbsItsTargetTakesANewOne) {
+    for (const bool camp : {false, true}) {
+        placeObject(state(), 20, Kind::kSalanUnit, 40, 40, 30);
+        placeObject(state(), 21, camp ? Kind::kEnemyCamp : Kind::kSalanUnit, 41, 40, camp ? 31 : 30);
+        placeObject(state(), 22, Kind::kEnemyCamp, 60, 60, 31);
+        state().salanUnitCount = 17;
+        state().gamePhase = 1;
+        state().tickCount = camp ? 4 : 2;
+        state().raiderA = 1, state().raiderB = 2;
+        state().raiderC = 20, state().raiderCTarget = 21, state().raiderCState = 0;
+        script(clickOk());
+        runWorldClock(game());
+        EXPECT_EQ(state().objectTable[21].kind, Kind::kEmpty) << camp;
+        EXPECT_NE(state().raiderCTarget, 21) << camp;
+        EXPECT_EQ(state().objectTable[state().raiderCTarget].kind, camp ? Kind::kEnemyCamp : Kind::kSalanUnit) << camp;
+    }
+}
+
 TEST_F(ClockWindowTest, EarlyGathererMarchesOnCampsInTheFourthWindow) {
     for (int n = 7; n <= 17; ++n) placeObject(state(), n, Kind::kSalanUnit, 10 + 2 * (n - 6), 20, 30);
     placeObject(state(), 100, Kind::kEnemyCamp, 50, 50, 31);

@@ -6,34 +6,45 @@ namespace {
 
 constexpr int kAdvance = 6;
 constexpr int kSpaceAdvance = 3;
-constexpr int kTitleScale = 2;
 
 bool glyphBit(const GlyphTable& glyphs, uint8_t code, int column, int row) {
     if (column < 0 || column > 4 || row < 0 || row > 7) return false;
     return (glyphs[code * 8 + row] >> column) & 1;
 }
 
-// The glyph doubled with the EPX rule: a corner of a doubled pixel takes its
-// neighbours' value where two of them agree, which rounds off diagonals.
-std::vector<std::vector<bool>> smoothedGlyph(const GlyphTable& glyphs, uint8_t code) {
-    std::vector<std::vector<bool>> cells(16, std::vector<bool>(10, false));
+using Cells = std::vector<std::vector<bool>>;
+
+Cells glyphCells(const GlyphTable& glyphs, uint8_t code) {
+    Cells cells(8, std::vector<bool>(5, false));
     for (int row = 0; row < 8; ++row)
-        for (int column = 0; column < 5; ++column) {
-            const bool centre = glyphBit(glyphs, code, column, row);
-            const bool up = glyphBit(glyphs, code, column, row - 1), down = glyphBit(glyphs, code, column, row + 1);
-            const bool left = glyphBit(glyphs, code, column - 1, row), right = glyphBit(glyphs, code, column + 1, row);
-            bool corners[4] = {centre, centre, centre, centre};
-            if (!centre) {
-                corners[0] = up && left && !down && !right;
-                corners[1] = up && right && !down && !left;
-                corners[2] = down && left && !up && !right;
-                corners[3] = down && right && !up && !left;
-            }
-            cells[row * 2][column * 2] = corners[0];
-            cells[row * 2][column * 2 + 1] = corners[1];
-            cells[row * 2 + 1][column * 2] = corners[2];
-            cells[row * 2 + 1][column * 2 + 1] = corners[3];
+        for (int column = 0; column < 5; ++column) cells[row][column] = glyphBit(glyphs, code, column, row);
+    return cells;
+}
+
+// Doubles the cells with the EPX rule: a corner of a doubled cell takes its
+// neighbours' value where two of them agree, which rounds off diagonals.
+Cells doubled(const Cells& cells) {
+    const int rows = int(cells.size()), columns = int(cells[0].size());
+    auto at = [&](int row, int column) {
+        return row >= 0 && row < rows && column >= 0 && column < columns && cells[row][column];
+    };
+    Cells out(rows * 2, std::vector<bool>(columns * 2, false));
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const bool centre = at(row, column);
+            const bool up = at(row - 1, column), down = at(row + 1, column);
+            const bool left = at(row, column - 1), right = at(row, column + 1);
+            out[row * 2][column * 2] = centre || (up && left && !down && !right);
+            out[row * 2][column * 2 + 1] = centre || (up && right && !down && !left);
+            out[row * 2 + 1][column * 2] = centre || (down && left && !up && !right);
+            out[row * 2 + 1][column * 2 + 1] = centre || (down && right && !up && !left);
         }
+    return out;
+}
+
+Cells smoothedGlyph(const GlyphTable& glyphs, uint8_t code, int scale) {
+    Cells cells = glyphCells(glyphs, code);
+    for (int size = 1; size < scale; size *= 2) cells = doubled(cells);
     return cells;
 }
 
@@ -71,32 +82,34 @@ void drawLabelCentred(Canvas& canvas, const std::string& text, Rect area, uint8_
     else drawLabel(canvas, text, x, y, colour);
 }
 
-int titleWidth(const std::string& text) { return labelWidth(text) * kTitleScale + 2; }
+int titleWidth(const std::string& text, int scale) { return labelWidth(text) * scale + 2; }
 
-void drawTitle(Canvas& canvas, const std::string& text, int x, int y, const Ramp& ramp) {
+void drawTitle(Canvas& canvas, const std::string& text, int x, int y, const Ramp& ramp, int scale) {
+    const int outline = scale / 2;
     int penX = x;
     for (char c : text) {
         if (c == ' ') {
-            penX += kSpaceAdvance * kTitleScale;
+            penX += kSpaceAdvance * scale;
             continue;
         }
-        const auto cells = smoothedGlyph(canvas.glyphs(), static_cast<uint8_t>(c));
+        const Cells cells = smoothedGlyph(canvas.glyphs(), static_cast<uint8_t>(c), scale);
+        const int rows = int(cells.size()), columns = int(cells[0].size());
         for (int pass = 0; pass < 2; ++pass)
-            for (int row = 0; row < 16; ++row)
-                for (int column = 0; column < 10; ++column) {
+            for (int row = 0; row < rows; ++row)
+                for (int column = 0; column < columns; ++column) {
                     if (!cells[row][column]) continue;
-                    if (pass == 0) {
-                        for (int dy = -1; dy <= 2; ++dy)
-                            for (int dx = -1; dx <= 2; ++dx)
+                    if (pass == 0) {  // the ink outline, with a drop to the lower right
+                        for (int dy = -outline; dy <= outline + 1; ++dy)
+                            for (int dx = -outline; dx <= outline + 1; ++dx)
                                 canvas.set(penX + column + dx, y + row + dy, colour::kInk);
                     } else {
-                        canvas.set(penX + column, y + row, ramp.shade(1.0 - row / 18.0));
+                        canvas.set(penX + column, y + row, ramp.shade(1.0 - row / (rows + 2.0)));
                     }
                 }
-        penX += kAdvance * kTitleScale;
+        penX += kAdvance * scale;
     }
 }
 
-void drawTitleCentred(Canvas& canvas, const std::string& text, int centreX, int y, const Ramp& ramp) {
-    drawTitle(canvas, text, centreX - titleWidth(text) / 2, y, ramp);
+void drawTitleCentred(Canvas& canvas, const std::string& text, int centreX, int y, const Ramp& ramp, int scale) {
+    drawTitle(canvas, text, centreX - titleWidth(text, scale) / 2, y, ramp, scale);
 }

@@ -16,8 +16,9 @@ void drawShadowedLabel(Canvas& canvas, const std::string& text, int x, int y, ui
 // Centred in the area, both ways.
 void drawLabelCentred(Canvas& canvas, const std::string& text, Rect area, uint8_t colour, bool shadow = true);
 
-// Title lettering: each glyph doubled to 10 x 16 with its diagonals
-// smoothed, shaded top to bottom through the ramp and outlined in ink.
-int titleWidth(const std::string& text);
-void drawTitle(Canvas& canvas, const std::string& text, int x, int y, const Ramp& ramp);
-void drawTitleCentred(Canvas& canvas, const std::string& text, int centreX, int y, const Ramp& ramp);
+// Title lettering: each glyph doubled (scale 2, 10 x 16) or doubled twice
+// (scale 4, 20 x 32) with its diagonals smoothed at each step, shaded top
+// to bottom through the ramp and outlined in ink.
+int titleWidth(const std::string& text, int scale = 2);
+void drawTitle(Canvas& canvas, const std::string& text, int x, int y, const Ramp& ramp, int scale = 2);
+void drawTitleCentred(Canvas& canvas, const std::string& text, int centreX, int y, const Ramp& ramp, int scale = 2);

@@ -36,6 +36,10 @@ std::vector<uint8_t> makeRaidWon(const BuildContext& context);          // EISK3
 std::vector<uint8_t> makeGoodsRobbed(const BuildContext& context);      // EISK42.MCP
 std::vector<uint8_t> makeVolunteersFound(const BuildContext& context);  // EISK42A.MCP
 std::vector<uint8_t> makeRaidedEnough(const BuildContext& context);     // EISK15A.MCP
+std::vector<uint8_t> makeTownSquare(const BuildContext& context);          // EISK6.MCP
+std::vector<uint8_t> makeShop(const BuildContext& context);                // EISK8.MCP
+std::vector<uint8_t> makeRecruitingOffice(const BuildContext& context);    // EISK9.MCP
+std::vector<uint8_t> makePaymentIcons(const BuildContext& context);        // EISK9A.MCP
 std::vector<uint8_t> makeDepotTroops(const BuildContext& context);       // EISK70.MCP
 std::vector<uint8_t> makeCampDepotGoods(const BuildContext& context);    // EISK71.MCP
 std::vector<uint8_t> makeCastleDepotGoods(const BuildContext& context);  // EISK159.MCP
@@ -79,10 +83,6 @@ std::vector<uint8_t> makeBlastLosses(const BuildContext& context);       // EIS2
 std::vector<uint8_t> makeLockedDoor(const BuildContext& context);        // EISK142A.MCP
 std::vector<uint8_t> makeClosedDoor(const BuildContext& context);        // EISK142B.MCP
 std::vector<uint8_t> makeLockPanel(const BuildContext& context);         // EISK142C.MCP
-std::vector<uint8_t> makeTownSquare(const BuildContext& context);          // EISK6.MCP
-std::vector<uint8_t> makeShop(const BuildContext& context);                // EISK8.MCP
-std::vector<uint8_t> makeRecruitingOffice(const BuildContext& context);    // EISK9.MCP
-std::vector<uint8_t> makePaymentIcons(const BuildContext& context);        // EISK9A.MCP
 std::vector<uint8_t> makeBattleForCastle(const BuildContext& context);     // EISK53.MCP
 std::vector<uint8_t> makeBattleSalanCastle(const BuildContext& context);   // EISK54.MCP
 std::vector<uint8_t> makeBattleNeutralCastle(const BuildContext& context); // EISK55.MCP
