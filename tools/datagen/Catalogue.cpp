@@ -94,6 +94,16 @@ const std::vector<DataFile>& catalogue() {
         {"EISD1A.MCP", "Castor holds out his goods sack", makeSackOffered},
         {"EISD1B.MCP", "the goods sack is ours; band for Castor's words", makeSackTaken},
         {"EISD2A.MCP", "the ice automaton pushes out its teleporter set; band for its words", makeTeleporterGiven},
+        {"QOR0.MCP", "the studio's logo strips on see-through black: EISWERK (rows 0..39) and PRAESENTIERT "
+                     "(100 x 16 at (0, 155))",
+         makeLogoStrips},
+        {"QOR2.MCP", "a frozen valley at night with a dark spot where PRAESENTIERT rises", makeLogoValley},
+        {"EIST0.MCP", "title frame 1: night over the ice and the Salan's castle", makeTitleNight},
+        {"EIST1.MCP", "title frame 2: the aurora wakes", makeTitleAurora},
+        {"EIST2.MCP", "title frame 3: the aurora in full, the moon", makeTitleMoon},
+        {"EIST3.MCP", "title frame 4: FROSTMARK in the sky", makeTitleName},
+        {"EIST4.MCP", "title frame 5: the tagline DIE SCHLACHT UM DIE EISWELT", makeTitleTagline},
+        {"EIST5.MCP", "title frame 6: MAUSKLICK ZUM SPIELEN", makeTitleClick},
         // Scene pictures: raid
         {"EISK15A.MCP", "a town on its guard behind a barred gate: it has been raided enough", makeRaidedEnough},
         {"EISK30.MCP", "costume sheet: five costumes of 50 x 156, each with its three disguises stacked, "

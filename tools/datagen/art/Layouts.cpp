@@ -367,6 +367,11 @@ std::vector<PictureArea> buildAreas() {
         {"EISD1B.MCP", "words", U::Text, {30, 190, 280, 197}},
         {"EISD2A.MCP", "words", U::Text, {12, 190, 298, 197}},
 
+        // Intro: the logo strips rise from QOR0 onto black and onto QOR2.
+        {"QOR0.MCP", "studio logo", U::Copy, block(0, 0, 320, 40)},
+        {"QOR0.MCP", "presents", U::Copy, block(0, 155, 100, 16)},
+        {"QOR2.MCP", "presents", U::Stage, block(135, 131, 100, 16)},
+
         // Terrain sheet: the mouse arrow below the tiles.
         {"EISK1.MCP", "mouse arrow", U::Copy, block(0, 192, 8, 8)},
 

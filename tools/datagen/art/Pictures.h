@@ -110,3 +110,11 @@ std::vector<uint8_t> makeHostileHall(const BuildContext& context);         // EI
 std::vector<uint8_t> makeSackOffered(const BuildContext& context);         // EISD1A.MCP
 std::vector<uint8_t> makeSackTaken(const BuildContext& context);           // EISD1B.MCP
 std::vector<uint8_t> makeTeleporterGiven(const BuildContext& context);     // EISD2A.MCP
+std::vector<uint8_t> makeLogoStrips(const BuildContext& context);          // QOR0.MCP
+std::vector<uint8_t> makeLogoValley(const BuildContext& context);          // QOR2.MCP
+std::vector<uint8_t> makeTitleNight(const BuildContext& context);          // EIST0.MCP
+std::vector<uint8_t> makeTitleAurora(const BuildContext& context);         // EIST1.MCP
+std::vector<uint8_t> makeTitleMoon(const BuildContext& context);           // EIST2.MCP
+std::vector<uint8_t> makeTitleName(const BuildContext& context);           // EIST3.MCP
+std::vector<uint8_t> makeTitleTagline(const BuildContext& context);        // EIST4.MCP
+std::vector<uint8_t> makeTitleClick(const BuildContext& context);          // EIST5.MCP
