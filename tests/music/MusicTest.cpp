@@ -144,7 +144,9 @@ TEST_F(MusicCalls, SongFilesUpToTwentyThousandBytesLoad) {
         EXPECT_EQ(played, c.plays) << c.size << " bytes";
         EXPECT_EQ(game().music.songLoadFailed, c.plays ? 0 : 1);
         EXPECT_EQ(game().music.songActive, c.plays ? 1 : 0);
-        if (c.plays) EXPECT_EQ(driver().musicBytes, c.size - 0x38);
+        if (c.plays) {
+            EXPECT_EQ(driver().musicBytes, c.size - 0x38);
+        }
         *driver().status = 0;
     }
     driver().calls.clear();
