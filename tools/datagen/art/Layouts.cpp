@@ -372,6 +372,11 @@ std::vector<PictureArea> buildAreas() {
         {"QOR0.MCP", "presents", U::Copy, block(0, 155, 100, 16)},
         {"QOR2.MCP", "presents", U::Stage, block(135, 131, 100, 16)},
 
+        // Opening scene: three captions rise from EISK160A over the frames.
+        {"EISK160A.MCP", "caption 1", U::Copy, block(0, 0, 260, 42)},
+        {"EISK160A.MCP", "caption 2", U::Copy, block(0, 42, 260, 20)},
+        {"EISK160A.MCP", "caption 3", U::Copy, block(0, 62, 260, 52)},
+
         // Terrain sheet: the mouse arrow below the tiles.
         {"EISK1.MCP", "mouse arrow", U::Copy, block(0, 192, 8, 8)},
 

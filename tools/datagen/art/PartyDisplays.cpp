@@ -100,13 +100,15 @@ void scoutedTown(Canvas& canvas, Rect area) {
 
 void scoutedCastle(Canvas& canvas, Rect area) { drawCastle(canvas, area, ramp::kStone, ramp::kPine.at(9)); }
 
+// Four violet tents and three guards, scaled to the area's width.
 void scoutedSalanCamp(Canvas& canvas, Rect area) {
+    const int step = area.width() / 4, half = step * 4 / 9;
     for (int i = 0; i < 4; ++i) {
-        const int x = area.x0 + 14 + 27 * i, base = area.y1 - (i % 2) * 8;
-        canvas.polygon({{x - 12, base}, {x, base - 26}, {x + 12, base}}, ramp::kSalan.at(6 + i % 3));
-        canvas.polygon({{x - 2, base}, {x, base - 8}, {x + 2, base}}, ramp::kNight.at(1));
+        const int x = area.x0 + step / 2 + step * i, base = area.y1 - (i % 2) * half * 2 / 3;
+        canvas.polygon({{x - half, base}, {x, base - half * 2}, {x + half, base}}, ramp::kSalan.at(6 + i % 3));
+        canvas.polygon({{x - 2, base}, {x, base - half * 2 / 3}, {x + 2, base}}, ramp::kNight.at(1));
     }
-    for (int i = 0; i < 3; ++i) drawFigure(canvas, area.x0 + 24 + 30 * i, area.y1 + 4, 22, kSalanSoldier);
+    for (int i = 0; i < 3; ++i) drawFigure(canvas, area.x0 + step * (i + 1), area.y1 + 4, half * 2, kSalanSoldier);
 }
 
 // A picture that only refuses: a scene, a title and two lines.
@@ -187,6 +189,12 @@ std::vector<uint8_t> makeStatusPage(const BuildContext& context) {
     drawLabel(canvas, "EROBERTE", 206, 41, tone::kCaption);
     drawLabel(canvas, "LAGER", 206, 50, tone::kCaption);
     drawNumberWell(canvas, 300, 50, 4, true);
+    // A window on the war between the figures: a castle held and a Salan camp.
+    const Rect view{206, 62, 311, 106};
+    drawField(canvas, view.grown(1), colour::kInk);
+    drawWinterLandscape(canvas, view, 88, 161);
+    drawCastle(canvas, {212, 70, 250, 100}, ramp::kStone, ramp::kPine.at(9));
+    scoutedSalanCamp(canvas, {256, 84, 308, 100});
     drawLabel(canvas, "ERFOLGE", 184, 114, tone::kGoldText);
     drawLabelCentred(canvas, "LAGER", {184, 123, 215, 132}, tone::kCaption);
     drawLabelCentred(canvas, "SALAN", {254, 123, 285, 132}, tone::kCaption);

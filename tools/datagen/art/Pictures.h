@@ -118,3 +118,13 @@ std::vector<uint8_t> makeTitleMoon(const BuildContext& context);           // EI
 std::vector<uint8_t> makeTitleName(const BuildContext& context);           // EIST3.MCP
 std::vector<uint8_t> makeTitleTagline(const BuildContext& context);        // EIST4.MCP
 std::vector<uint8_t> makeTitleClick(const BuildContext& context);          // EIST5.MCP
+std::vector<uint8_t> makeOpeningPlanet(const BuildContext& context);       // EISK160.MCP
+std::vector<uint8_t> makeOpeningCaptions(const BuildContext& context);     // EISK160A.MCP
+std::vector<uint8_t> makeOpeningShipsFar(const BuildContext& context);     // EISK160B.MCP
+std::vector<uint8_t> makeOpeningShipsNear(const BuildContext& context);    // EISK160C.MCP
+std::vector<uint8_t> makeOpeningDescent1(const BuildContext& context);     // EISK160D.MCP
+std::vector<uint8_t> makeOpeningDescent2(const BuildContext& context);     // EISK160E.MCP
+std::vector<uint8_t> makeOpeningDescent3(const BuildContext& context);     // EISK160F.MCP
+std::vector<uint8_t> makeOpeningFlash(const BuildContext& context);        // EISK160G.MCP
+std::vector<uint8_t> makeOpeningGlow(const BuildContext& context);         // EISK160H.MCP
+std::vector<uint8_t> makeOpeningTown(const BuildContext& context);         // EISK160I.MCP
