@@ -104,6 +104,18 @@ const std::vector<DataFile>& catalogue() {
         {"EIST3.MCP", "title frame 4: FROSTMARK in the sky", makeTitleName},
         {"EIST4.MCP", "title frame 5: the tagline DIE SCHLACHT UM DIE EISWELT", makeTitleTagline},
         {"EIST5.MCP", "title frame 6: MAUSKLICK ZUM SPIELEN", makeTitleClick},
+        {"EISK160.MCP", "opening: the ice planet in space", makeOpeningPlanet},
+        {"EISK160A.MCP", "opening captions on see-through black, 260 wide: FROSTMARK / DIE WELT AUS EIS (rows 0..41), "
+                         "DOCH DIE SALAN KOMMEN (42..61), DIE SALAN / WER STELLT SICH IHNEN ENTGEGEN (62..113)",
+         makeOpeningCaptions},
+        {"EISK160B.MCP", "opening: the Salan's ships come out of the dark", makeOpeningShipsFar},
+        {"EISK160C.MCP", "opening: the ships close in on the planet", makeOpeningShipsNear},
+        {"EISK160D.MCP", "opening: the ships come down over the mountains (1 of 3)", makeOpeningDescent1},
+        {"EISK160E.MCP", "opening: the ships come down over the mountains (2 of 3)", makeOpeningDescent2},
+        {"EISK160F.MCP", "opening: the ships come down over the mountains (3 of 3)", makeOpeningDescent3},
+        {"EISK160G.MCP", "opening: the white flash", makeOpeningFlash},
+        {"EISK160H.MCP", "opening: the glow after the flash", makeOpeningGlow},
+        {"EISK160I.MCP", "opening: the Salan stand over a burning town", makeOpeningTown},
         // Scene pictures: raid
         {"EISK15A.MCP", "a town on its guard behind a barred gate: it has been raided enough", makeRaidedEnough},
         {"EISK30.MCP", "costume sheet: five costumes of 50 x 156, each with its three disguises stacked, "
