@@ -80,6 +80,25 @@ void drawCalmBand(Canvas& canvas, Rect area, const Ramp& ramp, double level) {
     canvas.frame(area.grown(1), ramp.at(ramp.count - 3));
 }
 
+namespace {
+
+// Head, eyes and mouth or beard; the eyes grow with the head.
+void drawFace(Canvas& canvas, int x, int headY, int head, bool beard) {
+    canvas.ellipse(x, headY, head - 1, head, ramp::kSkin.at(5));
+    canvas.ellipse(x - 1, headY - 1, head - 3, head - 2, ramp::kSkin.at(6));
+    const int eye = std::max(1, (head + 2) / 4);
+    canvas.fill({x - head / 3 - eye, headY - eye / 2, x - head / 3 - 1, headY - eye / 2 + eye - 1}, colour::kInk);
+    canvas.fill({x + head / 3, headY - eye / 2, x + head / 3 + eye - 1, headY - eye / 2 + eye - 1}, colour::kInk);
+    if (head >= 6) {
+        canvas.set(x - head / 2 - 1, headY + head / 3, ramp::kSkin.at(8));
+        canvas.set(x + head / 2, headY + head / 3, ramp::kSkin.at(8));
+    }
+    if (beard) canvas.polygon({{x - head + 1, headY + 1}, {x + head - 1, headY + 1}, {x, headY + head + 3}}, ramp::kSnow.at(12));
+    else canvas.line(x - std::max(1, head / 4), headY + head / 2 + 1, x + std::max(1, head / 4), headY + head / 2 + 1, ramp::kSkin.at(2));
+}
+
+}  // namespace
+
 void drawFigure(Canvas& canvas, int x, int baseY, int height, const FigureLook& look) {
     const int head = std::max(3, height / 11);  // the head's radius
     const int shoulders = std::max(4, height / 6);
@@ -108,17 +127,19 @@ void drawFigure(Canvas& canvas, int x, int baseY, int height, const FigureLook& 
     canvas.polygon({{x + shoulders, neckY + 1}, {x + shoulders + 3, armBottom}, {x + shoulders - 1, armBottom},
                     {x + shoulders - 2, neckY + 3}},
                    coatDark);
-    canvas.ellipse(x - shoulders - 1, armBottom + 1, 2, 2, ramp::kRed.at(6));
-    canvas.ellipse(x + shoulders + 1, armBottom + 1, 2, 2, ramp::kRed.at(6));
+    const int mitten = std::max(2, height / 36);
+    canvas.ellipse(x - shoulders - 1, armBottom + mitten - 1, mitten, mitten, ramp::kRed.at(6));
+    canvas.ellipse(x + shoulders + 1, armBottom + mitten - 1, mitten, mitten, ramp::kRed.at(6));
+    // A belt and a fur collar once the figure is large enough to show them.
+    if (height >= 40) {
+        const int beltY = neckY + (hemY - neckY) * 2 / 5, belt = std::max(1, height / 40);
+        canvas.fill({x - shoulders, beltY, x + shoulders, beltY + belt}, ramp::kWood.at(2));
+        canvas.fill({x - belt, beltY - 1, x + belt, beltY + belt + 1}, ramp::kGold.at(3));
+        canvas.ellipse(x, neckY + 1, shoulders - 1, std::max(1, head / 3), ramp::kSnow.at(13));
+    }
     if (look.badge != colour::kClear) canvas.fill({x - shoulders / 2 - 1, neckY + 4, x - shoulders / 2 + 2, neckY + 7}, look.badge);
-    // Head, eyes, beard.
     const int headY = neckY - head;
-    canvas.ellipse(x, headY, head - 1, head, ramp::kSkin.at(5));
-    canvas.ellipse(x - 1, headY - 1, head - 3, head - 2, ramp::kSkin.at(6));
-    canvas.set(x - head / 3 - 1, headY, colour::kInk);
-    canvas.set(x + head / 3, headY, colour::kInk);
-    if (look.beard) canvas.polygon({{x - head + 1, headY + 1}, {x + head - 1, headY + 1}, {x, headY + head + 3}}, ramp::kSnow.at(12));
-    else canvas.line(x - 1, headY + head / 2 + 1, x + 1, headY + head / 2 + 1, ramp::kSkin.at(2));
+    drawFace(canvas, x, headY, head, look.beard);
     const uint8_t hat = look.hat.at(look.hat.count / 2), hatLight = look.hat.at(look.hat.count / 2 + 4);
     const int top = headY - head;
     switch (look.hatKind) {
@@ -149,9 +170,7 @@ void drawFigure(Canvas& canvas, int x, int baseY, int height, const FigureLook& 
         case Hat::Crown:
             canvas.polygon({{x - head - 1, top + 1}, {x + head + 1, top + 1}, {x + head + 3, neckY + head}, {x - head - 3, neckY + head}},
                            hat);
-            canvas.ellipse(x, headY + 1, head - 1, head, ramp::kSkin.at(6));
-            canvas.set(x - head / 3 - 1, headY, colour::kInk);
-            canvas.set(x + head / 3, headY, colour::kInk);
+            drawFace(canvas, x, headY, head, look.beard);
             canvas.fill({x - head + 1, top - 2, x + head - 1, top + 1}, ramp::kGold.at(3));
             for (int i = -1; i <= 1; ++i) canvas.fill({x + i * (head - 2) - 1, top - 5, x + i * (head - 2), top - 2}, ramp::kGold.at(4));
             break;
