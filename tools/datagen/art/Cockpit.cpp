@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "datagen/art/Layouts.h"
 #include "datagen/art/Lettering.h"
@@ -53,6 +54,9 @@ void drawCompass(Canvas& canvas) {
     const Rect heading = areaOf(kCockpit, "heading");
     canvas.ellipse(heading.centreX(), heading.centreY(), 13, 13, ramp::kSteel.at(7));
     canvas.ellipse(heading.centreX(), heading.centreY(), 11, 11, ramp::kNight.at(3));
+    for (auto [dx, dy] : {std::pair{0, -1}, std::pair{1, 0}, std::pair{0, 1}, std::pair{-1, 0}})
+        canvas.line(heading.centreX() + 8 * dx, heading.centreY() + 8 * dy, heading.centreX() + 10 * dx,
+                    heading.centreY() + 10 * dy, dy == -1 ? ramp::kRed.at(10) : ramp::kSteel.at(12));
     drawField(canvas, heading.grown(3), tone::kWell);
     drawLabel(canvas, "KURS", 268, 48, tone::kCaption);
     drawButton(canvas, areaOf(kCockpit, "turn right"), "", look::kIce);
