@@ -116,6 +116,13 @@ const std::vector<DataFile>& catalogue() {
         {"EISK160G.MCP", "opening: the white flash", makeOpeningFlash},
         {"EISK160H.MCP", "opening: the glow after the flash", makeOpeningGlow},
         {"EISK160I.MCP", "opening: the Salan stand over a burning town", makeOpeningTown},
+        {"EISK161.MCP", "the Salan's castle under its shield: open the code lock first", makeShieldStillUp},
+        {"EISK158.MCP", "the Salan's castle guarded by its troops: beat their units first", makeTooManySalan},
+        {"EISK140.MCP", "defeat: the Salan's banner over the field", makeDefeatBanner},
+        {"EISK140A.MCP", "defeat: the dark sky under the rising strip", makeDefeatSky},
+        {"EISK140B.MCP", "defeat: strip rows 0..176 on see-through black: VERLOREN, the fallen army, banners",
+         makeDefeatStrip},
+        {"EISK140C.MCP", "defeat: ENDE before the main menu", makeDefeatEnd},
         // Scene pictures: raid
         {"EISK15A.MCP", "a town on its guard behind a barred gate: it has been raided enough", makeRaidedEnough},
         {"EISK30.MCP", "costume sheet: five costumes of 50 x 156, each with its three disguises stacked, "

@@ -377,6 +377,9 @@ std::vector<PictureArea> buildAreas() {
         {"EISK160A.MCP", "caption 2", U::Copy, block(0, 42, 260, 20)},
         {"EISK160A.MCP", "caption 3", U::Copy, block(0, 62, 260, 52)},
 
+        // Defeat: the strip that rises over EISK140A.
+        {"EISK140B.MCP", "rising strip", U::Copy, block(0, 0, 320, 177)},
+
         // Terrain sheet: the mouse arrow below the tiles.
         {"EISK1.MCP", "mouse arrow", U::Copy, block(0, 192, 8, 8)},
 

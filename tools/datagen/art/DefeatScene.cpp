@@ -1,0 +1,60 @@
+// EISK140.MCP .. EISK140C.MCP: the party is beaten. The Salan's banner over
+// the field; a dark sky (EISK140A) over which the strip of EISK140B rises
+// with the fallen army and the words; the last frame before the menu.
+#include "datagen/art/Layouts.h"
+#include "datagen/art/Lettering.h"
+#include "datagen/art/Picture.h"
+#include "datagen/art/Pictures.h"
+#include "datagen/art/SceneKit.h"
+#include "datagen/art/Scenery.h"
+#include "datagen/art/Shading.h"
+
+namespace {
+
+void salanBanner(Canvas& canvas, int x, int baseY, int height) {
+    canvas.fill({x, baseY - height, x + 2, baseY}, ramp::kWood.at(3));
+    canvas.polygon({{x + 3, baseY - height}, {x + 3 + height / 2, baseY - height + height / 6},
+                    {x + 3, baseY - height + height / 3}},
+                   ramp::kSalan.at(8));
+    canvas.ellipse(x + 3 + height / 8, baseY - height + height / 6, height / 16 + 1, height / 16 + 1, ramp::kRed.at(11));
+}
+
+}  // namespace
+
+std::vector<uint8_t> makeDefeatBanner(const BuildContext& context) {
+    Canvas canvas = screenCanvas(context);
+    verticalGradient(canvas, {0, 0, 319, 120}, ramp::kRed, 0.05, 0.35);
+    drawMountains(canvas, {0, 60, 319, 140}, ramp::kStone, 231);
+    drawSnowField(canvas, {0, 130, 319, 199}, 233);
+    salanBanner(canvas, 150, 180, 120);
+    return mcpFile(canvas);
+}
+
+std::vector<uint8_t> makeDefeatSky(const BuildContext& context) {
+    Canvas canvas = screenCanvas(context);
+    verticalGradient(canvas, canvas.bounds(), ramp::kDusk, 0.0, 0.5);
+    return mcpFile(canvas);
+}
+
+std::vector<uint8_t> makeDefeatStrip(const BuildContext& context) {
+    Canvas canvas = screenCanvas(context);
+    const Rect strip = areaOf("EISK140B.MCP", "rising strip");
+    drawTitleCentred(canvas, "VERLOREN", strip.centreX(), 10, ramp::kRed, 4);
+    drawLabelCentred(canvas, "DIE SALAN HERRSCHEN UEBER DIE EISWELT", {0, 60, 319, 70}, colour::kWhite);
+    drawSnowField(canvas, {0, 120, 319, strip.y1}, 235);
+    for (int x = 12; x < 310; x += 26) {
+        canvas.line(x, 150 + x % 9, x + 14, 146 + x % 7, ramp::kWood.at(3));  // broken spears
+        canvas.fill({x + 4, 154 + x % 5, x + 12, 158 + x % 5}, ramp::kIce.at(14));  // fallen coats
+    }
+    salanBanner(canvas, 40, strip.y1 - 4, 60);
+    salanBanner(canvas, 270, strip.y1 - 4, 60);
+    return mcpFile(canvas);
+}
+
+std::vector<uint8_t> makeDefeatEnd(const BuildContext& context) {
+    Canvas canvas = screenCanvas(context);
+    drawNightSky(canvas, canvas.bounds(), 237);
+    drawTitleCentred(canvas, "ENDE", 160, 70, ramp::kSnow, 4);
+    drawLabelCentred(canvas, "VERSUCH ES NOCH EINMAL !", {0, 120, 319, 130}, ramp::kGold.at(4));
+    return mcpFile(canvas);
+}
