@@ -123,6 +123,15 @@ const std::vector<DataFile>& catalogue() {
         {"EISK140B.MCP", "defeat: strip rows 0..176 on see-through black: VERLOREN, the fallen army, banners",
          makeDefeatStrip},
         {"EISK140C.MCP", "defeat: ENDE before the main menu", makeDefeatEnd},
+        {"EISK130.MCP", "the Salan's time machine at rest in its hall", makeTimeMachineHall},
+        {"EISK130A.MCP", "the time machine charging", makeTimeMachineCharging},
+        {"EISK130B.MCP", "the time machine's flash", makeTimeMachineFlash},
+        {"EISK130C.MCP", "a Salan at the levers: DIE SALAN WERFEN DIE ZEITMASCHINE AN", makeTimeMachineOperator},
+        {"EISK130D.MCP", "a town fades out of time", makeTimeMachineTownGone},
+        {"EISK130E.MCP", "after the third raid: the machine glows red", makeTimeMachineOverload},
+        {"EISK130F.MCP", "the machine in pieces", makeTimeMachineBroken},
+        {"EISK130G.MCP", "the Salan give the machine up", makeTimeMachineGivenUp},
+        {"EISK130H.MCP", "the machine bursts", makeTimeMachineBurst},
         // Scene pictures: raid
         {"EISK15A.MCP", "a town on its guard behind a barred gate: it has been raided enough", makeRaidedEnough},
         {"EISK30.MCP", "costume sheet: five costumes of 50 x 156, each with its three disguises stacked, "

@@ -134,3 +134,12 @@ std::vector<uint8_t> makeDefeatBanner(const BuildContext& context);        // EI
 std::vector<uint8_t> makeDefeatSky(const BuildContext& context);           // EISK140A.MCP
 std::vector<uint8_t> makeDefeatStrip(const BuildContext& context);         // EISK140B.MCP
 std::vector<uint8_t> makeDefeatEnd(const BuildContext& context);           // EISK140C.MCP
+std::vector<uint8_t> makeTimeMachineHall(const BuildContext& context);     // EISK130.MCP
+std::vector<uint8_t> makeTimeMachineCharging(const BuildContext& context); // EISK130A.MCP
+std::vector<uint8_t> makeTimeMachineFlash(const BuildContext& context);    // EISK130B.MCP
+std::vector<uint8_t> makeTimeMachineOperator(const BuildContext& context); // EISK130C.MCP
+std::vector<uint8_t> makeTimeMachineTownGone(const BuildContext& context); // EISK130D.MCP
+std::vector<uint8_t> makeTimeMachineOverload(const BuildContext& context); // EISK130E.MCP
+std::vector<uint8_t> makeTimeMachineBroken(const BuildContext& context);   // EISK130F.MCP
+std::vector<uint8_t> makeTimeMachineGivenUp(const BuildContext& context);  // EISK130G.MCP
+std::vector<uint8_t> makeTimeMachineBurst(const BuildContext& context);    // EISK130H.MCP
