@@ -380,6 +380,10 @@ std::vector<PictureArea> buildAreas() {
         // Defeat: the strip that rises over EISK140A.
         {"EISK140B.MCP", "rising strip", U::Copy, block(0, 0, 320, 177)},
 
+        // Victory: two strips rise over EISK175.
+        {"EISK177.MCP", "rising strip", U::Copy, block(0, 0, 320, 190)},
+        {"EISK178.MCP", "rising strip", U::Copy, block(0, 0, 320, 164)},
+
         // Terrain sheet: the mouse arrow below the tiles.
         {"EISK1.MCP", "mouse arrow", U::Copy, block(0, 192, 8, 8)},
 

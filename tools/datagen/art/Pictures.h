@@ -143,3 +143,10 @@ std::vector<uint8_t> makeTimeMachineOverload(const BuildContext& context); // EI
 std::vector<uint8_t> makeTimeMachineBroken(const BuildContext& context);   // EISK130F.MCP
 std::vector<uint8_t> makeTimeMachineGivenUp(const BuildContext& context);  // EISK130G.MCP
 std::vector<uint8_t> makeTimeMachineBurst(const BuildContext& context);    // EISK130H.MCP
+// The victory frames EISK170 (which '0'), EISK170A..EISK170L ('A'..'L') and EISK171 ('1').
+std::vector<uint8_t> makeVictoryFrame(const BuildContext& context, char which);
+std::vector<uint8_t> makeVictoryNight(const BuildContext& context);        // EISK175.MCP
+std::vector<uint8_t> makeVictoryCampfire(const BuildContext& context);     // EISK176.MCP
+std::vector<uint8_t> makeVictoryWords(const BuildContext& context);        // EISK177.MCP
+std::vector<uint8_t> makeVictoryThanks(const BuildContext& context);       // EISK178.MCP
+std::vector<uint8_t> makeVictoryLast(const BuildContext& context);         // EISK179.MCP

@@ -1,0 +1,136 @@
+// EISK170.MCP .. EISK179.MCP: the Salan's castle falls. The party's army
+// before the keep, the storm, the gate bursting, the Salan's banner going
+// down and the Salan fleeing, our banner on the keep, the towns' lights and
+// fireworks, Pantra back on her throne, the feast; then the closing words
+// rising over the night (EISK175 with the strips EISK177 and EISK178) and
+// the last pictures.
+#include <cmath>
+
+#include "datagen/art/Layouts.h"
+#include "datagen/art/Lettering.h"
+#include "datagen/art/Picture.h"
+#include "datagen/art/Pictures.h"
+#include "datagen/art/SceneKit.h"
+#include "datagen/art/Scenery.h"
+#include "datagen/art/Shading.h"
+
+namespace {
+
+enum class Keep { Salan, Burst, Fallen, Ours };
+
+void keepScene(Canvas& canvas, Keep keep, int armyX, uint32_t seed) {
+    drawWinterLandscape(canvas, canvas.bounds(), 130, seed);
+    const uint8_t flag = keep == Keep::Ours ? ramp::kIce.at(20) : ramp::kRed.at(9);
+    drawCastle(canvas, {90, 40, 230, 140}, ramp::kSalan, keep == Keep::Fallen ? ramp::kGrey.at(6) : flag);
+    if (keep == Keep::Burst) {
+        for (int r = 26; r > 0; r -= 6) canvas.ellipse(160, 128, r, r * 2 / 3, ramp::kWarm.at(15 - r / 6));
+    }
+    if (keep == Keep::Fallen) canvas.polygon({{150, 140}, {196, 128}, {198, 134}, {152, 146}}, ramp::kSalan.at(8));
+    for (int x = armyX; x < armyX + 200; x += 13) drawPerson(canvas, x, 170 + (x * 7) % 15, 16, ramp::kIce);
+}
+
+void firework(Canvas& canvas, int cx, int cy, int radius, const Ramp& colours) {
+    for (int a = 0; a < 360; a += 20) {
+        const double t = a * 3.14159265 / 180.0;
+        for (int r = radius / 3; r <= radius; r += 2)
+            canvas.set(cx + int(r * std::cos(t)), cy + int(r * std::sin(t)), colours.at(colours.count - 1 - (radius - r) / 4));
+    }
+    canvas.ellipse(cx, cy, 2, 2, colour::kWhite);
+}
+
+void townAtNight(Canvas& canvas, uint32_t seed, int fireworks) {
+    drawWinterLandscape(canvas, canvas.bounds(), 130, seed);
+    const HouseLook timber{ramp::kWood, ramp::kRed, true};
+    for (int i = 0; i < 7; ++i) drawHouse(canvas, 14 + i * 44, 168 + (i % 2) * 6, 30, 26, timber);
+    const Ramp* colours[] = {&ramp::kWarm, &ramp::kGlow, &ramp::kRed, &ramp::kGold};
+    for (int i = 0; i < fireworks; ++i) firework(canvas, 50 + (i * 97) % 230, 30 + (i * 37) % 60, 14 + (i % 3) * 5, *colours[i % 4]);
+}
+
+void caption(Canvas& canvas, const std::string& words) {
+    drawCalmBand(canvas, {30, 180, 289, 195}, ramp::kNight);
+    drawLabelCentred(canvas, words, {30, 180, 289, 195}, colour::kWhite);
+}
+
+Canvas frame(const BuildContext& context, char which) {
+    Canvas canvas = screenCanvas(context);
+    switch (which) {
+        case '0': keepScene(canvas, Keep::Salan, 10, 251); break;
+        case 'A': keepScene(canvas, Keep::Salan, 40, 251); break;
+        case 'B': keepScene(canvas, Keep::Salan, 70, 251); firework(canvas, 160, 120, 12, ramp::kWarm); break;
+        case 'C': keepScene(canvas, Keep::Burst, 70, 251); caption(canvas, "DAS TOR DER SALANBURG BRICHT !"); break;
+        case 'D': keepScene(canvas, Keep::Fallen, 70, 251); break;
+        case 'E':
+            drawWinterLandscape(canvas, canvas.bounds(), 130, 253);
+            for (int x = 180; x < 320; x += 11) drawPerson(canvas, x, 160 + (x * 5) % 20, 14, ramp::kSalan);
+            caption(canvas, "DIE SALAN FLIEHEN UEBER DAS EIS");
+            break;
+        case 'F': keepScene(canvas, Keep::Ours, 70, 251); caption(canvas, "UNSERE FAHNE WEHT AUF DER BURG"); break;
+        case 'G': townAtNight(canvas, 255, 0); caption(canvas, "IN ALLEN STAEDTEN BRENNEN DIE LICHTER"); break;
+        case 'H': townAtNight(canvas, 255, 2); break;
+        case 'I': townAtNight(canvas, 255, 4); break;
+        case 'J':
+            drawInterior(canvas, canvas.bounds(), 150, ramp::kStone, true, 257);
+            drawFigure(canvas, 160, 150, 80, FigureLook{ramp::kSalan, ramp::kGold, Hat::Crown, ramp::kGold.at(4), false});
+            caption(canvas, "PANTRA DANKT EUCH");
+            break;
+        case 'K':
+            drawInterior(canvas, canvas.bounds(), 130, ramp::kWood, false, 259);
+            canvas.fill({30, 130, 290, 150}, ramp::kWood.at(10));
+            for (int x = 40; x < 290; x += 24) drawPerson(canvas, x, 128, 22, x % 48 ? ramp::kIce : ramp::kRed);
+            caption(canvas, "EIN FEST FUER DIE EISWELT");
+            break;
+        case 'L': townAtNight(canvas, 255, 6); break;
+        default: townAtNight(canvas, 255, 9); break;  // EISK171
+    }
+    return canvas;
+}
+
+// A strip of words on see-through black that rises over the night.
+Canvas closingStrip(const BuildContext& context, const std::string& title, const std::vector<std::string>& lines) {
+    Canvas canvas = screenCanvas(context);
+    drawTitleCentred(canvas, title, 160, 6, ramp::kGold, 4);
+    int y = 56;
+    for (const std::string& line : lines) {
+        drawLabelCentred(canvas, line, {0, y, 319, y + 9}, colour::kWhite);
+        y += 14;
+    }
+    return canvas;
+}
+
+}  // namespace
+
+std::vector<uint8_t> makeVictoryFrame(const BuildContext& context, char which) { return mcpFile(frame(context, which)); }
+
+std::vector<uint8_t> makeVictoryNight(const BuildContext& context) {
+    Canvas canvas = screenCanvas(context);
+    drawNightSky(canvas, canvas.bounds(), 261);
+    drawAurora(canvas, {0, 0, 319, 120}, 263);
+    return mcpFile(canvas);
+}
+
+std::vector<uint8_t> makeVictoryWords(const BuildContext& context) {
+    return mcpFile(closingStrip(context, "SIEG !", {"DIE SALANBURG IST GEFALLEN.", "DIE EISWELT IST FREI,",
+                                                    "UND DIE STAEDTE HANDELN WIEDER", "OHNE FURCHT.", "",
+                                                    "DEIN NAME WIRD IN FROSTMARK", "NOCH LANGE GENANNT WERDEN."}));
+}
+
+std::vector<uint8_t> makeVictoryThanks(const BuildContext& context) {
+    return mcpFile(closingStrip(context, "ENDE", {"DANKE FUERS SPIELEN !", "", "FROSTMARK", "EIN SPIEL VON EISWERK"}));
+}
+
+std::vector<uint8_t> makeVictoryCampfire(const BuildContext& context) {
+    Canvas canvas = screenCanvas(context);
+    drawWinterLandscape(canvas, canvas.bounds(), 130, 265);
+    canvas.ellipse(160, 170, 30, 8, ramp::kWarm.at(13));
+    canvas.polygon({{150, 170}, {156, 146}, {161, 158}, {166, 142}, {171, 170}}, ramp::kWarm.at(10));
+    for (int i = 0; i < 6; ++i) drawPerson(canvas, 100 + i * 24 + (i > 2 ? 24 : 0), 182, 20, i % 2 ? ramp::kRed : ramp::kIce);
+    return mcpFile(canvas);
+}
+
+std::vector<uint8_t> makeVictoryLast(const BuildContext& context) {
+    Canvas canvas = screenCanvas(context);
+    drawWinterLandscape(canvas, canvas.bounds(), 130, 267);
+    drawTitleCentred(canvas, "FROSTMARK", 160, 40, ramp::kIce, 4);
+    caption(canvas, "AUF WIEDERSEHEN IN DER EISWELT");
+    return mcpFile(canvas);
+}
