@@ -151,6 +151,13 @@ const std::vector<DataFile>& catalogue() {
         {"EISK177.MCP", "victory: strip rows 0..189 on see-through black: SIEG ! and the closing words", makeVictoryWords},
         {"EISK178.MCP", "victory: strip rows 0..163 on see-through black: ENDE, thanks", makeVictoryThanks},
         {"EISK179.MCP", "victory: FROSTMARK, AUF WIEDERSEHEN IN DER EISWELT", makeVictoryLast},
+        {"EISK151.MCP", "the code lock's door swings open", makeLockOpening},
+        {"EISK151A.MCP", "the stair down behind the door", makeLockStair},
+        {"EISK152.MCP", "an old stone tablet on the left; the dark right half where the two images rise",
+         makeLockTablet},
+        {"EISK152A.MCP", "two images of 160 x 189 on see-through black: the lock's wheels turning, the Salan's "
+                         "castle laid open",
+         makeLockImages},
         // Scene pictures: raid
         {"EISK15A.MCP", "a town on its guard behind a barred gate: it has been raided enough", makeRaidedEnough},
         {"EISK30.MCP", "costume sheet: five costumes of 50 x 156, each with its three disguises stacked, "

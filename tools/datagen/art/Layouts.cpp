@@ -384,6 +384,11 @@ std::vector<PictureArea> buildAreas() {
         {"EISK177.MCP", "rising strip", U::Copy, block(0, 0, 320, 190)},
         {"EISK178.MCP", "rising strip", U::Copy, block(0, 0, 320, 164)},
 
+        // The code lock opens: two images rise from EISK152A over EISK152's right half.
+        {"EISK152.MCP", "stage", U::Stage, {160, 0, 319, 199}},
+        {"EISK152A.MCP", "first image", U::Copy, block(0, 0, 160, 189)},
+        {"EISK152A.MCP", "second image", U::Copy, block(160, 0, 160, 189)},
+
         // Terrain sheet: the mouse arrow below the tiles.
         {"EISK1.MCP", "mouse arrow", U::Copy, block(0, 192, 8, 8)},
 

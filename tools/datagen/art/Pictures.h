@@ -150,3 +150,7 @@ std::vector<uint8_t> makeVictoryCampfire(const BuildContext& context);     // EI
 std::vector<uint8_t> makeVictoryWords(const BuildContext& context);        // EISK177.MCP
 std::vector<uint8_t> makeVictoryThanks(const BuildContext& context);       // EISK178.MCP
 std::vector<uint8_t> makeVictoryLast(const BuildContext& context);         // EISK179.MCP
+std::vector<uint8_t> makeLockOpening(const BuildContext& context);         // EISK151.MCP
+std::vector<uint8_t> makeLockStair(const BuildContext& context);           // EISK151A.MCP
+std::vector<uint8_t> makeLockTablet(const BuildContext& context);          // EISK152.MCP
+std::vector<uint8_t> makeLockImages(const BuildContext& context);          // EISK152A.MCP

@@ -1,0 +1,97 @@
+// EISK151.MCP .. EISK152A.MCP: the code lock is open. The dungeon door
+// swings open (151) onto the stair down (151A); on EISK152 an old stone
+// tablet fills the left half, and over its right half rise the two images
+// of EISK152A: the lock's works turning, and the Salan's castle laid open.
+#include <cmath>
+#include <tuple>
+
+#include "datagen/art/Layouts.h"
+#include "datagen/art/Lettering.h"
+#include "datagen/art/Picture.h"
+#include "datagen/art/Pictures.h"
+#include "datagen/art/SceneKit.h"
+#include "datagen/art/Scenery.h"
+#include "datagen/art/Shading.h"
+
+namespace {
+
+void doorway(Canvas& canvas, bool open) {
+    drawInterior(canvas, canvas.bounds(), 170, ramp::kStone, true, 271);
+    const Rect arch{110, 50, 210, 170};
+    canvas.ellipse(arch.centreX(), arch.y0, 50, 30, ramp::kStone.at(2));
+    canvas.fill(arch, ramp::kStone.at(2));
+    if (open) {
+        verticalGradient(canvas, arch.grown(-6), ramp::kWarm, 0.9, 0.5);
+        canvas.polygon({{arch.x0 + 6, arch.y0}, {arch.x0 - 30, arch.y0 + 10}, {arch.x0 - 30, arch.y1 + 6}, {arch.x0 + 6, arch.y1}},
+                       ramp::kWood.at(5));  // the door, swung out
+    } else {
+        canvas.fill(arch.grown(-6), colour::kInk);
+        for (int step = 0; step < 6; ++step)
+            canvas.fill({arch.x0 + 10 + step * 3, arch.y1 - 10 - step * 14, arch.x1 - 10 - step * 3, arch.y1 - 6 - step * 14},
+                        ramp::kStone.at(7 - step));
+        for (int x : {arch.x0 - 16, arch.x1 + 10}) {  // torches
+            canvas.fill({x, 80, x + 4, 100}, ramp::kWood.at(4));
+            canvas.ellipse(x + 2, 76, 4, 6, ramp::kWarm.at(12));
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<uint8_t> makeLockOpening(const BuildContext& context) {
+    Canvas canvas = screenCanvas(context);
+    doorway(canvas, true);
+    drawTitleCentred(canvas, "OFFEN !", 160, 12, ramp::kGold);
+    return mcpFile(canvas);
+}
+
+std::vector<uint8_t> makeLockStair(const BuildContext& context) {
+    Canvas canvas = screenCanvas(context);
+    doorway(canvas, false);
+    drawCalmBand(canvas, {40, 178, 279, 194}, ramp::kNight);
+    drawLabelCentred(canvas, "EINE TREPPE FUEHRT IN DIE TIEFE", {40, 178, 279, 194}, colour::kWhite);
+    return mcpFile(canvas);
+}
+
+std::vector<uint8_t> makeLockTablet(const BuildContext& context) {
+    Canvas canvas = screenCanvas(context);
+    canvas.fill(canvas.bounds(), ramp::kStone.at(1));
+    const Rect tablet{14, 20, 146, 180};
+    canvas.fill(tablet.grown(2), colour::kInk);
+    canvas.fill(tablet, ramp::kStone.at(8));
+    canvas.fill({tablet.x0, tablet.y0, tablet.x1, tablet.y0 + 2}, ramp::kStone.at(12));
+    drawLabelCentred(canvas, "WER DIE DREI", {tablet.x0, 50, tablet.x1, 60}, ramp::kStone.at(2), false);
+    drawLabelCentred(canvas, "ZAHLEN KENNT,", {tablet.x0, 64, tablet.x1, 74}, ramp::kStone.at(2), false);
+    drawLabelCentred(canvas, "DEM OEFFNET SICH", {tablet.x0, 78, tablet.x1, 88}, ramp::kStone.at(2), false);
+    drawLabelCentred(canvas, "DIE BURG DER", {tablet.x0, 92, tablet.x1, 102}, ramp::kStone.at(2), false);
+    drawLabelCentred(canvas, "SALAN.", {tablet.x0, 106, tablet.x1, 116}, ramp::kStone.at(2), false);
+    canvas.fill(areaOf("EISK152.MCP", "stage"), ramp::kNight.at(1));
+    return mcpFile(canvas);
+}
+
+std::vector<uint8_t> makeLockImages(const BuildContext& context) {
+    Canvas canvas = screenCanvas(context);
+    const Rect first = areaOf("EISK152A.MCP", "first image"), second = areaOf("EISK152A.MCP", "second image");
+    // The lock's works: wheels turning behind the door.
+    canvas.fill(first.grown(-4), ramp::kStone.at(3));
+    for (auto [x, y, r] : {std::tuple{50, 60, 30}, std::tuple{104, 100, 24}, std::tuple{60, 140, 20}}) {
+        for (int tooth = 0; tooth < 12; ++tooth) {
+            const double angle = tooth * 3.14159265 / 6;
+            const int tx = first.x0 + x + int((r + 3) * std::cos(angle)), ty = first.y0 + y + int((r + 3) * std::sin(angle));
+            canvas.fill({tx - 2, ty - 2, tx + 2, ty + 2}, ramp::kGold.at(1));
+        }
+        canvas.ellipse(first.x0 + x, first.y0 + y, r + 2, r + 2, colour::kInk);
+        canvas.ellipse(first.x0 + x, first.y0 + y, r, r, ramp::kGold.at(2));
+        canvas.ellipse(first.x0 + x, first.y0 + y, r / 3, r / 3, ramp::kWood.at(4));
+    }
+    drawLabelCentred(canvas, "DAS SCHLOSS DREHT SICH", {first.x0, 170, first.x1, 180}, colour::kWhite);
+    // The Salan's castle laid open.
+    Canvas view = screenCanvas(context);
+    drawWinterLandscape(view, {0, 0, 151, 180}, 120, 273);
+    drawCastle(view, {26, 50, 126, 120}, ramp::kSalan, ramp::kRed.at(9));
+    view.fill({66, 100, 86, 120}, ramp::kWarm.at(12));
+    canvas.paste(view, {0, 0, 151, 180}, second.x0 + 4, second.y0 + 4);
+    drawCalmBand(canvas, {second.x0 + 8, 166, second.x1 - 8, 183}, ramp::kNight);
+    drawLabelCentred(canvas, "DER WEG IST FREI !", {second.x0, 170, second.x1, 180}, colour::kWhite);
+    return mcpFile(canvas);
+}
