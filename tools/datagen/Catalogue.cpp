@@ -158,6 +158,20 @@ const std::vector<DataFile>& catalogue() {
         {"EISK152A.MCP", "two images of 160 x 189 on see-through black: the lock's wheels turning, the Salan's "
                          "castle laid open",
          makeLockImages},
+        {"EISK110D.MCP", "the neutral castle taken: the party's banners in its courtyard", makeCastleTaken},
+        {"EISK110E.MCP", "Pantra behind the bars of the castle's dungeon", makePantraInCell},
+        {"EISK110F.MCP", "Pantra free among the party", makePantraFree},
+        {"EISK86A.MCP", "rescue: Pantra and the party at the castle's gate", makeRescueGate},
+        {"EISK86B.MCP", "rescue: the sky flares", makeRescueFlare},
+        {"EISK86C.MCP", "rescue: the people cheer Pantra", makeRescueCheers},
+        {"EISK86D.MCP", "new order: a castle of the land falls", makeCastlesFall},
+        {"EISK86E.MCP", "new order: the castles lie in ruins", makeCastlesRuined},
+        {"EISK86F.MCP", "new order: the Salan's castle rises out of the ash", makeKeepRising},
+        {"EISK86G.MCP", "new order: the Salan's castle stands under a red sky", makeKeepRisen},
+        {"EISK86H.MCP", "new order: six dungeons open in the ice", makeDungeonsOpen},
+        {"EISK81C.MCP", "Pantra's sealed letter on the table", makePantrasLetter},
+        {"EISK121.MCP", "the Salan mask in the party's hands", makeMaskHandedOver},
+        {"EISK124.MCP", "the dancer agrees", makeDancerAgrees},
         // Scene pictures: raid
         {"EISK15A.MCP", "a town on its guard behind a barred gate: it has been raided enough", makeRaidedEnough},
         {"EISK30.MCP", "costume sheet: five costumes of 50 x 156, each with its three disguises stacked, "

@@ -154,3 +154,17 @@ std::vector<uint8_t> makeLockOpening(const BuildContext& context);         // EI
 std::vector<uint8_t> makeLockStair(const BuildContext& context);           // EISK151A.MCP
 std::vector<uint8_t> makeLockTablet(const BuildContext& context);          // EISK152.MCP
 std::vector<uint8_t> makeLockImages(const BuildContext& context);          // EISK152A.MCP
+std::vector<uint8_t> makeCastleTaken(const BuildContext& context);         // EISK110D.MCP
+std::vector<uint8_t> makePantraInCell(const BuildContext& context);        // EISK110E.MCP
+std::vector<uint8_t> makePantraFree(const BuildContext& context);          // EISK110F.MCP
+std::vector<uint8_t> makeRescueGate(const BuildContext& context);          // EISK86A.MCP
+std::vector<uint8_t> makeRescueFlare(const BuildContext& context);         // EISK86B.MCP
+std::vector<uint8_t> makeRescueCheers(const BuildContext& context);        // EISK86C.MCP
+std::vector<uint8_t> makeCastlesFall(const BuildContext& context);         // EISK86D.MCP
+std::vector<uint8_t> makeCastlesRuined(const BuildContext& context);       // EISK86E.MCP
+std::vector<uint8_t> makeKeepRising(const BuildContext& context);          // EISK86F.MCP
+std::vector<uint8_t> makeKeepRisen(const BuildContext& context);           // EISK86G.MCP
+std::vector<uint8_t> makeDungeonsOpen(const BuildContext& context);        // EISK86H.MCP
+std::vector<uint8_t> makePantrasLetter(const BuildContext& context);       // EISK81C.MCP
+std::vector<uint8_t> makeMaskHandedOver(const BuildContext& context);      // EISK121.MCP
+std::vector<uint8_t> makeDancerAgrees(const BuildContext& context);        // EISK124.MCP
