@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/HandWorld.h"
+#include "core/Overworld.h"
 #include "music/FmFixtures.h"
 #include "platform/FmDriver.h"
 #include "screen/Input.h"
@@ -331,6 +333,21 @@ TEST_F(HeadlessMusic, EndedSongStartsAgainAtTheNextClickWait) {
     EXPECT_NE(game().music.musicStatus, 0) << "the song was restarted while the wait went on";
     game().platform.delayMs(200);
     EXPECT_NE(game().music.musicStatus, 0);
+}
+
+TEST_F(HeadlessMusic, EndedSongStartsAgainAtTheNextOverworldPass) {
+    GameState& state = game().state;
+    fillLand(state, 1, 1, 99, 99);
+    state.viewX = 47;
+    state.viewY = 48;
+    state.truceState = 1;  // the clock stands still: nothing but the passes
+    playSong(game(), 0);
+    // The half-second song ends three times within the wait; each time a
+    // pass starts it again, so it still plays when the script ends.
+    script("wait 1700\n");
+    EXPECT_THROW(runOverworld(game()), QuitRequested);
+    EXPECT_NE(game().music.musicStatus, 0);
+    EXPECT_EQ(game().music.songActive, 1);
 }
 
 TEST_F(HeadlessMusic, MenuSwitchStopsAndRestartsTheSong) {
