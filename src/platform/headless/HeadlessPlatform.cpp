@@ -1,11 +1,5 @@
 #include "platform/headless/HeadlessPlatform.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <iostream>
-
-#include "platform/Cp437.h"
-#include "platform/PngShot.h"
 #include "platform/fm/SoftFmDriver.h"
 
 namespace {
@@ -15,22 +9,12 @@ constexpr int kSilentSampleRate = 44100;
 }  // namespace
 
 HeadlessPlatform::HeadlessPlatform(std::filesystem::path dataDir, std::filesystem::path savesDir, bool fmPresent)
-    : files_(std::move(dataDir), std::move(savesDir)), textFont_(loadTextFont(files_)) {
+    : DesktopPlatform(std::move(dataDir), std::move(savesDir)) {
     loadScript("");
     if (fmPresent) fm_ = std::make_unique<SoftFmDriver>(kSilentSampleRate);
 }
 
 HeadlessPlatform::~HeadlessPlatform() = default;
-
-void HeadlessPlatform::loadScript(const std::string& text) {
-    script_ = std::make_unique<ScriptPlayer>(parseScript(text), [this](const std::string& file) { writeShot(file); });
-}
-
-void HeadlessPlatform::writeShot(const std::string& path) {
-    writeShotOrWarn(path, screenAsSeen(page_.data(), dac_.data(), textRows_, textFont_));
-}
-
-void HeadlessPlatform::setDac(const uint8_t* palette768) { std::memcpy(dac_.data(), palette768, dac_.size()); }
 
 void HeadlessPlatform::passTime(uint32_t ms) {
     now_ += ms;
@@ -75,6 +59,3 @@ void HeadlessPlatform::delayMs(int ms) {
 
 FmDriver* HeadlessPlatform::fmDriver() { return fm_.get(); }
 
-bool HeadlessPlatform::environmentHas(const std::string& name) { return std::getenv(name.c_str()) != nullptr; }
-
-void HeadlessPlatform::printLine(const std::string& cp437Text) { std::cout << cp437ToUtf8(cp437Text) << std::endl; }

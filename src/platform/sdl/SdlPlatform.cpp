@@ -1,10 +1,7 @@
 #include "platform/sdl/SdlPlatform.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
-#include <iostream>
 
 #include "platform/Cp437.h"
 #include "platform/PngShot.h"
@@ -84,7 +81,7 @@ bool reached(uint32_t now, uint32_t deadline) { return static_cast<int32_t>(now 
 
 SdlPlatform::SdlPlatform(std::filesystem::path dataDir, std::filesystem::path savesDir,
                          const WindowSettings& settings)
-    : files_(std::move(dataDir), std::move(savesDir)), textFont_(loadTextFont(files_)), aspect_(settings.aspect) {
+    : DesktopPlatform(std::move(dataDir), std::move(savesDir)), aspect_(settings.aspect) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no video: ") + SDL_GetError());
     try {
         openWindow(settings);
@@ -158,18 +155,10 @@ void SdlPlatform::audioCallback(void* self, Uint8* stream, int bytes) {
                                                  bytes / static_cast<int>(sizeof(int16_t)));
 }
 
-void SdlPlatform::loadScript(const std::string& text) {
-    script_ = std::make_unique<ScriptPlayer>(parseScript(text), [this](const std::string& file) {
-        writeShotOrWarn(file, screenAsSeen(page_.data(), dac_.data(), textRows_, textFont_));
-    });
-}
-
 void SdlPlatform::recordTo(const std::filesystem::path& file) {
     recorder_ = std::make_unique<ScriptRecorder>(file.string());
     if (!recorder_->isOpen()) throw std::runtime_error("cannot write " + file.string());
 }
-
-void SdlPlatform::setDac(const uint8_t* palette768) { std::memcpy(dac_.data(), palette768, dac_.size()); }
 
 
 // Events and waiting.
@@ -350,9 +339,6 @@ int64_t SdlPlatform::calendarSeconds() { return static_cast<int64_t>(std::time(n
 
 FmDriver* SdlPlatform::fmDriver() { return fm_.get(); }
 
-bool SdlPlatform::environmentHas(const std::string& name) { return std::getenv(name.c_str()) != nullptr; }
-
-void SdlPlatform::printLine(const std::string& cp437Text) { std::cout << cp437ToUtf8(cp437Text) << std::endl; }
 
 // Presenting.
 

@@ -19,11 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/FileStore.h"
-#include "platform/Platform.h"
-#include "platform/Script.h"
+#include "platform/DesktopPlatform.h"
 #include "platform/ScriptRecorder.h"
-#include "platform/TextScreen.h"
 
 class SoftFmDriver;
 
@@ -34,7 +31,7 @@ struct WindowSettings {
     bool music = true;
 };
 
-class SdlPlatform : public Platform {
+class SdlPlatform : public DesktopPlatform {
 public:
     // Throws std::runtime_error when no window can be opened.
     SdlPlatform(std::filesystem::path dataDir, std::filesystem::path savesDir, const WindowSettings& settings);
@@ -42,16 +39,9 @@ public:
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-    // Input from a script instead of the user (throws ScriptError).
-    void loadScript(const std::string& text);
     // Throws std::runtime_error when the file cannot be written.
     void recordTo(const std::filesystem::path& file);
 
-    uint8_t* screen() override { return page_.data(); }
-    void setDac(const uint8_t* palette768) override;
-    void showTextScreen(const std::vector<std::string>& rows) override { textRows_ = rows; }
-
-    void setCursorVisible(bool visible) override { cursorVisible_ = visible; }
     MouseReading readMouse() override;
     MouseReading mousePosition() override;
     LeftPressReading readLeftPress() override;
@@ -63,19 +53,7 @@ public:
     uint32_t ticksMs() override { return SDL_GetTicks(); }
     int64_t calendarSeconds() override;
 
-    std::optional<FileContents> readFile(FileArea area, const std::string& name, size_t maxBytes) override {
-        return files_.readFile(area, name, maxBytes);
-    }
-    bool writeFile(FileArea area, const std::string& name, const std::vector<uint8_t>& bytes) override {
-        return files_.writeFile(area, name, bytes);
-    }
-    std::vector<std::string> listFiles(FileArea area, const std::string& pattern) override {
-        return files_.listFiles(area, pattern);
-    }
-
     FmDriver* fmDriver() override;
-    bool environmentHas(const std::string& name) override;
-    void printLine(const std::string& cp437Text) override;
 
 private:
     struct Mouse {
@@ -110,12 +88,6 @@ private:
     SDL_Rect outputRect(int& scale) const;
     void toScreenPixel(int windowX, int windowY, int& x, int& y) const;
 
-    FileStore files_;
-    TextFont textFont_;
-    std::array<uint8_t, kPageSize> page_{};
-    std::array<uint8_t, 768> dac_{};
-    std::vector<std::string> textRows_;
-    bool cursorVisible_ = false;
     bool aspect_ = true;
 
     SDL_Window* window_ = nullptr;
@@ -144,7 +116,6 @@ private:
     int idleReads_ = 0;  // reads in a row polled without pause and without input
     bool quitting_ = false;
 
-    std::unique_ptr<ScriptPlayer> script_;
     std::unique_ptr<ScriptRecorder> recorder_;
 
     SDL_AudioDeviceID audioDevice_ = 0;

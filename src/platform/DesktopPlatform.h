@@ -1,0 +1,52 @@
+// What the two backends share: page 0 and the DAC in memory, the text screen,
+// the cursor flag, the files of the data and saves directories, the
+// environment, standard output, script input and screen shots.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/FileStore.h"
+#include "platform/Platform.h"
+#include "platform/Script.h"
+#include "platform/TextScreen.h"
+
+class DesktopPlatform : public Platform {
+public:
+    DesktopPlatform(std::filesystem::path dataDir, std::filesystem::path savesDir);
+
+    // Input from a script instead of the user (throws ScriptError naming the bad line).
+    void loadScript(const std::string& text);
+    // The screen as the player would see it, as a PNG: page 0 through the
+    // DAC, or the text screen while it is shown.
+    void writeShot(const std::string& path) const;
+
+    uint8_t* screen() override { return page_.data(); }
+    void setDac(const uint8_t* palette768) override;
+    void showTextScreen(const std::vector<std::string>& rows) override { textRows_ = rows; }
+    void setCursorVisible(bool visible) override { cursorVisible_ = visible; }
+
+    std::optional<FileContents> readFile(FileArea area, const std::string& name, size_t maxBytes) override {
+        return files_.readFile(area, name, maxBytes);
+    }
+    bool writeFile(FileArea area, const std::string& name, const std::vector<uint8_t>& bytes) override {
+        return files_.writeFile(area, name, bytes);
+    }
+    std::vector<std::string> listFiles(FileArea area, const std::string& pattern) override {
+        return files_.listFiles(area, pattern);
+    }
+    bool environmentHas(const std::string& name) override;
+    void printLine(const std::string& cp437Text) override;
+
+protected:
+    FileStore files_;
+    TextFont textFont_;
+    std::array<uint8_t, kPageSize> page_{};
+    std::array<uint8_t, 768> dac_{};
+    std::vector<std::string> textRows_;
+    bool cursorVisible_ = false;
+    std::unique_ptr<ScriptPlayer> script_;  // none: the user plays
+};
