@@ -18,6 +18,10 @@ constexpr int kCounterCount = 10;
 constexpr int kTeleportMarkCount = 7;
 constexpr int kNoObjectHere = 500;
 
+// The object map's byte: the overlay tile in bits 0-6, bit 7 explored.
+constexpr uint8_t kOverlayBits = 0x7F;
+constexpr uint8_t kExploredBit = 0x80;
+
 // Object kinds stored in worlds and saved games.
 namespace Kind {
 constexpr uint8_t kEmpty = 0;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr uint8_t kExploredBit = 0x80;
-constexpr uint8_t kOverlayBits = 0x7F;
 constexpr int kSalanCellTile = 30;
 constexpr int kGatheringCellTile = 31;
 constexpr int kRoamerMarching = 0;

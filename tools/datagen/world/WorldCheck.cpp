@@ -59,7 +59,7 @@ public:
 
 private:
     uint8_t terrain(int x, int y) const { return world_.terrainMap[cellIndex(x, y)]; }
-    int overlayTile(int x, int y) const { return world_.objectMap[cellIndex(x, y)] & 0x7F; }
+    int overlayTile(int x, int y) const { return world_.objectMap[cellIndex(x, y)] & kOverlayBits; }
     bool passable(int x, int y) const { return insideMap(x, y) && terrain(x, y) != 0; }
     bool freeCell(int x, int y) const { return passable(x, y) && overlayTile(x, y) == 0; }
 

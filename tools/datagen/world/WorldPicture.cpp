@@ -111,7 +111,7 @@ RgbImage drawWorldPicture(const GameState& world, const TileTable& tiles, const 
             painter.fill(left(x), top(y), kCellPixels, kCellPixels, terrainColour(tiles, world.terrainMap[cellIndex(x, y)]));
     for (int y = 0; y < kMapSize; ++y)
         for (int x = 0; x < kMapSize; ++x) {
-            const int tile = world.objectMap[cellIndex(x, y)] & 0x7F;
+            const int tile = world.objectMap[cellIndex(x, y)] & kOverlayBits;
             if (tile == 0) continue;
             painter.fill(left(x) + 1, top(y) + 1, kCellPixels - 2, kCellPixels - 2, kShadowColour);
             painter.fill(left(x) + 2, top(y) + 2, kCellPixels - 4, kCellPixels - 4, overlayColour(tiles, tile));

@@ -325,7 +325,7 @@ void writeMap(const GameState& world, const TileTable& tiles, const std::filesys
         for (int x = 0; x < kMapSize; ++x) {
             const uint8_t byte = world.objectMap[cellIndex(x, y)];
             if (byte == 0 || carried[cellIndex(x, y)]) continue;
-            const TileEntry* entry = tiles.find(Sheet::Overlay, byte & 0x7F);
+            const TileEntry* entry = tiles.find(Sheet::Overlay, byte & kOverlayBits);
             out << "overlay " << x << " " << y << " " << int(byte) << (entry ? " " + entry->name : "") << "\n";
         }
     if (!out) throw std::runtime_error("cannot write " + file.string());
