@@ -52,6 +52,15 @@ void clampSavedGame(GameState& state) {
         mark.x = static_cast<uint8_t>(std::min<int>(mark.x, kMapSize - 1));
         mark.y = static_cast<uint8_t>(std::min<int>(mark.y, kMapSize - 1));
     }
+    // The view form is not saved: a game saved in the other form has its
+    // view one cell off diagonally. Move the view as the options panel does
+    // when it switches the form, so that the party stays on its cell.
+    const int dx = state.partyX - (state.viewX + state.viewPartyCol);
+    const int dy = state.partyY - (state.viewY + state.viewPartyRow);
+    if (dx == dy && (dx == 1 || dx == -1)) {
+        state.viewX = static_cast<int16_t>(state.viewX + dx);
+        state.viewY = static_cast<int16_t>(state.viewY + dy);
+    }
     // The party's own cell stays on the map (the overworld places the party
     // from the view); the view around it may reach past the edge, where it
     // shows impassable ground.

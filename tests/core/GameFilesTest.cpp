@@ -133,6 +133,28 @@ TEST_F(GameFilesTest, ValuesPointingOutsideTheirTablesAreCutBack) {
     EXPECT_EQ(state.viewY, 98);
 }
 
+TEST_F(GameFilesTest, AGameSavedInTheOtherViewFormKeepsThePartyOnItsCell) {
+    struct Case {
+        const char* savedIn;
+        uint8_t col, row;  // the party's place in the view when saved
+        uint8_t loadCol, loadRow;
+    };
+    for (const Case& c : {Case{"normal", 3, 2, 2, 1}, Case{"close", 2, 1, 3, 2}, Case{"same", 3, 2, 3, 2}}) {
+        GameState written;
+        written.partyX = 8;
+        written.partyY = 15;
+        written.viewX = static_cast<int16_t>(8 - c.col);
+        written.viewY = static_cast<int16_t>(15 - c.row);
+        writeSave("FORM.EST", encodeSavedGame(written));
+        GameState& state = game().state;
+        state.viewPartyCol = c.loadCol;
+        state.viewPartyRow = c.loadRow;
+        ASSERT_TRUE(readSavedGame(game(), "FORM.EST")) << c.savedIn;
+        EXPECT_EQ(state.viewX + state.viewPartyCol, 8) << c.savedIn;
+        EXPECT_EQ(state.viewY + state.viewPartyRow, 15) << c.savedIn;
+    }
+}
+
 TEST_F(GameFilesTest, WorldsComeFromTheSavesDirectoryToo) {
     GameState world;
     world.terrainMap[cellIndex(4, 5)] = 9;

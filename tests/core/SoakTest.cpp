@@ -11,8 +11,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -48,13 +46,6 @@ public:
         if (beforeRead) beforeRead();
         return HeadlessPlatform::readLeftPress();
     }
-
-    std::function<void(const std::vector<uint8_t>&)> savedGameRead;
-    std::optional<FileContents> readFile(FileArea area, const std::string& name, size_t maxBytes) override {
-        auto file = HeadlessPlatform::readFile(area, name, maxBytes);
-        if (file && area == FileArea::Saves && savedGameRead) savedGameRead(file->bytes);
-        return file;
-    }
 };
 
 bool knownKind(int kind) {
@@ -69,18 +60,9 @@ bool isLiveSalanUnit(const GameState& state, int object) {
     return object >= 1 && object < kObjectCount && state.objectTable[object].kind == Kind::kSalanUnit;
 }
 
-// Where the party stands: on land, and in the vehicle when it drives.
-bool partyPlaced(const GameState& s) {
-    const int x = s.viewX + s.viewPartyCol, y = s.viewY + s.viewPartyRow;
-    return terrainAt(s, x, y) != 0 && (s.inVehicle != 1 || (s.vehicleX == x && s.vehicleY == y));
-}
-
 // Everything that must hold whenever the game waits for the player; returns
-// the broken rules, empty when all hold. A saved game keeps the view's
-// corner but not its form: loaded in the other form, it puts the party one
-// cell off the diagonal, maybe on the sea and out of the vehicle, until the
-// party's next step (displaced).
-std::vector<std::string> brokenRules(const GameState& s, bool displaced) {
+// the broken rules, empty when all hold.
+std::vector<std::string> brokenRules(const GameState& s) {
     std::vector<std::string> broken;
     // The message is only put together when the rule is broken.
     const auto rule = [&](bool holds, auto&& what) {
@@ -101,7 +83,7 @@ std::vector<std::string> brokenRules(const GameState& s, bool displaced) {
     });
     rule(s.partyCellKey == cellKey(s.partyX, s.partyY),
          [&] { return "partyCellKey " + std::to_string(s.partyCellKey) + " is not the party's cell"; });
-    rule(displaced || terrainAt(s, s.partyX, s.partyY) != 0, [&] {
+    rule(terrainAt(s, s.partyX, s.partyY) != 0, [&] {
         return "the party stands on impassable ground at (" + std::to_string(s.partyX) + ", " +
                std::to_string(s.partyY) + ")";
     });
@@ -199,7 +181,7 @@ std::vector<std::string> brokenRules(const GameState& s, bool displaced) {
     rule(terrainAt(s, s.vehicleX, s.vehicleY) != 0, [&] { return "the vehicle stands on impassable ground"; });
     rule(s.fuel >= 0 && s.fuel <= 200, [&] { return "fuel " + std::to_string(s.fuel); });
     rule(s.inVehicle == 0 || s.inVehicle == 1, [&] { return "inVehicle " + std::to_string(s.inVehicle); });
-    if (s.inVehicle == 1 && !displaced)
+    if (s.inVehicle == 1)
         rule(s.vehicleX == s.partyX && s.vehicleY == s.partyY,
              [&] { return "the party drives away from the vehicle"; });
 
@@ -317,17 +299,10 @@ protected:
 
         SoakResult result;
         int chunkNumber = 0;
-        bool displaced = false;
-        platform().savedGameRead = [&](const std::vector<uint8_t>& bytes) {
-            auto loaded = std::make_unique<GameState>(game().state);
-            decodeSavedGame(bytes, *loaded);
-            if (!partyPlaced(*loaded)) displaced = true;
-        };
         const auto look = [&](const char* when) {
             ++result.looks;
             if (!result.firstBroken.empty()) return;
-            if (displaced && partyPlaced(game().state)) displaced = false;
-            result.firstBroken = brokenRules(game().state, displaced);
+            result.firstBroken = brokenRules(game().state);
             if (!result.firstBroken.empty())
                 result.brokenWhere = std::string(when) + " in chunk " + std::to_string(chunkNumber) + " at " +
                                      std::to_string(platform().now()) + " ms";
@@ -361,7 +336,6 @@ protected:
             look("after the chunk");
         }
         platform().beforeRead = nullptr;
-        platform().savedGameRead = nullptr;
         return result;
     }
 };
