@@ -143,49 +143,50 @@ void transferSavedGame(Io& io, State& state) {
     io(state.vehicleReserve);
 }
 
-template <typename Target, typename Encode, typename Transfer>
-void decodeOver(const std::vector<uint8_t>& bytes, Target& target, Encode encode, Transfer transfer) {
-    // Lay the input over the current image so that missing bytes keep their values.
-    std::vector<uint8_t> image = encode(target);
+// One field list serves both directions: written into a new image, or read
+// from the input laid over the current image, so that the bytes the input
+// lacks keep their values.
+template <typename Target, typename Transfer>
+std::vector<uint8_t> encodeWith(const Target& target, size_t size, Transfer transfer) {
+    std::vector<uint8_t> out;
+    out.reserve(size);
+    ByteWriter writer(out);
+    transfer(writer, target);
+    return out;
+}
+
+template <typename Target, typename Transfer>
+void decodeWith(const std::vector<uint8_t>& bytes, Target& target, size_t size, Transfer transfer) {
+    std::vector<uint8_t> image = encodeWith(target, size, transfer);
     std::copy_n(bytes.begin(), std::min(bytes.size(), image.size()), image.begin());
     ByteReader reader(image);
     transfer(reader, target);
 }
 
+const auto kObjectFields = [](auto& io, auto& object) { transferObject(io, object); };
+const auto kWorldFields = [](auto& io, auto& state) { transferWorld(io, state); };
+const auto kSavedGameFields = [](auto& io, auto& state) { transferSavedGame(io, state); };
+
 }  // namespace
 
 std::vector<uint8_t> encodeObject(const WorldObject& object) {
-    std::vector<uint8_t> out;
-    out.reserve(kWorldObjectBytes);
-    ByteWriter writer(out);
-    transferObject(writer, object);
-    return out;
+    return encodeWith(object, kWorldObjectBytes, kObjectFields);
 }
 
 void decodeObject(const std::vector<uint8_t>& bytes, WorldObject& object) {
-    decodeOver(bytes, object, encodeObject, [](ByteReader& reader, WorldObject& o) { transferObject(reader, o); });
+    decodeWith(bytes, object, kWorldObjectBytes, kObjectFields);
 }
 
-std::vector<uint8_t> encodeWorld(const GameState& state) {
-    std::vector<uint8_t> out;
-    out.reserve(kWorldFileSize);
-    ByteWriter writer(out);
-    transferWorld(writer, state);
-    return out;
-}
+std::vector<uint8_t> encodeWorld(const GameState& state) { return encodeWith(state, kWorldFileSize, kWorldFields); }
 
 void decodeWorld(const std::vector<uint8_t>& bytes, GameState& state) {
-    decodeOver(bytes, state, encodeWorld, [](ByteReader& reader, GameState& s) { transferWorld(reader, s); });
+    decodeWith(bytes, state, kWorldFileSize, kWorldFields);
 }
 
 std::vector<uint8_t> encodeSavedGame(const GameState& state) {
-    std::vector<uint8_t> out;
-    out.reserve(kSavedGameSize);
-    ByteWriter writer(out);
-    transferSavedGame(writer, state);
-    return out;
+    return encodeWith(state, kSavedGameSize, kSavedGameFields);
 }
 
 void decodeSavedGame(const std::vector<uint8_t>& bytes, GameState& state) {
-    decodeOver(bytes, state, encodeSavedGame, [](ByteReader& reader, GameState& s) { transferSavedGame(reader, s); });
+    decodeWith(bytes, state, kSavedGameSize, kSavedGameFields);
 }
