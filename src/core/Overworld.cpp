@@ -284,23 +284,28 @@ PassResult runPass(Game& game, OverworldLoop& loop) {
 
 }  // namespace
 
-void setNormalView(GameState& state) {
-    state.viewCols = 7;
-    state.viewRows = 5;
-    state.viewPartyCol = 3;
-    state.viewPartyRow = 2;
-    state.viewScreenX = 8;
-    state.viewScreenY = 14;
+namespace {
+
+struct ViewForm {
+    uint8_t cols, rows, partyCol, partyRow, screenX, screenY;
+};
+constexpr ViewForm kNormalView{7, 5, 3, 2, 8, 14};
+constexpr ViewForm kCloseView{5, 3, 2, 1, 40, 46};
+
+void setViewForm(GameState& state, const ViewForm& form) {
+    state.viewCols = form.cols;
+    state.viewRows = form.rows;
+    state.viewPartyCol = form.partyCol;
+    state.viewPartyRow = form.partyRow;
+    state.viewScreenX = form.screenX;
+    state.viewScreenY = form.screenY;
 }
 
-void setCloseView(GameState& state) {
-    state.viewCols = 5;
-    state.viewRows = 3;
-    state.viewPartyCol = 2;
-    state.viewPartyRow = 1;
-    state.viewScreenX = 40;
-    state.viewScreenY = 46;
-}
+}  // namespace
+
+void setNormalView(GameState& state) { setViewForm(state, kNormalView); }
+
+void setCloseView(GameState& state) { setViewForm(state, kCloseView); }
 
 PlayEnd runOverworld(Game& game) {
     OverworldLoop loop;
