@@ -18,6 +18,12 @@
 
 namespace {
 
+// The rows' labels end left of the row strip, where the game lays its
+// selection frame; the two longest troop names are shortened to fit.
+const char* const kDepotTroopLabels[5] = {"EISSTOCKWERFER", "KETTENSCHWINGER", "SCHNEEBALLWERFER", "SKISTOCKSTECHER",
+                                          "FAHRERINNEN"};
+constexpr int kLabelX = 2;
+
 struct DepotPage {
     std::string picture;
     std::string title;     // over the right-hand top corner
@@ -42,7 +48,8 @@ std::vector<uint8_t> depotPicture(const BuildContext& context, const DepotPage& 
     drawInterior(canvas, canvas.bounds(), 188, page.wall, page.stone, page.troops ? 81 : 83);
     const Rect rows = areaOf(page.picture, "rows");
     const int firstRow = areaOf(page.picture, "place 0").y0, rowCount = page.troops ? 5 : 8;
-    const Rect shelf{2, firstRow - 14, 222, std::min(199, rows.y1 + 8)};
+    // The shelf runs off the left edge so that the labels start close to it.
+    const Rect shelf{-4, firstRow - 14, 222, std::min(199, rows.y1 + 8)};
     drawPanel(canvas, shelf, ramp::kWood, ramp::kWood.at(6));
 
     // Column headings above the rows.
@@ -56,7 +63,7 @@ std::vector<uint8_t> depotPicture(const BuildContext& context, const DepotPage& 
         }
         drawWarmWindow(canvas, {150, 12, 180, 40});
     }
-    drawShadowedLabel(canvas, page.placeSide, 8, headingY, tone::kGoldText);
+    drawShadowedLabel(canvas, page.placeSide, kLabelX, headingY, tone::kGoldText);
     drawShadowedLabel(canvas, "PARTEI", 190 - labelWidth("PARTEI"), headingY, tone::kGoldText);
     drawButton(canvas, areaOf(page.picture, "to the party"), "", look::kIce);
     drawArrowHead(canvas, areaOf(page.picture, "to the party").grown(-3), Arrow::Right, colour::kWhite);
@@ -65,14 +72,13 @@ std::vector<uint8_t> depotPicture(const BuildContext& context, const DepotPage& 
 
     for (int row = 0; row < rowCount; ++row) {
         const int y = firstRow + 21 * row;
-        const std::string name = page.troops ? kTroopNames[row] : kGoodsNames[row];
+        const std::string name = page.troops ? kDepotTroopLabels[row] : kGoodsNames[row];
         drawNumberWell(canvas, 40, y, 5);
         drawNumberWell(canvas, 190, y, 5, true);
-        // Troop names are long and run over the strip, so their slots start lower.
-        const Rect slot{99, page.troops ? y - 1 : y - 5, 132, y + 12};
+        const Rect slot{99, y - 5, 132, y + 12};
         drawButton(canvas, slot, "", look::kWood);
         drawRowPicture(canvas, page, row, slot);
-        drawShadowedLabel(canvas, name, 8, y - 10, tone::kCaption);
+        drawShadowedLabel(canvas, name, kLabelX, y - 10, tone::kCaption);
     }
 
     // The keypad with its display, and the exit below it.
