@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -147,6 +148,18 @@ TEST(RenderSongCommand, WritesTheSongAsAWavFile) {
     for (size_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<int16_t>(bytes[44 + 2 * i] | (bytes[45 + 2 * i] << 8));
     EXPECT_GT(rms(samples, 0, samples.size()), 400.0);
+
+    // Without a length it writes one pass of the song and says how long it is.
+    const std::filesystem::path pass = dir.path() / "pass.wav", said = dir.path() / "said.txt";
+    const std::string onePass = std::string(FROSTMARK_DATAGEN) + " render-song \"" + FROSTMARK_DATA_DIR +
+                                "/EIS5.CMF\" \"" + pass.string() + "\" > \"" + said.string() + "\"";
+    ASSERT_EQ(std::system(onePass.c_str()), 0);
+    const uint32_t passMs = measureSongMs(readBytes(std::filesystem::path(FROSTMARK_DATA_DIR) / "EIS5.CMF"), 3600000);
+    EXPECT_EQ(readBytes(pass).size(), 44u + 2 * (size_t(passMs) * kRenderSampleRate / 1000));
+    const std::vector<uint8_t> line = readBytes(said);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "EIS5.CMF: one pass lasts %.3f s\n", passMs / 1000.0);
+    EXPECT_EQ(std::string(line.begin(), line.end()), expected);
 
     EXPECT_NE(std::system((std::string(FROSTMARK_DATAGEN) + " render-song 2>/dev/null").c_str()), 0);
 }

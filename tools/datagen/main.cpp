@@ -1,4 +1,5 @@
 // datagen: makes the default data set from data/.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -15,7 +16,7 @@ namespace {
 
 int usage() {
     std::fprintf(stderr, "usage: datagen build --source DIR --out DIR\n"
-                         "       datagen render-song FILE.CMF OUT.wav [seconds]\n"
+                         "       datagen render-song FILE.CMF OUT.wav [seconds, else one pass]\n"
                          "       datagen check-world FILE | world-to-text FILE DIR | world-from-text DIR FILE"
                          " [--source DIR]\n");
     return 2;
@@ -44,7 +45,8 @@ int build(const std::filesystem::path& source, const std::filesystem::path& out)
     return 0;
 }
 
-// Plays a song on our FM driver into a WAV file, looping as in the game.
+// Plays a song on our FM driver into a WAV file: one pass, or as many
+// seconds as asked, looping as in the game. Says how long one pass lasts.
 int renderSongFile(const std::filesystem::path& song, const std::filesystem::path& wav, double seconds) {
     std::ifstream in(song, std::ios::binary);
     const std::vector<uint8_t> cmf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -52,7 +54,12 @@ int renderSongFile(const std::filesystem::path& song, const std::filesystem::pat
         std::fprintf(stderr, "datagen: cannot read %s\n", song.string().c_str());
         return 1;
     }
-    const SongRendering rendering = renderSong(cmf, static_cast<size_t>(seconds * kRenderSampleRate));
+    constexpr uint32_t kLongestPassMs = 3600 * 1000;
+    const uint32_t passMs = measureSongMs(cmf, kLongestPassMs);
+    std::printf("%s: one pass lasts %.3f s\n", song.filename().string().c_str(), passMs / 1000.0);
+    const size_t frames = seconds > 0 ? static_cast<size_t>(seconds * kRenderSampleRate)
+                                      : std::max<size_t>(1, size_t(passMs) * kRenderSampleRate / 1000);
+    const SongRendering rendering = renderSong(cmf, frames);
     if (!writeWav(wav, rendering.samples, kRenderSampleRate)) {
         std::fprintf(stderr, "datagen: cannot write %s\n", wav.string().c_str());
         return 1;
@@ -67,8 +74,8 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     if (command == "render-song") {
         if (argc < 4 || argc > 5) return usage();
-        const double seconds = argc == 5 ? std::atof(argv[4]) : 60.0;
-        if (!(seconds > 0 && seconds <= 3600)) return usage();
+        const double seconds = argc == 5 ? std::atof(argv[4]) : 0;  // 0: one pass
+        if (argc == 5 && !(seconds > 0 && seconds <= 3600)) return usage();
         return renderSongFile(argv[2], argv[3], seconds);
     }
     std::filesystem::path source = "data", out = "build/data";
