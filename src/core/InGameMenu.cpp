@@ -2,7 +2,6 @@
 
 #include <string>
 
-
 #include "core/GameFiles.h"
 #include "core/MainMenu.h"
 #include "core/SceneFrame.h"
@@ -46,6 +45,10 @@ InGameMenuOutcome runInGameMenu(Game& game) {
     case MenuChoice::LoadGame:
         wipeToColour(game, 0, kSceneWipeDelayMs);
         if (chooseFile(game, kLoadFile, "*.EST") == kFileChosen) readSavedGame(game, game.fileNameBuffer());
+        // Black and the overlay sheet here, and once more on the way back to play.
+        hideMouse(game);
+        wipeToColour(game, 0, kSceneWipeDelayMs);
+        reloadOverlaySheet(game);
         return returnToPlay(game);
     case MenuChoice::SaveGame: {
         wipeToColour(game, 0, kSceneWipeDelayMs);

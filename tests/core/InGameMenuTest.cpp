@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "core/GameFiles.h"
 #include "core/HandWorld.h"
@@ -87,6 +89,58 @@ TEST_F(InGameMenuTest, ANewGameStartsOnAGoodWorldOnly) {
     EXPECT_EQ(state().viewX, 5);
     EXPECT_EQ(state().tickCount, 0);
     EXPECT_EQ(state().lastTickTime, static_cast<int32_t>(platform().calendarSeconds()));
+}
+
+// Keeps the names of the files read and counts the wipe steps of 5 ms.
+class FileLogPlatform : public HeadlessPlatform {
+public:
+    using HeadlessPlatform::HeadlessPlatform;
+    std::optional<FileContents> readFile(FileArea area, const std::string& name, size_t maxBytes) override {
+        reads.push_back(name);
+        return HeadlessPlatform::readFile(area, name, maxBytes);
+    }
+    void delayMs(int ms) override {
+        if (ms == 5) ++wipeSteps;
+        HeadlessPlatform::delayMs(ms);
+    }
+    std::vector<std::string> reads;
+    int wipeSteps = 0;
+};
+
+class InGameMenuScreensTest : public BasicGameFixture<FileLogPlatform> {};
+
+// Each way through the menu wipes the screen and brings back the overlay
+// sheet as often as the menu always did; loading does both twice after the
+// selector, once before the way back to play and once on it.
+TEST_F(InGameMenuScreensTest, WipesAndOverlaySheetsOnEachWayBack) {
+    GameState land;
+    fillLand(land, 1, 1, 99, 99);
+    writeDataFile("B.WLD", encodeWorld(land));
+    struct Case {
+        const char* what;
+        std::string lines;
+        int wipes;
+        int overlaySheets;
+    };
+    const Case cases[] = {
+        {"right click", "rclick 100 27\n", 1, 1},
+        {"new game cancelled", kNewGame + kFileCancel, 2, 1},
+        {"new game", kNewGame + fileRow(0) + kFileMain, 3, 2},
+        {"load cancelled", kLoadGame + kFileCancel, 3, 2},
+        {"load", kLoadGame + fileRow(0) + kFileMain, 3, 2},
+        {"save cancelled", kSaveGame + kFileCancel, 2, 1},
+        {"save over a listed file", kSaveGame + fileRow(0) + kFileMain, 2, 1},
+    };
+    writeSavedGame(game(), "ALT.EST");
+    for (const Case& c : cases) {
+        platform().reads.clear();
+        platform().wipeSteps = 0;
+        script(c.lines);
+        EXPECT_EQ(runInGameMenu(game()), InGameMenuOutcome::ReturnToPlay) << c.what;
+        EXPECT_EQ(platform().wipeSteps, 100 * c.wipes) << c.what;
+        const auto& reads = platform().reads;
+        EXPECT_EQ(std::count(reads.begin(), reads.end(), "EISK2.MCP"), c.overlaySheets) << c.what;
+    }
 }
 
 }  // namespace
