@@ -44,6 +44,22 @@ constexpr uint8_t kDungeon = 153;
 constexpr uint8_t kDigitPlace = 156;
 }  // namespace Kind
 
+// The names of the goods, troop types and conversation topics, cp437. Goods
+// entry 8 stands for payment in chips at the recruiting office; troop types
+// 6 and 7 have no name of their own.
+constexpr std::array<const char*, kGoodsCount + 1> kGoodsNames = {
+    "EIS AM STIEL", "EISBECHER", "STIEL AM EIS",    "KAMINFEUER", "NATUREIS",
+    "EISWEIN",      "GOLDBARREN", "ALLES MOEGLICHE", "KOHLE",
+};
+constexpr std::array<const char*, kTroopTypeCount> kTroopTypeNames = {
+    "EISSTOCKWERFER",       "SCHNEEKETTENSCHWINGER", "SCHNEEBALLWERFER", "SKISTOCKSTECHER",
+    "SCHLITTENFAHRERINNEN", "ARBEITER",              "-",                "-",
+};
+constexpr std::array<const char*, 11> kTopicNames = {
+    " ",     "Erzaehle von dir ...", "Zeitmaschine", "Eisplanet", "Leute", "Waren",
+    "Sekte", "Willst du mitkommen?", "Kaelte",       "Arret",     "Banden",
+};
+
 struct WorldObject {
     uint8_t kind = 0;
     std::array<char, 9> name{};  // zero-terminated, at most 8 letters

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "support/GameFixture.h"
@@ -116,6 +117,20 @@ TEST_F(WorldTest, RandomBelowScalesOneFifteenBitDraw) {
         const int r = twin.next();
         EXPECT_EQ(randomBelow(game(), k), static_cast<int>(static_cast<int64_t>(r) * k / 32768)) << k;
     }
+}
+
+// The scenes print these names as they stand; the game writes umlauts out.
+TEST(NameTables, GoodsTroopsAndTopicsAsTheGameSpellsThem) {
+    const std::vector<std::string> goods = {"EIS AM STIEL", "EISBECHER", "STIEL AM EIS", "KAMINFEUER", "NATUREIS",
+                                            "EISWEIN", "GOLDBARREN", "ALLES MOEGLICHE", "KOHLE"};
+    const std::vector<std::string> troops = {"EISSTOCKWERFER", "SCHNEEKETTENSCHWINGER", "SCHNEEBALLWERFER",
+                                             "SKISTOCKSTECHER", "SCHLITTENFAHRERINNEN", "ARBEITER", "-", "-"};
+    const std::vector<std::string> topics = {" ",     "Erzaehle von dir ...", "Zeitmaschine", "Eisplanet",
+                                             "Leute", "Waren", "Sekte", "Willst du mitkommen?", "Kaelte",
+                                             "Arret", "Banden"};
+    EXPECT_EQ(std::vector<std::string>(kGoodsNames.begin(), kGoodsNames.end()), goods);
+    EXPECT_EQ(std::vector<std::string>(kTroopTypeNames.begin(), kTroopTypeNames.end()), troops);
+    EXPECT_EQ(std::vector<std::string>(kTopicNames.begin(), kTopicNames.end()), topics);
 }
 
 TEST(RandomGenerator, SameSeedSameDraws) {
