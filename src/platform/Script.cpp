@@ -160,8 +160,11 @@ void ScriptPlayer::startCommand(const ScriptCommand& command) {
             break;
         }
         case ScriptOp::Hold:
+            // Up at the place first, as a click: a game that reads the
+            // position just before the buttons sees the press there.
             x_ = command.x;
             y_ = command.y;
+            phases_.push_back(Phase{});
             phases_.push_back(Phase{1, command.amount, true});
             phases_.push_back(Phase{});
             break;

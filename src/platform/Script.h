@@ -2,7 +2,7 @@
 // Shared by both backends. One command per line:
 //
 //   click X Y | rclick X Y | bclick X Y   a click at screen pixel (X, Y)
-//   hold X Y N                            left button down for N reads, then up
+//   hold X Y N                            as a click, the button down for N reads
 //   move X Y                              the mouse goes to (X, Y)
 //   key K                                 a character, Enter, Esc, Backspace,
 //                                         Delete, Space or #N for the byte N

@@ -97,9 +97,9 @@ MouseReading waitForClickStyle(Platform& platform) {
     }
 }
 
-TEST(ScriptPlayer, EachClickIsSeenOnceByAClickWait) {
-    Scripted s("click 10 20\nrclick 30 40\nbclick 319 199\nclick 10 20\n");
-    const MouseReading expected[] = {{20, 20, 1}, {60, 40, 2}, {638, 199, 3}, {20, 20, 1}};
+TEST(ScriptPlayer, EachClickAndHoldIsSeenOnceByAClickWaitWhereItIs) {
+    Scripted s("click 10 20\nrclick 30 40\nbclick 319 199\nmove 5 5\nhold 100 120 5\nclick 10 20\n");
+    const MouseReading expected[] = {{20, 20, 1}, {60, 40, 2}, {638, 199, 3}, {200, 120, 1}, {20, 20, 1}};
     for (const MouseReading& want : expected) {
         const MouseReading got = waitForClickStyle(s.platform);
         EXPECT_EQ(got.x, want.x);
@@ -130,7 +130,7 @@ TEST(ScriptPlayer, EveryPhaseLastsItsReads) {
     std::vector<int> buttons;
     EXPECT_THROW(
         for (;;) buttons.push_back(s.platform.readMouse().buttons), QuitRequested);
-    EXPECT_EQ(buttons, (std::vector<int>{1, 1, 1, 0, 0, 1, 0, 0, 2, 0, 0}));
+    EXPECT_EQ(buttons, (std::vector<int>{0, 1, 1, 1, 0, 0, 1, 0, 0, 2, 0, 0}));
 }
 
 TEST(ScriptPlayer, KeysArriveWhenTheirLineIsReached) {

@@ -34,6 +34,7 @@ TEST_F(InputTest, ClickReportsPositionAndButtons) {
 
 TEST_F(InputTest, HeldButtonMustBeReleasedAndPressedAgain) {
     script("hold 10 20 30\nmove 200 100\nclick 150 60\nwait 10\n");
+    platform().readMouse();  // the hold's first read: up at its place
     waitForClick(game());
     EXPECT_EQ(game().input.mouseX, 150);
     EXPECT_EQ(game().input.mouseY, 60);
@@ -161,6 +162,7 @@ TEST_F(ClickMusicTest, EndedSongStartsAgainOnlyWhileWaitingForThePress) {
     music.musicStatus = 0;  // the song has ended
     // The button is held for 40 reads of the release phase, one ms each.
     script("hold 10 10 40\nwait 30\nclick 50 50\nwait 10\n");
+    platform().readMouse();  // the hold's first read: up at its place
     const uint32_t start = platform().now();
 
     waitForClick(game());
