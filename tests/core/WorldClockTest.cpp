@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "core/HandWorld.h"
 #include "support/GameFixture.h"
 
@@ -40,6 +42,68 @@ TEST_F(WorldClockTest, MarchingEndsNextToTheTargetWithItsDirection) {
         // unexplored as it was.
         EXPECT_EQ(overlayAt(state(), 10, 10), kExplored);
         EXPECT_EQ(overlayAt(state(), c.expectedX, c.expectedY), 30);
+    }
+}
+
+// A seed whose draws of 0..199 open with the given values: the first picks
+// the order of the two steps toward the target, the second the way out when
+// both are blocked.
+uint32_t seedDrawing(std::initializer_list<int> draws) {
+    for (uint32_t seed = 1; seed < 10000000; ++seed) {
+        Random probe;
+        probe.seed(seed);
+        bool match = true;
+        for (const int draw : draws) match = match && probe.below(200) == draw;
+        if (match) return seed;
+    }
+    ADD_FAILURE() << "no seed found";
+    return 0;
+}
+
+TEST_F(WorldClockTest, UpToADrawOf100TheUpOrDownStepIsTriedFirst) {
+    for (const int draw : {0, 100, 101, 199}) {
+        state().objectMap.fill(0);
+        placeObject(state(), 1, Kind::kSalanUnit, 10, 10, 30);
+        placeObject(state(), 2, Kind::kCastle, 14, 14, 24);
+        game().random.seed(seedDrawing({draw}));
+        marchStep(game(), 1, 2);
+        const Cell expected = draw <= 100 ? Cell{10, 11} : Cell{11, 10};
+        EXPECT_EQ(cellOf(1).x, expected.x) << draw;
+        EXPECT_EQ(cellOf(1).y, expected.y) << draw;
+    }
+}
+
+// Both steps toward the target lie in the sea; the second draw names the
+// sides tried, in their order.
+TEST_F(WorldClockTest, BlockedTowardTheTargetTheSecondDrawPicksTheSidesTried) {
+    struct Case {
+        int targetX, targetY;  // diagonal, so both steps toward it exist
+        int draw;
+        int expectedX, expectedY;
+    };
+    const Case cases[] = {
+        // Down-right blocked: above 150 only right, which is sea too.
+        {14, 14, 151, 10, 10},
+        {14, 14, 150, 9, 10},  // left, then right
+        {14, 14, 51, 9, 10},   // down, left, right
+        {14, 14, 50, 10, 9},   // up first
+        // Up-left blocked.
+        {6, 6, 101, 11, 10},  // left fails, right
+        {6, 6, 100, 10, 11},  // down first
+        {6, 6, 0, 10, 11},    // up fails, down
+    };
+    for (const Case& c : cases) {
+        fillLand(state(), 1, 1, 99, 99);
+        state().objectMap.fill(0);
+        placeObject(state(), 1, Kind::kSalanUnit, 10, 10, 30);
+        placeObject(state(), 2, Kind::kCastle, c.targetX, c.targetY, 24);
+        const int stepX = c.targetX > 10 ? 1 : -1, stepY = c.targetY > 10 ? 1 : -1;
+        state().terrainMap[cellIndex(10 + stepX, 10)] = kSea;
+        state().terrainMap[cellIndex(10, 10 + stepY)] = kSea;
+        game().random.seed(seedDrawing({0, c.draw}));
+        marchStep(game(), 1, 2);
+        EXPECT_EQ(cellOf(1).x, c.expectedX) << c.targetX << " " << c.draw;
+        EXPECT_EQ(cellOf(1).y, c.expectedY) << c.targetX << " " << c.draw;
     }
 }
 
