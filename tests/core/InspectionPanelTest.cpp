@@ -99,6 +99,37 @@ TEST_F(InspectionPanelTest, ScrollingKeepsTheFirstRowInTheList) {
         EXPECT_EQ(scrollInspection(c.top, c.count, c.clickY), c.next) << c.top << " " << c.clickY;
 }
 
+// Where the panel writes its row number and the columns of a row, and in
+// which colours; every glyph is a solid block here.
+TEST_F(InspectionPanelTest, RowsAreWrittenInTheirColumnsAndColours) {
+    GameState& state = game().state;
+    game().fontTable.fill(0x1F);
+    placeObject(state, 1, Kind::kPantraCastle, 15, 10, 22, "PANTRA");
+    placeObject(state, 2, 3, 20, 5, 3, "HAFEN");  // a town not yet known: "--"
+    script(click(200, 130));
+    showInspectionPanel(game());
+    const uint8_t* screen = platform().screen();
+    const auto at = [&](int x, int y) { return int(screen[y * kScreenWidth + x]); };
+    EXPECT_EQ(at(24, 10), 32);  // the number of the first row shown
+    struct Case {
+        int y;
+        int name, x, yColumn, label;  // colours at the start of each column, 0 = nothing
+    };
+    const Case cases[] = {
+        {36, 255, 40, 40, 255},  // Pantra's castle
+        {47, 255, 40, 40, 0},    // the town, its label blank
+        {58, 255, 40, 40, 0},    // no third entry: "???" and "--"
+        {91, 255, 40, 40, 0},    // the sixth row
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(at(24, c.y), c.name) << c.y;
+        EXPECT_EQ(at(80, c.y), c.x) << c.y;
+        EXPECT_EQ(at(98, c.y), c.yColumn) << c.y;
+        EXPECT_EQ(at(118, c.y), c.label) << c.y;
+        EXPECT_EQ(at(24, c.y - 1), 0) << c.y;  // rows are 11 pixels apart, 8 high
+    }
+}
+
 TEST_F(InspectionPanelTest, HiddenSpotFillsTheTroopsAndTheCloseButtonEnds) {
     GameState& state = game().state;
     state.partyTroops[7] = 3;

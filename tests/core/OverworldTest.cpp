@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/CrystalsDisplay.h"
 #include "core/HandWorld.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "support/GameFixture.h"
+#include "support/RecordingPlatform.h"
 
 namespace {
 
@@ -88,6 +90,44 @@ TEST_F(OverworldTest, ThePartyCellIsExploredAndItsObjectKnown) {
     // Seen sea needs no exploring; seen land does.
     EXPECT_EQ(overlayAt(state(), 49, 49), kExplored);
     EXPECT_EQ(overlayAt(state(), 49, 50), 0);
+}
+
+// Only the overlay tiles of places with a record of their own make the party
+// look the object up: its name goes into the top line and it becomes known.
+TEST_F(OverworldTest, TheTopLineNamesTheObjectOnlyUnderTheTilesOfPlaces) {
+    game().fontTable.fill(0x1F);  // every glyph a solid block
+    const std::vector<int> named = {1, 8, 11, 15, 20, 22, 24, 30, 32, 37, 40, 42};
+    const std::vector<int> unnamed = {9, 10, 16, 19, 23, 25, 29, 33, 36, 38, 39, 43};
+    for (const std::vector<int>* tiles : {&named, &unnamed}) {
+        for (const int tile : *tiles) {
+            WorldObject& town = placeObject(state(), 9, 2, 50, 50, static_cast<uint8_t>(tile), "HAFEN");
+            play("wait 10\n");
+            const bool expected = tiles == &named;
+            EXPECT_EQ(town.known, expected ? 1 : 0) << tile;
+            EXPECT_EQ(platform().screen()[1 * kScreenWidth + 40] == 255, expected) << tile;
+        }
+    }
+}
+
+TEST_F(OverworldTest, HiddenFogDrawsNoMarkersButSeenSeaIsStillExplored) {
+    uint8_t* overlaySheet = game().page(3);
+    for (int y = 32; y < 64; ++y)
+        for (int x = 0; x < 32; ++x) overlaySheet[y * kScreenWidth + x] = 99;  // the unexplored marker
+    state().terrainMap[cellIndex(48, 50)] = kSea;
+    for (const uint8_t hidden : {0, 1}) {
+        overlayAt(state(), 48, 50) = 0;
+        overlayAt(state(), 49, 50) = 0;
+        state().fogHidden = hidden;
+        play("wait 10\n");
+        const uint8_t* screen = platform().screen();
+        // (49, 50) is the land left of the party's cell, (48, 50) the sea
+        // before it, marked only until its first pass had seen it.
+        EXPECT_EQ(screen[90 * kScreenWidth + 80] == 99, hidden == 0) << int(hidden);
+        EXPECT_NE(screen[90 * kScreenWidth + 50], 99) << int(hidden);
+        EXPECT_EQ(screen[90 * kScreenWidth + 110] == 99, false) << int(hidden);  // the party's own cell
+        EXPECT_EQ(overlayAt(state(), 49, 50), 0) << int(hidden);
+        EXPECT_EQ(overlayAt(state(), 48, 50), kExplored) << int(hidden);
+    }
 }
 
 TEST_F(OverworldTest, CloseViewAndBackReturnToTheSameWindow) {
@@ -280,6 +320,29 @@ TEST_F(OverworldTest, HotspotsAreOutlinedOnlyWhenAsked) {
         EXPECT_EQ(screen[2] == 255, outline);
         EXPECT_EQ(screen[183 * kScreenWidth + 38] == 255 || screen[184 * kScreenWidth + 38] == 255, outline);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using CrystalsDisplayTest = BasicGameFixture<RecordingPlatform>;
+
+// "DU HAST 12345 KRISTALLE" is 23 bytes: typed centred, it starts at x 99.
+TEST_F(CrystalsDisplayTest, TheCountIsTypedCentredOnLine180) {
+    game().fontTable.fill(0x1F);  // every glyph a solid block
+    game().state.counters[8] = 12345;
+    platform().recordScreens = true;
+    script(click(160, 100));
+    showCrystals(game());
+    bool typed = false, strayed = false;
+    for (const Page& shown : platform().screensAtDelays) {
+        typed = typed || shown[180 * kScreenWidth + 99] == 255;
+        strayed = strayed || shown[180 * kScreenWidth + 98] == 255 || shown[179 * kScreenWidth + 99] == 255 ||
+                  shown[180 * kScreenWidth + 227] == 255;
+    }
+    EXPECT_TRUE(typed);
+    EXPECT_FALSE(strayed);
 }
 
 }  // namespace
