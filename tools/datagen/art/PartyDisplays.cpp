@@ -25,7 +25,7 @@ const FigureLook kGangster{ramp::kWood, ramp::kStone, Hat::Fur, 0, true};
 void drawTroopRows(Canvas& canvas, const std::string& picture, int figureX = 0) {
     for (int troop = 0; troop < 5; ++troop) {
         const Rect number = areaOf(picture, "troop " + std::to_string(troop));
-        drawShadowedLabel(canvas, kTroopNames[troop], number.x0, number.y0 - 10, tone::kCaption);
+        drawShadowedLabel(canvas, kTroopTypeNames[troop], number.x0, number.y0 - 10, tone::kCaption);
         drawNumberWell(canvas, number.x0, number.y0, 5);
         if (figureX > 0) drawFigure(canvas, figureX, number.y1 + 3, 17, {kTroopCoats[troop], ramp::kWood, Hat::Hood, 0, false});
     }
@@ -76,7 +76,7 @@ std::vector<uint8_t> scoutReport(const BuildContext& context, const std::string&
     const Rect workers = areaOf(picture, "workers"), last = areaOf(picture, "troop 4");
     const Rect strength = areaOf(picture, "strength");
     drawPanel(canvas, {workers.x0 - 8, workers.y0 - 14, 196, last.y1 + 7}, ramp::kSteel, tone::kPlate);
-    drawShadowedLabel(canvas, kTroopNames[5], workers.x0, workers.y0 - 10, tone::kCaption);
+    drawShadowedLabel(canvas, kTroopTypeNames[5], workers.x0, workers.y0 - 10, tone::kCaption);
     drawNumberWell(canvas, workers.x0, workers.y0, 5);
     drawTroopRows(canvas, picture);
     drawPanel(canvas, {strength.x0 - 36, strength.y0 - 14, strength.x1 + 10, strength.y1 + 6}, ramp::kSteel, tone::kPlate);
@@ -175,7 +175,7 @@ std::vector<uint8_t> makeStatusPage(const BuildContext& context) {
     for (int troop = 0; troop < 5; ++troop) {
         const int y = 17 + 13 * troop;
         drawNumberWell(canvas, 65, y, 5, true);
-        drawLabel(canvas, kTroopNames[troop], 70, y, tone::kCaption);
+        drawLabel(canvas, kTroopTypeNames[troop], 70, y, tone::kCaption);
     }
     for (int goods = 0; goods < 8; ++goods) {
         const int y = 82 + 13 * goods;

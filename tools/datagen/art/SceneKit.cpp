@@ -7,10 +7,6 @@
 #include "datagen/art/Shading.h"
 #include "datagen/art/Widgets.h"
 
-const std::array<const char*, 8> kGoodsNames = {"EIS AM STIEL", "EISBECHER", "STIEL AM EIS", "KAMINFEUER",
-                                                 "NATUREIS",     "EISWEIN",   "GOLDBARREN",   "ALLES MOEGLICHE"};
-const std::array<const char*, 6> kTroopNames = {"EISSTOCKWERFER",  "SCHNEEKETTENSCHWINGER", "SCHNEEBALLWERFER",
-                                                "SKISTOCKSTECHER", "SCHLITTENFAHRERINNEN",  "ARBEITER"};
 const std::array<Ramp, 5> kTroopCoats = {ramp::kIce, ramp::kSteel, ramp::kSnow, ramp::kPine, ramp::kRed};
 
 void drawWinterLandscape(Canvas& canvas, Rect area, int horizon, uint32_t seed) {

@@ -7,13 +7,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/GameState.h"  // the names of the goods and troop types
 #include "datagen/Palette.h"
 #include "datagen/art/Canvas.h"
 #include "datagen/art/Dialog.h"
 
-// The game's names of the eight goods and of the six troop types.
-extern const std::array<const char*, 8> kGoodsNames;
-extern const std::array<const char*, 6> kTroopNames;
 // The coat colour each troop type wears where it is pictured.
 extern const std::array<Ramp, 5> kTroopCoats;
 
