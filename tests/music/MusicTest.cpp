@@ -9,7 +9,10 @@
 
 #include "core/HandWorld.h"
 #include "core/Overworld.h"
+#include "core/Program.h"
+#include "core/StartMenu.h"
 #include "music/FmFixtures.h"
+#include "music/SongHeader.h"
 #include "platform/FmDriver.h"
 #include "screen/Input.h"
 #include "support/GameFixture.h"
@@ -294,6 +297,40 @@ TEST_F(MusicCalls, WithoutADriverTheSwitchDoesNothing) {
     serviceMusic(game());
     EXPECT_EQ(game().music.musicOn, 0);
     EXPECT_TRUE(driver().calls.empty());
+}
+
+// Every song is told apart by its clock rate; the song started last is the
+// one whose clock was set last.
+TEST_F(MusicCalls, StartUpPlayAndTheEndOfTheGameEachStartTheirSong) {
+    for (int song = 0; song < kSongCount; ++song) writeSong(song, cmfFile({0x00, 0xFF, 0x2F, 0x00}, 100 + song));
+    const auto lastStarted = [&]() {
+        for (auto call = driver().calls.rbegin(); call != driver().calls.rend(); ++call)
+            for (int song = 0; song < kSongCount; ++song)
+                if (*call == "clock " + std::to_string(clockRateDivisor(static_cast<uint16_t>(100 + song))))
+                    return song;
+        return -1;
+    };
+    GameState& state = game().state;
+    fillLand(state, 1, 1, 99, 99);
+    state.viewX = 47;
+    state.viewY = 48;
+
+    EXPECT_THROW(runProgram(game()), QuitRequested);  // the script ends in the title scene
+    EXPECT_EQ(lastStarted(), 0) << "start-up";
+    struct Case {
+        uint8_t gameOver;
+        const char* what;
+    };
+    for (const Case& c : {Case{1, "defeat"}, Case{2, "victory"}}) {
+        startPlay(game());
+        EXPECT_EQ(lastStarted(), 1) << "the start of play";
+        state.gameOver = c.gameOver;
+        try {
+            runOverworld(game());
+        } catch (const QuitRequested&) {
+        }
+        EXPECT_EQ(lastStarted(), 0) << c.what;
+    }
 }
 
 // The headless backend's own driver plays into silence on the virtual clock.
