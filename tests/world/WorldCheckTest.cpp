@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "core/World.h"
@@ -215,6 +216,39 @@ TEST(WorldCheck, CatchesEachBrokenRule) {
         {"Salan's castle placed early", [](GameState& w) { addObject(w, Kind::kSalanOwnCastle, 34, 40, 40); },
          "made by the new world order"},
         {"record 0 in use", [](GameState& w) { w.objectTable[0].kind = 1; }, "record 0 must stay empty"},
+        {"unnamed town", [](GameState& w) { setName(w.objectTable[recordsOfKind(w, 1)[0]], ""); }, "has no name"},
+        {"two friendly castles",
+         [](GameState& w) {
+             int left = 0;
+             for (int n : recordsOfKind(w, Kind::kCastle))
+                 if (w.objectTable[n].status <= 4 && ++left > 2) removeObject(w, n);
+         },
+         "only 2 friendly castles"},
+        {"camps with many kinds of fighters",
+         [](GameState& w) {
+             for (int n : recordsOfKind(w, Kind::kEnemyCamp)) {
+                 w.objectTable[n].value = 10;
+                 w.objectTable[n].troops = {2, 2, 2, 0, 0, 0, 0, 0};
+             }
+         },
+         "weak enough for the hired party"},
+        {"prince stronger than any muster",
+         [](GameState& w) {
+             for (int n : recordsOfKind(w, Kind::kCastle))
+                 if (w.objectTable[n].status > 4) {
+                     w.objectTable[n].value = 5000;
+                     break;
+                 }
+         },
+         "the party can muster from friendly castles and gangs"},
+        {"no recruits left for the finale",
+         [](GameState& w) {
+             for (int kind : {2, 4, 5})
+                 for (int n : recordsOfKind(w, kind)) w.objectTable[n].troops.fill(0);
+         },
+         "recruits, fewer than the"},
+        {"Salan's keep painted on the map", [](GameState& w) { w.objectMap[cellIndex(40, 40)] = 35; },
+         "part of the Salan's castle"},
         {"stock above the limit", [](GameState& w) { w.objectTable[recordsOfKind(w, 2)[0]].goods[1] = 65001; },
          "goods 1 above 65,000"},
     };
@@ -223,6 +257,42 @@ TEST(WorldCheck, CatchesEachBrokenRule) {
         GameState world = defaultWorld();
         c.breakIt(world);
         const std::string problems = joined(checkWorld(world, defaultTiles()));
+        EXPECT_NE(problems.find(c.message), std::string::npos) << problems;
+    }
+}
+
+TEST(WorldCheck, CatchesATileTableTheGameDisagreesWith) {
+    struct Case {
+        const char* what;
+        std::function<void(TileTable&)> breakIt;
+        const char* message;
+    };
+    const auto entry = [](TileTable& t, Sheet sheet, int tile) -> TileEntry& {
+        for (TileEntry& e : t.tiles)
+            if (e.sheet == sheet && e.tile == tile) return e;
+        throw std::logic_error("no such tile");
+    };
+    const Case cases[] = {
+        {"vehicle tile renamed", [&](TileTable& t) { entry(t, Sheet::Terrain, 4).name = "snow2"; },
+         "terrain tile 4 must be vehicle-up"},
+        {"camps off the merge tile",
+         [&](TileTable& t) {
+             entry(t, Sheet::Overlay, 31).kinds.clear();
+             entry(t, Sheet::Overlay, 5).kinds.push_back(Kind::kEnemyCamp);
+         },
+         "overlay tile 31 must be enemy-camp for kind 40 alone"},
+        {"towns that units would swallow", [&](TileTable& t) { entry(t, Sheet::Overlay, 30).kinds.push_back(1); },
+         "overlay tile 30 must be salan-unit for kind 90 alone"},
+        {"ruin tile moved", [&](TileTable& t) { entry(t, Sheet::Overlay, 23).name = "rubble"; },
+         "overlay tile 23 must be ruin"},
+        {"a kind the overworld cannot find", [&](TileTable& t) { entry(t, Sheet::Overlay, 25).kinds = {70}; },
+         "kind 70 wears overlay tile 25, which the overworld never looks up"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TileTable tiles = defaultTiles();
+        c.breakIt(tiles);
+        const std::string problems = joined(checkWorld(defaultWorld(), tiles));
         EXPECT_NE(problems.find(c.message), std::string::npos) << problems;
     }
 }

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <cstring>
+#include <deque>
+#include <map>
 #include <set>
 
 #include "core/World.h"
@@ -25,16 +26,52 @@ constexpr int kRecordsForRebuild = 1 + kDungeonCount;
 constexpr int kCampsForLoyalty = 8;
 constexpr int kWeakCampMen = 25;          // workers and fighters a hired party of 150 beats safely
 constexpr int kWeakCampFightersEach = 2;  // of each fighting type
+constexpr int kWeakCampFighters = 5;      // of all fighting types together
 constexpr int kCampWorkerLimit = 8191;    // eight times the sum must stay below 65,536
 constexpr int kSalanUnitsForEarlyMarch = 16;
 constexpr int kLowestTownStock = 2000;
 constexpr int kFewestTownsOfKindOne = 3;
-constexpr int kFewestFriendlyCastles = 2;
+constexpr int kFewestFriendlyCastles = 3;
+// The time machine takes the first five towns of kinds 1, 3 and 6 in record order.
+constexpr int kTownsTheTimeMachineTakes = 5;
+const std::set<int> kKindsTheTimeMachineTakes = {1, 3, 6};
 constexpr int kNeutralStatus = 4;
 
 const std::set<int> kRecordTiles = {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 20, 21, 22, 24, 30, 31, 32, 37, 40, 41, 42};
 const std::set<int> kKnownKinds = {0,  1,  2,  3,  4,  5,  6,  7,  8,   9,   30,  40,  41,  50,  51,  60,
                                    70, 80, 90, 91, 92, 100, 150, 151, 152, 153, 154, 155, 156};
+
+// Tiles whose numbers the game itself draws or writes: the table must give
+// them these pictures (and kinds), or the art and the game disagree.
+struct FixedTile {
+    Sheet sheet;
+    int tile;
+    const char* name;
+    std::vector<int> kinds;
+};
+const FixedTile kFixedTiles[] = {
+    {Sheet::Terrain, 3, "vehicle-left", {}},
+    {Sheet::Terrain, 4, "vehicle-up", {}},
+    {Sheet::Terrain, 5, "vehicle-right", {}},
+    {Sheet::Terrain, 6, "vehicle-down", {}},
+    {Sheet::Overlay, 0, "party", {}},
+    {Sheet::Overlay, 10, "unexplored", {}},
+    {Sheet::Overlay, 21, "camp-won", {Kind::kConqueredCamp}},
+    {Sheet::Overlay, 22, "castle", {Kind::kCastle}},
+    {Sheet::Overlay, 23, "ruin", {}},
+    {Sheet::Overlay, 27, "town-gone", {}},
+    {Sheet::Overlay, 30, "salan-unit", {Kind::kSalanUnit}},
+    {Sheet::Overlay, 31, "enemy-camp", {Kind::kEnemyCamp}},
+    {Sheet::Overlay, 32, "salan-castle", {Kind::kSalanCastle}},
+    {Sheet::Overlay, 34, "salan-keep-left", {Kind::kSalanOwnCastle}},
+    {Sheet::Overlay, 35, "salan-keep-middle", {}},
+    {Sheet::Overlay, 36, "salan-keep-right", {}},
+    {Sheet::Overlay, 37, "dungeon", {Kind::kDungeon}},
+};
+// Drawn by the new world order only; a fresh world never shows them.
+const std::set<int> kKeepTiles = {34, 35, 36};
+
+std::string sheetName(Sheet sheet) { return sheet == Sheet::Terrain ? "terrain" : "overlay"; }
 
 std::string at(Cell cell) { return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")"; }
 
@@ -43,6 +80,7 @@ public:
     Checker(const GameState& world, const TileTable& tiles) : world_(world), tiles_(tiles) {}
 
     std::vector<std::string> run() {
+        checkTileTable();
         checkTerrain();
         checkEdge();
         checkStartAndVehicle();
@@ -72,6 +110,13 @@ private:
 
     void report(const std::string& problem) { problems_.push_back(problem); }
 
+    static int fightersOf(const WorldObject& o) {
+        int fighters = 0;
+        for (int t = 0; t < 5; ++t) fighters += o.troops[t];
+        return fighters;
+    }
+    static int menOf(const WorldObject& o) { return o.value + fightersOf(o); }
+
     // Objects 1..319 that are in the world (kind not 0).
     template <typename Visit>
     void forEachObject(Visit visit) const {
@@ -83,6 +128,27 @@ private:
         int count = 0;
         forEachObject([&](int, const WorldObject& o) { count += o.kind == kind; });
         return count;
+    }
+
+    void checkTileTable() {
+        for (const FixedTile& fixed : kFixedTiles) {
+            const TileEntry* entry = tiles_.find(fixed.sheet, fixed.tile);
+            std::vector<int> kinds = entry ? entry->kinds : std::vector<int>{};
+            std::sort(kinds.begin(), kinds.end());
+            if (!entry || entry->name != fixed.name || kinds != fixed.kinds)
+                report("tiles.tsv: " + sheetName(fixed.sheet) + " tile " + std::to_string(fixed.tile) + " must be " +
+                       fixed.name +
+                       (fixed.kinds.empty() ? std::string(" and stand for no kind")
+                                            : " for kind " + std::to_string(fixed.kinds[0]) + " alone") +
+                       ": the game draws and writes that number itself");
+        }
+        for (const TileEntry& entry : tiles_.tiles) {
+            if (entry.sheet != Sheet::Overlay || kRecordTiles.count(entry.tile)) continue;
+            for (int kind : entry.kinds)
+                if (kind != Kind::kSalanOwnCastle)
+                    report("tiles.tsv: kind " + std::to_string(kind) + " wears overlay tile " +
+                           std::to_string(entry.tile) + ", which the overworld never looks up a record for");
+        }
     }
 
     void checkTerrain() {
@@ -138,6 +204,7 @@ private:
         forEachObject([&](int n, const WorldObject& o) {
             const size_t length = strnlen(o.name.data(), o.name.size());
             if (length > 8) report(describe(n) + ": the name has more than 8 letters");
+            if (length == 0) report(describe(n) + ": has no name to show on the map and in the orders");
             const bool printable = std::all_of(o.name.begin(), o.name.begin() + length,
                                                [](char c) { return c >= 0x20 && c < 0x7F; });
             if (!printable) report(describe(n) + ": the name holds unprintable characters");
@@ -189,6 +256,8 @@ private:
                     report(where + " is not in tiles.tsv");
                 else if (entry->name == "party" || entry->name == "unexplored")
                     report(where + " is the " + entry->name + " marker, not a map tile");
+                else if (kKeepTiles.count(tile))
+                    report(where + " is part of the Salan's castle, which only the new world order builds");
                 const int object = findObjectAtKey(world_, cellKey(x, y));
                 if (kRecordTiles.count(tile) && (object < 0 || world_.objectTable[object].kind == 0))
                     report(where + " stands for an object, but no record is there");
@@ -293,6 +362,17 @@ private:
             }
         });
         if (neutral == 0) report("no neutral castle: no castle (kind 60) has status 4 or more");
+        // Before the prince falls nobody recruits: besides the hired party only
+        // the friendly garrisons and the gangs that join for goods add men.
+        int muster = 0;
+        forEachObject([&](int n, const WorldObject& o) {
+            const bool friendlyCastle = o.kind == Kind::kCastle && n != neutral && o.status <= kNeutralStatus;
+            if (friendlyCastle || o.kind == Kind::kTalkingGang) muster += menOf(o);
+        });
+        if (neutral != 0 && menOf(world_.objectTable[neutral]) > muster)
+            report(describe(neutral) + ": its " + std::to_string(menOf(world_.objectTable[neutral])) +
+                   " men outnumber the " + std::to_string(muster) +
+                   " the party can muster from friendly castles and gangs before recruiting");
         if (hostile == 0) report("no hostile castle (kind 60 with status 5 or more after the neutral one)");
         if (friendly < kFewestFriendlyCastles)
             report("only " + std::to_string(friendly) + " friendly castles (kind 60, status 4 or less), need " +
@@ -306,20 +386,19 @@ private:
             if (o.kind != Kind::kEnemyCamp) return;
             ++camps;
             campWorkers += o.value;
-            int men = o.value;
-            bool fewFighters = true;
-            for (int t = 0; t < 5; ++t) {
-                men += o.troops[t];
-                fewFighters &= o.troops[t] <= kWeakCampFightersEach;
-            }
-            weakCamps += fewFighters && men <= kWeakCampMen;
+            const int fighters = fightersOf(o);
+            bool fewFighters = fighters <= kWeakCampFighters;
+            for (int t = 0; t < 5; ++t) fewFighters &= o.troops[t] <= kWeakCampFightersEach;
+            weakCamps += fewFighters && o.value + fighters <= kWeakCampMen;
         });
         if (camps < kCampsForLoyalty)
             report("only " + std::to_string(camps) + " enemy camps (kind 40), need " + std::to_string(kCampsForLoyalty));
         else if (weakCamps < kCampsForLoyalty)
             report("only " + std::to_string(weakCamps) + " enemy camps are weak enough for the hired party (at most " +
-                   std::to_string(kWeakCampMen) + " men, at most " + std::to_string(kWeakCampFightersEach) +
-                   " of each fighting type), need " + std::to_string(kCampsForLoyalty));
+                   std::to_string(kWeakCampMen) + " men, at most " + std::to_string(kWeakCampFighters) +
+                   " fighters and " + std::to_string(kWeakCampFightersEach) + " of each type), need " +
+                   std::to_string(kCampsForLoyalty));
+        checkFinale();
         if (campWorkers > kCampWorkerLimit)
             report("the enemy camps hold " + std::to_string(campWorkers) + " workers in all; above " +
                    std::to_string(kCampWorkerLimit) + " the Salan's castle's count wraps");
@@ -328,6 +407,32 @@ private:
             report("only " + std::to_string(units) + " Salan units (kind 90), need more than " +
                    std::to_string(kSalanUnitsForEarlyMarch));
         if (units > 255) report(std::to_string(units) + " Salan units (kind 90) overflow the unit counter");
+    }
+
+    // The Salan's castle gathers every camp still standing when the prince
+    // falls: at worst all but the eight the loyalty test asks for. Its army
+    // must be matched by the men that towns outlasting the time machine offer.
+    void checkFinale() {
+        std::vector<const WorldObject*> camps;
+        forEachObject([&](int, const WorldObject& o) {
+            if (o.kind == Kind::kEnemyCamp) camps.push_back(&o);
+        });
+        if (camps.size() <= kCampsForLoyalty) return;
+        std::sort(camps.begin(), camps.end(),
+                  [](const WorldObject* a, const WorldObject* b) { return menOf(*a) < menOf(*b); });
+        long keep = 0;
+        for (size_t i = kCampsForLoyalty; i < camps.size(); ++i)
+            keep += 8L * camps[i]->value + fightersOf(*camps[i]);
+        std::map<int, int> takenOfKind;
+        long pool = 0;
+        forEachObject([&](int, const WorldObject& o) {
+            if (o.kind < Kind::kTownFirst || o.kind > Kind::kTownLast) return;
+            if (kKindsTheTimeMachineTakes.count(o.kind) && takenOfKind[o.kind]++ < kTownsTheTimeMachineTakes) return;
+            pool += fightersOf(o);
+        });
+        if (pool < keep)
+            report("the towns that outlast the time machine offer " + std::to_string(pool) +
+                   " recruits, fewer than the " + std::to_string(keep) + " men the Salan's castle may hold");
     }
 
     void checkEconomy() {
