@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -7,6 +8,8 @@
 
 #include "core/NewGame.h"
 #include "core/Overworld.h"
+#include "core/WorldClock.h"
+#include "core/HandWorld.h"
 #include "core/WorldFiles.h"
 #include "support/GameFixture.h"
 #include "support/TempDir.h"
@@ -62,6 +65,134 @@ TEST_F(DefaultWorldGame, ANewGameStartsAtTheStartCell) {
     EXPECT_GT(state.objectTable[state.neutralCastle].status, 4);
     EXPECT_EQ(state.objectTable[state.cheapTown].kind, 1);
     EXPECT_EQ(state.objectTable[state.dearTown].kind, 2);
+}
+
+namespace {
+
+int fighters(const WorldObject& o) {
+    int count = 0;
+    for (int t = 0; t < 5; ++t) count += o.troops[t];
+    return count;
+}
+
+// A camp the hired party beats with men to spare.
+bool weakCamp(const WorldObject& o) {
+    return o.kind == Kind::kEnemyCamp && o.value + fighters(o) <= 25 && fighters(o) <= 5 &&
+           *std::max_element(o.troops.begin(), o.troops.begin() + 5) <= 2;
+}
+
+int weakCamps(const GameState& state) {
+    int count = 0;
+    for (int n = 1; n < kObjectCount; ++n) count += weakCamp(state.objectTable[n]);
+    return count;
+}
+
+void startNewGame(Game& game, unsigned seed) {
+    decodeWorld(encodeWorld(defaultWorld()), game.state);
+    setNormalView(game.state);
+    game.random.seed(seed);
+    ASSERT_TRUE(initNewGame(game));
+}
+
+}  // namespace
+
+// Before the first order the Salan gather camps and units on their own; a
+// player who takes an hour over the loyalty test still finds eight weak camps.
+TEST_F(DefaultWorldGame, TheSalanLeaveEightWeakCampsForAnHourOfDawdling) {
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        rebuild(dataDir(), false);
+        startNewGame(game(), seed);
+        GameState& state = game().state;
+        std::string clicks;
+        for (int i = 0; i < 200; ++i) clicks += clickOk();  // the gathering messages
+        script(clicks);
+        state.lastTickTime = static_cast<int32_t>(platform().calendarSeconds());
+        for (int pass = 0; pass < kDefaultPassRate * 3600; ++pass) {
+            platform().delayMs(1000 / kDefaultPassRate);
+            runWorldClock(game());
+            if (state.tickCount > 14) state.tickCount = 0;
+        }
+        EXPECT_GE(weakCamps(state), 8);
+    }
+}
+
+// Buying in the cheap town and selling in the dear town pays for a crystal
+// per shield generator in every game; trading the other towns' shelves too
+// pays for recruits to match the Salan's castle at its strongest.
+TEST_F(DefaultWorldGame, CarefulTradingPaysForTheCrystalsAndTheFinale) {
+    const GameState& world = defaultWorld();
+    int generators = 0;
+    std::vector<const WorldObject*> camps;
+    for (int n = 1; n < kObjectCount; ++n) {
+        generators += world.objectTable[n].kind == Kind::kShieldGenerator;
+        if (world.objectTable[n].kind == Kind::kEnemyCamp) camps.push_back(&world.objectTable[n]);
+    }
+    std::sort(camps.begin(), camps.end(), [](const WorldObject* a, const WorldObject* b) {
+        return a->value + fighters(*a) < b->value + fighters(*b);
+    });
+    long salanMen = 0;  // all camps but the eight of the loyalty test
+    for (size_t i = 8; i < camps.size(); ++i) salanMen += 8 * camps[i]->value + fighters(*camps[i]);
+    const long crystals = 80000L * generators;
+    const long finale = crystals + 320 * salanMen;  // the dearest chips price of the cheapest troop type
+
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        startNewGame(game(), seed);
+        const GameState& state = game().state;
+        const WorldObject& dear = state.objectTable[state.dearTown];
+        long cheapTrade = 0, allTrade = 0;
+        for (int g = 0; g < kGoodsCount; ++g) {
+            if (!(dear.goodsMask & (1 << g))) continue;
+            // The dear town pays double its base, less the worst of the daily cut.
+            const int pays = std::max(4, 2 * state.objectPrices[state.dearTown][g] - 8 - 3);
+            struct Offer {
+                int profit;
+                int stock;
+            };
+            std::vector<Offer> offers;
+            for (int n = 1; n < kObjectCount; ++n) {
+                const WorldObject& town = state.objectTable[n];
+                if (n == state.dearTown || town.kind < Kind::kTownFirst || town.kind > Kind::kTownLast) continue;
+                const int asks = state.objectPrices[n][g] / (n == state.cheapTown ? 2 : 1);
+                if (pays > asks) offers.push_back({pays - asks, town.goods[g]});
+                if (n == state.cheapTown && pays > asks)
+                    cheapTrade += long(pays - asks) * std::min<int>(town.goods[g], kAmountLimit - dear.goods[g]);
+            }
+            std::sort(offers.begin(), offers.end(), [](Offer a, Offer b) { return a.profit > b.profit; });
+            int room = kAmountLimit - dear.goods[g];
+            for (const Offer& offer : offers) {
+                const int amount = std::min(offer.stock, room);
+                allTrade += long(offer.profit) * amount;
+                room -= amount;
+            }
+        }
+        EXPECT_GE(cheapTrade, crystals);
+        EXPECT_GE(allTrade, finale);
+    }
+}
+
+// The land grows harder the further it lies from the start.
+TEST(DefaultWorld, ArmiesGrowTowardsTheSalanLand) {
+    const GameState& world = defaultWorld();
+    for (int kind : {Kind::kEnemyCamp, Kind::kSalanUnit}) {
+        SCOPED_TRACE(kind);
+        std::vector<std::pair<int, int>> byDistance;  // distance from the start, class-weighted strength
+        for (int n = 1; n < kObjectCount; ++n) {
+            const WorldObject& o = world.objectTable[n];
+            if (o.kind != kind) continue;
+            int strength = o.value;
+            for (int t = 0; t < 5; ++t) strength += (t + 2) * o.troops[t];
+            const Cell cell = keyToCell(o.cellKey);
+            byDistance.push_back({std::abs(cell.x - 8) + std::abs(cell.y - 7), strength});
+        }
+        std::sort(byDistance.begin(), byDistance.end());
+        const size_t half = byDistance.size() / 2;
+        long near = 0, far = 0;
+        for (size_t i = 0; i < half; ++i) near += byDistance[i].second;
+        for (size_t i = byDistance.size() - half; i < byDistance.size(); ++i) far += byDistance[i].second;
+        EXPECT_GT(far, 2 * near);
+    }
 }
 
 TEST(DefaultWorld, CommandsCheckAndConvertWorldFiles) {
