@@ -99,7 +99,7 @@ void startNewGame(Game& game, unsigned seed) {
 // Before the first order the Salan gather camps and units on their own; a
 // player who takes an hour over the loyalty test still finds eight weak camps.
 TEST_F(DefaultWorldGame, TheSalanLeaveEightWeakCampsForAnHourOfDawdling) {
-    for (unsigned seed = 1; seed <= 12; ++seed) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         rebuild(dataDir(), false);
         startNewGame(game(), seed);
