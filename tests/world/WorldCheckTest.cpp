@@ -249,6 +249,13 @@ TEST(WorldCheck, CatchesEachBrokenRule) {
          "recruits, fewer than the"},
         {"Salan's keep painted on the map", [](GameState& w) { w.objectMap[cellIndex(40, 40)] = 35; },
          "part of the Salan's castle"},
+        {"camp found before play", [](GameState& w) { w.objectTable[recordsOfKind(w, Kind::kEnemyCamp)[0]].known = 1; },
+         "marked as found before the party has been there"},
+        {"town raided before play", [](GameState& w) { w.objectTable[recordsOfKind(w, 3)[0]].raidCount = 3; },
+         "a town starts unraided"},
+        {"a third person", [](GameState& w) { addObject(w, Kind::kPerson, 40, 40, 40); }, "only Castor (value 1)"},
+        {"dear town with full stores", [](GameState& w) { w.objectTable[recordsOfKind(w, 2)[1]].goods[4] = 60000; },
+         "needs room to buy 10000"},
         {"stock above the limit", [](GameState& w) { w.objectTable[recordsOfKind(w, 2)[0]].goods[1] = 65001; },
          "goods 1 above 65,000"},
     };

@@ -30,6 +30,7 @@ constexpr int kWeakCampFighters = 5;      // of all fighting types together
 constexpr int kCampWorkerLimit = 8191;    // eight times the sum must stay below 65,536
 constexpr int kSalanUnitsForEarlyMarch = 16;
 constexpr int kLowestTownStock = 2000;
+constexpr int kDearTownRoom = 10000;
 constexpr int kFewestTownsOfKindOne = 3;
 constexpr int kFewestFriendlyCastles = 3;
 // The time machine takes the first five towns of kinds 1, 3 and 6 in record order.
@@ -211,6 +212,11 @@ private:
             if (!kKnownKinds.count(o.kind)) report(describe(n) + ": unknown kind");
             if (o.kind == Kind::kSalanOwnCastle)
                 report(describe(n) + ": the Salan's castle is made by the new world order, never placed");
+            if (o.known != 0) report(describe(n) + ": is marked as found before the party has been there");
+            if (o.kind >= Kind::kTownFirst && o.kind <= Kind::kTownLast && o.raidCount != 0)
+                report(describe(n) + ": a town starts unraided (raid count 0)");
+            if (o.kind == Kind::kPerson && (o.value & 0xFF) != 1 && (o.value & 0xFF) != 2)
+                report(describe(n) + ": only Castor (value 1) and the Eisautomat (value 2) have anything to say");
             if (o.kind == Kind::kDungeon && o.raidCount == 200)
                 report(describe(n) + ": a placed dungeon must not carry the lock mark 200");
             for (int i = 0; i < 8; ++i) {
@@ -447,6 +453,14 @@ private:
                     }
             } else if (o.kind == 2 && o.goodsMask != 0xFF) {
                 report(describe(n) + ": any kind-2 town may be the dear town and must trade all eight goods");
+            } else if (o.kind == 2) {
+                for (int g = 0; g < kGoodsCount; ++g)
+                    if (o.goods[g] > kAmountLimit - kDearTownRoom) {
+                        report(describe(n) + ": holds " + std::to_string(o.goods[g]) + " of goods " + std::to_string(g) +
+                               "; any kind-2 town may be the dear town and needs room to buy " +
+                               std::to_string(kDearTownRoom));
+                        break;
+                    }
             }
         });
     }
