@@ -256,6 +256,31 @@ TEST(WorldCheck, CatchesEachBrokenRule) {
         {"a third person", [](GameState& w) { addObject(w, Kind::kPerson, 40, 40, 40); }, "only Castor (value 1)"},
         {"dear town with full stores", [](GameState& w) { w.objectTable[recordsOfKind(w, 2)[1]].goods[4] = 60000; },
          "needs room to buy 10000"},
+        {"dungeon placed with the lock", [](GameState& w) {
+             addObject(w, Kind::kDungeon, 37, 40, 40);
+             w.objectTable[recordsOfKind(w, Kind::kDungeon)[0]].raidCount = 200;
+         },
+         "must not carry the lock mark 200"},
+        {"room for the castle but not the dungeons",
+         [](GameState& w) {
+             for (int x = 30; x <= 81; ++x)
+                 for (int y = 30; y <= 79; ++y)
+                     if ((w.objectMap[cellIndex(x, y)] & 0x7F) == 0 && !(y == 40 && x >= 40 && x <= 42))
+                         w.objectMap[cellIndex(x, y)] = 23;
+             for (int x = 40; x <= 42; ++x) w.terrainMap[cellIndex(x, 40)] = 1;
+         },
+         "only 3 free passable cells (not lake)"},
+        {"second Pantra", [](GameState& w) { addObject(w, Kind::kPantraCastle, 24, 40, 40); },
+         "more than one Pantra's castle"},
+        {"object beyond the map",
+         [](GameState& w) { w.objectTable[recordsOfKind(w, 3)[0]].cellKey = static_cast<uint16_t>(kMapCells); },
+         "the position lies outside the map"},
+        {"Pantra's middle taken",
+         [](GameState& w) {
+             const Cell c = cellOf(w, recordsOfKind(w, Kind::kPantraCastle)[0]);
+             addObject(w, 7, 12, c.x + 1, c.y);
+         },
+         "to its right must hold no object"},
         {"stock above the limit", [](GameState& w) { w.objectTable[recordsOfKind(w, 2)[0]].goods[1] = 65001; },
          "goods 1 above 65,000"},
     };
