@@ -29,6 +29,7 @@ constexpr int kWeakCampFightersEach = 2;  // of each fighting type
 constexpr int kWeakCampFighters = 5;      // of all fighting types together
 constexpr int kCampWorkerLimit = 8191;    // eight times the sum must stay below 65,536
 constexpr int kSalanUnitsForEarlyMarch = 16;
+constexpr int kSalanUnitsLeftStanding = 2;  // the Salan's castle can be stormed with two units left
 constexpr int kLowestTownStock = 2000;
 constexpr int kDearTownRoom = 10000;
 constexpr int kFewestTownsOfKindOne = 3;
@@ -416,12 +417,15 @@ private:
     }
 
     // The Salan's castle gathers every camp still standing when the prince
-    // falls: at worst all but the eight the loyalty test asks for. Its army
-    // must be matched by the men that towns outlasting the time machine offer.
+    // falls: at worst all but the eight the loyalty test asks for. Before it
+    // can be stormed the Salan must be down to two units. Those armies must
+    // be matched by the men that towns outlasting the time machine offer.
     void checkFinale() {
         std::vector<const WorldObject*> camps;
+        std::vector<int> units;
         forEachObject([&](int, const WorldObject& o) {
             if (o.kind == Kind::kEnemyCamp) camps.push_back(&o);
+            if (o.kind == Kind::kSalanUnit) units.push_back(menOf(o));
         });
         if (camps.size() <= kCampsForLoyalty) return;
         std::sort(camps.begin(), camps.end(),
@@ -429,6 +433,9 @@ private:
         long keep = 0;
         for (size_t i = kCampsForLoyalty; i < camps.size(); ++i)
             keep += 8L * camps[i]->value + fightersOf(*camps[i]);
+        std::sort(units.begin(), units.end());
+        long unitMen = 0;
+        for (size_t i = 0; i + kSalanUnitsLeftStanding < units.size(); ++i) unitMen += units[i];
         std::map<int, int> takenOfKind;
         long pool = 0;
         forEachObject([&](int, const WorldObject& o) {
@@ -436,9 +443,10 @@ private:
             if (kKindsTheTimeMachineTakes.count(o.kind) && takenOfKind[o.kind]++ < kTownsTheTimeMachineTakes) return;
             pool += fightersOf(o);
         });
-        if (pool < keep)
-            report("the towns that outlast the time machine offer " + std::to_string(pool) +
-                   " recruits, fewer than the " + std::to_string(keep) + " men the Salan's castle may hold");
+        if (pool < keep + unitMen)
+            report("the towns that outlast the time machine offer " + std::to_string(pool) + " recruits, fewer than the " +
+                   std::to_string(keep) + " men the Salan's castle may hold and the " + std::to_string(unitMen) +
+                   " of the Salan units to beat");
     }
 
     void checkEconomy() {
