@@ -11,7 +11,13 @@ namespace {
 
 class SdlBackend : public ::testing::Test {
 protected:
-    void SetUp() override { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        // No EGL library for the offscreen window: the software renderer is
+        // all these tests need, and the GL drivers' own leftovers would show
+        // up in the leak checker of a sanitized build.
+        setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
+    }
 
     // A window of twice 320 x 200, or 640 x 480 with the 4:3 stretch.
     std::unique_ptr<SdlPlatform> open(bool aspect) {
