@@ -193,7 +193,7 @@ Score parseScore(const std::string& text) {
         bool first = true;
         for (const auto& [voiceName, lines] : found->second.voices) {
             const auto voice = std::find_if(score.voices.begin(), score.voices.end(),
-                                            [&](const ScoreVoice& v) { return v.name == voiceName; });
+                                            [&wanted = voiceName](const ScoreVoice& v) { return v.name == wanted; });
             const bool drum = score.rhythm && voice->channel >= kFirstDrumChannel;
             const uint32_t voiceLength = placeVoice(lines, voice->channel, score.lengthTicks, drum ? 0 : transpose,
                                                     barTicks, score.ticksPerQuarter, score.notes);
