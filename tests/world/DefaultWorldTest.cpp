@@ -11,6 +11,7 @@
 #include "core/WorldClock.h"
 #include "core/HandWorld.h"
 #include "core/WorldFiles.h"
+#include "datagen/world/WorldCheck.h"
 #include "support/GameFixture.h"
 #include "support/TempDir.h"
 #include "world/WorldSources.h"
@@ -69,21 +70,9 @@ TEST_F(DefaultWorldGame, ANewGameStartsAtTheStartCell) {
 
 namespace {
 
-int fighters(const WorldObject& o) {
-    int count = 0;
-    for (int t = 0; t < 5; ++t) count += o.troops[t];
-    return count;
-}
-
-// A camp the hired party beats with men to spare.
-bool weakCamp(const WorldObject& o) {
-    return o.kind == Kind::kEnemyCamp && o.value + fighters(o) <= 25 && fighters(o) <= 5 &&
-           *std::max_element(o.troops.begin(), o.troops.begin() + 5) <= 2;
-}
-
 int weakCamps(const GameState& state) {
     int count = 0;
-    for (int n = 1; n < kObjectCount; ++n) count += weakCamp(state.objectTable[n]);
+    for (int n = 1; n < kObjectCount; ++n) count += isWeakCamp(state.objectTable[n]);
     return count;
 }
 
@@ -123,18 +112,10 @@ TEST_F(DefaultWorldGame, TheSalanLeaveEightWeakCampsForAnHourOfDawdling) {
 TEST_F(DefaultWorldGame, CarefulTradingPaysForTheCrystalsAndTheFinale) {
     const GameState& world = defaultWorld();
     int generators = 0;
-    std::vector<const WorldObject*> camps;
-    for (int n = 1; n < kObjectCount; ++n) {
-        generators += world.objectTable[n].kind == Kind::kShieldGenerator;
-        if (world.objectTable[n].kind == Kind::kEnemyCamp) camps.push_back(&world.objectTable[n]);
-    }
-    std::sort(camps.begin(), camps.end(), [](const WorldObject* a, const WorldObject* b) {
-        return a->value + fighters(*a) < b->value + fighters(*b);
-    });
-    long salanMen = 0;  // all camps but the eight of the loyalty test
-    for (size_t i = 8; i < camps.size(); ++i) salanMen += 8 * camps[i]->value + fighters(*camps[i]);
+    for (int n = 1; n < kObjectCount; ++n) generators += world.objectTable[n].kind == Kind::kShieldGenerator;
     const long crystals = 80000L * generators;
-    const long finale = crystals + 320 * salanMen;  // the dearest chips price of the cheapest troop type
+    // 320: the dearest chips price of the cheapest troop type.
+    const long finale = crystals + 320 * salanCastleMenAtWorst(world);
 
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);

@@ -75,6 +75,8 @@ const std::set<int> kKeepTiles = {34, 35, 36};
 
 std::string sheetName(Sheet sheet) { return sheet == Sheet::Terrain ? "terrain" : "overlay"; }
 
+int menOf(const WorldObject& o) { return o.value + fightersOf(o); }
+
 std::string at(Cell cell) { return "(" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + ")"; }
 
 class Checker {
@@ -112,12 +114,6 @@ private:
 
     void report(const std::string& problem) { problems_.push_back(problem); }
 
-    static int fightersOf(const WorldObject& o) {
-        int fighters = 0;
-        for (int t = 0; t < 5; ++t) fighters += o.troops[t];
-        return fighters;
-    }
-    static int menOf(const WorldObject& o) { return o.value + fightersOf(o); }
 
     // Objects 1..319 that are in the world (kind not 0).
     template <typename Visit>
@@ -393,10 +389,7 @@ private:
             if (o.kind != Kind::kEnemyCamp) return;
             ++camps;
             campWorkers += o.value;
-            const int fighters = fightersOf(o);
-            bool fewFighters = fighters <= kWeakCampFighters;
-            for (int t = 0; t < 5; ++t) fewFighters &= o.troops[t] <= kWeakCampFightersEach;
-            weakCamps += fewFighters && o.value + fighters <= kWeakCampMen;
+            weakCamps += isWeakCamp(o);
         });
         if (camps < kCampsForLoyalty)
             report("only " + std::to_string(camps) + " enemy camps (kind 40), need " + std::to_string(kCampsForLoyalty));
@@ -421,18 +414,12 @@ private:
     // can be stormed the Salan must be down to two units. Those armies must
     // be matched by the men that towns outlasting the time machine offer.
     void checkFinale() {
-        std::vector<const WorldObject*> camps;
+        if (countKind(Kind::kEnemyCamp) <= kCampsForLoyalty) return;
+        const long keep = salanCastleMenAtWorst(world_);
         std::vector<int> units;
         forEachObject([&](int, const WorldObject& o) {
-            if (o.kind == Kind::kEnemyCamp) camps.push_back(&o);
             if (o.kind == Kind::kSalanUnit) units.push_back(menOf(o));
         });
-        if (camps.size() <= kCampsForLoyalty) return;
-        std::sort(camps.begin(), camps.end(),
-                  [](const WorldObject* a, const WorldObject* b) { return menOf(*a) < menOf(*b); });
-        long keep = 0;
-        for (size_t i = kCampsForLoyalty; i < camps.size(); ++i)
-            keep += 8L * camps[i]->value + fightersOf(*camps[i]);
         std::sort(units.begin(), units.end());
         long unitMen = 0;
         for (size_t i = 0; i + kSalanUnitsLeftStanding < units.size(); ++i) unitMen += units[i];
@@ -499,6 +486,30 @@ private:
 };
 
 }  // namespace
+
+int fightersOf(const WorldObject& object) {
+    int fighters = 0;
+    for (int t = 0; t < 5; ++t) fighters += object.troops[t];
+    return fighters;
+}
+
+bool isWeakCamp(const WorldObject& object) {
+    const int fighters = fightersOf(object);
+    bool fewFighters = fighters <= kWeakCampFighters;
+    for (int t = 0; t < 5; ++t) fewFighters &= object.troops[t] <= kWeakCampFightersEach;
+    return object.kind == Kind::kEnemyCamp && fewFighters && object.value + fighters <= kWeakCampMen;
+}
+
+long salanCastleMenAtWorst(const GameState& world) {
+    std::vector<const WorldObject*> camps;
+    for (int n = 1; n < kObjectCount; ++n)
+        if (world.objectTable[n].kind == Kind::kEnemyCamp) camps.push_back(&world.objectTable[n]);
+    std::sort(camps.begin(), camps.end(),
+              [](const WorldObject* a, const WorldObject* b) { return menOf(*a) < menOf(*b); });
+    long men = 0;
+    for (size_t i = kCampsForLoyalty; i < camps.size(); ++i) men += 8L * camps[i]->value + fightersOf(*camps[i]);
+    return men;
+}
 
 std::vector<std::string> checkWorld(const GameState& world, const TileTable& tiles) {
     return Checker(world, tiles).run();
