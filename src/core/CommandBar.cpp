@@ -7,7 +7,7 @@
 #include "combat/Encounter.h"
 #include "combat/ShieldGenerators.h"
 #include "combat/VehicleCockpit.h"
-#include "core/ClickArea.h"
+#include "core/SceneKit.h"
 #include "core/World.h"
 #include "dialogues/Conversation.h"
 #include "pantra/CastleScene.h"
@@ -65,16 +65,16 @@ void enter(Game& game) {
     const int kind = state.objectTable[object].kind;
     switch (kind) {
     case Kind::kDungeon:
-        if (state.questFlags[10] >= 3) return runCodeLock(game);
+        if (state.questFlags[Quest::kDisguise] >= 3) return runCodeLock(game);
         return refuse(game, Message::kDisguiseNeeded);
     case Kind::kDigitPlace: return runDigitPlace(game);
-    case Kind::kGoodsDepot: return runGoodsDepot(game, 0, 1);
-    case Kind::kGoodsDepotB: return runGoodsDepot(game, 0, 0);
-    case Kind::kConqueredCamp: return runDepotScene(game, 0);
+    case Kind::kGoodsDepot: return runGoodsDepot(game, DepotPalette::SaveAndRestore, GoodsDepotPicture::FirstDepot);
+    case Kind::kGoodsDepotB: return runGoodsDepot(game, DepotPalette::SaveAndRestore, GoodsDepotPicture::SecondDepot);
+    case Kind::kConqueredCamp: return runDepotScene(game, DepotOpener::Overworld);
     case Kind::kPantraCastle: return runPantraScene(game);
     case Kind::kCastle:
-        if (state.questFlags[2] >= 2) return runCastleScene(game);
-        return showClosedPlace(game, 2);
+        if (state.questFlags[Quest::kPantraStage] >= 2) return runCastleScene(game);
+        return showClosedPlace(game, ClosedPlace::Castle);
     default:
         if (isTown(kind)) return runTownScene(game);
         return refuse(game, Message::kTooDangerous);
@@ -85,16 +85,16 @@ void raid(Game& game) {
     const int16_t object = lookAtPartyCell(game);
     if (object < 0) return;
     const int kind = game.state.objectTable[object].kind;
-    if (kind == Kind::kGoodsDepot) return runGoodsDepot(game, 0, 1);
+    if (kind == Kind::kGoodsDepot) return runGoodsDepot(game, DepotPalette::SaveAndRestore, GoodsDepotPicture::FirstDepot);
     if (isTown(kind)) return runRaidScene(game);
     refuse(game, Message::kTooDangerous);
 }
 
 void attackSalanCastle(Game& game) {
     const GameState& state = game.state;
-    if (state.questFlags[27] == 0) return showRefusalPicture(game, 0);
-    if (state.questFlags[23] == 0) return refuse(game, Message::kShieldField);
-    if (state.salanUnitCount > 2) return showRefusalPicture(game, 2);
+    if (state.questFlags[Quest::kLockOpened] == 0) return showRefusalPicture(game, Refusal::LockClosed);
+    if (state.questFlags[Quest::kShieldDown] == 0) return refuse(game, Message::kShieldField);
+    if (state.salanUnitCount > 2) return showRefusalPicture(game, Refusal::TooManyUnits);
     runEncounter(game, 0);
 }
 
@@ -104,7 +104,7 @@ void attack(Game& game) {
     const GameState& state = game.state;
     const int kind = state.objectTable[object].kind;
     const bool neutral = object == state.neutralCastle;
-    if (kind <= Kind::kTownLast) return showClosedPlace(game, 0);
+    if (kind <= Kind::kTownLast) return showClosedPlace(game, ClosedPlace::Town);
     if (kind == Kind::kPerson) return;
     if (kind == Kind::kDungeon) return refuse(game, Message::kPrisonersAtRisk);
     if (kind >= Kind::kGoodsDepot) return;
@@ -112,7 +112,7 @@ void attack(Game& game) {
         return refuse(game, Message::kBetterNot);
     if (neutral) {
         if (state.truceState == 0) return refuse(game, Message::kWrongMoment);
-        if (confirmAttack(game) != 0) runEncounter(game, 0);
+        if (confirmAttack(game)) runEncounter(game, 0);
         return;
     }
     if (kind == Kind::kSalanUnit || kind == Kind::kSalanCastle || kind == Kind::kSalanOwnCastle ||
@@ -140,13 +140,13 @@ void useVehicle(Game& game) {
 void runCommand(Game& game, int command) {
     switch (command) {
     case kGoods:
-        if (game.state.questFlags[0] != 0) return showGoodsSack(game);
+        if (game.state.questFlags[Quest::kGoodsSack] != 0) return showGoodsSack(game);
         return refuse(game, Message::kNoGoodsSack);
     case kStatistics: return showMessage(game, Message::kStatistics, MessageBoxPicture::kStatistics);
     case kTalk: return talk(game);
     case kTroops: return showTroopList(game);
     case kTeleport:
-        if (game.state.questFlags[1] != 0) return runTeleporterScene(game);
+        if (game.state.questFlags[Quest::kTeleporterSet] != 0) return runTeleporterScene(game);
         return refuse(game, Message::kNoTeleporterSet);
     case kEnter: return enter(game);
     case kScout: return runScoutScene(game);

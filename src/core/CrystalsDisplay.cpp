@@ -2,16 +2,17 @@
 
 #include <string>
 
-#include "core/SceneFrame.h"
+#include "core/SceneKit.h"
+#include "screen/layout/CoreLayout.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "text/Font.h"
 
 void showCrystals(Game& game) {
     enterScenePicture(game, "EIS205.MCP");
-    dissolveToScreen(game, 4);
+    dissolveToScreen(game, kScenePage);
     const std::string text = "DU HAST " + std::to_string(game.state.crystals()) + " KRISTALLE";
-    typeText(game, text.c_str(), -1, 180, 255, -1);
+    typeText(game, text.c_str(), kCentred, layout::crystals::kCountLine.rect.top, 255, kTransparent);
     waitForClick(game);
     leaveScenePicture(game);
 }

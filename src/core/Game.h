@@ -14,7 +14,17 @@
 #include "core/Random.h"
 #include "platform/Platform.h"
 
+constexpr bool inRange(int value, int low, int high) { return value >= low && value <= high; }
+
 using Page = std::array<uint8_t, kPageSize>;
+
+// The pages by what they hold by convention.
+constexpr int kScreenPage = 0;
+constexpr int kFramePage = 1;    // the overworld frame
+constexpr int kTerrainPage = 2;  // the terrain tile sheet
+constexpr int kOverlayPage = 3;  // the overlay tile sheet
+constexpr int kScenePage = 4;    // the current scene's picture
+constexpr int kComposePage = 5;  // where frames are composed and files are read through
 using Palette = std::array<uint8_t, 768>;
 
 struct ScreenState {
@@ -73,6 +83,7 @@ struct Game {
     bool showHotspots = false;  // debug: outline the click rectangles of the screen
     std::string worldFileName = "EIS.WLD";
     bool programEnded = false;  // the farewell has been shown
+    int32_t enteredAmount = 0;  // the amount typed on the keypad, 0..kAmountLimit
 
     // Shared text page; line 0 doubles as fileNameBuffer, line 1 as textLine.
     std::array<TextLine, kMessageLineCount> messageLines{};

@@ -41,8 +41,8 @@ void clampSavedGame(GameState& state) {
     clampObjectNumber(state.cheapTown);
     clampObjectNumber(state.dearTown);
     clampObjectNumber(state.dungeonValue);
-    clampObjectNumber(state.counters[0]);  // the actress's town
-    clampObjectNumber(state.counters[1]);  // the dancer's town
+    clampObjectNumber(state.counters[Counter::kActressTown]);
+    clampObjectNumber(state.counters[Counter::kDancerTown]);
     clampRoamer(state.raiderA, state.raiderATarget, state.raiderAState);
     clampRoamer(state.raiderB, state.raiderBTarget, state.raiderBState);
     clampRoamer(state.raiderC, state.raiderCTarget, state.raiderCState);

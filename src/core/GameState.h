@@ -44,6 +44,44 @@ constexpr uint8_t kDungeon = 153;
 constexpr uint8_t kDigitPlace = 156;
 }  // namespace Kind
 
+// What the bytes of questFlags mean.
+namespace Quest {
+constexpr int kGoodsSack = 0;       // 1: the goods sack is owned
+constexpr int kTeleporterSet = 1;   // 1: the teleporter set is owned
+constexpr int kPantraStage = 2;     // 0 before hiring, 1 hired, 2..6 the order last given, 7 all done
+constexpr int kPrinceTalks = 5;     // the negotiation with the neutral prince, 0..4
+constexpr int kRescue = 6;          // 1 neutral castle beaten, 2 Pantra has received the party
+constexpr int kDisguise = 10;       // the mask errand, 0..3; 3 opens the lock door and scouting
+constexpr int kEventChain = 21;     // the step-driven event chain: 0 off, 1..3 running, 4 finished
+constexpr int kEventRounds = 22;    // the chain's completed rounds, 0..3
+constexpr int kShieldDown = 23;     // 1 once the shield field around the Salan's castle is down
+constexpr int kFirstDigit = 24;     // 24, 25, 26: the three secret digits, 1..6
+constexpr int kLockOpened = 27;     // 1 once the keypad door has been opened
+constexpr int kDancerNotice = 28;   // 1 pending, 2 shown
+}  // namespace Quest
+
+// What the bytes of knownFlags mean: the conversation's knowledge and the
+// task list's marks.
+namespace Known {
+constexpr int kCastorHimself = 0;     // 0..5: what the conversation has told
+constexpr int kIcePlanet = 1;
+constexpr int kPeople = 2;            // "Leute" opens the goods and the sect
+constexpr int kSect = 3;
+constexpr int kAutomatonItself = 4;
+constexpr int kArret = 5;
+constexpr int kCastleVisited = 40;  // task list marks
+constexpr int kHired = 41;
+constexpr int kSecondOrder = 42;
+constexpr int kMaskHandedOver = 43;
+}  // namespace Known
+
+// What counters hold besides the crystals (entry 8).
+namespace Counter {
+constexpr int kActressTown = 0;
+constexpr int kDancerTown = 1;
+constexpr int kCrystals = 8;
+}  // namespace Counter
+
 // The names of the goods, troop types and conversation topics, cp437. Goods
 // entry 8 stands for payment in chips at the recruiting office; troop types
 // 6 and 7 have no name of their own.
@@ -105,8 +143,12 @@ struct GameState {
     std::array<TeleportMark, kTeleportMarkCount> teleportMarks{};
     std::array<RecruitOffer, 8> recruitOffers{};
 
-    int16_t& crystals() { return counters[8]; }
-    int16_t crystals() const { return counters[8]; }
+    int16_t& crystals() { return counters[Counter::kCrystals]; }
+    int16_t crystals() const { return counters[Counter::kCrystals]; }
+    uint8_t& quest(int flag) { return questFlags[flag]; }
+    uint8_t quest(int flag) const { return questFlags[flag]; }
+    uint8_t& known(int flag) { return knownFlags[flag]; }
+    uint8_t known(int flag) const { return knownFlags[flag]; }
 
     // World counters and story state
     uint8_t castleCount = 0;

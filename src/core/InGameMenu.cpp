@@ -4,7 +4,7 @@
 
 #include "core/GameFiles.h"
 #include "core/MainMenu.h"
-#include "core/SceneFrame.h"
+#include "core/SceneKit.h"
 #include "core/StartMenu.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
@@ -15,7 +15,7 @@ namespace {
 
 // The file selector used page 3; the overlay sheet and its palette return.
 void reloadOverlaySheet(Game& game) {
-    loadPicture(game, 5, 3, "EISK2.MCP", 1);
+    loadPicture(game, kComposePage, kOverlayPage, "EISK2.MCP", 1);
     applyPalette(game);
 }
 
@@ -34,7 +34,7 @@ InGameMenuOutcome runInGameMenu(Game& game) {
         return InGameMenuOutcome::EndProgram;
     case MenuChoice::NewGame:
         wipeToColour(game, 0, kSceneWipeDelayMs);
-        if (chooseFile(game, kLoadFile, "*.WLD") != kFileChosen) return returnToPlay(game);
+        if (chooseFile(game, FileMode::Load, "*.WLD") != FileChoice::Chosen) return returnToPlay(game);
         game.worldFileName = game.fileNameBuffer();
         hideMouse(game);
         wipeToColour(game, 0, kSceneWipeDelayMs);
@@ -44,7 +44,7 @@ InGameMenuOutcome runInGameMenu(Game& game) {
         return InGameMenuOutcome::ReturnToPlay;
     case MenuChoice::LoadGame:
         wipeToColour(game, 0, kSceneWipeDelayMs);
-        if (chooseFile(game, kLoadFile, "*.EST") == kFileChosen) readSavedGame(game, game.fileNameBuffer());
+        if (chooseFile(game, FileMode::Load, "*.EST") == FileChoice::Chosen) readSavedGame(game, game.fileNameBuffer());
         // Black and the overlay sheet here, and once more on the way back to play.
         hideMouse(game);
         wipeToColour(game, 0, kSceneWipeDelayMs);
@@ -52,11 +52,11 @@ InGameMenuOutcome runInGameMenu(Game& game) {
         return returnToPlay(game);
     case MenuChoice::SaveGame: {
         wipeToColour(game, 0, kSceneWipeDelayMs);
-        const int chosen = chooseFile(game, kSaveFile, "*.EST");
+        const FileChoice chosen = chooseFile(game, FileMode::Save, "*.EST");
         hideMouse(game);
         std::string name = game.fileNameBuffer();
-        if (chosen == kFileChosen) name += ".EST";
-        if (chosen > 0) writeSavedGame(game, name);
+        if (chosen == FileChoice::Chosen) name += ".EST";
+        if (chosen != FileChoice::Cancelled) writeSavedGame(game, name);
         return returnToPlay(game);
     }
     case MenuChoice::Nothing:

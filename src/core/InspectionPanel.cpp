@@ -2,28 +2,24 @@
 
 #include <algorithm>
 
-#include "core/ClickArea.h"
-#include "core/SceneFrame.h"
+#include "core/SceneKit.h"
 #include "core/World.h"
+#include "screen/layout/CoreLayout.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "text/Font.h"
 
 namespace {
 
-constexpr int kPanelPage = 4;
-constexpr int kComposePage = 5;
+using namespace layout::inspectionBox;
+
+constexpr int kPanelPage = kScenePage;
 constexpr int kFirstRowY = 36;
 constexpr int kRowStep = 11;
-constexpr ClickArea kHiddenSpot{284, 164, 285, 165};
-constexpr ClickArea kClose{192, 127, 243, 139};
-constexpr int kScrollLeft = 208;
-constexpr int kScrollRight = 220;
-constexpr std::initializer_list<ClickArea> kScrollButtons = {
-    {kScrollLeft, 23, kScrollRight, 31}, {kScrollLeft, 33, kScrollRight, 42}, {kScrollLeft, 44, kScrollRight, 52},
-    {kScrollLeft, 80, kScrollRight, 88}, {kScrollLeft, 90, kScrollRight, 98}, {kScrollLeft, 101, kScrollRight, 108},
-};
 constexpr uint16_t kHiddenSpotMen = 20000;
+
+// The scroll buttons share one column; a click is placed by its row alone.
+bool inRowsOf(const layout::Area& button, int y) { return inRange(y, button.rect.top, button.rect.bottom); }
 
 bool isKnown(const WorldObject& object) { return object.known > 0; }
 
@@ -65,7 +61,7 @@ const char* kindLabel(const WorldObject& object) {
 void drawPanel(Game& game, const InspectionList& list, int top) {
     hideMouse(game);
     copyPage(game, kPanelPage, kComposePage);
-    drawNumber(game, kComposePage, top, 24, 10, 32, -1);
+    drawNumber(game, kComposePage, top, kFirstRowNumber.rect.left, kFirstRowNumber.rect.top, 32, kTransparent);
     for (int row = 0; row < kInspectionRows; ++row) {
         const int entry = top + row;
         const int object = entry >= 0 && entry < kObjectCount ? list.entries[entry] : 0;
@@ -76,8 +72,7 @@ void drawPanel(Game& game, const InspectionList& list, int top) {
         drawText(game, kComposePage, text.y.c_str(), 98, y, 40, -1);
         drawText(game, kComposePage, text.label.c_str(), 118, y, 255, -1);
     }
-    outlineClickAreas(game, kComposePage, kScrollButtons);
-    outlineClickAreas(game, kComposePage, {kHiddenSpot, kClose});
+    outlineAreas(game, kComposePage, {kUpOne, kPageUp, kFirst, kLast, kPageDown, kDownOne, kHiddenSpot, kClose});
     showPage(game, kComposePage);
 }
 
@@ -114,17 +109,17 @@ InspectionRow describeInspectionEntry(const GameState& state, int object) {
 std::optional<int> scrollInspection(int top, int count, int clickY) {
     const int last = count - kInspectionRows;
     int next = top;
-    if (inRange(clickY, 23, 31)) {
+    if (inRowsOf(kUpOne, clickY)) {
         if (top > 1) next = top - 1;
-    } else if (inRange(clickY, 33, 42)) {
+    } else if (inRowsOf(kPageUp, clickY)) {
         next = top > 6 ? top - 5 : 1;
-    } else if (inRange(clickY, 44, 52)) {
+    } else if (inRowsOf(kFirst, clickY)) {
         next = 1;
-    } else if (inRange(clickY, 80, 88)) {
+    } else if (inRowsOf(kLast, clickY)) {
         next = last;
-    } else if (inRange(clickY, 90, 98)) {
+    } else if (inRowsOf(kPageDown, clickY)) {
         next = last > top ? top + 5 : last;
-    } else if (inRange(clickY, 101, 108)) {
+    } else if (inRowsOf(kDownOne, clickY)) {
         if (last > top) next = top + 1;
     } else {
         return std::nullopt;
@@ -136,21 +131,16 @@ std::optional<int> scrollInspection(int top, int count, int clickY) {
 void showInspectionPanel(Game& game) {
     const InspectionList list = buildInspectionList(game.state);
     int top = 1;
-    showBox(game, 4, 5, 5);
+    showBox(game, 4, kOrigin);
     saveScreenToPage(game, kPanelPage);
     for (;;) {
         drawPanel(game, list, top);
         for (;;) {
-            showMouse(game);
-            waitForClick(game);
-            if (clickedIn(game, kHiddenSpot))
-                std::fill_n(game.state.partyTroops.begin(), 7, kHiddenSpotMen);
-            if (clickedIn(game, kClose)) {
-                hideMouse(game);
-                return;
-            }
-            if (!inRange(game.input.mouseX, kScrollLeft, kScrollRight)) continue;
-            const std::optional<int> next = scrollInspection(top, list.count, game.input.mouseY);
+            const SceneClick click = waitForSceneClick(game, {kHiddenSpot, kClose});
+            if (click.on(kHiddenSpot)) std::fill_n(game.state.partyTroops.begin(), 7, kHiddenSpotMen);
+            if (click.on(kClose)) return;
+            if (!inRange(click.x, kUpOne.rect.left, kUpOne.rect.right)) continue;
+            const std::optional<int> next = scrollInspection(top, list.count, click.y);
             if (!next) continue;
             top = *next;
             break;

@@ -1,18 +1,14 @@
 #include "core/MainMenu.h"
 
-#include "core/ClickArea.h"
-#include "core/SceneFrame.h"
+#include "core/SceneKit.h"
+#include "screen/layout/CoreLayout.h"
 #include "music/Music.h"
 #include "screen/Input.h"
 #include "text/Font.h"
 
 namespace {
 
-constexpr ClickArea kNewGameBand{23, 20, 172, 34};
-constexpr ClickArea kLoadBand{23, 48, 172, 61};
-constexpr ClickArea kSaveBand{23, 75, 172, 88};
-constexpr ClickArea kMusicBand{23, 102, 172, 115};
-constexpr ClickArea kQuitBand{23, 129, 172, 142};
+using namespace layout::mainMenu;
 
 const char* musicLine(const Game& game) {
     if (!game.music.fmDriverPresent) return "KEIN BLASTER/FMTREIBER";
@@ -22,33 +18,21 @@ const char* musicLine(const Game& game) {
 }  // namespace
 
 MenuChoice mainMenu(Game& game) {
-    showBox(game, 50, 10, 10);
+    showBox(game, 50, kOrigin);
     // Not redrawn after a switch: the caller shows the menu again.
-    drawText(game, 0, musicLine(game), 30, 155, 255, -1);
+    drawText(game, kScreenPage, musicLine(game), kMusicLine.rect.left, kMusicLine.rect.top, 255, kTransparent);
 
-    outlineClickAreas(game, 0, {kNewGameBand, kLoadBand, kSaveBand, kMusicBand, kQuitBand});
-
-    MenuChoice choice = MenuChoice::Nothing;
     for (;;) {
-        showMouse(game);
-        waitForClick(game);
-        if (game.input.mouseButtonState == kRightButtonAlone) break;
-        if (clickedIn(game, kNewGameBand)) {
-            choice = MenuChoice::NewGame;
-        } else if (clickedIn(game, kLoadBand)) {
-            choice = MenuChoice::LoadGame;
-        } else if (clickedIn(game, kSaveBand)) {
-            choice = MenuChoice::SaveGame;
-        } else if (clickedIn(game, kMusicBand) && game.music.fmDriverPresent) {
+        const SceneClick click =
+            waitForAreaClick(game, {kNewGame, kLoadGame, kSaveGame, kMusic, kQuit}, BackButton::Returns);
+        if (click.back) return MenuChoice::Nothing;
+        if (click.on(kNewGame)) return MenuChoice::NewGame;
+        if (click.on(kLoadGame)) return MenuChoice::LoadGame;
+        if (click.on(kSaveGame)) return MenuChoice::SaveGame;
+        if (click.on(kQuit)) return MenuChoice::Quit;
+        if (game.music.fmDriverPresent) {  // without the driver the music band is dead too
             switchMusic(game);
-            choice = MenuChoice::MusicSwitched;
-        } else if (clickedIn(game, kQuitBand)) {
-            choice = MenuChoice::Quit;
-        } else {
-            continue;  // without the driver the music band is dead too
+            return MenuChoice::MusicSwitched;
         }
-        break;
     }
-    hideMouse(game);
-    return choice;
 }

@@ -100,7 +100,7 @@ bool initNewGame(Game& game) {
     state.knownFlags.fill(0);
     state.questFlags.fill(0);
     state.counters.fill(0);
-    for (int digit = 24; digit <= 26; ++digit) state.questFlags[digit] = static_cast<uint8_t>(1 + randomBelow(game, 6));
+    for (int digit = Quest::kFirstDigit; digit < Quest::kFirstDigit + 3; ++digit) state.questFlags[digit] = static_cast<uint8_t>(1 + randomBelow(game, 6));
 
     state.chips = 2500;
     state.gameOver = 0;

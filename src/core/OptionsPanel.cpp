@@ -1,29 +1,21 @@
 #include "core/OptionsPanel.h"
 
-#include "core/ClickArea.h"
+#include "core/SceneKit.h"
+#include "screen/layout/CoreLayout.h"
 #include "core/Overworld.h"
-#include "core/SceneFrame.h"
 #include "screen/Input.h"
 
 namespace {
 
-constexpr ClickArea kButtonRow{55, 108, 237, 125};
-constexpr ClickArea kViewButton{55, 108, 121, 125};
-constexpr ClickArea kFogButton{122, 108, 177, 125};
-constexpr ClickArea kCloseOptions{178, 108, 237, 125};
+using namespace layout::optionsBox;
 
 }  // namespace
 
 void runOptionsPanel(Game& game) {
-    showBox(game, 60, 20, 20);
-    outlineClickAreas(game, 0, {kViewButton, kFogButton, kCloseOptions});
-    do {
-        showMouse(game);
-        waitForClick(game);
-        hideMouse(game);
-    } while (!clickedIn(game, kButtonRow));
+    showBox(game, 60, kOrigin);
+    const SceneClick click = waitForAreaClick(game, {kView, kFog, kClose});
     GameState& state = game.state;
-    if (clickedIn(game, kViewButton)) {
+    if (click.on(kView)) {
         if (state.viewCols == 7) {
             setCloseView(state);
             ++state.viewX;
@@ -33,7 +25,7 @@ void runOptionsPanel(Game& game) {
             --state.viewX;
             --state.viewY;
         }
-    } else if (clickedIn(game, kFogButton)) {
+    } else if (click.on(kFog)) {
         state.fogHidden = state.fogHidden ? 0 : 1;
     }
 }

@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "combat/ShieldGenerators.h"
-#include "core/ClickArea.h"
+#include "core/SceneKit.h"
+#include "screen/layout/CoreLayout.h"
 #include "core/CommandBar.h"
 #include "core/CrystalsDisplay.h"
 #include "core/InGameMenu.h"
 #include "core/InspectionPanel.h"
 #include "core/OptionsPanel.h"
-#include "core/SceneFrame.h"
 #include "core/World.h"
 #include "core/WorldClock.h"
 #include "music/Music.h"
@@ -38,25 +38,10 @@ constexpr int kWhite = 255;
 constexpr int kTitleSong = 0;
 constexpr int kMaxPassRate = 1000;
 
-constexpr int kTerrainSheet = 2;
-constexpr int kOverlaySheet = 3;
-constexpr int kFramePage = 1;
-constexpr int kComposePage = 5;
+constexpr int kTerrainSheet = kTerrainPage;
+constexpr int kOverlaySheet = kOverlayPage;
 
-constexpr ClickArea kCorner{0, 0, 9, 9};
-constexpr ClickArea kGeneratorCount{240, 63, 254, 80};
-constexpr ClickArea kCrystals{255, 63, 274, 80};
-constexpr ClickArea kTasks{275, 63, 294, 80};
-constexpr ClickArea kOptions{295, 63, 318, 80};
-constexpr ClickArea kStatus{240, 83, 254, 99};
-constexpr ClickArea kOrderNote{255, 83, 274, 99};
-constexpr ClickArea kPause{275, 83, 294, 99};
-constexpr ClickArea kMenu{295, 83, 318, 99};
-constexpr ClickArea kCommandBar{38, 181, 275, 195};
-constexpr ClickArea kArrowLeft{246, 126, 264, 144};
-constexpr ClickArea kArrowRight{291, 126, 308, 144};
-constexpr ClickArea kArrowUp{267, 116, 284, 135};
-constexpr ClickArea kArrowDown{267, 140, 284, 157};
+using namespace layout::frame;
 
 enum Direction : uint8_t { kLeft = 1, kUp = 2, kRight = 3, kDown = 4 };
 
@@ -136,7 +121,7 @@ std::optional<PlayEnd> settle(Game& game, OverworldLoop& loop) {
 // tested in turn, so one that ends may let the next begin in the same pass.
 void runEventChain(Game& game) {
     GameState& state = game.state;
-    uint8_t& chain = state.questFlags[21];
+    uint8_t& chain = state.questFlags[Quest::kEventChain];
     if (chain == 1 && state.stepCounter > 40) showTimeMachineWarning(game);
     if (chain == 2 && state.stepCounter > 20) {
         loadPicture(game, 5, kFramePage, "EISK0.MCP", 1);
@@ -145,7 +130,7 @@ void runEventChain(Game& game) {
     }
     if (chain == 3 && state.stepCounter > 40) {
         state.stepCounter = 0;
-        const uint8_t rounds = state.questFlags[22];
+        const uint8_t rounds = state.questFlags[Quest::kEventRounds];
         runTownDestruction(game, rounds == 0 ? 1 : rounds == 1 ? 3 : 6);
     }
     if (state.stepCounter > 64000) state.stepCounter = 0;
@@ -170,15 +155,16 @@ void composeView(Game& game, const OverworldLoop& loop) {
             if (!explored && state.fogHidden == 0) drawTile(game, kOverlaySheet, kUnexploredTile, screenX, screenY, true);
             if (x == state.partyX && y == state.partyY) {
                 if (loop.objectHere < kNoObjectHere)
-                    drawText(game, kComposePage, objectName(state.objectTable[loop.objectHere]).c_str(), 40, 1, kWhite, -1);
+                    drawText(game, kComposePage, objectName(state.objectTable[loop.objectHere]).c_str(),
+                             kTopLine.rect.left, kTopLine.rect.top, kWhite, kTransparent);
                 if (state.inVehicle == 0) drawTile(game, kOverlaySheet, kPartyMarkerTile, screenX, screenY, true);
             }
             // Impassable ground needs no exploring once it has been seen.
             if (terrain == 0 && !explored && insideMap(x, y)) state.objectMap[cellIndex(x, y)] |= kExploredBit;
         }
     }
-    drawNumberRight(game, kComposePage, state.partyX, 176, 1, kWhite, -1);
-    drawNumberRight(game, kComposePage, state.partyY, 196, 1, kWhite, -1);
+    drawNumberRight(game, kComposePage, state.partyX, kPartyXEnd.x, kPartyXEnd.y, kWhite, kTransparent);
+    drawNumberRight(game, kComposePage, state.partyY, kPartyYEnd.x, kPartyYEnd.y, kWhite, kTransparent);
 }
 
 // The overworld draws its own arrow; the driver's cursor stays hidden.
@@ -187,11 +173,13 @@ void showFrameWithCursor(Game& game) {
     InputState& input = game.input;
     input.mouseX = std::min<int16_t>(input.mouseX, 311);
     input.mouseY = std::min<int16_t>(input.mouseY, 192);
-    outlineClickAreas(game, kComposePage, {kCorner, kGeneratorCount, kCrystals, kTasks, kOptions, kStatus, kOrderNote,
-                                           kPause, kMenu, kArrowLeft, kArrowRight, kArrowUp, kArrowDown});
-    for (int icon = 0; icon < kCommandCount; ++icon)
-        outlineClickAreas(game, kComposePage, {{38 + 20 * icon, 181, std::min(57 + 20 * icon, 275), 195}});
-    copyBlockTransparent(game, kTerrainSheet, 0, 192, 8, 8, kComposePage, input.mouseX, input.mouseY);
+    outlineAreas(game, kComposePage,
+                 AreaList{kInspect, kShields, kCrystals, kTasks, kOptions, kStatus, kOrder, kPause, kMenu, kArrowLeft,
+                          kArrowRight, kArrowUp, kArrowDown}
+                     .add(kIcons));
+    const layout::Rect& arrow = layout::terrainSheet::kMouseArrow.rect;
+    copyBlockTransparent(game, kTerrainSheet, arrow.left, arrow.top, arrow.width(), arrow.height(), kComposePage,
+                         input.mouseX, input.mouseY);
     showPage(game, kComposePage);
 }
 
@@ -217,7 +205,7 @@ PassResult tryMove(Game& game, int dx, int dy, uint8_t direction) {
 }
 
 void pause(Game& game) {
-    typeText(game, "PAUSE", 240, 102, kWhite, -1);
+    typeText(game, "PAUSE", kPauseWord.rect.left, kPauseWord.rect.top, kWhite, kTransparent);
     waitForClick(game);
 }
 
@@ -234,35 +222,36 @@ PassResult dispatchClick(Game& game, OverworldLoop& loop) {
     loop.moveDx = 0;
     loop.moveDy = 0;
 
-    const int x = game.input.mouseX;
+    const auto clicked = [&](const layout::Area& area) { return area.contains(game.input.mouseX, game.input.mouseY); };
     const auto scene = [](auto&& run) {
         run();
         return PassResult::Settle;
     };
-    if (clickedIn(game, kCorner)) return scene([&] { showInspectionPanel(game); });
-    if (clickedIn(game, kGeneratorCount)) return scene([&] { showShieldGeneratorCount(game); });
-    if (clickedIn(game, kCrystals)) return scene([&] { showCrystals(game); });
-    if (clickedIn(game, kTasks)) return scene([&] { showTaskList(game); });
-    if (clickedIn(game, kOptions)) return scene([&] { runOptionsPanel(game); });
-    if (clickedIn(game, kStatus)) return scene([&] { showStatusPanel(game); });
-    if (clickedIn(game, kOrderNote)) return scene([&] { showOrderNote(game); });
-    if (clickedIn(game, kPause)) return scene([&] { pause(game); });
-    if (clickedIn(game, kMenu)) {
+    if (clicked(kInspect)) return scene([&] { showInspectionPanel(game); });
+    if (clicked(kShields)) return scene([&] { showShieldGeneratorCount(game); });
+    if (clicked(kCrystals)) return scene([&] { showCrystals(game); });
+    if (clicked(kTasks)) return scene([&] { showTaskList(game); });
+    if (clicked(kOptions)) return scene([&] { runOptionsPanel(game); });
+    if (clicked(kStatus)) return scene([&] { showStatusPanel(game); });
+    if (clicked(kOrder)) return scene([&] { showOrderNote(game); });
+    if (clicked(kPause)) return scene([&] { pause(game); });
+    if (clicked(kMenu)) {
         wipeToColour(game, 0, kSceneWipeDelayMs);
         return runInGameMenu(game) == InGameMenuOutcome::EndProgram ? PassResult::EndProgram : PassResult::Settle;
     }
-    if (clickedIn(game, kCommandBar)) return scene([&] { runCommand(game, (x - 38) / 20); });
+    for (int icon = 0; icon < kCommandCount; ++icon)
+        if (clicked(kIcons[icon])) return scene([&] { runCommand(game, icon); });
 
-    if (clickedIn(game, kArrowLeft)) {
+    if (clicked(kArrowLeft)) {
         loop.moveDx = -1;
         loop.moveDirection = kLeft;
-    } else if (clickedIn(game, kArrowRight)) {
+    } else if (clicked(kArrowRight)) {
         loop.moveDx = 1;
         loop.moveDirection = kRight;
-    } else if (clickedIn(game, kArrowUp)) {
+    } else if (clicked(kArrowUp)) {
         loop.moveDy = -1;
         loop.moveDirection = kUp;
-    } else if (clickedIn(game, kArrowDown)) {
+    } else if (clicked(kArrowDown)) {
         loop.moveDy = 1;
         loop.moveDirection = kDown;
     } else {

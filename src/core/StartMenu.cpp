@@ -6,7 +6,7 @@
 #include "core/MainMenu.h"
 #include "core/NewGame.h"
 #include "core/Overworld.h"
-#include "core/SceneFrame.h"
+#include "core/SceneKit.h"
 #include "music/Music.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
@@ -20,7 +20,7 @@ constexpr int kOverworldSong = 1;
 void showMenuBackdrop(Game& game) {
     hideMouse(game);
     wipeToColour(game, 0, 0);
-    loadPicture(game, 5, 1, "EISK0.MCP", 1);
+    loadPicture(game, kComposePage, kFramePage, "EISK0.MCP", 1);
     applyPalette(game);
     showPage(game, 1);
     setNormalView(game.state);
@@ -32,10 +32,10 @@ bool playUntilDefeat(Game& game) { return runOverworld(game) == PlayEnd::Defeat;
 }  // namespace
 
 void loadOverworldPictures(Game& game) {
-    loadPicture(game, 5, 1, "EISK0.MCP", 1);
+    loadPicture(game, kComposePage, kFramePage, "EISK0.MCP", 1);
     applyPalette(game);
-    loadPicture(game, 5, 2, "EISK1.MCP", 0);
-    loadPicture(game, 5, 3, "EISK2.MCP", 0);
+    loadPicture(game, kComposePage, kTerrainPage, "EISK1.MCP", 0);
+    loadPicture(game, kComposePage, kOverlayPage, "EISK2.MCP", 0);
 }
 
 void startPlay(Game& game) {
@@ -72,11 +72,11 @@ void runStartMenu(Game& game) {
 
         wipeToColour(game, 0, kSceneWipeDelayMs);
         if (choice == MenuChoice::NewGame) {
-            if (chooseFile(game, kLoadFile, "*.WLD") != kFileChosen) continue;
+            if (chooseFile(game, FileMode::Load, "*.WLD") != FileChoice::Chosen) continue;
             game.worldFileName = game.fileNameBuffer();
             if (!startNewGame(game)) continue;
         } else {
-            if (chooseFile(game, kLoadFile, "*.EST") != kFileChosen) continue;
+            if (chooseFile(game, FileMode::Load, "*.EST") != FileChoice::Chosen) continue;
             if (!readSavedGame(game, game.fileNameBuffer())) continue;
             hideMouse(game);
             wipeToColour(game, 0, kSceneWipeDelayMs);

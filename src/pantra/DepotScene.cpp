@@ -1,4 +1,4 @@
 #include "pantra/DepotScene.h"
 
 // This scene comes with its own work; until then the call returns at once.
-void runDepotScene(Game&, int) {}
+void runDepotScene(Game&, DepotOpener) {}

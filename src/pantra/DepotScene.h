@@ -1,6 +1,9 @@
-// The store of a place held by the party; fromCastle is 1 when the castle scene opens it.
+// The store of a place held by the party, opened from the overworld (a
+// conquered camp) or from a friendly castle's hall.
 #pragma once
 
 #include "core/Game.h"
 
-void runDepotScene(Game& game, int fromCastle);
+enum class DepotOpener { Overworld = 0, Castle = 1 };
+
+void runDepotScene(Game& game, DepotOpener openedBy);

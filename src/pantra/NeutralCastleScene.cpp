@@ -1,4 +1,4 @@
 #include "pantra/NeutralCastleScene.h"
 
 // This scene comes with its own work; until then the call returns at once.
-int confirmAttack(Game&) { return 0; }
+bool confirmAttack(Game&) { return false; }

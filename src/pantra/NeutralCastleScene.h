@@ -1,6 +1,6 @@
-// The neutral castle: asks whether the party really attacks; returns 1 to attack.
+// The neutral castle: asks whether the party really attacks.
 #pragma once
 
 #include "core/Game.h"
 
-int confirmAttack(Game& game);
+bool confirmAttack(Game& game);

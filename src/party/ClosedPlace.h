@@ -3,4 +3,5 @@
 
 #include "core/Game.h"
 
-void showClosedPlace(Game& game, int picture);
+enum class ClosedPlace { Town = 0, Castle = 2 };
+void showClosedPlace(Game& game, ClosedPlace place);

@@ -3,6 +3,9 @@
 
 #include "core/Game.h"
 
+// mouseButtonState of a click with the right button alone: back or cancel.
+constexpr int kRightButtonAlone = 2;
+
 void initMouse(Game& game);
 void showMouse(Game& game);
 void hideMouse(Game& game);

@@ -3,4 +3,8 @@
 
 #include "core/Game.h"
 
-void runGoodsDepot(Game& game, int keepPalette, int picture);
+// The two depots and their pictures; the overworld always lets the scene
+// keep and bring back the palette itself.
+enum class GoodsDepotPicture { SecondDepot = 0, FirstDepot = 1 };  // kinds 152 and 150
+enum class DepotPalette { SaveAndRestore, Keep };
+void runGoodsDepot(Game& game, DepotPalette palette, GoodsDepotPicture picture);

@@ -1,4 +1,4 @@
 #include "story/SalanCastle.h"
 
 // This scene comes with its own work; until then the call returns at once.
-void showRefusalPicture(Game&, int) {}
+void showRefusalPicture(Game&, Refusal) {}

@@ -1,6 +1,8 @@
-// The pictures that turn the party away from the Salan's castle (0 or 2).
+// The pictures that turn the party away from the Salan's castle.
 #pragma once
 
 #include "core/Game.h"
 
-void showRefusalPicture(Game& game, int which);
+enum class Refusal { LockClosed = 0, TooManyUnits = 2 };
+
+void showRefusalPicture(Game& game, Refusal which);

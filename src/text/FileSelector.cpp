@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/ClickArea.h"
+#include "core/SceneKit.h"
+#include "screen/layout/CoreLayout.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
@@ -16,16 +17,7 @@ constexpr int kNameRowsTop = 32;
 constexpr int kRowStep = 11;
 constexpr int kLastSelectable = kLastFirstShown + kFileRowsShown - 1;  // 17
 
-constexpr ClickArea kList{18, 31, 194, 94};
-constexpr ClickArea kOneUp{205, 20, 217, 28};
-constexpr ClickArea kPageUp{205, 30, 217, 38};
-constexpr ClickArea kFirstPage{205, 41, 217, 49};
-constexpr ClickArea kLastPage{205, 75, 217, 83};
-constexpr ClickArea kPageDown{205, 86, 217, 94};
-constexpr ClickArea kOneDown{205, 97, 217, 104};
-constexpr ClickArea kMainButton{7, 124, 59, 136};
-constexpr ClickArea kNewName{63, 124, 115, 136};
-constexpr ClickArea kCancel{188, 124, 241, 136};
+using namespace layout::fileSelector;
 
 constexpr int kEditorRightX = 220;
 constexpr int kEditorRow = 166;
@@ -63,35 +55,36 @@ struct Panel {
 };
 
 void drawPanel(Game& game, const FileList& files, const Panel& panel) {
-    copyPage(game, 4, 5);
-    drawNumber(game, 5, panel.selected + 1, 10, 8, 42, -1);
+    copyPage(game, kScenePage, kComposePage);
+    drawNumber(game, kComposePage, panel.selected + 1, kChosenNumber.rect.left, kChosenNumber.rect.top, 42,
+               kTransparent);
     for (int row = 0; row < kFileRowsShown; ++row) {
         const int entry = panel.firstShown + row;
         const int colour = entry == panel.selected ? 31 : 0;
-        drawText(game, 5, files.names[entry].data(), 30, kNameRowsTop + kRowStep * row, colour, -1);
+        drawText(game, kComposePage, files.names[entry].data(), kChosenName.rect.left, kNameRowsTop + kRowStep * row,
+                 colour, kTransparent);
     }
     setFileName(game, files.names[panel.selected].data());
-    drawText(game, 5, game.fileNameBuffer(), 30, 113, 42, -1);
-    outlineClickAreas(game, 5, {kList, kOneUp, kPageUp, kFirstPage, kLastPage, kPageDown, kOneDown, kMainButton,
-                                kNewName, kCancel});
+    drawText(game, kComposePage, game.fileNameBuffer(), kChosenName.rect.left, kChosenName.rect.top, 42,
+             kTransparent);
     hideMouse(game);
-    showPage(game, 5);
+    showPage(game, kComposePage);
 }
 
 // Scroll buttons; false when the click hit none of them.
-bool scroll(Game& game, Panel& panel) {
+bool scroll(const SceneClick& click, Panel& panel) {
     int& first = panel.firstShown;
-    if (clickedIn(game, kOneUp)) {
+    if (click.on(kOneUp)) {
         if (first > 0) --first;
-    } else if (clickedIn(game, kPageUp)) {
+    } else if (click.on(kPageUp)) {
         first = first <= 4 ? 0 : first - 5;
-    } else if (clickedIn(game, kFirstPage)) {
+    } else if (click.on(kFirstPage)) {
         first = 0;
-    } else if (clickedIn(game, kLastPage)) {
+    } else if (click.on(kLastPage)) {
         first = kLastFirstShown;
-    } else if (clickedIn(game, kPageDown)) {
+    } else if (click.on(kPageDown)) {
         first = std::min(first + kFileRowsShown, kLastFirstShown);
-    } else if (clickedIn(game, kOneDown)) {
+    } else if (click.on(kOneDown)) {
         if (first < kLastFirstShown) ++first;
     } else {
         return false;
@@ -103,7 +96,8 @@ bool scroll(Game& game, Panel& panel) {
 bool askNewName(Game& game) {
     setFileName(game, "");
     hideMouse(game);
-    drawText(game, 0, "Filename eingeben max. 8 Zeichen Abbruch mit ESC", -1, 153, 4, -1);
+    drawText(game, kScreenPage, "Filename eingeben max. 8 Zeichen Abbruch mit ESC", kCentred, kPrompt.rect.top, 4,
+             kTransparent);
     editFileName(game, kEditorRightX, kEditorRow, kNameLength);
     return game.fileNameBuffer()[0] != '\0';
 }
@@ -122,45 +116,45 @@ FileList listFiles(Game& game, const std::string& pattern) {
     return files;
 }
 
-int chooseFile(Game& game, int mode, const std::string& pattern) {
-    loadPicture(game, 5, 4, "FILE.MCP", 1);
+FileChoice chooseFile(Game& game, FileMode mode, const std::string& pattern) {
+    loadPicture(game, kComposePage, kScenePage, "FILE.MCP", 1);
     applyPalette(game);
-    if (mode == kLoadFile) {
-        drawText(game, 4, "LADEN", 265, 23, 0, -1);
+    if (mode == FileMode::Load) {
+        drawText(game, kScenePage, "LADEN", kLoadWord.x, kModeWord.rect.top, 0, kTransparent);
     } else {
-        drawText(game, 4, "SPEICHERN", 253, 23, 0, -1);
-        drawText(game, 4, "NEU", 81, 128, 31, -1);
+        drawText(game, kScenePage, "SPEICHERN", kModeWord.rect.left, kModeWord.rect.top, 0, kTransparent);
+        drawText(game, kScenePage, "NEU", kNewWord.x, kNewWord.y, 31, kTransparent);
     }
     const FileList files = listFiles(game, pattern);
     const std::string countLine = std::to_string(files.count) + "   " + pattern + " Files gefunden";
-    drawText(game, 4, countLine.c_str(), -1, 185, 0, -1);
+    drawText(game, kScenePage, countLine.c_str(), kCentred, kCountLine.rect.top, 0, kTransparent);
 
     setFileName(game, kEmptySlot);
     Panel panel;
     for (;;) {
         drawPanel(game, files, panel);
         for (;;) {
-            showMouse(game);
-            waitForClick(game);
-            if (clickedIn(game, kList)) {
-                const int row = std::clamp((game.input.mouseY - 30) / kRowStep, 0, kFileRowsShown - 1);
+            const SceneClick click = waitForSceneClick(
+                game, {kList, kOneUp, kPageUp, kFirstPage, kLastPage, kPageDown, kOneDown, kMainButton, kNewName, kCancel});
+            if (click.on(kList)) {
+                const int row = std::clamp((click.y - 30) / kRowStep, 0, kFileRowsShown - 1);
                 panel.selected = std::min(panel.firstShown + row, kLastSelectable);
                 break;
             }
-            if (scroll(game, panel)) break;
-            if (clickedIn(game, kCancel)) return kFileCancelled;
+            if (scroll(click, panel)) break;
+            if (click.on(kCancel)) return FileChoice::Cancelled;
             const size_t length = std::strlen(game.fileNameBuffer());
-            if (clickedIn(game, kMainButton)) {
-                if (mode == kLoadFile) {
-                    if (length >= 2) return kFileChosen;
+            if (click.on(kMainButton)) {
+                if (mode == FileMode::Load) {
+                    if (length >= 2) return FileChoice::Chosen;
                     continue;
                 }
-                if (length > 1) return kFileOverwrite;
-                if (askNewName(game)) return kFileChosen;
+                if (length > 1) return FileChoice::Overwrite;
+                if (askNewName(game)) return FileChoice::Chosen;
                 break;
             }
-            if (mode == kSaveFile && clickedIn(game, kNewName)) {
-                if (askNewName(game)) return kFileChosen;
+            if (mode == FileMode::Save && click.on(kNewName)) {
+                if (askNewName(game)) return FileChoice::Chosen;
                 break;
             }
         }

@@ -13,12 +13,13 @@ constexpr int kFilesListedMax = 19;
 constexpr int kFileRowsShown = 6;
 constexpr int kLastFirstShown = 12;  // so entries 18 and 19 are never shown
 
-enum FileSelectorMode { kLoadFile = 0, kSaveFile = 1 };
+enum class FileMode { Load, Save };
 
-// Results of chooseFile.
-constexpr int kFileCancelled = -1;
-constexpr int kFileChosen = 1;     // load: a listed name; save: a typed name without extension
-constexpr int kFileOverwrite = 2;  // save: a listed name to write over
+enum class FileChoice {
+    Cancelled,
+    Chosen,     // load: a listed name; save: a typed name without extension
+    Overwrite,  // save: a listed name to write over
+};
 
 struct FileList {
     std::array<std::array<char, kFileNameChars + 1>, kFileListSlots> names{};
@@ -30,7 +31,7 @@ struct FileList {
 FileList listFiles(Game& game, const std::string& pattern);
 
 // Leaves the chosen or typed name in fileNameBuffer.
-int chooseFile(Game& game, int mode, const std::string& pattern);
+FileChoice chooseFile(Game& game, FileMode mode, const std::string& pattern);
 
 // The typed text ends at rightX; on return fileNameBuffer holds it, or is
 // empty after Esc.

@@ -9,6 +9,11 @@ constexpr int kGlyphWidth = 5;
 constexpr int kGlyphHeight = 8;
 constexpr int kTypingDelayMs = 5;
 
+// x of a text centred on the screen, and the background that leaves the
+// picture under the letters untouched.
+constexpr int kCentred = -1;
+constexpr int kTransparent = -1;
+
 void loadFont(Game& game, const char* name);
 int drawText(Game& game, int page, const char* text, int x, int y, int colour, int background);
 void drawNumber(Game& game, int page, int32_t value, int x, int y, int colour, int background);

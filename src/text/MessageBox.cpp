@@ -1,6 +1,7 @@
 #include "text/MessageBox.h"
 
-#include "core/ClickArea.h"
+#include "core/SceneKit.h"
+#include "screen/layout/CoreLayout.h"
 #include "core/World.h"
 #include "screen/Input.h"
 #include "screen/Pictures.h"
@@ -8,14 +9,10 @@
 
 namespace {
 
-constexpr int kBoxX = 20;
-constexpr int kBoxY = 20;
-constexpr int kTextLeft = 30;
-constexpr int kTextRight = 260;
-constexpr int kTextRow = 86;
-constexpr int kVehicleTextRow = 66;
+using namespace layout::messageBox;
+namespace stats = layout::statisticsBox;
+
 constexpr int kWhite = 255;
-constexpr ClickArea kOkButton{121, 112, 171, 125};
 
 const char* boxFile(int boxNumber) {
     switch (boxNumber) {
@@ -30,26 +27,31 @@ const char* boxFile(int boxNumber) {
 }
 
 void typeBoxText(Game& game, const char* text, int row) {
-    typeTextShadowed(game, text, kTextLeft, kTextRight, row, kWhite, -1);
+    typeTextShadowed(game, text, kTextLeft, kTextRight, row, kWhite, kTransparent);
 }
 
 void showVehiclePosition(Game& game) {
     typeBoxText(game, "KEIN FAHRZEUG DA !", kVehicleTextRow);
-    drawText(game, 0, "X", 100, 81, kWhite, -1);
-    drawNumber(game, 0, game.state.vehicleX, 116, 81, kWhite, -1);
-    drawText(game, 0, "Y", 140, 81, kWhite, -1);
-    drawNumber(game, 0, game.state.vehicleY, 156, 81, kWhite, -1);
+    drawText(game, kScreenPage, "X", kVehicleXLabel.x, kVehicleXLabel.y, kWhite, kTransparent);
+    drawNumber(game, kScreenPage, game.state.vehicleX, kVehicleX.x, kVehicleX.y, kWhite, kTransparent);
+    drawText(game, kScreenPage, "Y", kVehicleYLabel.x, kVehicleYLabel.y, kWhite, kTransparent);
+    drawNumber(game, kScreenPage, game.state.vehicleY, kVehicleY.x, kVehicleY.y, kWhite, kTransparent);
 }
 
 void showStatistics(Game& game) {
     const StrengthStatistics counts = countStrengths(game.state);
-    drawNumberRight(game, 0, static_cast<int32_t>(counts.friendlyTotal), 190, 55, kWhite, -1);
-    drawNumberRight(game, 0, static_cast<int32_t>(counts.enemyTotal), 190, 90, kWhite, -1);
-    drawNumber(game, 0, counts.castles, 30, 45, kWhite, -1);
-    drawNumber(game, 0, counts.neutralCastles, 30, 55, 65, -1);
-    drawNumber(game, 0, counts.conqueredCamps, 55, 70, kWhite, -1);
-    drawNumber(game, 0, counts.salanUnits, 80, 90, kWhite, -1);
-    drawNumber(game, 0, counts.enemyCamps, 60, 110, kWhite, -1);
+    const auto number = [&](int32_t value, const layout::Area& place, int colour) {
+        drawNumber(game, kScreenPage, value, place.rect.left, place.rect.top, colour, kTransparent);
+    };
+    drawNumberRight(game, kScreenPage, static_cast<int32_t>(counts.friendlyTotal), stats::kTotalsRight,
+                    stats::kFriendlyTotal.rect.top, kWhite, kTransparent);
+    drawNumberRight(game, kScreenPage, static_cast<int32_t>(counts.enemyTotal), stats::kTotalsRight,
+                    stats::kEnemyTotal.rect.top, kWhite, kTransparent);
+    number(counts.castles, stats::kCastles, kWhite);
+    number(counts.neutralCastles, stats::kStrongCastles, 65);
+    number(counts.conqueredCamps, stats::kConqueredCamps, kWhite);
+    number(counts.salanUnits, stats::kSalanUnits, kWhite);
+    number(counts.enemyCamps, stats::kEnemyCamps, kWhite);
 }
 
 uint32_t strengthOf(const WorldObject& object) {
@@ -122,7 +124,7 @@ StrengthStatistics countStrengths(const GameState& state) {
 void showMessage(Game& game, int messageNumber, int boxNumber) {
     loadBoxFile(game, 5, boxFile(boxNumber));
     hideMouse(game);
-    drawBox(game, 5, 0, game.screen.boxPixelCount, game.screen.boxWidth, kBoxX, kBoxY);
+    drawBox(game, 5, 0, game.screen.boxPixelCount, game.screen.boxWidth, kOrigin.x, kOrigin.y);
 
     if (const char* text = messageText(messageNumber)) {
         setFileName(game, text);
@@ -140,10 +142,5 @@ void showMessage(Game& game, int messageNumber, int boxNumber) {
         typeBoxText(game, game.fileNameBuffer(), kTextRow);
     }
 
-    outlineClickAreas(game, 0, {kOkButton});
-    do {
-        showMouse(game);
-        waitForClick(game);
-    } while (!clickedIn(game, kOkButton));
-    hideMouse(game);
+    waitForAreaClick(game, {kOk});
 }

@@ -322,7 +322,7 @@ TEST_F(ArtTest, FramesFiguresAndSignsAreSeeThroughWhereTheGameLaysThemOver) {
         const Decoded& shown = picture(sheet);
         for (const char* sign : {"icon 2", "icon 4"}) EXPECT_EQ(clearPixels(shown, areaOf(sheet, sign)), 0) << sheet << " " << sign;
         for (const PictureArea& area : pictureAreas()) {
-            if (area.picture != sheet || area.name.rfind("unit ", 0) != 0) continue;
+            if (area.picture != sheet || area.name.rfind("row ", 0) != 0) continue;
             const int clear = clearPixels(shown, area.rect);
             EXPECT_GT(clear, 13 * 13 / 4) << sheet << " " << area.name << " is not see-through around the figure";
             EXPECT_LT(clear, 13 * 13 - 20) << sheet << " " << area.name << " has no figure";

@@ -33,7 +33,7 @@ protected:
             touch(savesDir() / ("F" + number + ".EST"));
         }
     }
-    int choose(int mode, const std::string& lines) {
+    FileChoice choose(FileMode mode, const std::string& lines) {
         // The editor polls the keyboard only: time must pass for it to read
         // the keys of the script's last lines.
         script(lines + "wait 100\n");
@@ -95,7 +95,7 @@ TEST_F(FileSelectorTest, ScrollingStaysWithinTheFirstEighteenEntries) {
         {kPageDown + kFirstPage + listRow(2), "F03.EST"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(choose(kLoadFile, c.clicks + kMainButton), kFileChosen) << c.chosen;
+        EXPECT_EQ(choose(FileMode::Load, c.clicks + kMainButton), FileChoice::Chosen) << c.chosen;
         EXPECT_EQ(chosenName(), c.chosen);
     }
 }
@@ -104,14 +104,14 @@ TEST_F(FileSelectorTest, LoadingNeedsAListedFile) {
     makeSaves(2);
     // An empty slot, the main button, the new-name button (no use when
     // loading): nothing; cancel ends it.
-    EXPECT_EQ(choose(kLoadFile, listRow(3) + kMainButton + kNewName + click(140, 130) + kCancel), kFileCancelled);
-    EXPECT_EQ(choose(kLoadFile, listRow(1) + kMainButton), kFileChosen);
+    EXPECT_EQ(choose(FileMode::Load, listRow(3) + kMainButton + kNewName + click(140, 130) + kCancel), FileChoice::Cancelled);
+    EXPECT_EQ(choose(FileMode::Load, listRow(1) + kMainButton), FileChoice::Chosen);
     EXPECT_EQ(chosenName(), "F02.EST");
 }
 
 TEST_F(FileSelectorTest, SavingOverAListedFileOrUnderATypedName) {
     makeSaves(2);
-    EXPECT_EQ(choose(kSaveFile, listRow(1) + kMainButton), kFileOverwrite);
+    EXPECT_EQ(choose(FileMode::Save, listRow(1) + kMainButton), FileChoice::Overwrite);
     EXPECT_EQ(chosenName(), "F02.EST");
 
     struct Case {
@@ -127,9 +127,9 @@ TEST_F(FileSelectorTest, SavingOverAListedFileOrUnderATypedName) {
     };
     for (const Case& c : cases) {
         // The main button on an empty slot asks for a name, as does "NEU".
-        EXPECT_EQ(choose(kSaveFile, listRow(4) + kMainButton + c.lines), kFileChosen) << c.typed;
+        EXPECT_EQ(choose(FileMode::Save, listRow(4) + kMainButton + c.lines), FileChoice::Chosen) << c.typed;
         EXPECT_EQ(chosenName(), c.typed);
-        EXPECT_EQ(choose(kSaveFile, listRow(0) + kNewName + c.lines), kFileChosen) << c.typed;
+        EXPECT_EQ(choose(FileMode::Save, listRow(0) + kNewName + c.lines), FileChoice::Chosen) << c.typed;
         EXPECT_EQ(chosenName(), c.typed);
     }
 }
@@ -138,7 +138,7 @@ TEST_F(FileSelectorTest, GivingUpANameReturnsToTheList) {
     makeSaves(1);
     // The waits let the editor take its keys before the next click comes.
     for (const char* giveUp : {"type abc\nkey Esc\nwait 50\n", "key Enter\nwait 50\n"}) {
-        EXPECT_EQ(choose(kSaveFile, kNewName + giveUp + listRow(0) + kMainButton), kFileOverwrite) << giveUp;
+        EXPECT_EQ(choose(FileMode::Save, kNewName + giveUp + listRow(0) + kMainButton), FileChoice::Overwrite) << giveUp;
         EXPECT_EQ(chosenName(), "F01.EST");
     }
 }

@@ -1,20 +1,16 @@
-// Where the scenes click, copy and write on each picture: the one table the
-// pictures are drawn against and the tests check them by. Rectangles are in
-// screen pixels with inclusive bounds; those of boxes too (the box origin
-// is added when the box is drawn at its place).
+// The game's layout table (screen/Layout.h) as the art generator reads it:
+// every area of every picture by the picture's file name and the area's name
+// ("troop 2" for number 2 of the troop areas). Rectangles are in screen
+// pixels with inclusive bounds; those of boxes too.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "datagen/art/Canvas.h"
+#include "screen/Layout.h"
 
-enum class AreaUse {
-    Click,   // a control the player clicks: drawn as a visible button or door
-    Copy,    // a block the game cuts out of the picture: tile, sprite, frame
-    Text,    // where the game writes: kept calm so the words read
-    Stage,   // where the game pastes tiles or pictures over the picture
-};
+using AreaUse = layout::Use;
 
 struct PictureArea {
     std::string picture;
@@ -28,7 +24,7 @@ const std::vector<PictureArea>& pictureAreas();
 // The area of that picture with that name; throws when there is none.
 Rect areaOf(const std::string& picture, const std::string& name);
 
-// Where a box is drawn on the screen.
+// Where a box is drawn on the screen; throws for a picture without a layout.
 struct BoxOrigin {
     int x, y;
 };

@@ -1,0 +1,90 @@
+#include "core/SceneKit.h"
+
+#include "screen/Input.h"
+#include "screen/Pages.h"
+#include "screen/Pictures.h"
+#include "screen/layout/DialogueLayout.h"
+
+void enterScenePicture(Game& game, const std::string& pictureName) {
+    savePalette(game);
+    hideMouse(game);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    loadPicture(game, kComposePage, kScenePage, pictureName, 1);
+    applyPalette(game);
+}
+
+void leaveScenePicture(Game& game) {
+    hideMouse(game);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    restorePalette(game);
+    applyPalette(game);
+}
+
+void showBox(Game& game, int box, layout::Point origin) {
+    loadBoxFile(game, kScenePage, "EISB" + std::to_string(box) + ".MCB");
+    saveScreenToPage(game, kComposePage);
+    drawBox(game, kScenePage, kComposePage, game.screen.boxPixelCount, game.screen.boxWidth, origin.x, origin.y);
+    showPage(game, kComposePage);
+}
+
+AreaList::AreaList(std::initializer_list<std::reference_wrapper<const layout::Area>> areas) {
+    for (const layout::Area& area : areas) areas_.push_back(&area);
+}
+
+namespace {
+
+void plotDash(uint8_t* page, int x, int y) {
+    if (!insidePage(x, y)) return;
+    page[y * kScreenWidth + x] = ((x + y) / 2) % 2 ? 255 : 0;
+}
+
+}  // namespace
+
+void outlineAreas(Game& game, int page, const AreaList& areas) {
+    if (!game.showHotspots) return;
+    uint8_t* pixels = game.page(page);
+    for (const layout::Area* area : areas.areas()) {
+        const layout::Rect& r = area->rect;
+        for (int x = r.left; x <= r.right; ++x) {
+            plotDash(pixels, x, r.top);
+            plotDash(pixels, x, r.bottom);
+        }
+        for (int y = r.top; y <= r.bottom; ++y) {
+            plotDash(pixels, r.left, y);
+            plotDash(pixels, r.right, y);
+        }
+    }
+}
+
+SceneClick waitForSceneClick(Game& game, const AreaList& areas) {
+    outlineAreas(game, kScreenPage, areas);
+    showMouse(game);
+    waitForClick(game);
+    hideMouse(game);
+    SceneClick click;
+    click.x = game.input.mouseX;
+    click.y = game.input.mouseY;
+    click.back = game.input.mouseButtonState == kRightButtonAlone;
+    for (const layout::Area* area : areas.areas())
+        if (area->contains(click.x, click.y)) {
+            click.area = area;
+            break;
+        }
+    return click;
+}
+
+SceneClick waitForAreaClick(Game& game, const AreaList& areas, BackButton back) {
+    for (;;) {
+        const SceneClick click = waitForSceneClick(game, areas);
+        if ((click.back && back == BackButton::Returns) || click.area) return click;
+    }
+}
+
+int waitForAnswerBar(Game& game) {
+    const AreaList bars(layout::question::kAnswers);
+    for (;;) {
+        const SceneClick click = waitForSceneClick(game, bars);
+        if (click.y < layout::question::kAnswers[0].rect.top) continue;  // either button
+        return (click.y - layout::question::kAnswers[0].rect.top) / layout::question::kAnswers[0].rect.height() + 1;
+    }
+}

@@ -1,0 +1,97 @@
+// The pieces every scene is built from: entering and leaving a scene's
+// picture, boxes over the screen, and the click wait over the areas of the
+// layout table (screen/Layout.h). A scene reads like its steps:
+//
+//     enterScenePicture(game, "EISK6.MCP");
+//     ...
+//     const SceneClick click = waitForAreaClick(game, {townSquare::kLeave, townSquare::kShopDoor});
+//     if (click.back || click.on(townSquare::kLeave)) ...
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/Game.h"
+#include "screen/Layout.h"
+
+// ---- Entering and leaving ----
+
+// The delay of the black wipe between two scenes, per step.
+constexpr uint8_t kSceneWipeDelayMs = 5;
+
+// Saves the palette, hides the cursor, wipes the screen black and loads the
+// picture into page 4 with its palette, which is then applied. The caller
+// shows page 4 the way its scene does (shown, dissolved, composed on page 5).
+void enterScenePicture(Game& game, const std::string& pictureName);
+// Wipes the screen black and brings back the palette saved on entering.
+void leaveScenePicture(Game& game);
+
+// Draws box picture "EISB<box>.MCB" over a copy of the screen with its
+// top-left corner at origin and shows it; the box stays loaded in page 4.
+void showBox(Game& game, int box, layout::Point origin);
+
+// ---- Clicks ----
+
+// The areas one click wait looks at, in the order they are tested: single
+// areas and whole groups (the keypad band, the five portraits...).
+class AreaList {
+public:
+    AreaList(std::initializer_list<std::reference_wrapper<const layout::Area>> areas);
+    template <size_t N>
+    AreaList(const layout::Areas<N>& group) {
+        add(group);
+    }
+    template <size_t N>
+    AreaList& add(const layout::Areas<N>& group) {
+        for (const layout::Area& area : group) areas_.push_back(&area);
+        return *this;
+    }
+    AreaList& add(const layout::Area& area) {
+        areas_.push_back(&area);
+        return *this;
+    }
+    const std::vector<const layout::Area*>& areas() const { return areas_; }
+
+private:
+    std::vector<const layout::Area*> areas_;
+};
+
+// What one click hit: the first listed area that holds it, or none, with
+// either button; back tells the right button alone, which a scene that
+// offers a way back tests first. x and y are where the click was.
+struct SceneClick {
+    const layout::Area* area = nullptr;
+    bool back = false;
+    int x = 0, y = 0;
+
+    bool on(const layout::Area& candidate) const { return area == &candidate; }
+    // The area's index in the group, or -1 when the click is not on it.
+    template <size_t N>
+    int indexIn(const layout::Areas<N>& group) const {
+        for (size_t k = 0; k < N; ++k)
+            if (area == &group[k]) return static_cast<int>(k);
+        return -1;
+    }
+};
+
+enum class BackButton { Ignored, Returns };
+
+// One click: outlines the areas on the screen (--show-hotspots), shows the
+// cursor, waits for a fresh press and hides the cursor again.
+SceneClick waitForSceneClick(Game& game, const AreaList& areas);
+
+// Clicks until one lands on an area, or (with BackButton::Returns) until the
+// right button alone is clicked; clicks elsewhere are ignored.
+SceneClick waitForAreaClick(Game& game, const AreaList& areas, BackButton back = BackButton::Ignored);
+
+// Debug aid (--show-hotspots): outlines the areas on the page with a dashed
+// black and white line that shows on any picture. Does nothing otherwise.
+void outlineAreas(Game& game, int page, const AreaList& areas);
+
+// The answer bars of a question picture: clicks until one lands below row
+// 134 and returns the answer 1..5 (row 199 counts for answer 5).
+int waitForAnswerBar(Game& game);

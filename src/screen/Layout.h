@@ -1,0 +1,121 @@
+// Where the scenes click, copy, write and paste on each picture: the one
+// table that the game tests its clicks against, the art generator draws its
+// pictures by, --show-hotspots outlines and the tests click. One namespace a
+// picture (in the headers of layout/); a picture that shares another's layout
+// says so in the registry. Rectangles are in screen pixels with inclusive
+// bounds, those of boxes too (the box is drawn at its origin).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace layout {
+
+struct Rect {
+    int16_t left, top, right, bottom;
+    constexpr bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+    constexpr int width() const { return right - left + 1; }
+    constexpr int height() const { return bottom - top + 1; }
+    constexpr int centreX() const { return (left + right) / 2; }
+    constexpr int centreY() const { return (top + bottom) / 2; }
+};
+
+// (x, y, width, height) as the scenes give their copied blocks.
+constexpr Rect block(int x, int y, int width, int height) {
+    return {static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(x + width - 1),
+            static_cast<int16_t>(y + height - 1)};
+}
+
+enum class Use : uint8_t {
+    Click,  // a control the player clicks: drawn as a visible button or door
+    Copy,   // a block the game cuts out of the picture: tile, sprite, frame
+    Text,   // where the game writes: kept calm so the words read
+    Stage,  // where the game pastes tiles or pictures over the picture
+};
+
+struct Point {
+    int16_t x, y;
+};
+
+// A named area; numbered ones ("troop 2") carry their number apart.
+struct Area {
+    const char* name;
+    Use use;
+    Rect rect;
+    int8_t number = -1;
+    constexpr bool contains(int x, int y) const { return rect.contains(x, y); }
+};
+
+template <size_t N>
+using Areas = std::array<Area, N>;
+
+// N numbered areas: number k at (x + dx * k, y + dy * k) of size width x height.
+template <size_t N>
+constexpr Areas<N> numbered(const char* name, Use use, int x, int y, int width, int height, int dx, int dy) {
+    Areas<N> areas{};
+    for (size_t k = 0; k < N; ++k)
+        areas[k] = {name, use, block(x + dx * static_cast<int>(k), y + dy * static_cast<int>(k), width, height),
+                    static_cast<int8_t>(k)};
+    return areas;
+}
+
+// Joins single areas and arrays of areas into one array, in order.
+namespace detail {
+template <typename T>
+struct CountOf {
+    static constexpr size_t value = 1;
+};
+template <size_t N>
+struct CountOf<Areas<N>> {
+    static constexpr size_t value = N;
+};
+template <size_t N>
+constexpr void put(Areas<N>& out, size_t& at, const Area& area) { out[at++] = area; }
+template <size_t N, size_t M>
+constexpr void put(Areas<N>& out, size_t& at, const Areas<M>& areas) {
+    for (const Area& area : areas) out[at++] = area;
+}
+}  // namespace detail
+
+template <typename... Parts>
+constexpr auto collect(const Parts&... parts) {
+    Areas<(detail::CountOf<Parts>::value + ... + 0)> out{};
+    size_t at = 0;
+    (detail::put(out, at, parts), ...);
+    return out;
+}
+
+// The amount keypad (its face is part of each picture): 6 x 5 keys of
+// 15 x 15 pixels from x 225 and the scene's top row; a click counts inside
+// the band; the amount is drawn right-aligned ending at amountEnd.
+struct Keypad {
+    Area band;
+    int16_t top;
+    Point amountEnd;
+};
+constexpr int kKeypadLeft = 225;
+constexpr int kKeypadKeySize = 15;
+constexpr int kKeypadColumns = 6;
+constexpr Rect keypadKey(const Keypad& keypad, int key) {
+    return block(kKeypadLeft + kKeypadKeySize * (key % kKeypadColumns),
+                 keypad.top + kKeypadKeySize * (key / kKeypadColumns), kKeypadKeySize, kKeypadKeySize);
+}
+
+// One picture's areas for the art generator, the outlines and the tests.
+struct PictureLayout {
+    const char* picture;
+    const Area* areas;
+    size_t count;
+    Point origin{0, 0};  // where a box is drawn; (0, 0) for full pictures
+    const Area* begin() const { return areas; }
+    const Area* end() const { return areas + count; }
+};
+
+const std::vector<PictureLayout>& pictureLayouts();
+
+// The layout of that picture (names matched exactly); nullptr when it has none.
+const PictureLayout* findPictureLayout(const char* picture);
+
+}  // namespace layout

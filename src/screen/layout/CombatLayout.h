@@ -1,0 +1,169 @@
+// Battles, offers, the cockpit, the shield generators, the crystals and the lock.
+#pragma once
+
+#include "screen/Layout.h"
+
+namespace layout {
+
+// "EISK53.MCP" .. "EISK57.MCP": the battle field and both sides' reserves.
+namespace battleScreen {
+constexpr Area kField{"field", Use::Stage, {64, 0, 252, 156}};
+constexpr int kReservePitch = 27;
+constexpr Areas<6> kOwnReserves = numbered<6>("own reserve", Use::Text, 20, 5, 29, 8, 0, kReservePitch);
+constexpr Areas<6> kOtherReserves = numbered<6>("other reserve", Use::Text, 269, 5, 29, 8, 0, kReservePitch);
+constexpr auto kAreas = [] {
+    auto areas = collect(kField, kOwnReserves, kOtherReserves);
+    for (Area& area : areas)
+        if (area.number >= 0) ++area.number;  // unit classes count from 1
+    return areas;
+}();
+}  // namespace battleScreen
+
+// "EISK59A.MCP", "EISK59C.MCP", "EISK59D.MCP": battle sprite sheets with the
+// battle menu, the talk panel and its icons, in sheet pixels. The first sheet
+// has four rows of unit figures, the second the rows at 1 and 49, the third at
+// 1 and 17; unit class c of a row lies at x 16 c + 1.
+namespace battleSheet {
+constexpr Area kRetreat{"retreat", Use::Click, {34, 64, 124, 97}};
+constexpr Area kTalk{"talk", Use::Click, {34, 101, 124, 153}};
+constexpr Area kFight{"fight", Use::Click, {34, 155, 124, 199}};
+constexpr Area kIconSlot{"icon slot", Use::Stage, {257, 58, 289, 72}};
+constexpr Area kTaunts{"taunts", Use::Text, {127, 170, 319, 187}};
+constexpr int kFigureSize = 13;
+constexpr Rect figure(int unitClass, int row) { return block(16 * unitClass + 1, row, kFigureSize, kFigureSize); }
+constexpr Rect icon(int number) { return block(0, 64 + 16 * (number - 1), 33, 15); }
+constexpr Area kBattleMenu{"battle menu", Use::Copy, block(33, 64, 93, 136)};
+constexpr Area kTalkPanel{"talk panel", Use::Copy, block(127, 0, 193, 200)};
+// The figures of one row, named "row 17 unit 3" and so on.
+struct FigureRow {
+    const char* name;
+    int16_t y;
+};
+constexpr FigureRow kRow1{"row 1 unit", 1}, kRow17{"row 17 unit", 17}, kRow33{"row 33 unit", 33},
+    kRow49{"row 49 unit", 49};
+template <size_t R>
+constexpr auto figures(const std::array<FigureRow, R>& rows) {
+    Areas<6 * R> areas{};
+    size_t at = 0;
+    for (const FigureRow& row : rows)
+        for (int unitClass = 1; unitClass <= 6; ++unitClass)
+            areas[at++] = {row.name, Use::Copy, figure(unitClass, row.y), static_cast<int8_t>(unitClass)};
+    return areas;
+}
+constexpr auto kShared = collect(kRetreat, kTalk, kFight, kIconSlot, kTaunts, Area{"icon", Use::Copy, icon(2), 2},
+                                 Area{"icon", Use::Copy, icon(4), 4}, kBattleMenu, kTalkPanel);
+constexpr auto kFirstAreas = collect(kShared, figures(std::array<FigureRow, 4>{kRow1, kRow17, kRow33, kRow49}));
+constexpr auto kSecondAreas = collect(kShared, figures(std::array<FigureRow, 2>{kRow1, kRow49}));
+constexpr auto kThirdAreas = collect(kShared, figures(std::array<FigureRow, 2>{kRow1, kRow17}));
+}  // namespace battleSheet
+
+// "EISK59A1.MCP", "EISK59D1.MCP": an offer to accept or refuse.
+namespace offer {
+constexpr Area kAccept{"accept", Use::Click, {240, 166, 273, 191}};
+constexpr Area kRefuse{"refuse", Use::Click, {278, 166, 312, 191}};
+constexpr Area kOffer{"offer", Use::Text, {24, 80, 197, 108}};
+constexpr auto kAreas = collect(kAccept, kRefuse, kOffer);
+}  // namespace offer
+
+// "EISK59B.MCP": the outcome of a battle.
+namespace battleOutcome {
+constexpr Area kOutcome{"outcome", Use::Text, {84, 140, 244, 177}};
+constexpr auto kAreas = collect(kOutcome);
+}  // namespace battleOutcome
+
+// "EISK180.MCP": the cockpit.
+namespace cockpit {
+constexpr Area kFuelToGoods{"fuel to goods", Use::Click, {42, 75, 53, 86}};
+constexpr Area kGoodsToFuel{"goods to fuel", Use::Click, {74, 75, 83, 86}};
+constexpr Area kAmmunitionToGoods{"ammunition to goods", Use::Click, {170, 75, 182, 86}};
+constexpr Area kGoodsToAmmunition{"goods to ammunition", Use::Click, {200, 75, 214, 86}};
+constexpr Area kTurnRight{"turn right", Use::Click, {305, 4, 315, 16}};
+constexpr Area kTurnLeft{"turn left", Use::Click, {305, 38, 315, 57}};
+constexpr Area kRangeUp{"range up", Use::Click, {75, 143, 82, 154}};
+constexpr Area kRangeDown{"range down", Use::Click, {75, 183, 82, 198}};
+constexpr Area kFire{"fire", Use::Click, {95, 164, 109, 178}};
+constexpr Area kDrive{"drive", Use::Click, {246, 164, 264, 178}};
+constexpr Area kGetOut{"get out", Use::Click, {290, 164, 303, 178}};
+constexpr Area kTargetCell{"target cell", Use::Stage, block(30, 153, 32, 32)};
+constexpr Area kHeading{"heading", Use::Text, {288, 20, 292, 27}};
+constexpr Area kShots{"shots", Use::Text, {198, 12, 209, 19}};
+constexpr Area kAmmunition{"ammunition", Use::Text, {192, 39, 209, 46}};
+constexpr Area kFuel{"fuel", Use::Text, {66, 39, 83, 46}};
+constexpr Area kRange{"range", Use::Text, {72, 160, 83, 167}};
+constexpr Area kMessage{"message", Use::Text, {117, 120, 211, 127}};
+constexpr auto kAreas = collect(kFuelToGoods, kGoodsToFuel, kAmmunitionToGoods, kGoodsToAmmunition, kTurnRight,
+                                kTurnLeft, kRangeUp, kRangeDown, kFire, kDrive, kGetOut, kTargetCell, kHeading, kShots,
+                                kAmmunition, kFuel, kRange, kMessage);
+}  // namespace cockpit
+
+// "EISK182.MCP": the target view with the explosion frames below.
+namespace targetView {
+constexpr Area kTarget{"target", Use::Stage, block(89, 60, 32, 32)};
+constexpr Area kLosses{"losses", Use::Text, {20, 20, 190, 114}};
+constexpr Areas<5> kExplosions = [] {
+    Areas<5> frames = numbered<5>("explosion", Use::Copy, 1, 144, 55, 55, 57, 0);
+    for (Area& frame : frames) ++frame.number;  // frames count from 1
+    return frames;
+}();
+constexpr Area kLastExplosion{"explosion", Use::Copy, block(285, 144, 35, 51), 6};
+constexpr auto kAreas = collect(kTarget, kLosses, kLastExplosion, kExplosions);
+}  // namespace targetView
+
+// "EISK141.MCP" and "EISK141A.MCP": the shield generators.
+namespace generatorCount {
+constexpr Area kCountLine{"count line", Use::Text, {45, 180, 274, 187}};
+constexpr auto kAreas = collect(kCountLine);
+}  // namespace generatorCount
+namespace generator {
+constexpr Area kCountLine{"count line", Use::Text, {45, 154, 274, 161}};
+constexpr Area kDestroy{"destroy", Use::Click, {240, 165, 273, 190}};
+constexpr Area kLeave{"leave", Use::Click, {277, 165, 311, 190}};
+constexpr auto kAreas = collect(kCountLine, kDestroy, kLeave);
+}  // namespace generator
+
+// "EIS204.MCP": the losses at a generator.
+namespace generatorLosses {
+constexpr Area kLosses{"losses", Use::Text, {39, 39, 259, 113}};
+constexpr auto kAreas = collect(kLosses);
+}  // namespace generatorLosses
+
+// "EIS201.MCP": the crystal trader.
+namespace crystalTrader {
+constexpr Area kPurse{"purse", Use::Text, {10, 180, 130, 197}};
+constexpr Area kBuy{"buy", Use::Click, {167, 179, 239, 194}};
+constexpr Area kNo{"no", Use::Click, {242, 179, 314, 194}};
+constexpr auto kAreas = collect(kPurse, kBuy, kNo);
+}  // namespace crystalTrader
+
+// "EISK154.MCP": a digit place.
+namespace digitPlace {
+constexpr Area kDigitLines{"digit lines", Use::Text, {108, 150, 217, 177}};
+constexpr auto kAreas = collect(kDigitLines);
+}  // namespace digitPlace
+
+// "EISK142A.MCP": the door with its lock; "EISK142C.MCP": the lock's wheels.
+namespace lockDoor {
+constexpr Area kLock{"lock", Use::Click, {14, 78, 26, 84}};
+constexpr auto kAreas = collect(kLock);
+}  // namespace lockDoor
+namespace lockPanel {
+constexpr Area kMarker{"marker", Use::Copy, block(0, 183, 20, 16)};
+constexpr Area kWheelA{"wheel a", Use::Click, {207, 53, 222, 139}};
+constexpr Area kWheelB{"wheel b", Use::Click, {231, 53, 245, 139}};
+constexpr Area kWheelC{"wheel c", Use::Click, {255, 53, 270, 139}};
+constexpr Area kMarkers{"markers", Use::Stage, {205, 52, 272, 142}};
+constexpr auto kAreas = collect(kMarker, kWheelA, kWheelB, kWheelC, kMarkers);
+}  // namespace lockPanel
+
+// "EISK152.MCP" and "EISK152A.MCP": two images rise over the right half.
+namespace lockOpened {
+constexpr Area kStage{"stage", Use::Stage, {160, 0, 319, 199}};
+constexpr auto kAreas = collect(kStage);
+}  // namespace lockOpened
+namespace lockOpenedImages {
+constexpr Area kFirstImage{"first image", Use::Copy, block(0, 0, 160, 189)};
+constexpr Area kSecondImage{"second image", Use::Copy, block(160, 0, 160, 189)};
+constexpr auto kAreas = collect(kFirstImage, kSecondImage);
+}  // namespace lockOpenedImages
+
+}  // namespace layout

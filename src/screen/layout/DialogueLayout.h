@@ -1,0 +1,45 @@
+// Conversations with persons and the question pictures.
+#pragma once
+
+#include "screen/Layout.h"
+
+namespace layout {
+
+// "EISD1.MCP" (Castor) and "EISD2.MCP" (the ice automaton), laid out alike.
+namespace conversation {
+constexpr Area kTopics{"topics", Use::Click, {136, 20, 299, 119}};
+constexpr Area kLeave{"leave", Use::Click, {269, 134, 318, 143}};
+constexpr Area kNextPage{"next page", Use::Click, {252, 184, 265, 195}};
+constexpr Area kName{"name", Use::Text, {160, 4, 218, 11}};
+constexpr Area kTopicRows{"topic rows", Use::Text, {150, 20, 268, 98}};
+constexpr Area kAnswer{"answer", Use::Text, {2, 110, 248, 188}};
+constexpr auto kAreas = collect(kTopics, kLeave, kNextPage, kName, kTopicRows, kAnswer);
+}  // namespace conversation
+
+// "EISK110.MCP", "EISK120.MCP", "EISK126.MCP": a question typed over the
+// upper picture, five answer bars across the lower part. Row 199 is never
+// shown (the question copies rows 131..198); a click there counts for
+// answer 5 all the same.
+namespace question {
+constexpr Area kQuestion{"question", Use::Text, {10, 103, 310, 111}};
+constexpr Areas<5> kAnswers = [] {
+    Areas<5> bars = numbered<5>("answer", Use::Click, 0, 135, 320, 13, 0, 13);
+    for (Area& bar : bars) ++bar.number;  // answers count from 1
+    bars[4].rect.bottom = 198;
+    return bars;
+}();
+constexpr int kAnswerTextX = 5;
+constexpr auto kAreas = collect(kQuestion, kAnswers);
+}  // namespace question
+
+// "EISD1B.MCP" and "EISD2A.MCP": gift pictures with a line of words.
+namespace castorGift {
+constexpr Area kWords{"words", Use::Text, {30, 190, 280, 197}};
+constexpr auto kAreas = collect(kWords);
+}  // namespace castorGift
+namespace automatonGift {
+constexpr Area kWords{"words", Use::Text, {12, 190, 298, 197}};
+constexpr auto kAreas = collect(kWords);
+}  // namespace automatonGift
+
+}  // namespace layout

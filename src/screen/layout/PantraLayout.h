@@ -1,0 +1,110 @@
+// Castles, the prince, the depots, the order notes and the gangs.
+#pragma once
+
+#include "screen/Layout.h"
+
+namespace layout {
+
+// "EISK81A.MCP": the neutral prince's hall.
+namespace princeHall {
+constexpr Area kTalk{"talk", Use::Click, {49, 173, 100, 186}};
+constexpr Area kCastleName{"castle name", Use::Text, {200, 10, 246, 17}};
+constexpr auto kAreas = collect(kTalk, kCastleName);
+}  // namespace princeHall
+
+// "EISK84a.MCP": a friendly castle's hall.
+namespace castleHall {
+constexpr Area kLeave{"leave", Use::Click, {271, 185, 312, 199}};
+constexpr Area kHelp{"help", Use::Click, {271, 153, 312, 164}};
+constexpr Area kEnter{"enter", Use::Click, {271, 168, 312, 179}};
+constexpr Area kCastleName{"castle name", Use::Text, {200, 10, 246, 17}};
+constexpr Area kLocationLines{"location lines", Use::Text, {20, 40, 147, 147}};
+constexpr Area kDanger{"danger", Use::Text, {180, 20, 277, 27}};
+constexpr Area kRefusal{"refusal", Use::Text, {78, 190, 241, 197}};
+constexpr auto kAreas = collect(kLeave, kHelp, kEnter, kCastleName, kLocationLines, kDanger, kRefusal);
+}  // namespace castleHall
+
+// "EISK82.PIC": the raw page of a refusal.
+namespace refusalPage {
+constexpr Area kAnswer{"answer", Use::Text, {57, 170, 259, 187}};
+constexpr auto kAreas = collect(kAnswer);
+}  // namespace refusalPage
+
+// "EISK85.MCP": the question whether to attack the neutral castle.
+namespace attackQuestion {
+constexpr Area kAttack{"attack", Use::Click, {92, 155, 145, 170}};
+constexpr Area kBack{"back", Use::Click, {92, 175, 145, 188}};
+constexpr Area kCastleName{"castle name", Use::Text, {200, 20, 246, 27}};
+constexpr auto kAreas = collect(kAttack, kBack, kCastleName);
+}  // namespace attackQuestion
+
+// "EISK81.MCP": arriving at a castle.
+namespace castleArrival {
+constexpr Area kCastleName{"castle name", Use::Text, {200, 10, 246, 17}};
+constexpr auto kAreas = collect(kCastleName);
+}  // namespace castleArrival
+
+// "EISK50.MCP": the notice of a castle under attack.
+namespace castleAttackNotice {
+constexpr Area kLocationLine{"location line", Use::Text, {85, 190, 214, 198}};
+constexpr auto kAreas = collect(kLocationLine);
+}  // namespace castleAttackNotice
+
+// "EISK158A.MCP": where the dancer is.
+namespace dancerNotice {
+constexpr Area kNotice{"notice", Use::Text, {31, 175, 271, 193}};
+constexpr auto kAreas = collect(kNotice);
+}  // namespace dancerNotice
+
+// The depot pages: troops ("EISK70.MCP", "EISK72.MCP") and goods ("EISK71.MCP",
+// "EISK159.MCP", "EISK155.MCP", "EISK156.MCP"). Rows are 21 pixels apart.
+namespace depotPage {
+constexpr int kRowPitch = 21;
+struct Rows {
+    Area toParty, toPlace, rows, frames;
+    int16_t firstRow;
+    int8_t rowCount;
+};
+constexpr Rows kTroopRows{{"to the party", Use::Click, {98, 64, 112, 78}},
+                          {"to the place", Use::Click, {119, 64, 132, 78}},
+                          {"rows", Use::Click, {98, 82, 133, 182}},
+                          {"frames", Use::Stage, {97, 82, 134, 185}},
+                          88,
+                          5};
+constexpr Rows kGoodsRows{{"to the party", Use::Click, {98, 7, 112, 19}},
+                          {"to the place", Use::Click, {119, 7, 132, 19}},
+                          {"rows", Use::Click, {98, 23, 133, 188}},
+                          {"frames", Use::Stage, {96, 24, 133, 190}},
+                          29,
+                          8};
+constexpr Area kExit{"exit", Use::Click, {225, 171, 314, 199}};
+constexpr Keypad kKeypad{{"keypad", Use::Click, {225, 100, 314, 160}}, 99, {294, 135}};
+constexpr Area kAmount{"amount", Use::Text, {264, 135, 292, 142}};
+template <size_t N>
+constexpr auto counts(int16_t firstRow) {
+    return collect(numbered<N>("place", Use::Text, 40, firstRow, 31, 9, 0, kRowPitch),
+                   numbered<N>("party", Use::Text, 160, firstRow, 31, 9, 0, kRowPitch));
+}
+constexpr auto kTroopAreas = collect(kTroopRows.toParty, kTroopRows.toPlace, kTroopRows.rows, kExit, kKeypad.band,
+                                     counts<5>(kTroopRows.firstRow), kTroopRows.frames, kAmount);
+constexpr auto kGoodsAreas = collect(kGoodsRows.toParty, kGoodsRows.toPlace, kGoodsRows.rows, kExit, kKeypad.band,
+                                     counts<8>(kGoodsRows.firstRow), kGoodsRows.frames, kAmount);
+}  // namespace depotPage
+
+// "EISA0.MCP" .. "EISA6.MCP": the order notes with the place of the order.
+namespace orderNote {
+constexpr Area kLocationLines{"location lines", Use::Text, {170, 160, 299, 178}};
+constexpr auto kAreas = collect(kLocationLines);
+}  // namespace orderNote
+
+// "EISK12B.MCP": a gang's demand.
+namespace gangDemand {
+constexpr Area kDemand{"demand", Use::Text, {110, 65, 310, 73}};
+constexpr Area kStock{"stock", Use::Text, {110, 110, 310, 118}};
+constexpr Area kLeave{"leave", Use::Click, {174, 135, 207, 151}};
+constexpr Area kPay{"pay", Use::Click, {213, 135, 245, 151}};
+constexpr Area kRefuse{"refuse", Use::Click, {250, 135, 283, 151}};
+constexpr auto kAreas = collect(kDemand, kStock, kLeave, kPay, kRefuse);
+}  // namespace gangDemand
+
+}  // namespace layout

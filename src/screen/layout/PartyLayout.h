@@ -1,0 +1,61 @@
+// The teleporter and the party's displays.
+#pragma once
+
+#include "screen/Layout.h"
+
+namespace layout {
+
+// "EISK4.MCP": the teleporter; the marker sample is cut from the picture itself.
+namespace teleporter {
+constexpr Area kMarker{"marker", Use::Copy, block(87, 17, 14, 12)};
+constexpr Area kClose{"close", Use::Click, {127, 155, 177, 168}};
+constexpr Area kSelect{"select", Use::Click, {55, 52, 70, 140}};
+constexpr Area kStore{"store", Use::Click, {72, 52, 89, 140}};
+constexpr Area kJump{"jump", Use::Click, {155, 52, 188, 140}};
+constexpr Area kLabel{"label", Use::Text, {87, 29, 134, 36}};
+constexpr Area kPartyPosition{"party position", Use::Text, {105, 40, 172, 47}};
+constexpr Area kMarks{"marks", Use::Text, {92, 54, 153, 141}};
+constexpr Area kSelection{"selection", Use::Stage, {56, 53, 69, 142}};
+constexpr auto kAreas = collect(kMarker, kClose, kSelect, kStore, kJump, kLabel, kPartyPosition, kMarks, kSelection);
+}  // namespace teleporter
+
+// "EISK41.MCP": the status page.
+namespace statusPage {
+constexpr Area kTroops{"troops", Use::Text, {35, 17, 65, 77}};
+constexpr Area kGoods{"goods", Use::Text, {35, 82, 65, 181}};
+constexpr Area kChips{"chips", Use::Text, {240, 173, 300, 181}};
+constexpr Area kCastles{"castles", Use::Text, {270, 20, 300, 28}};
+constexpr Area kCampsHeld{"camps held", Use::Text, {270, 50, 300, 58}};
+constexpr Area kCampsConquered{"camps conquered", Use::Text, {185, 135, 215, 143}};
+constexpr Area kUnitsDestroyed{"units destroyed", Use::Text, {255, 135, 285, 143}};
+constexpr auto kAreas =
+    collect(kTroops, kGoods, kChips, kCastles, kCampsHeld, kCampsConquered, kUnitsDestroyed);
+}  // namespace statusPage
+
+// "EISK3.MCP" and "EISK3A.MCP": the goods sack, two columns of four.
+namespace goodsSack {
+constexpr Areas<8> kGoods = [] {
+    Areas<8> goods{};
+    for (int n = 0; n < 8; ++n)
+        goods[n] = {"goods", Use::Text, block(n % 2 ? 200 : 40, 28 + 42 * (n / 2), 31, 9), static_cast<int8_t>(n)};
+    return goods;
+}();
+constexpr auto kAreas = collect(kGoods);
+}  // namespace goodsSack
+
+// "EISK12.MCP" and "EISK12A.MCP": the troop list.
+namespace troopList {
+constexpr Areas<5> kTroops = numbered<5>("troop", Use::Text, 120, 83, 31, 9, 0, 21);
+constexpr auto kAreas = collect(kTroops);
+}  // namespace troopList
+
+// "EISK14.MCP", "EISK13.MCP", "EISK10.MCP": what scouting finds.
+namespace scoutReport {
+constexpr Area kWorkers{"workers", Use::Text, {60, 44, 90, 52}};
+constexpr Area kStrength{"strength", Use::Text, {270, 65, 300, 73}};
+constexpr Areas<5> kTroops = numbered<5>("troop", Use::Text, 60, 65, 31, 9, 0, 21);
+constexpr Area kTimeMachine{"time machine", Use::Text, {20, 185, 90, 192}};
+constexpr auto kAreas = collect(kWorkers, kStrength, kTroops, kTimeMachine);
+}  // namespace scoutReport
+
+}  // namespace layout

@@ -1,0 +1,53 @@
+// The task list, the map overview and the story's cut-scenes.
+#pragma once
+
+#include "screen/Layout.h"
+
+namespace layout {
+
+// "EISK150.MCP": the task list.
+namespace taskList {
+constexpr Area kTasks{"tasks", Use::Text, {10, 40, 302, 147}};
+constexpr auto kAreas = collect(kTasks);
+}  // namespace taskList
+
+// "EISK0B.MCP": the map overview with its swatches right of the map.
+namespace mapOverview {
+constexpr Area kIceSwatch{"ice swatch", Use::Copy, block(260, 44, 2, 2)};
+constexpr Area kLandSwatch{"land swatch", Use::Copy, block(260, 52, 2, 2)};
+constexpr Area kTownSwatch{"town swatch", Use::Copy, block(260, 60, 2, 2)};
+constexpr Area kCampSwatch{"camp swatch", Use::Copy, block(260, 68, 2, 2)};
+constexpr Area kGeneratorSwatch{"generator swatch", Use::Copy, block(260, 76, 2, 2)};
+constexpr Area kSalanUnitSwatch{"salan unit swatch", Use::Copy, block(260, 81, 2, 2)};
+constexpr Area kSalanPlaceSwatch{"salan place swatch", Use::Copy, block(260, 84, 2, 2)};
+constexpr Area kUnexploredSwatch{"unexplored swatch", Use::Copy, block(260, 90, 2, 2)};
+constexpr Area kOtherSwatch{"other swatch", Use::Copy, block(260, 92, 2, 2)};
+constexpr Area kPartySwatch{"party swatch", Use::Copy, block(260, 100, 2, 2)};
+constexpr Area kMap{"map", Use::Stage, {16, 0, 215, 199}};
+constexpr auto kAreas = collect(kIceSwatch, kLandSwatch, kTownSwatch, kCampSwatch, kGeneratorSwatch, kSalanUnitSwatch,
+                                kSalanPlaceSwatch, kUnexploredSwatch, kOtherSwatch, kPartySwatch, kMap);
+}  // namespace mapOverview
+
+// "EISK160A.MCP": the opening scene's three captions.
+namespace openingCaptions {
+constexpr Area kCaption1{"caption 1", Use::Copy, block(0, 0, 260, 42)};
+constexpr Area kCaption2{"caption 2", Use::Copy, block(0, 42, 260, 20)};
+constexpr Area kCaption3{"caption 3", Use::Copy, block(0, 62, 260, 52)};
+constexpr auto kAreas = collect(kCaption1, kCaption2, kCaption3);
+}  // namespace openingCaptions
+
+// "EISK140B.MCP": the strip that rises over the defeat picture.
+namespace defeatStrip {
+constexpr Area kStrip{"rising strip", Use::Copy, block(0, 0, 320, 177)};
+constexpr auto kAreas = collect(kStrip);
+}  // namespace defeatStrip
+
+// "EISK177.MCP" and "EISK178.MCP": the strips that rise over the victory picture.
+namespace victoryStrip {
+constexpr Area kFirstStrip{"rising strip", Use::Copy, block(0, 0, 320, 190)};
+constexpr Area kSecondStrip{"rising strip", Use::Copy, block(0, 0, 320, 164)};
+constexpr auto kFirstAreas = collect(kFirstStrip);
+constexpr auto kSecondAreas = collect(kSecondStrip);
+}  // namespace victoryStrip
+
+}  // namespace layout

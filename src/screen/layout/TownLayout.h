@@ -1,0 +1,103 @@
+// The town square, the shop, the recruiting office and the raid.
+#pragma once
+
+#include "screen/Layout.h"
+
+namespace layout {
+
+// "EISK6.MCP": the exit and three doors.
+namespace townSquare {
+constexpr Area kLeave{"leave", Use::Click, {0, 172, 38, 181}};
+constexpr Area kRecruitingDoor{"recruiting door", Use::Click, {61, 101, 79, 143}};
+constexpr Area kHouseDoor{"house door", Use::Click, {153, 101, 172, 143}};
+constexpr Area kShopDoor{"shop door", Use::Click, {228, 101, 245, 143}};
+constexpr Area kTownName{"town name", Use::Text, {15, 11, 61, 18}};
+constexpr auto kAreas = collect(kLeave, kRecruitingDoor, kHouseDoor, kShopDoor, kTownName);
+}  // namespace townSquare
+
+// "EISK8.MCP": mode strip, eight goods slots, keypad, leave.
+namespace shop {
+constexpr Area kLeave{"leave", Use::Click, {255, 177, 305, 191}};
+constexpr Area kMode{"mode", Use::Click, {6, 4, 146, 33}};
+constexpr Area kSlots{"slots", Use::Click, {11, 45, 219, 165}};
+constexpr Keypad kKeypad{{"keypad", Use::Click, {225, 90, 314, 150}}, 90, {294, 126}};
+constexpr Area kModeTitle{"mode title", Use::Text, {15, 11, 127, 18}};
+constexpr Area kGoodsName{"goods name", Use::Text, {15, 21, 100, 28}};
+constexpr Area kChips{"chips", Use::Text, {40, 180, 99, 187}};
+constexpr Area kCount{"count", Use::Text, {140, 180, 169, 187}};
+constexpr Area kAmount{"amount", Use::Text, {264, 126, 292, 133}};
+constexpr auto kAreas = collect(kLeave, kMode, kSlots, kKeypad.band, kModeTitle, kGoodsName, kChips, kCount, kAmount);
+}  // namespace shop
+
+// "EISK9.MCP": the five portraits double as buttons.
+namespace recruiting {
+constexpr Area kLeave{"leave", Use::Click, {255, 177, 305, 191}};
+constexpr Areas<5> kTypes = numbered<5>("type", Use::Click, 2, 42, 49, 52, 67, 0);
+constexpr Keypad kKeypad{{"keypad", Use::Click, {225, 100, 314, 160}}, 99, {294, 136}};
+constexpr Areas<5> kPortraits = numbered<5>("portrait", Use::Copy, 1, 41, 50, 52, 67, 0);
+constexpr Area kChosenPortrait{"chosen portrait", Use::Stage, block(14, 104, 50, 52)};
+constexpr Area kPaymentIcon{"payment icon", Use::Stage, block(156, 104, 32, 32)};
+constexpr Area kTitleLines{"title lines", Use::Text, {15, 11, 140, 28}};
+constexpr Area kOffer{"offer", Use::Text, {67, 110, 150, 157}};
+constexpr Area kReach{"reach", Use::Text, {20, 170, 130, 187}};
+constexpr Area kAmount{"amount", Use::Text, {264, 136, 292, 143}};
+constexpr auto kAreas = collect(kLeave, kTypes, kKeypad.band, kPortraits, kChosenPortrait, kPaymentIcon, kTitleLines,
+                                kOffer, kReach, kAmount);
+}  // namespace recruiting
+
+// "EISK30.MCP": the five costumes, side by side.
+namespace costumeSheet {
+constexpr Areas<5> kCostumes = numbered<5>("costume", Use::Copy, 1, 0, 50, 156, 50, 0);
+constexpr auto kAreas = collect(kCostumes);
+}  // namespace costumeSheet
+
+// "EISK31.MCP": choosing the costumes.
+namespace raidCostumes {
+constexpr Areas<5> kCostumes = {{
+    {"costume", Use::Click, {8, 46, 56, 96}, 0},
+    {"costume", Use::Click, {58, 46, 106, 96}, 1},
+    {"costume", Use::Click, {8, 98, 56, 148}, 2},
+    {"costume", Use::Click, {58, 98, 106, 148}, 3},
+    {"costume", Use::Click, {108, 98, 156, 148}, 4},
+}};
+constexpr Area kGiveUp{"give up", Use::Click, {255, 179, 307, 193}};
+constexpr auto kAreas = collect(kCostumes, kGiveUp);
+}  // namespace raidCostumes
+
+// "EISK32.MCP": the three disguises in a column.
+namespace raidDisguise {
+constexpr Area kCostumeColumn{"costume column", Use::Stage, {247, 7, 296, 162}};
+constexpr Areas<3> kDisguises = numbered<3>("disguise", Use::Click, 248, 8, 49, 51, 0, 52);
+constexpr auto kAreas = collect(kCostumeColumn, kDisguises);
+}  // namespace raidDisguise
+
+// "EISK33.MCP": what to rob.
+namespace raidLoot {
+constexpr Area kDisguise{"disguise", Use::Stage, {7, 8, 56, 59}};
+constexpr Area kGoods{"goods", Use::Click, {65, 83, 221, 95}};
+constexpr Area kVolunteers{"volunteers", Use::Click, {65, 105, 221, 118}};
+constexpr Area kChips{"chips", Use::Click, {65, 129, 221, 140}};
+constexpr auto kAreas = collect(kDisguise, kGoods, kVolunteers, kChips);
+}  // namespace raidLoot
+
+// "EISK35.MCP" .. "EISK37.MCP": the guard and the dice.
+namespace raidGuard {
+constexpr Area kDisguise{"disguise", Use::Stage, block(13, 53, 50, 52)};
+constexpr Area kDiceTop{"dice top", Use::Stage, {68, 31, 254, 58}};
+constexpr Area kDiceBottom{"dice bottom", Use::Stage, {68, 151, 254, 178}};
+constexpr Area kVerdict{"verdict", Use::Text, {48, 170, 269, 187}};
+constexpr Area kHits{"hits", Use::Text, {0, 10, 8, 17}};
+constexpr auto kAreas = collect(kDisguise, kDiceTop, kDiceBottom, kVerdict, kHits);
+}  // namespace raidGuard
+
+// "EISK42A.MCP" and "EISK42.MCP": what the raid brought.
+namespace raidVolunteers {
+constexpr Area kLine{"volunteers line", Use::Text, {64, 120, 235, 128}};
+constexpr auto kAreas = collect(kLine);
+}  // namespace raidVolunteers
+namespace raidSpoils {
+constexpr Area kLine{"loot line", Use::Text, {55, 140, 250, 148}};
+constexpr auto kAreas = collect(kLine);
+}  // namespace raidSpoils
+
+}  // namespace layout
