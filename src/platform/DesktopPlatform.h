@@ -20,6 +20,8 @@ public:
 
     // Input from a script instead of the user (throws ScriptError naming the bad line).
     void loadScript(const std::string& text);
+    // Whether the script has been played to its end (true without one).
+    bool scriptUsedUp() const { return !script_ || script_->usedUp(); }
     // The screen as the player would see it, as a PNG: page 0 through the
     // DAC, or the text screen while it is shown.
     void writeShot(const std::string& path) const;

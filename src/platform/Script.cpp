@@ -231,6 +231,13 @@ LeftPressReading ScriptPlayer::takeLeftPresses() {
     return reading;
 }
 
+bool ScriptPlayer::usedUp() const {
+    if (next_ < commands_.size() || !keys_.empty()) return false;
+    for (size_t k = 1; k < phases_.size(); ++k)
+        if (phases_[k].buttons != 0) return false;
+    return true;
+}
+
 int ScriptPlayer::takeKey() {
     if (keys_.empty()) return -1;
     const int key = keys_.front();

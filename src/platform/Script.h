@@ -69,6 +69,10 @@ public:
     bool keyWaiting() const { return !keys_.empty(); }
     int takeKey();  // -1 when none waits
 
+    // Every line has begun, every press has been seen and every key taken:
+    // what is left is at most buttons up and time passing.
+    bool usedUp() const;
+
 private:
     struct Phase {
         int buttons = 0;

@@ -32,6 +32,29 @@ constexpr int kAnswerTextX = 5;
 constexpr auto kAreas = collect(kQuestion, kAnswers);
 }  // namespace question
 
+// "EISK61.MCP": the talking face, loaded into page 3; eight frames of
+// 75 x 71 are copied in this order onto the face's place on the screen.
+namespace talkingHead {
+constexpr int kFrameWidth = 75, kFrameHeight = 71;
+constexpr Area kFace{"face", Use::Stage, block(13, 52, kFrameWidth, kFrameHeight)};
+constexpr Area kMouthOpen{"mouth open", Use::Copy, block(82, 0, kFrameWidth, kFrameHeight)};
+constexpr Area kMouthWide{"mouth wide", Use::Copy, block(161, 0, kFrameWidth, kFrameHeight)};
+constexpr Area kMouthHalf{"mouth half", Use::Copy, block(81, 72, kFrameWidth, kFrameHeight)};
+constexpr Area kEyesClosed{"eyes closed", Use::Copy, block(160, 72, kFrameWidth, kFrameHeight)};
+constexpr Area kMouthShut{"mouth shut", Use::Copy, block(2, 72, kFrameWidth, kFrameHeight)};
+constexpr std::array<const Area*, 8> kFrameOrder = {&kMouthOpen, &kMouthWide, &kMouthHalf, &kEyesClosed,
+                                                    &kMouthShut, &kMouthWide, &kMouthOpen, &kMouthHalf};
+constexpr auto kAreas = collect(kMouthOpen, kMouthWide, kMouthHalf, kEyesClosed, kMouthShut);
+}  // namespace talkingHead
+
+// "EISK81E1.MCP" .. "EISK81E3.MCP": two speakers side by side; the other
+// speaker's 100 x 64 area is copied over the first one's when they take turns.
+namespace speakers {
+constexpr Area kFirstSpeaker{"first speaker", Use::Stage, block(0, 134, 100, 64)};
+constexpr Area kOtherSpeaker{"other speaker", Use::Copy, block(80, 134, 100, 64)};
+constexpr auto kAreas = collect(kFirstSpeaker, kOtherSpeaker);
+}  // namespace speakers
+
 // "EISD1B.MCP" and "EISD2A.MCP": gift pictures with a line of words.
 namespace castorGift {
 constexpr Area kWords{"words", Use::Text, {30, 190, 280, 197}};
