@@ -87,6 +87,8 @@ struct Game {
 
     // Shared text page; line 0 doubles as fileNameBuffer, line 1 as textLine.
     std::array<TextLine, kMessageLineCount> messageLines{};
+    uint8_t messageLastLine = 0;    // the last line of messageLines that holds the current text
+    uint8_t messageContinues = 0;   // 1 when the entry last read chains the next one
     char* fileNameBuffer() { return messageLines[0].data(); }
     char* textLine() { return messageLines[1].data(); }
 

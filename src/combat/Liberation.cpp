@@ -1,0 +1,5 @@
+#include "combat/Liberation.h"
+
+void liberateNeutralCastle(Game&) {}
+void rebuildWorldAfterRescue(Game&, int) {}
+void playRescueScene(Game&) {}

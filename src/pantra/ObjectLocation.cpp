@@ -1,0 +1,3 @@
+#include "pantra/ObjectLocation.h"
+
+void formatObjectLocation(Game&, int) {}

@@ -1,0 +1,3 @@
+#include "pantra/TownHouseScene.h"
+
+void runTownHouseScene(Game&) {}

@@ -1,0 +1,3 @@
+#include "party/LootDisplay.h"
+
+void showAndTakeLoot(Game&) {}
