@@ -47,13 +47,11 @@ void drawOffice(Game& game, int type) {
               kPaymentIcon.rect.left, kPaymentIcon.rect.top);
     drawNumber(game, kComposePage, state.partyTroops[type], kPartyMen.x, kPartyMen.y, kPartyMenColour, kTransparent);
     if (town.troops[type] > 0) {
-        const int64_t affordable = menAffordable(state, offer);
         write(game, "WIR WOLLEN ...", kWantLine);
         write(game, kGoodsNames[paymentIcon(offer)], kPaymentName);
         write(game, std::to_string(offer.pricePerMan) + " A MANN OK !", kPriceLine);
         write(game, "DU HAST > " + std::to_string(meansForOffer(state, offer)), kHaveLine);
-        write(game, "reicht fuer " + (town.troops[type] < affordable ? std::string("ALLE") : std::to_string(affordable)),
-              kReachLine);
+        write(game, reachLine(state, town, type), kReachLine);
     }
     const layout::Rect& portrait = kPortraits[type].rect;
     copyBlock(game, kScenePage, portrait.left, portrait.top, portrait.width(), portrait.height(), kComposePage,
@@ -69,6 +67,11 @@ int64_t meansForOffer(const GameState& state, const RecruitOffer& offer) {
 int64_t menAffordable(const GameState& state, const RecruitOffer& offer) {
     if (offer.pricePerMan == 0) return 0;
     return meansForOffer(state, offer) / offer.pricePerMan;
+}
+
+std::string reachLine(const GameState& state, const WorldObject& town, int type) {
+    const int64_t affordable = menAffordable(state, state.recruitOffers[type]);
+    return "reicht fuer " + (town.troops[type] < affordable ? std::string("ALLE") : std::to_string(affordable));
 }
 
 int32_t recruitMen(GameState& state, WorldObject& town, int type, int32_t amount) {
