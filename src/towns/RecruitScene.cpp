@@ -20,7 +20,6 @@ using namespace layout::recruiting;
 
 constexpr int kWhite = 255;
 constexpr int kPartyMenColour = 70;
-constexpr int kFightingTypes = 5;
 
 // Offers name goods 0..6 or the chips; anything else a bad saved game
 // holds is taken as the chips.
@@ -98,10 +97,17 @@ void runRecruitScene(Game& game) {
     applyPalette(game);
     game.enteredAmount = 0;
     int type = 0;
-    runTradeDesk(
-        game, kLeave, kTypes, kKeypad, [&] { drawOffice(game, type); },
-        [&](const SceneClick& click) { type = click.indexIn(kTypes); },
-        [&] { recruitMen(game.state, currentTown(game.state), type, game.enteredAmount); });
+    for (;;) {
+        drawOffice(game, type);
+        const DeskClick desk = waitForDeskClick(game, kLeave, kTypes, kKeypad);
+        if (desk.leave) break;
+        if (desk.click.indexIn(kTypes) >= 0) {
+            type = desk.click.indexIn(kTypes);
+        } else if (desk.trade) {
+            recruitMen(game.state, currentTown(game.state), type, game.enteredAmount);
+            game.enteredAmount = 0;
+        }
+    }
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
     loadPicture(game, kComposePage, kFramePage, "EISK6.MCP", 1);

@@ -101,24 +101,27 @@ ShopDeal buyFromShop(GameState& state, WorldObject& town, const ShopPrices& pric
 }
 
 void runShopScene(Game& game, const ShopPrices& prices) {
+    GameState& state = game.state;
     enterScenePicture(game, "EISK8.MCP");
     game.enteredAmount = 0;
     ShopCounter counter;
-    const auto trade = [&] {
-        GameState& state = game.state;
-        const ShopDeal deal = counter.mode == ShopMode::Sell
-                                  ? sellToShop(state, currentTown(state), prices, counter.selected, game.enteredAmount)
-                                  : buyFromShop(state, currentTown(state), prices, counter.selected, game.enteredAmount);
-        if (deal.refusal == ShopRefusal::NotWanted) showMessage(game, Message::kNotInterested, MessageBoxPicture::kTown);
-        if (deal.refusal == ShopRefusal::OutOfStock) showMessage(game, Message::kOutOfStock, MessageBoxPicture::kTown);
-    };
-    const auto choose = [&](const SceneClick& click) {
-        if (click.on(kMode)) {
+    for (;;) {
+        drawShop(game, prices, counter);
+        const DeskClick desk = waitForDeskClick(game, kLeave, {kMode, kSlots}, kKeypad);
+        if (desk.leave) break;
+        if (desk.click.on(kMode)) {
             counter.mode = counter.mode == ShopMode::Sell ? ShopMode::Buy : ShopMode::Sell;
-        } else {
-            pickSlot(counter, click.x, click.y);
+        } else if (desk.click.on(kSlots)) {
+            pickSlot(counter, desk.click.x, desk.click.y);
+        } else if (desk.trade) {
+            WorldObject& town = currentTown(state);
+            const ShopDeal deal = counter.mode == ShopMode::Sell
+                                      ? sellToShop(state, town, prices, counter.selected, game.enteredAmount)
+                                      : buyFromShop(state, town, prices, counter.selected, game.enteredAmount);
+            if (deal.refusal == ShopRefusal::NotWanted) showMessage(game, Message::kNotInterested, MessageBoxPicture::kTown);
+            if (deal.refusal == ShopRefusal::OutOfStock) showMessage(game, Message::kOutOfStock, MessageBoxPicture::kTown);
+            game.enteredAmount = 0;
         }
-    };
-    runTradeDesk(game, kLeave, {kMode, kSlots}, kKeypad, [&] { drawShop(game, prices, counter); }, choose, trade);
+    }
     leaveScenePicture(game);
 }

@@ -20,26 +20,18 @@ void gainChips(GameState& state, int64_t gain) {
     state.chips = static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
 }
 
-void runTradeDesk(Game& game, const layout::Area& leave, const AreaList& choices, const layout::Keypad& keypad,
-                  const std::function<void()>& draw, const std::function<void(const SceneClick&)>& choose,
-                  const std::function<void()>& trade) {
+DeskClick waitForDeskClick(Game& game, const layout::Area& leave, const AreaList& choices, const layout::Keypad& keypad) {
     AreaList areas{leave};
     for (const layout::Area* choice : choices.areas()) areas.add(*choice);
     areas.add(keypad.band);
-    for (;;) {
-        draw();
-        hideMouse(game);
-        showPage(game, kComposePage);
-        const SceneClick click = waitForSceneClick(game, areas);
-        if (click.back || click.on(leave)) return;
-        if (click.on(keypad.band)) {
-            const KeypadKey key = pressKeypad(game, keypad, click.x, click.y);
-            if (key == KeypadKey::Ok || key == KeypadKey::All) {
-                trade();
-                game.enteredAmount = 0;
-            }
-        } else if (click.area) {
-            choose(click);
-        }
+    hideMouse(game);
+    showPage(game, kComposePage);
+    DeskClick desk;
+    desk.click = waitForSceneClick(game, areas);
+    desk.leave = desk.click.back || desk.click.on(leave);
+    if (!desk.leave && desk.click.on(keypad.band)) {
+        const KeypadKey key = pressKeypad(game, keypad, desk.click.x, desk.click.y);
+        desk.trade = key == KeypadKey::Ok || key == KeypadKey::All;
     }
+    return desk;
 }

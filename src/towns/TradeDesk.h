@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 
 #include "core/Game.h"
@@ -19,11 +18,12 @@ int32_t cutToLimits(int64_t request, std::initializer_list<int64_t> limits);
 // chips += gain, stopping at the largest sum the counter holds.
 void gainChips(GameState& state, int64_t gain);
 
-// One trading screen until its leave area (or the right button alone) is
-// clicked. Before every click draw() composes page 5, which is then shown.
-// OK and the all key run trade() with game.enteredAmount and clear the
-// amount; digits and clear change it; a click on one of the choices goes
-// to choose(). The leave area is tested first, the keypad last.
-void runTradeDesk(Game& game, const layout::Area& leave, const AreaList& choices, const layout::Keypad& keypad,
-                  const std::function<void()>& draw, const std::function<void(const SceneClick&)>& choose,
-                  const std::function<void()>& trade);
+// One click on a trading screen, after page 5 has been shown: digits,
+// clear and the all key are applied to game.enteredAmount on the way. The
+// leave area is tested first, then the scene's choices, the keypad last.
+struct DeskClick {
+    SceneClick click;     // the area hit, for the scene's choices
+    bool leave = false;   // the leave area, or the right button alone
+    bool trade = false;   // OK or the all key: act on enteredAmount, then clear it
+};
+DeskClick waitForDeskClick(Game& game, const layout::Area& leave, const AreaList& choices, const layout::Keypad& keypad);

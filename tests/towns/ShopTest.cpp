@@ -65,9 +65,7 @@ TEST_F(ShopTest, TradesAreCutToTheCarriedTheMoneyTheStockAndTheCeiling) {
     }
 }
 
-std::string clickSlot(int goods) {
-    return click(kSlotGrid.x + kSlotColumnPitch * (goods % 2) + 50, kSlotGrid.y + kSlotRowPitch * (goods / 2) + 16);
-}
+std::string clickSlot(int goods) { return clickAt(slotCell(goods)); }
 
 TEST_F(ShopTest, TheAllKeySellsAtOnceAndTheTypedAmountOutlivesModeAndSlot) {
     state().chips = 1000;
@@ -140,6 +138,23 @@ TEST_F(ShopTest, SlotsShowCountsAndPricesInTheColoursOfTheMode) {
     EXPECT_TRUE(numberShows(game(), lowerNumberEnd(4), 25));
     EXPECT_FALSE(numberShows(game(), upperNumberEnd(0), 255));  // no stock: nothing shows
     EXPECT_FALSE(numberShows(game(), lowerNumberEnd(0), 25));
+}
+
+TEST_F(ShopTest, TheFrameMarksTheSelectedSlot) {
+    const layout::Rect& frame = layout::overlaySheet::kShopFrame.rect;
+    uint8_t* sheet = game().page(kOverlayPage);
+    for (int y = frame.top; y <= frame.bottom; ++y)
+        for (int x = frame.left; x <= frame.right; ++x) sheet[y * 320 + x] = 77;
+    const auto framedAt = [&](int x, int y) {
+        const uint8_t* page = game().page(kComposePage);
+        return page[y * 320 + x] == 77 && page[(y + 31) * 320 + x + 31] == 77 && page[(y - 1) * 320 + x] != 77;
+    };
+    play(clickOn(kLeave), [&] { runShopScene(game(), ShopPrices{}); });
+    EXPECT_TRUE(framedAt(10, 44));
+    play(clickAt(slotCell(3)) + clickOn(kLeave), [&] { runShopScene(game(), ShopPrices{}); });
+    EXPECT_TRUE(framedAt(117, 75));
+    play(clickAt(slotCell(6)) + clickOn(kLeave), [&] { runShopScene(game(), ShopPrices{}); });
+    EXPECT_TRUE(framedAt(10, 139));
 }
 
 TEST_F(ShopTest, TheRightButtonLeavesTheShop) {

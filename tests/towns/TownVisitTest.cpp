@@ -103,8 +103,7 @@ TEST_F(TownVisitTest, APartyWalksInTradesRecruitsAndTheSavedGameShowsIt) {
     ASSERT_GT(walk.town, 0) << "no town to trade in";
     const WorldObject before = state.objectTable[walk.town];
     const int goods = tradedGoods(before);
-    const std::string slot = click(layout::shop::kSlotGrid.x + layout::shop::kSlotColumnPitch * (goods % 2) + 50,
-                                   layout::shop::kSlotGrid.y + layout::shop::kSlotRowPitch * (goods / 2) + 16);
+    const std::string slot = clickAt(layout::shop::slotCell(goods));
     using namespace layout;
     const std::string visit =
         clickOn(frame::kIcons[kEnterCommand]) + clickOn(townSquare::kShopDoor)                              //

@@ -39,6 +39,11 @@ constexpr auto kAreas = collect(kLeave, kMode, kSlots, kKeypad.band, kModeTitle,
 // than where it stands when the shop opens.
 constexpr Point kSlotGrid{10, 44};
 constexpr int16_t kSlotColumnPitch = 105, kSlotRowPitch = 32;
+// Goods g's cell of the slot grid, as a click picks it.
+constexpr Rect slotCell(int goods) {
+    return block(kSlotGrid.x + 1 + kSlotColumnPitch * (goods % 2), kSlotGrid.y + 1 + kSlotRowPitch * (goods / 2),
+                 kSlotColumnPitch - 1, kSlotRowPitch - 1);
+}
 constexpr Point kFrameAtOpening{10, 44};
 constexpr Point kFrameGrid{10, 43};
 constexpr int16_t kFrameColumnPitch = 107;
