@@ -1,5 +1,5 @@
 // What the shop and the recruiting office share: the ceiling every count
-// stays under, and the screen loop around the amount keypad.
+// stays under, and the click wait around the amount keypad.
 #pragma once
 
 #include <cstdint>

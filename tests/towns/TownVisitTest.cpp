@@ -18,6 +18,7 @@
 #include "screen/layout/TownLayout.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
+#include "text/Font.h"
 #include "towns/PricesOfTheDay.h"
 
 namespace {
@@ -89,6 +90,7 @@ TEST_F(TownVisitTest, APartyWalksInTradesRecruitsAndTheSavedGameShowsIt) {
     rebuild(FROSTMARK_DATA_DIR, false);
     game().random.seed(11);
     initMouse(game());
+    loadFont(game(), "C_Z88.FNT");
     game().worldFileName = "EIS.WLD";
     ASSERT_TRUE(startNewGame(game()));
     GameState& state = game().state;
