@@ -3,6 +3,7 @@
 // recruits, leaves and saves; the saved game holds what was done.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int kEnterCommand = 5;
 constexpr int kBoughtUnits = 10;
-constexpr int kRecruitedType = 0;
 
 struct Step {
     int dx, dy;
@@ -38,7 +38,8 @@ const Step kSteps[] = {{-1, 0, &layout::frame::kArrowLeft},
 
 // A town worth the walk: it stocks and buys one goods and has men to recruit.
 int tradedGoods(const WorldObject& town) {
-    if (!inRange(town.kind, Kind::kTownFirst, Kind::kTownLast) || town.troops[kRecruitedType] == 0) return -1;
+    if (!inRange(town.kind, Kind::kTownFirst, Kind::kTownLast)) return -1;
+    if (std::all_of(town.troops.begin(), town.troops.begin() + 5, [](uint16_t men) { return men == 0; })) return -1;
     for (int g = 0; g < kGoodsCount; ++g)
         if (town.goods[g] >= kBoughtUnits && buysGoods(town, g)) return g;
     return -1;
@@ -105,13 +106,21 @@ TEST_F(TownVisitTest, APartyWalksInTradesRecruitsAndTheSavedGameShowsIt) {
     ASSERT_GT(walk.town, 0) << "no town to trade in";
     const WorldObject before = state.objectTable[walk.town];
     const int goods = tradedGoods(before);
+    // Nothing draws on the way while the Salan hold still: the offers the
+    // town will roll on entry can be read ahead, and a type paid in chips chosen.
+    Game lookAhead(platform());
+    lookAhead.random = game().random;
+    rollRecruitOffers(lookAhead);
+    int type = 0;
+    while (type < 5 && (lookAhead.state.recruitOffers[type].payKind != kPayInChips || before.troops[type] == 0)) ++type;
+    ASSERT_LT(type, 5) << "no men for chips in the town";
     const std::string slot = clickAt(layout::shop::slotCell(goods));
     using namespace layout;
     const std::string visit =
         clickOn(frame::kIcons[kEnterCommand]) + clickOn(townSquare::kShopDoor)                              //
         + clickOn(shop::kMode) + slot + typeOnKeypad(shop::kKeypad, std::to_string(kBoughtUnits))           // buy
         + keypadOk(shop::kKeypad) + clickOn(shop::kMode) + keypadAll(shop::kKeypad) + clickOn(shop::kLeave)  // sell
-        + clickOn(townSquare::kRecruitingDoor) + keypadAll(recruiting::kKeypad) + clickOn(recruiting::kLeave) +
+        + clickOn(townSquare::kRecruitingDoor) + clickOn(recruiting::kTypes[type]) + keypadAll(recruiting::kKeypad) + clickOn(recruiting::kLeave) +
         clickOn(townSquare::kLeave)  //
         + clickOn(frame::kMenu) + clickOn(mainMenu::kSaveGame) + clickOn(fileSelector::kNewName) +
         "type HANDEL\nkey Enter\nwait 100\n";
@@ -129,15 +138,16 @@ TEST_F(TownVisitTest, APartyWalksInTradesRecruitsAndTheSavedGameShowsIt) {
     // Bought and sold back: the goods are where they were, less 8..11 chips a unit.
     EXPECT_EQ(loaded.partyGoods[goods], 0);
     EXPECT_EQ(town.goods[goods], before.goods[goods]);
-    const RecruitOffer offer = loaded.recruitOffers[kRecruitedType];
+    const RecruitOffer offer = loaded.recruitOffers[type];
     ASSERT_EQ(offer.payKind, kPayInChips);
-    const int recruited = loaded.partyTroops[kRecruitedType];
+    const int recruited = loaded.partyTroops[type];
     EXPECT_GT(recruited, 0);
-    EXPECT_EQ(town.troops[kRecruitedType], before.troops[kRecruitedType] - recruited);
+    EXPECT_EQ(town.troops[type], before.troops[type] - recruited);
     const int32_t tradeLoss = chipsBefore - recruited * offer.pricePerMan - loaded.chips;
     EXPECT_GE(tradeLoss, 0);
     EXPECT_LE(tradeLoss, 11 * kBoughtUnits);
-    EXPECT_LT(loaded.chips, offer.pricePerMan);  // the all key recruited as many as the chips paid for
+    // The all key recruited as many as the chips paid for, or the whole town.
+    EXPECT_TRUE(loaded.chips < offer.pricePerMan || town.troops[type] == 0);
 }
 
 }  // namespace
