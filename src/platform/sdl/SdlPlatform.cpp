@@ -330,6 +330,11 @@ int SdlPlatform::readKey() {
     }
 }
 
+void SdlPlatform::discardKeys() {
+    if (script_) script_->discardKeys();
+    keys_.clear();
+}
+
 void SdlPlatform::delayMs(int ms) {
     waitUntil(SDL_GetTicks() + static_cast<uint32_t>(std::max(ms, 0)), false);
     delayedSinceRead_ = true;
