@@ -44,6 +44,8 @@ constexpr int kOverlaySheet = kOverlayPage;
 using namespace layout::frame;
 
 enum Direction : uint8_t { kLeft = 1, kUp = 2, kRight = 3, kDown = 4 };
+// The arrow keys' scan codes, which follow a 0 in the keyboard buffer.
+constexpr int kScanUp = 72, kScanLeft = 75, kScanRight = 77, kScanDown = 80;
 
 // What one pass leads to.
 enum class PassResult { NextPass, Settle, EndProgram };
@@ -225,13 +227,27 @@ void pause(Game& game) {
     waitForClick(game);
 }
 
+// The arrow keys walk as the arrow buttons do, one cell a press (and a
+// repeat); other keys are dropped.
+PassResult takeArrowKey(Game& game) {
+    if (!keyAlreadyTyped(game)) return PassResult::NextPass;
+    if (readKey(game) != 0 || !keyAlreadyTyped(game)) return PassResult::NextPass;
+    switch (readKey(game)) {
+    case kScanLeft: return tryMove(game, -1, 0, kLeft);
+    case kScanRight: return tryMove(game, 1, 0, kRight);
+    case kScanUp: return tryMove(game, 0, -1, kUp);
+    case kScanDown: return tryMove(game, 0, 1, kDown);
+    default: return PassResult::NextPass;
+    }
+}
+
 // At most one new click a pass, tested against the regions in their order.
 PassResult dispatchClick(Game& game, OverworldLoop& loop) {
     const int buttons = mouseButtons(game);
     game.input.mouseButtonState = static_cast<int16_t>(buttons);
     if (buttons == 0) {
         loop.clickLatch = 0;
-        return PassResult::NextPass;
+        return takeArrowKey(game);
     }
     if (loop.clickLatch == 1) return PassResult::NextPass;
     loop.clickLatch = 1;
