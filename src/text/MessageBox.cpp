@@ -48,7 +48,7 @@ void showStatistics(Game& game) {
     drawNumberRight(game, kScreenPage, static_cast<int32_t>(counts.enemyTotal), stats::kTotalsRight,
                     stats::kEnemyTotal.rect.top, kWhite, kTransparent);
     number(counts.castles, stats::kCastles, kWhite);
-    number(counts.neutralCastles, stats::kStrongCastles, 65);
+    number(counts.neutralCastles, stats::kStrongCastles, stats::kStrongCastlesColour);
     number(counts.conqueredCamps, stats::kConqueredCamps, kWhite);
     number(counts.salanUnits, stats::kSalanUnits, kWhite);
     number(counts.enemyCamps, stats::kEnemyCamps, kWhite);
@@ -122,9 +122,9 @@ StrengthStatistics countStrengths(const GameState& state) {
 }
 
 void showMessage(Game& game, int messageNumber, int boxNumber) {
-    loadBoxFile(game, 5, boxFile(boxNumber));
+    loadBoxFile(game, kComposePage, boxFile(boxNumber));
     hideMouse(game);
-    drawBox(game, 5, 0, game.screen.boxPixelCount, game.screen.boxWidth, kOrigin.x, kOrigin.y);
+    drawBox(game, kComposePage, kScreenPage, game.screen.boxPixelCount, game.screen.boxWidth, kOrigin.x, kOrigin.y);
 
     if (const char* text = messageText(messageNumber)) {
         setFileName(game, text);
