@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -77,6 +78,11 @@ inline layout::Point pointBeside(const layout::Area& area, Side side) {
     default: ++p.y; break;
     }
     return p;
+}
+// The four corner pixels of the area, inside it.
+inline std::array<layout::Point, 4> cornersOf(const layout::Area& area) {
+    const layout::Rect& r = area.rect;
+    return {{{r.left, r.top}, {r.right, r.top}, {r.left, r.bottom}, {r.right, r.bottom}}};
 }
 inline std::string clickOnEdge(const layout::Area& area, Side side) { return clickAt(pointOnEdge(area, side)); }
 inline std::string clickBeside(const layout::Area& area, Side side) { return clickAt(pointBeside(area, side)); }
