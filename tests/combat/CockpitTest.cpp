@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "combat/ShieldScreens.h"
 #include "core/HandWorld.h"
+#include "screen/layout/CoreLayout.h"
 #include "screen/layout/CombatLayout.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
@@ -186,6 +188,37 @@ TEST_F(CockpitTest, TheShieldFieldHoldsUntilItIsDown) {
     int left = castle.value;
     for (int t = 0; t < 5; ++t) left += castle.troops[t];
     EXPECT_LT(left, 640 + 5 * 300);
+}
+
+// The target window at the moment of a press: the aimed cell's terrain tile
+// with its overlay tile laid over it, colour 0 letting the terrain through.
+using CockpitScreenTest = TypedTextFixture;
+
+void fillTile(Game& game, int page, int tile, uint8_t left, uint8_t right) {
+    const layout::Rect r = layout::terrainSheet::tile(tile);
+    for (int y = r.top; y <= r.bottom; ++y)
+        for (int x = r.left; x <= r.right; ++x) game.page(page)[y * kScreenWidth + x] = x < r.centreX() ? left : right;
+}
+
+TEST_F(CockpitScreenTest, TheWindowShowsTheCellAimedAt) {
+    GameState& state = game().state;
+    fillLand(state, 1, 1, 99, 99);
+    state.terrainMap[cellIndex(2, 30)] = 7;
+    overlayAt(state, 2, 30) = 31 | kExplored;
+    fillTile(game(), kTerrainPage, 1, 10, 10);
+    fillTile(game(), kTerrainPage, 7, 70, 70);
+    fillTile(game(), kOverlayPage, 31, 0, 131);
+    state.partyX = state.vehicleX = 5;
+    state.partyY = state.vehicleY = 30;
+    state.vehicleDir = kWest;
+    state.gunSetting = 10;
+    playScene(platform(), clickOn(kGetOut), [&] { runVehicleCockpit(game()); });
+    ASSERT_EQ(presses().size(), 1u);
+    const layout::Rect& window = kTargetCell.rect;
+    const auto shown = [&](int x, int y) { return presses()[0][y * kScreenWidth + x]; };
+    EXPECT_EQ(shown(window.left, window.top), 70);
+    EXPECT_EQ(shown(window.right, window.bottom), 131);
+    EXPECT_EQ(shown(window.right + 1, window.bottom), 0);
 }
 
 }  // namespace
