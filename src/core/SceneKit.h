@@ -95,6 +95,14 @@ SceneClick waitForAnyClick(Game& game);
 // right button alone is clicked; clicks elsewhere are ignored.
 SceneClick waitForAreaClick(Game& game, const AreaList& areas, BackButton back = BackButton::Ignored);
 
+// For places that act while the button is held: waits until a button is
+// down (one still held from before counts at once) and tells where; the
+// cursor shows meanwhile. No fresh press is needed, so calling it again while
+// the button stays down acts again.
+SceneClick waitForButtonDown(Game& game, const AreaList& areas);
+// Waits until every button is up.
+void waitForButtonsUp(Game& game);
+
 // Debug aid (--show-hotspots): outlines the areas on the page with a dashed
 // black and white line that shows on any picture. Does nothing otherwise.
 void outlineAreas(Game& game, int page, const AreaList& areas);

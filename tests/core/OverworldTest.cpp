@@ -252,7 +252,7 @@ TEST_F(OverworldTest, QuitFromTheMenuEndsTheProgram) {
 
 // The defeat scene waits for three clicks, the victory scene for five.
 TEST_F(OverworldTest, TheEndOfTheGameIsActedOnAtOnce) {
-    const std::string anyClick = click(160, 100);
+    const std::string anyClick = clickAnywhere();
     state().gameOver = 1;
     script(anyClick + anyClick + anyClick);
     EXPECT_EQ(runOverworld(game()), PlayEnd::Defeat);
