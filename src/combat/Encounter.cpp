@@ -122,6 +122,7 @@ private:
     OfferState offers_ = OfferState::Open;
     Next offerTaken_ = Next::Battle;
     int32_t ownStrength_ = 0, enemyStrength_ = 0;
+    bool ownBeaten_ = false, otherBeaten_ = false;
 };
 
 void Encounter::run() {
@@ -224,7 +225,13 @@ Next Encounter::fight() {
             withdrawUnits(game_, battle_, Retreat::No, attacker_);
             return Next::Exit;
         }
-        if (end == RoundEnd::Decided) return Next::Outcome;
+        if (end == RoundEnd::Decided) {
+            // Who is beaten is what the field showed: once withdrawn, the
+            // reserves of classes 5 and 6 would count for nothing.
+            ownBeaten_ = battle_.ownCount == 0;
+            otherBeaten_ = battle_.enemyCount == 0;
+            return Next::Outcome;
+        }
         if (attacker_ > 0) continue;
         readLeftPress(game_);
         bool menu = game_.input.pressCount > 0;
@@ -338,7 +345,7 @@ void Encounter::outcome() {
 void Encounter::outcomeOfOtherArmies() {
     WorldObject& castle = attacked();
     WorldObject& unit = state_.objectTable[attacker_];
-    if (battle_.enemyCount == 0) {
+    if (otherBeaten_) {
         outcomeLine(objectName(castle).c_str(), 0);
         outcomeLine("WURDE VERNICHTEND GESCHLAGEN", 1);
         setOverlay(state_, castle.cellKey, 0);
@@ -353,7 +360,7 @@ void Encounter::outcomeOfOtherArmies() {
                 }
         }
     }
-    if (battle_.ownCount == 0) {
+    if (ownBeaten_) {
         outcomeLine(objectName(unit).c_str(), 0);
         outcomeLine("WURDE ERFOLGREICH ABGEWEHRT", 1);
         // The beaten unit leaves the map as well as the count, so that no
@@ -372,7 +379,7 @@ void Encounter::outcomeOfOtherArmies() {
 void Encounter::outcomeForTheParty() {
     WorldObject& object = attacked();
     const int beaten = state_.currentObject;
-    if (battle_.enemyCount == 0) {
+    if (otherBeaten_) {
         outcomeLine("WIR HABEN ...", 0);
         outcomeLine(objectName(object).c_str(), 1);
         outcomeLine("VERNICHTEND GESCHLAGEN", 2);
