@@ -317,7 +317,9 @@ void Encounter::surrender() {
         ++state_.campsConquered;
         setOverlay(state_, state_.partyCellKey, kConqueredCampTile | kExploredBit);
         withdrawUnits(game_, battle_, Retreat::No, attacker_);
+        // Its workers move over to the party rather than being counted twice.
         state_.partyTroops[5] = addCapped(state_.partyTroops[5], object.value);
+        object.value = 0;
         drawBattlefield(game_, battle_);
         return;
     }

@@ -223,12 +223,14 @@ TEST_F(EncounterTest, AnOfferAcceptedInBattleEndsItOnItsTerms) {
         EXPECT_EQ(state().campsConquered, conquered ? 1 : 0) << seed;
         if (conquered) {
             EXPECT_EQ(overlay(kPartyX, kPartyY), 21 | kExplored);
-            // Its surviving workers join the party; its fighters stay.
-            EXPECT_EQ(state().partyTroops[5], 5 + target().value) << seed;
+            // Its workers, all still in reserve, go over to the party; its
+            // fighters stay.
+            EXPECT_EQ(state().partyTroops[5], 5 + 20) << seed;
+            EXPECT_EQ(target().value, 0) << seed;
         } else {
             EXPECT_EQ(state().partyTroops[5], 5) << seed;
         }
-        int party = 0, camp = target().value;
+        int party = 0, camp = 0;
         for (int type = 0; type < 5; ++type) {
             party += state().partyTroops[type];
             camp += target().troops[type];
