@@ -26,6 +26,7 @@ constexpr int kBattleSong = 4;
 constexpr int kTauntColour = 32;
 constexpr int kOutcomeColour = 255;
 constexpr int kTauntPauseMs = 200;
+constexpr int kFieldLookMs = 15;  // the pace of a battle on the screen
 constexpr uint8_t kConqueredCampTile = 21;
 constexpr uint8_t kRetakenCastleTile = 22;
 constexpr uint8_t kSalanCastleTile = 32;
@@ -87,9 +88,13 @@ public:
 
     void run();
 
-    // The screen follows the field; after each step of a party battle the
-    // other side may call a halt.
-    void fieldChanged(const Battle&) override { drawBattlefield(game_, battle_); }
+    // The screen follows the field, a moment each look, so that the player
+    // sees the battle move; after each step of a party battle the other side
+    // may call a halt.
+    void fieldChanged(const Battle&) override {
+        drawBattlefield(game_, battle_);
+        pauseMs(game_, kFieldLookMs);
+    }
     bool stepDone(Battle&) override;
 
 private:
