@@ -10,6 +10,8 @@
 #include "core/Game.h"
 #include "core/Program.h"
 #include "platform/CommandLine.h"
+#include "platform/DataCheck.h"
+#include "platform/FileStore.h"
 #include "platform/Script.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -83,6 +85,12 @@ int main(int argc, char** argv) {
         return kBadUsage;
     }
 
+    const std::vector<std::string> missing = missingDataFiles(FileStore(options.dataDir, options.savesDir));
+    if (!missing.empty()) {
+        std::cerr << "frostmark: " << missingDataMessage(missing, options.dataDir.string()) << "\n";
+        return kBadUsage;
+    }
+
     std::unique_ptr<Platform> platform;
     try {
         platform = makePlatform(options, options.scriptFile ? &script : nullptr);
@@ -92,7 +100,7 @@ int main(int argc, char** argv) {
         return kBadUsage;
     } catch (const std::runtime_error& error) {
         std::cerr << "frostmark: " << error.what() << "\n";
-        return 1;
+        return kBadUsage;
     }
 
     Game game(*platform);

@@ -54,6 +54,10 @@ struct OverworldLoop {
     int16_t moveDx = 0;
     int16_t moveDy = 0;
     uint8_t moveDirection = 0;
+    // The overworld's arrow is drawn on the screen only, never into page 5,
+    // so that nothing opened over the frame copies it into its picture.
+    bool cursorShown = false;
+    int16_t cursorX = 0, cursorY = 0;
 };
 
 // Overlay tiles that stand for an object with a record of its own.
@@ -168,7 +172,7 @@ void composeView(Game& game, const OverworldLoop& loop) {
 }
 
 // The overworld draws its own arrow; the driver's cursor stays hidden.
-void showFrameWithCursor(Game& game) {
+void showFrameWithCursor(Game& game, OverworldLoop& loop) {
     readMouse(game);
     InputState& input = game.input;
     input.mouseX = std::min<int16_t>(input.mouseX, 311);
@@ -177,10 +181,22 @@ void showFrameWithCursor(Game& game) {
                  AreaList{kInspect, kShields, kCrystals, kTasks, kOptions, kStatus, kOrder, kPause, kMenu, kArrowLeft,
                           kArrowRight, kArrowUp, kArrowDown}
                      .add(kIcons));
-    const layout::Rect& arrow = layout::terrainSheet::kMouseArrow.rect;
-    copyBlockTransparent(game, kTerrainSheet, arrow.left, arrow.top, arrow.width(), arrow.height(), kComposePage,
-                         input.mouseX, input.mouseY);
     showPage(game, kComposePage);
+    const layout::Rect& arrow = layout::terrainSheet::kMouseArrow.rect;
+    copyBlockTransparent(game, kTerrainSheet, arrow.left, arrow.top, arrow.width(), arrow.height(), kScreenPage,
+                         input.mouseX, input.mouseY);
+    loop.cursorShown = true;
+    loop.cursorX = input.mouseX;
+    loop.cursorY = input.mouseY;
+}
+
+// Takes the arrow off the screen again before anything opens over the frame.
+void eraseFrameCursor(Game& game, OverworldLoop& loop) {
+    if (!loop.cursorShown) return;
+    const layout::Rect& arrow = layout::terrainSheet::kMouseArrow.rect;
+    copyBlock(game, kComposePage, loop.cursorX, loop.cursorY, arrow.width(), arrow.height(), kScreenPage, loop.cursorX,
+              loop.cursorY);
+    loop.cursorShown = false;
 }
 
 PassResult tryMove(Game& game, int dx, int dy, uint8_t direction) {
@@ -223,7 +239,8 @@ PassResult dispatchClick(Game& game, OverworldLoop& loop) {
     loop.moveDy = 0;
 
     const auto clicked = [&](const layout::Area& area) { return area.contains(game.input.mouseX, game.input.mouseY); };
-    const auto scene = [](auto&& run) {
+    const auto scene = [&](auto&& run) {
+        eraseFrameCursor(game, loop);
         run();
         return PassResult::Settle;
     };
@@ -236,6 +253,7 @@ PassResult dispatchClick(Game& game, OverworldLoop& loop) {
     if (clicked(kOrder)) return scene([&] { showOrderNote(game); });
     if (clicked(kPause)) return scene([&] { pause(game); });
     if (clicked(kMenu)) {
+        eraseFrameCursor(game, loop);
         wipeToColour(game, 0, kSceneWipeDelayMs);
         return runInGameMenu(game) == InGameMenuOutcome::EndProgram ? PassResult::EndProgram : PassResult::Settle;
     }
@@ -263,11 +281,12 @@ PassResult dispatchClick(Game& game, OverworldLoop& loop) {
 // One pass of the loop; the click it reads may lead to settling again.
 PassResult runPass(Game& game, OverworldLoop& loop) {
     serviceMusic(game);
+    eraseFrameCursor(game, loop);  // the clock's messages and the story's events open over the frame
     if (game.state.truceState == 0) runWorldClock(game);
     if (game.state.tickCount > 14) game.state.tickCount = 0;
     runEventChain(game);
     composeView(game, loop);
-    showFrameWithCursor(game);
+    showFrameWithCursor(game, loop);
     return dispatchClick(game, loop);
 }
 

@@ -162,6 +162,8 @@ FileChoice chooseFile(Game& game, FileMode mode, const std::string& pattern) {
 }
 
 void editFileName(Game& game, int rightX, int y, int maxLength) {
+    // Keys typed on earlier screens are not part of the name.
+    flushKeyboard(game);
     hideMouse(game);
     saveScreenToPage(game, 3);
     std::string input;

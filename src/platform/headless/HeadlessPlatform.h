@@ -33,6 +33,7 @@ public:
 
     bool keyWaiting() override;
     int readKey() override;
+    void discardKeys() override { script_->discardKeys(); }
 
     void delayMs(int ms) override;
     uint32_t ticksMs() override { return now_; }

@@ -1,6 +1,12 @@
 #include "platform/sdl/SdlPlatform.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "platform/Cp437.h"
@@ -77,19 +83,60 @@ int buttonBit(uint8_t button) {
 
 bool reached(uint32_t now, uint32_t deadline) { return static_cast<int32_t>(now - deadline) >= 0; }
 
+std::string noWindow(const char* why) {
+    return std::string("cannot open a window (") + why + "); without a display, play with --headless --script FILE";
+}
+
+// The display and sound libraries write their own complaints to stderr while
+// looking for a device; the player gets one line of ours instead.
+class QuietStderr {
+public:
+    QuietStderr() : saved_(dup(STDERR_FILENO)) {
+        const int null = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_;
+};
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(std::filesystem::path dataDir, std::filesystem::path savesDir,
                          const WindowSettings& settings)
     : DesktopPlatform(std::move(dataDir), std::move(savesDir)), aspect_(settings.aspect) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no video: ") + SDL_GetError());
+    bool videoStarted = false;
+    {
+        QuietStderr quiet;  // the display libraries' own complaints
+        videoStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
+    }
+    if (!videoStarted) throw std::runtime_error(noWindow(SDL_GetError()));
+    // Without a display SDL falls back on drivers that show nothing; only
+    // someone who asks for one by name gets it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (!chosen || !*chosen) && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        SDL_Quit();
+        throw std::runtime_error(noWindow("no display found"));
+    }
     try {
         openWindow(settings);
     } catch (...) {
         SDL_Quit();
         throw;
     }
-    if (settings.music) openAudio();
+    if (settings.music) {
+        openAudio();
+        if (!fm_) std::fprintf(stderr, "frostmark: no sound device found; playing without music\n");
+    }
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -113,7 +160,7 @@ void SdlPlatform::openWindow(const WindowSettings& settings) {
     const uint32_t flags = SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow("Frostmark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                                unitHeight * scale, flags);
-    if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+    if (!window_) throw std::runtime_error(noWindow(SDL_GetError()));
     SDL_SetWindowMinimumSize(window_, kScreenWidth, unitHeight);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -134,6 +181,7 @@ void SdlPlatform::openWindow(const WindowSettings& settings) {
 }
 
 void SdlPlatform::openAudio() {
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec wanted{};
     wanted.freq = kSampleRate;
@@ -328,6 +376,11 @@ int SdlPlatform::readKey() {
         if (quitting_) throw QuitRequested{};
         beginRead();
     }
+}
+
+void SdlPlatform::discardKeys() {
+    if (script_) script_->discardKeys();
+    keys_.clear();
 }
 
 void SdlPlatform::delayMs(int ms) {

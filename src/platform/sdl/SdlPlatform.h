@@ -48,6 +48,7 @@ public:
 
     bool keyWaiting() override;
     int readKey() override;
+    void discardKeys() override;
 
     void delayMs(int ms) override;
     uint32_t ticksMs() override { return SDL_GetTicks(); }

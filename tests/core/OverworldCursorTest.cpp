@@ -1,0 +1,44 @@
+// The overworld's own arrow is drawn on the screen only: whatever opens over
+// the frame (a box, a message) must not take a copy of it into its picture.
+#include <gtest/gtest.h>
+
+#include "core/HandWorld.h"
+#include "core/Overworld.h"
+#include "screen/Input.h"
+#include "screen/Pictures.h"
+#include "screen/layout/CoreLayout.h"
+#include "support/GameFixture.h"
+#include "support/SceneDriver.h"
+
+namespace {
+
+class OverworldCursorTest : public GameFixture {
+protected:
+    OverworldCursorTest() {
+        rebuild(FROSTMARK_DATA_DIR, false);
+        game().random.seed(1);
+        setNormalView(game().state);
+        fillLand(game().state, 1, 1, 99, 99);
+        game().state.viewX = 47;
+        game().state.viewY = 48;
+        loadPicture(game(), kComposePage, kFramePage, "EISK0.MCP", 1);
+        loadPicture(game(), kComposePage, kTerrainPage, "EISK1.MCP", 0);
+        loadPicture(game(), kComposePage, kOverlayPage, "EISK2.MCP", 0);
+    }
+};
+
+TEST_F(OverworldCursorTest, TheOptionsBoxOpensOverTheFrameWithoutAStaleArrow) {
+    const layout::Area& button = layout::frame::kOptions;
+    // The arrow is drawn where the mouse is, on the button's centre; the box
+    // saves the screen around itself and shows it again beside the box.
+    script("wait 200\n" + clickOn(button));
+    EXPECT_THROW(runOverworld(game()), QuitRequested);
+    const uint8_t* screen = game().page(kScreenPage);
+    const uint8_t* frame = game().page(kFramePage);
+    const layout::Rect arrow = layout::terrainSheet::kMouseArrow.rect;
+    for (int y = button.rect.centreY(); y < button.rect.centreY() + arrow.height(); ++y)
+        for (int x = button.rect.centreX(); x < button.rect.centreX() + arrow.width(); ++x)
+            ASSERT_EQ(screen[y * kScreenWidth + x], frame[y * kScreenWidth + x]) << "at " << x << ", " << y;
+}
+
+}  // namespace
