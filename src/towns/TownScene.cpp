@@ -36,7 +36,7 @@ void showDancerNotice(Game& game) {
     typeTextShadowed(game, "DIE TAENZERIN BEFINDET SICH DERZEIT IN ....", kLeft, kRight, kNoticeRow, kWhite,
                      kTransparent);
     typeTextShadowed(game, name.c_str(), kLeft, kRight, kTownRow, kWhite, kTransparent);
-    waitForSceneClick(game, {});
+    waitForAnyClick(game);
     wipeToColour(game, 0, 0);
 }
 
@@ -56,7 +56,7 @@ void runTownScene(Game& game) {
     for (;;) {
         copyPage(game, kFramePage, kComposePage);
         const std::string name = objectName(currentTown(state));
-        drawText(game, kComposePage, name.c_str(), kTownName.rect.left, kTownName.rect.top, kWhite, kTransparent);
+        drawTextAt(game, kComposePage, name.c_str(), kTownName, kWhite);
         hideMouse(game);
         showPage(game, kComposePage);
         const SceneClick click = waitForSceneClick(game, {kLeave, kRecruitingDoor, kHouseDoor, kShopDoor});

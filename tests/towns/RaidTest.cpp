@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::string kAnyClick = click(160, 20);
+const std::string kAnyClick = clickAnywhere();
 
 // What the generator will give the raid from a seed: the guard first, then
 // the eight throws of the dice.

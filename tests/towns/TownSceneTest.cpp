@@ -11,7 +11,7 @@ namespace {
 using namespace layout::townSquare;
 using TownSceneTest = TownFixture;
 
-const std::string kAnywhere = click(160, 20);
+const std::string kAnywhere = clickAnywhere();
 
 TEST_F(TownSceneTest, ClosedDoorsRefuseAndTheHouseOpens) {
     const std::string lines = clickOn(kRecruitingDoor) + kAnywhere  // closed: the box goes with any click

@@ -50,6 +50,9 @@ constexpr int16_t kFrameColumnPitch = 107;
 // The two numbers of a slot, right-aligned: count (upper) and price (lower).
 constexpr int16_t kNumberRight[2] = {111, 218};
 constexpr int16_t kUpperNumberTop = 48, kLowerNumberTop = 61;
+// The prices, and the party's count of goods the shop will not take; the
+// other numbers and words are white.
+constexpr uint8_t kPriceColour = 25, kNotBoughtColour = 253;
 constexpr Point upperNumberEnd(int goods) {
     return {kNumberRight[goods % 2], static_cast<int16_t>(kUpperNumberTop + kSlotRowPitch * (goods / 2))};
 }
@@ -77,6 +80,7 @@ constexpr Point kTroopName{15, 11};
 constexpr Point kMaxLine{15, 21};
 constexpr Point kAvailableEnd{140, 21};  // right-aligned
 constexpr Point kPartyMen{68, 110};
+constexpr uint8_t kPartyMenColour = 70;  // the other lines are white
 constexpr Point kWantLine{67, 130}, kPaymentName{67, 140}, kPriceLine{67, 150};
 constexpr Point kHaveLine{20, 170}, kReachLine{20, 180};
 }  // namespace recruiting
