@@ -7,6 +7,7 @@
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
+#include "screen/layout/PantraLayout.h"
 #include "screen/layout/TownLayout.h"
 #include "text/Font.h"
 #include "text/MessageBox.h"
@@ -25,7 +26,7 @@ constexpr int kOverworldSong = 1;
 // Where the dancer is to be found; shown once, in the first town entered
 // after the actress has told of her.
 void showDancerNotice(Game& game) {
-    using namespace layout::dancerLines;
+    using namespace layout::dancerNotice;
     GameState& state = game.state;
     state.quest(Quest::kDancerNotice) = 2;
     loadPicture(game, kComposePage, kFramePage, "EISK158A.MCP", 1);

@@ -15,11 +15,6 @@ constexpr Area kTownName{"town name", Use::Text, {15, 11, 61, 18}};
 constexpr auto kAreas = collect(kLeave, kRecruitingDoor, kHouseDoor, kShopDoor, kTownName);
 }  // namespace townSquare
 
-// "EISK158A.MCP" (areas in PantraLayout.h): the two lines of the dancer notice.
-namespace dancerLines {
-constexpr int16_t kLeft = 10, kRight = 310;
-constexpr int16_t kNoticeRow = 175, kTownRow = 185;
-}  // namespace dancerLines
 
 // "EISK8.MCP": mode strip, eight goods slots, keypad, leave.
 namespace shop {
