@@ -1,5 +1,6 @@
 #include "towns/RecruitScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/SceneKit.h"
@@ -62,7 +63,7 @@ int64_t meansForOffer(const GameState& state, const RecruitOffer& offer) {
 
 int64_t menAffordable(const GameState& state, const RecruitOffer& offer) {
     if (offer.pricePerMan == 0) return 0;
-    return meansForOffer(state, offer) / offer.pricePerMan;
+    return std::max<int64_t>(0, meansForOffer(state, offer) / offer.pricePerMan);
 }
 
 std::string reachLine(const GameState& state, const WorldObject& town, int type) {
