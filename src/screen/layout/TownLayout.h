@@ -15,7 +15,6 @@ constexpr Area kTownName{"town name", Use::Text, {15, 11, 61, 18}};
 constexpr auto kAreas = collect(kLeave, kRecruitingDoor, kHouseDoor, kShopDoor, kTownName);
 }  // namespace townSquare
 
-
 // "EISK8.MCP": mode strip, eight goods slots, keypad, leave.
 namespace shop {
 constexpr Area kLeave{"leave", Use::Click, {255, 177, 305, 191}};
