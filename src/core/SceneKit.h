@@ -95,6 +95,14 @@ SceneClick waitForAnyClick(Game& game);
 // right button alone is clicked; clicks elsewhere are ignored.
 SceneClick waitForAreaClick(Game& game, const AreaList& areas, BackButton back = BackButton::Ignored);
 
+// For places that act while the button is held: waits until a button is
+// down (one still held from before counts at once) and tells where; the
+// cursor shows meanwhile. No fresh press is needed, so calling it again while
+// the button stays down acts again.
+SceneClick waitForButtonDown(Game& game, const AreaList& areas);
+// Waits until every button is up.
+void waitForButtonsUp(Game& game);
+
 // Debug aid (--show-hotspots): outlines the areas on the page with a dashed
 // black and white line that shows on any picture. Does nothing otherwise.
 void outlineAreas(Game& game, int page, const AreaList& areas);
@@ -109,3 +117,14 @@ void drawNumberAt(Game& game, int page, int32_t value, layout::Point place, int 
 // The answer bars of a question picture: clicks until one lands below row
 // 134 and returns the answer 1..5 (row 199 counts for answer 5).
 int waitForAnswerBar(Game& game);
+
+// ---- Pauses and figures ----
+
+// A pause of the title and the intro that a fresh click cuts short; a button
+// held from before does not.
+void pauseUnlessClicked(Game& game, int ms);
+
+// A number in colour 255 over its shadow in colour 0 one pixel right and
+// down; left-aligned from `at`, or right-aligned ending at rightX.
+void drawShadowedNumber(Game& game, int page, int32_t value, layout::Point at);
+void drawShadowedNumberRight(Game& game, int page, int32_t value, int rightX, int y);
