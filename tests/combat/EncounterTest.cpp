@@ -363,6 +363,47 @@ TEST_F(EncounterTest, AClickDuringTheBattleOpensTheMenuAndARetreatLosesSomeOnThe
     EXPECT_EQ(target().kind, Kind::kConqueredCamp);
 }
 
+// Talk during the battle: a side that never negotiates taunts, and the
+// battle menu opens again; a click beside it resumes the fight.
+TEST_F(EncounterTest, TalkDuringTheBattleTauntsAndTheMenuComesBack) {
+    placeTarget(Kind::kSalanUnit, 30, 40);
+    state().partyTroops = {0, 0, 0, 0, 60, 0, 0, 0};
+    state().salanUnitCount = 5;
+    encounter(clickOn(screen::kFight) + kAnyClick + clickOn(screen::kTalkInBattle) + kAnyClick + kAnyClick +
+              kLetItRun + kAnyClick + kAnyClick);
+    EXPECT_EQ(target().kind, 0);
+    EXPECT_EQ(state().salanUnitCount, 4);
+}
+
+// A side far weaker in reserve agrees to negotiate two times in three and
+// makes an offer; otherwise it mocks, and the script below runs dry.
+TEST_F(EncounterTest, NegotiatingDuringTheBattleBringsAnOffer) {
+    const std::string talk = clickOn(screen::kFight) + kAnyClick + clickOn(screen::kTalkInBattle) + kAnyClick +
+                             clickOn(layout::offer::kAccept);
+    int offersTaken = 0;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        placeTarget(Kind::kEnemyCamp, 31, 10).status = 4;  // no offer of its own
+        target().goods.fill(7);
+        state().partyTroops = {100, 0, 0, 0, 0, 0, 0, 0};
+        state().chips = 900;
+        game().random.seed(seed);
+        platform().loadScript(talk);
+        try {
+            runEncounter(game(), 0);
+        } catch (const QuitRequested&) {
+            continue;  // mocked
+        }
+        ++offersTaken;
+        EXPECT_TRUE(platform().scriptUsedUp());
+        const bool conquered = target().kind == Kind::kConqueredCamp;
+        const bool paid = state().chips == 0;
+        EXPECT_FALSE(conquered && paid) << seed;
+        EXPECT_GT(target().value + (conquered ? state().partyTroops[5] : 0), 0) << "the battle ended early";
+    }
+    EXPECT_GE(offersTaken, 4);
+    EXPECT_LT(offersTaken, 12);
+}
+
 TEST_F(EncounterTest, TheSameGameAndSeedFightTheSameBattle) {
     GameState start;
     std::array<uint16_t, 8> firstTroops{};
