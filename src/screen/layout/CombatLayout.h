@@ -120,6 +120,8 @@ constexpr Area kAmmunition{"ammunition", Use::Text, {192, 39, 209, 46}};
 constexpr Area kFuel{"fuel", Use::Text, {66, 39, 83, 46}};
 constexpr Area kRange{"range", Use::Text, {72, 160, 83, 167}};
 constexpr Area kMessage{"message", Use::Text, {117, 120, 211, 127}};
+// The numbers end at these points, right-aligned.
+constexpr Point kShotsEnd{211, 12}, kAmmunitionEnd{211, 39}, kFuelEnd{85, 39}, kRangeEnd{85, 160};
 constexpr auto kAreas = collect(kFuelToGoods, kGoodsToFuel, kAmmunitionToGoods, kGoodsToAmmunition, kTurnRight,
                                 kTurnLeft, kRangeUp, kRangeDown, kFire, kDrive, kGetOut, kTargetCell, kHeading, kShots,
                                 kAmmunition, kFuel, kRange, kMessage);
@@ -135,6 +137,13 @@ constexpr Areas<5> kExplosions = [] {
     return frames;
 }();
 constexpr Area kLastExplosion{"explosion", Use::Copy, block(285, 144, 35, 51), 6};
+constexpr Point kExplosionAt{80, 40}, kLastExplosionAt{88, 42};
+// Only this part of the sheet reaches the screen, over the cockpit.
+constexpr Rect kShownPart = block(0, 0, 200, 140);
+// "VERLUSTE" and "FEHLSCHUSS" centred between these columns.
+constexpr int kWordsLeft = 20, kWordsRight = 180, kTitleRow = 20;
+// One row of losses: the shadow's name and loss; the white copy one up and left.
+constexpr int kFirstLossRow = 40, kLossRowStep = 11, kLossNameX = 24, kLossEndX = 190;
 constexpr auto kAreas = collect(kTarget, kLosses, kLastExplosion, kExplosions);
 }  // namespace targetView
 
@@ -153,12 +162,15 @@ constexpr auto kAreas = collect(kCountLine, kDestroy, kLeave);
 // "EIS204.MCP": the losses at a generator.
 namespace generatorLosses {
 constexpr Area kLosses{"losses", Use::Text, {39, 39, 259, 113}};
+// One row a troop type: the shadow's name and loss; the white copy one up and left.
+constexpr int kFirstLossRow = 40, kLossRowStep = 13, kLossNameX = 40, kLossEndX = 260;
 constexpr auto kAreas = collect(kLosses);
 }  // namespace generatorLosses
 
 // "EIS201.MCP": the crystal trader.
 namespace crystalTrader {
 constexpr Area kPurse{"purse", Use::Text, {10, 180, 130, 197}};
+constexpr Point kCrystalsLabel{10, 180}, kChipsLabel{10, 190}, kCrystalsAt{70, 180}, kChipsAt{70, 190};
 constexpr Area kBuy{"buy", Use::Click, {167, 179, 239, 194}};
 constexpr Area kNo{"no", Use::Click, {242, 179, 314, 194}};
 constexpr auto kAreas = collect(kPurse, kBuy, kNo);
@@ -167,6 +179,7 @@ constexpr auto kAreas = collect(kPurse, kBuy, kNo);
 // "EISK154.MCP": a digit place.
 namespace digitPlace {
 constexpr Area kDigitLines{"digit lines", Use::Text, {108, 150, 217, 177}};
+constexpr int kLineStep = 10;  // three lines centred from the area's top
 constexpr auto kAreas = collect(kDigitLines);
 }  // namespace digitPlace
 
@@ -181,12 +194,19 @@ constexpr Area kWheelA{"wheel a", Use::Click, {207, 53, 222, 139}};
 constexpr Area kWheelB{"wheel b", Use::Click, {231, 53, 245, 139}};
 constexpr Area kWheelC{"wheel c", Use::Click, {255, 53, 270, 139}};
 constexpr Area kMarkers{"markers", Use::Stage, {205, 52, 272, 142}};
+// A wheel set to d (1..6) shows the marker at (its column, kMarkerRowBase + kDigitStep d).
+constexpr std::array<int16_t, 3> kMarkerX{205, 229, 253};
+constexpr int kDigitStep = 15, kMarkerRowBase = 37;
+constexpr int kDigitRowBase = 52;  // a click at row y is digit (y - kDigitRowBase) / kDigitStep + 1
+constexpr int kShownRows = 180;    // the marker lies below what reaches the screen
 constexpr auto kAreas = collect(kMarker, kWheelA, kWheelB, kWheelC, kMarkers);
 }  // namespace lockPanel
 
 // "EISK152.MCP" and "EISK152A.MCP": two images rise over the right half.
 namespace lockOpened {
 constexpr Area kStage{"stage", Use::Stage, {160, 0, 319, 199}};
+// An image grows from the bottom row, one row a frame, until its top passes row kRevealTop.
+constexpr int kRevealBottom = 199, kRevealTop = 10, kRevealMaxHeight = 190;
 constexpr auto kAreas = collect(kStage);
 }  // namespace lockOpened
 namespace lockOpenedImages {
