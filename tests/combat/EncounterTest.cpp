@@ -338,6 +338,25 @@ TEST_F(EncounterTest, EachKindBeatenHasItsOutcome) {
     }
 }
 
+TEST_F(EncounterTest, BeatingTheNeutralCastleFreesPantra) {
+    placeTarget(Kind::kCastle, 22, 3).status = 5;
+    state().neutralCastle = kTarget;
+    state().truceState = 1;
+    state().castleCount = 4;
+    state().partyTroops = {0, 0, 0, 0, 60, 0, 0, 0};
+    // The outcome, then the liberation's pictures and narration.
+    std::string lines = clickOn(screen::kFight) + kLetItRun;
+    for (int k = 0; k < 16; ++k) lines += kAnyClick;
+    platform().loadScript(lines);
+    runEncounter(game(), 0);
+    EXPECT_EQ(state().neutralCastle, 0);
+    EXPECT_EQ(state().quest(Quest::kRescue), 1);
+    EXPECT_EQ(state().truceState, 2);
+    EXPECT_EQ(state().castleCount, 1);
+    EXPECT_EQ(target().kind, Kind::kCastle);
+    EXPECT_EQ(target().status, 0);
+}
+
 TEST_F(EncounterTest, APartyBeatenEndsTheGame) {
     placeTarget(Kind::kSalanUnit, 30, 0).troops = {0, 0, 0, 0, 40, 0, 0, 0};
     state().partyTroops = {0, 0, 0, 0, 0, 1, 0, 0};
