@@ -497,4 +497,14 @@ TEST_F(OtherArmiesTest, AUnitBeatenAtTheCastleLeavesTheMap) {
     EXPECT_GT(target().troops[0], 0);
 }
 
+// Two empty armies: both are beaten, the castle falls and the unit is gone.
+TEST_F(OtherArmiesTest, TwoEmptyArmiesBothLose) {
+    encounter(kAnyClick + kAnyClick, kUnit);
+    EXPECT_EQ(target().kind, Kind::kSalanCastle);
+    EXPECT_EQ(overlay(61, 60), 32);
+    EXPECT_EQ(state().castleCount, 2);
+    EXPECT_EQ(unit().kind, 0);
+    EXPECT_EQ(state().salanUnitCount, 8);
+}
+
 }  // namespace
