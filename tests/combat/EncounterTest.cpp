@@ -241,6 +241,15 @@ TEST_F(EncounterTest, AnOfferAcceptedInBattleEndsItOnItsTerms) {
     for (int offer = 0; offer < kOfferCount; ++offer) EXPECT_TRUE(seen[offer]) << offer;
 }
 
+// Refused, the offer never comes again: the battle is fought to its end.
+TEST_F(EncounterTest, TheOfferComesOnceOnly) {
+    placeTarget(Kind::kEnemyCamp, 31, 20).troops = {2, 2, 2, 2, 2, 0, 0, 0};
+    state().partyTroops = {60, 0, 0, 0, 0, 0, 0, 0};
+    game().random.seed(2);
+    encounter(clickOn(screen::kFight) + kHalt + clickOn(layout::offer::kRefuse) + kLetItRun + kAnyClick);
+    EXPECT_EQ(target().kind, Kind::kConqueredCamp);
+}
+
 TEST_F(EncounterTest, AGangThatSurrendersJoinsWithItsMenAndLeavesTheMap) {
     for (uint32_t seed = 1; seed <= 30; ++seed) {
         placeTarget(Kind::kFightingGang, 42, 20).troops = {2, 2, 2, 2, 2, 0, 0, 0};
