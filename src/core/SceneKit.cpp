@@ -5,6 +5,7 @@
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
 #include "screen/layout/DialogueLayout.h"
+#include "text/Font.h"
 
 void enterScenePicture(Game& game, const std::string& pictureName) {
     savePalette(game);
@@ -100,11 +101,26 @@ void waitForButtonsUp(Game& game) {
     while (mouseButtons(game) != 0) serviceMusic(game);
 }
 
+SceneClick waitForAnyClick(Game& game) { return waitForSceneClick(game, AreaList{}); }
+
 SceneClick waitForAreaClick(Game& game, const AreaList& areas, BackButton back) {
     for (;;) {
         const SceneClick click = waitForSceneClick(game, areas);
         if ((click.back && back == BackButton::Returns) || click.area) return click;
     }
+}
+
+int drawTextAt(Game& game, int page, const char* text, const layout::Area& place, int colour) {
+    return drawText(game, page, text, place.rect.left, place.rect.top, colour, kTransparent);
+}
+int drawTextAt(Game& game, int page, const char* text, layout::Point place, int colour) {
+    return drawText(game, page, text, place.x, place.y, colour, kTransparent);
+}
+void drawNumberAt(Game& game, int page, int32_t value, const layout::Area& place, int colour) {
+    drawNumber(game, page, value, place.rect.left, place.rect.top, colour, kTransparent);
+}
+void drawNumberAt(Game& game, int page, int32_t value, layout::Point place, int colour) {
+    drawNumber(game, page, value, place.x, place.y, colour, kTransparent);
 }
 
 int waitForAnswerBar(Game& game) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "combat/ShieldTestKit.h"
 #include "core/HandWorld.h"
 #include "support/GameFixture.h"
 
@@ -141,18 +142,13 @@ TEST_F(LiberationTest, TheSalanCastleAndSixDungeonsLandInTheMiddleOfTheMap) {
     }
 }
 
-TEST_F(LiberationTest, ThePlacesAreDrawnColumnThenRow) {
+TEST_F(LiberationTest, ThePlacesAreDrawnColumnThenRowToTheEdgesOfTheMiddle) {
     fillLand(state(), 1, 1, 99, 99);
+    game().random.seed(seedGiving({{50, 49}, {50, 0}, {50, 0}, {50, 49}}));
     rebuild();
-    Random draws;
-    draws.seed(3);
-    const int x = 30 + draws.below(50);
-    const int y = 30 + draws.below(50);
-    EXPECT_EQ(salanCastle().cellKey, cellKey(x, y));
-    const int dungeonX = 30 + draws.below(50);
-    const int dungeonY = 30 + draws.below(50);
-    if ((dungeonX < x || dungeonX > x + 2) || dungeonY != y)  // the first draw was free
-        EXPECT_EQ(state().objectTable[2].cellKey, cellKey(dungeonX, dungeonY));
+    EXPECT_EQ(salanCastle().cellKey, cellKey(79, 30));  // its cells reach x 81
+    EXPECT_EQ(overlayAt(state(), 81, 30), 36);
+    EXPECT_EQ(state().objectTable[2].cellKey, cellKey(30, 79));
 }
 
 TEST_F(LiberationTest, ScarceRoomIsFoundExploredCellsCounting) {
@@ -195,7 +191,9 @@ TEST_F(LiberationTest, AWorldWithoutRoomGetsWhatFitsAndTheGameGoesOn) {
         EXPECT_EQ(cellsWithTile(state(), 34).size(), c.castles) << c.what;
         EXPECT_EQ(recordsOfKind(state(), Kind::kDungeon).size(), c.dungeons) << c.what;
         EXPECT_EQ(cellsWithTile(state(), 37).size(), c.dungeons) << c.what;
-        if (c.castles == 0) EXPECT_EQ(state().dungeonValue, 0) << c.what;
+        if (c.castles == 0) {
+            EXPECT_EQ(state().dungeonValue, 0) << c.what;
+        }
     }
 }
 
@@ -224,7 +222,7 @@ TEST_F(LiberationTest, TheFreedCastleIsTheOnlyOneAndTheStoryTurns) {
     state().pantraOrderObject = 12;
     // Three pictures, the narration before and after, three pictures of the rescue.
     std::string clicks;
-    for (int k = 0; k < 12; ++k) clicks += click(160, 100);
+    for (int k = 0; k < 12; ++k) clicks += clickAnywhere();
     platform().loadScript(clicks);
     liberateNeutralCastle(game());
 

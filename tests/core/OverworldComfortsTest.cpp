@@ -1,5 +1,6 @@
-// The overworld's own arrow is drawn on the screen only: whatever opens over
-// the frame (a box, a message) must not take a copy of it into its picture.
+// What the overworld does for a player at a desktop: its own arrow is drawn
+// on the screen only, so whatever opens over the frame (a box, a message)
+// takes no copy of it into its picture; the arrow keys walk.
 #include <gtest/gtest.h>
 
 #include "core/HandWorld.h"
@@ -12,9 +13,9 @@
 
 namespace {
 
-class OverworldCursorTest : public GameFixture {
+class OverworldComfortsTest : public GameFixture {
 protected:
-    OverworldCursorTest() {
+    OverworldComfortsTest() {
         rebuild(FROSTMARK_DATA_DIR, false);
         game().random.seed(1);
         setNormalView(game().state);
@@ -27,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(OverworldCursorTest, TheOptionsBoxOpensOverTheFrameWithoutAStaleArrow) {
+TEST_F(OverworldComfortsTest, TheOptionsBoxOpensOverTheFrameWithoutAStaleArrow) {
     const layout::Area& button = layout::frame::kOptions;
     // The arrow is drawn where the mouse is, on the button's centre; the box
     // saves the screen around itself and shows it again beside the box.
@@ -39,6 +40,16 @@ TEST_F(OverworldCursorTest, TheOptionsBoxOpensOverTheFrameWithoutAStaleArrow) {
     for (int y = button.rect.centreY(); y < button.rect.centreY() + arrow.height(); ++y)
         for (int x = button.rect.centreX(); x < button.rect.centreX() + arrow.width(); ++x)
             ASSERT_EQ(screen[y * kScreenWidth + x], frame[y * kScreenWidth + x]) << "at " << x << ", " << y;
+}
+
+TEST_F(OverworldComfortsTest, TheArrowKeysWalkOneCellAPressAndOtherKeysAreDropped) {
+    // Right, right, down, then a letter and an extended key that is no arrow.
+    script("wait 100\nkey #0\nkey #77\nwait 100\nkey #0\nkey #77\nwait 100\nkey #0\nkey #80\nwait 100\n"
+           "key x\nkey #0\nkey #59\nwait 100\n");
+    EXPECT_THROW(runOverworld(game()), QuitRequested);
+    EXPECT_EQ(game().state.viewX, 49);
+    EXPECT_EQ(game().state.viewY, 49);
+    EXPECT_EQ(game().state.stepCounter, 3);
 }
 
 }  // namespace
