@@ -205,4 +205,36 @@ TEST_F(CockpitScreenTest, TheWindowShowsTheCellAimedAt) {
     EXPECT_EQ(shown(window.right + 1, window.bottom), 0);
 }
 
+// "FEHLSCHUSS" on the row below the losses when none was lost.
+TEST_F(CockpitScreenTest, AShotThatKillsNobodyIsCalledAMiss) {
+    GameState& state = game().state;
+    fillLand(state, 1, 1, 99, 99);
+    state.partyX = state.vehicleX = 20;
+    state.partyY = state.vehicleY = 30;
+    state.vehicleDir = kEast;
+    state.gunSetting = 5;
+    WorldObject& castle = placeObject(state, 9, Kind::kSalanOwnCastle, 25, 30, 34);
+    castle.value = 640;
+    const auto missRow = [&](const Page& page) {
+        std::vector<uint8_t> row;
+        for (int y = 106; y < 116; ++y)
+            row.insert(row.end(), page.begin() + y * kScreenWidth, page.begin() + y * kScreenWidth + 200);
+        return row;
+    };
+    for (int shieldDown : {0, 1}) {
+        state.quest(Quest::kShieldDown) = static_cast<uint8_t>(shieldDown);
+        game().random.seed(seedGiving({{128, 1}}));  // one worker lost when the shield is down
+        state.ammunition = 50;
+        playScene(platform(), clickOn(kFire) + clickAnywhere() + clickOn(kGetOut), [&] { runVehicleCockpit(game()); });
+    }
+    ASSERT_EQ(presses().size(), 6u);  // fire, the losses, get out; twice
+    clearPage(game(), 0, kScreenPage);
+    typeTextShadowed(game(), "FEHLSCHUSS", 20, 180, 106, 255, kTransparent);
+    Page miss;
+    std::copy(game().page(kScreenPage), game().page(kScreenPage) + kPageSize, miss.begin());
+    EXPECT_EQ(missRow(presses()[1]), missRow(miss));
+    EXPECT_EQ(missRow(presses()[4]), std::vector<uint8_t>(2000, 0));
+    EXPECT_EQ(castle.value, 639);
+}
+
 }  // namespace
