@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -9,6 +12,9 @@
 
 #include "combat/ShieldTestKit.h"
 #include "core/HandWorld.h"
+#include "core/NewGame.h"
+#include "core/Overworld.h"
+#include "core/WorldFiles.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -241,6 +247,38 @@ TEST_F(LiberationTest, TheFreedCastleIsTheOnlyOneAndTheStoryTurns) {
     EXPECT_EQ(state().pantraOrder, 0);
     EXPECT_EQ(state().pantraOrderObject, 0);
     EXPECT_EQ(salanCastle().kind, Kind::kSalanOwnCastle);
+}
+
+// The shipped world, rebuilt at once after a new game (every camp still
+// standing): the new order always finds its places and its records.
+TEST_F(LiberationTest, OnTheShippedWorldTheNewOrderAlwaysFindsItsPlaces) {
+    std::ifstream file(std::filesystem::path(FROSTMARK_DATA_DIR) / "EIS.WLD", std::ios::binary);
+    const std::vector<uint8_t> world{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        state() = GameState{};
+        decodeWorld(world, state());
+        setNormalView(state());
+        game().random.seed(seed);
+        ASSERT_TRUE(initNewGame(game()));
+        const int freed = state().neutralCastle;
+        ASSERT_NE(freed, 0);
+        rebuild(freed);
+        EXPECT_EQ(state().objectTable[freed].kind, Kind::kCastle) << seed;
+        EXPECT_EQ(recordsOfKind(state(), Kind::kCastle), std::vector<int>{freed}) << seed;
+        EXPECT_TRUE(recordsOfKind(state(), Kind::kEnemyCamp).empty()) << seed;
+        EXPECT_TRUE(recordsOfKind(state(), Kind::kPerson).empty()) << seed;
+        ASSERT_EQ(recordsOfKind(state(), Kind::kSalanOwnCastle), std::vector<int>{state().dungeonValue}) << seed;
+        const std::vector<int> dungeons = recordsOfKind(state(), Kind::kDungeon);
+        ASSERT_EQ(dungeons.size(), 6u) << seed;
+        int locks = 0;
+        for (int n : dungeons) locks += state().objectTable[n].raidCount == 200;
+        EXPECT_EQ(locks, 1) << seed;
+        for (int n : dungeons) {
+            const Cell cell = keyToCell(state().objectTable[n].cellKey);
+            EXPECT_NE(terrainAt(state(), cell.x, cell.y), 0) << seed;
+            EXPECT_NE(terrainAt(state(), cell.x, cell.y), kLake) << seed;
+        }
+    }
 }
 
 }  // namespace
