@@ -213,7 +213,7 @@ TEST_F(OverworldTest, CommandsRefuseWithTheirMessages) {
              placeObject(s, 20, Kind::kEnemyCamp, 50, 50, 31);
              s.truceState = 2;
          },
-         ""},
+         "SELBSTMOERDER ODER WAS ???"},  // let through to the encounter, which wants troops
         {"attack the shielded Salan castle", 7,
          [](GameState& s) {
              placeObject(s, 20, Kind::kSalanOwnCastle, 50, 50, 35);
@@ -250,11 +250,15 @@ TEST_F(OverworldTest, QuitFromTheMenuEndsTheProgram) {
     EXPECT_EQ(runOverworld(game()), PlayEnd::EndProgram);
 }
 
+// The defeat scene waits for three clicks, the victory scene for five.
 TEST_F(OverworldTest, TheEndOfTheGameIsActedOnAtOnce) {
+    const std::string anyClick = clickAnywhere();
     state().gameOver = 1;
+    script(anyClick + anyClick + anyClick);
     EXPECT_EQ(runOverworld(game()), PlayEnd::Defeat);
     EXPECT_EQ(state().gameOver, 0);
     state().gameOver = 2;
+    script(anyClick + anyClick + anyClick + anyClick + anyClick);
     EXPECT_EQ(runOverworld(game()), PlayEnd::EndProgram);
 }
 

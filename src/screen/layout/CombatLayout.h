@@ -57,17 +57,46 @@ constexpr auto kSecondAreas = collect(kShared, figures(std::array<FigureRow, 2>{
 constexpr auto kThirdAreas = collect(kShared, figures(std::array<FigureRow, 2>{kRow1, kRow17}));
 }  // namespace battleSheet
 
+// The battle screen's places, in screen pixels.
+namespace battleScreen {
+constexpr Point kFieldOrigin{64, 0};  // column c, row r at (64 + 16 c, 16 r)
+constexpr int kCellSize = 16;
+constexpr Point kFirstOwnReserve{20, 5};       // class 1; class i + 1 at y + 27 i
+constexpr Point kFirstOtherReserveEnd{299, 5};  // right-aligned
+constexpr Point kIconOnSheet{257, 58};  // pasted into the talk panel of the sheet itself
+constexpr Point kMenuOrigin{78, 32};
+constexpr Point kTalkPanelOrigin{63, 0};
+constexpr int kTauntY = 170;
+constexpr int kSecondTauntY = 180;
+// The battle menu as it lies on the screen; during the battle its talk
+// button reaches two rows higher, and any other click resumes the fight.
+constexpr Rect onScreen(const Rect& onSheet) {
+    const int dx = kMenuOrigin.x - battleSheet::kBattleMenu.rect.left;
+    const int dy = kMenuOrigin.y - battleSheet::kBattleMenu.rect.top;
+    return {static_cast<int16_t>(onSheet.left + dx), static_cast<int16_t>(onSheet.top + dy),
+            static_cast<int16_t>(onSheet.right + dx), static_cast<int16_t>(onSheet.bottom + dy)};
+}
+constexpr Area kRetreat{"retreat", Use::Click, onScreen(battleSheet::kRetreat.rect)};
+constexpr Area kTalk{"talk", Use::Click, onScreen(battleSheet::kTalk.rect)};
+constexpr Area kFight{"fight", Use::Click, onScreen(battleSheet::kFight.rect)};
+constexpr Area kTalkInBattle{"talk", Use::Click, {kTalk.rect.left, 67, kTalk.rect.right, kTalk.rect.bottom}};
+// The castle attacked in a battle between other armies ("EISK50.MCP").
+constexpr int kNoticeLeft = 20, kNoticeRight = 300, kNoticeY = 190;
+}  // namespace battleScreen
+
 // "EISK59A1.MCP", "EISK59D1.MCP": an offer to accept or refuse.
 namespace offer {
 constexpr Area kAccept{"accept", Use::Click, {240, 166, 273, 191}};
 constexpr Area kRefuse{"refuse", Use::Click, {278, 166, 312, 191}};
 constexpr Area kOffer{"offer", Use::Text, {24, 80, 197, 108}};
+constexpr int kLinesLeft = 20, kLinesRight = 220, kFirstLineY = 80, kLinePitch = 10;
 constexpr auto kAreas = collect(kAccept, kRefuse, kOffer);
 }  // namespace offer
 
 // "EISK59B.MCP": the outcome of a battle.
 namespace battleOutcome {
 constexpr Area kOutcome{"outcome", Use::Text, {84, 140, 244, 177}};
+constexpr int kFirstLineY = 140, kLinePitch = 10;
 constexpr auto kAreas = collect(kOutcome);
 }  // namespace battleOutcome
 
