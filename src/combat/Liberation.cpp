@@ -13,7 +13,7 @@
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
-#include "screen/layout/CombatLayout.h"
+#include "screen/layout/DialogueLayout.h"
 
 namespace {
 
@@ -180,10 +180,8 @@ void showWithoutPalette(Game& game, const char* picture) {
 }
 
 void narrate(Game& game, int entry) {
-    using namespace layout::rescueNarration;
     clearPage(game, 0, kScenePage);
-    showDialogueEntries(game, entry, kNarration.rect.left, kNarration.rect.right, kNarration.rect.top, kPageEnd,
-                        kNarrationFile, false);
+    showDialogueEntries(game, entry, layout::narration::kOnBlack, kNarrationFile, false);
 }
 
 }  // namespace

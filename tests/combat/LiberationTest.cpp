@@ -16,6 +16,7 @@
 #include "core/Overworld.h"
 #include "core/WorldFiles.h"
 #include "support/GameFixture.h"
+#include "support/SceneDriver.h"
 
 namespace {
 
@@ -226,11 +227,11 @@ TEST_F(LiberationTest, TheFreedCastleIsTheOnlyOneAndTheStoryTurns) {
     state().pantraOrder = 4;
     state().pantraOrderDone = 3;
     state().pantraOrderObject = 12;
-    // Three pictures, the narration before and after, three pictures of the rescue.
+    // Three pictures; the narration before the rescue (one page: the data set
+    // has no message files here), three pictures of it, the narration after.
     std::string clicks;
-    for (int k = 0; k < 12; ++k) clicks += clickAnywhere();
-    platform().loadScript(clicks);
-    liberateNeutralCastle(game());
+    for (int k = 0; k < 8; ++k) clicks += clickAnywhere();
+    playScene(platform(), clicks, [&] { liberateNeutralCastle(game()); });
 
     EXPECT_EQ(state().objectTable[5].kind, Kind::kCastle);
     EXPECT_EQ(state().objectTable[5].status, 0);

@@ -100,12 +100,6 @@ constexpr int kFirstLineY = 140, kLinePitch = 10;
 constexpr auto kAreas = collect(kOutcome);
 }  // namespace battleOutcome
 
-// The rescue's narration, typed on a black page of its own (no picture).
-namespace rescueNarration {
-constexpr Area kNarration{"narration", Use::Text, {20, 100, 310, 157}};
-constexpr int kPageEnd = 160;  // the page turns when the next line would start here
-}  // namespace rescueNarration
-
 // "EISK180.MCP": the cockpit.
 namespace cockpit {
 constexpr Area kFuelToGoods{"fuel to goods", Use::Click, {42, 75, 53, 86}};
