@@ -8,6 +8,7 @@
 
 #include "combat/ShieldTestKit.h"
 #include "core/HandWorld.h"
+#include "core/Overworld.h"
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/CombatLayout.h"
 #include "support/GameFixture.h"
@@ -235,6 +236,24 @@ TEST_F(CockpitScreenTest, AShotThatKillsNobodyIsCalledAMiss) {
     EXPECT_EQ(missRow(presses()[1]), missRow(miss));
     EXPECT_EQ(missRow(presses()[4]), std::vector<uint8_t>(2000, 0));
     EXPECT_EQ(castle.value, 639);
+}
+
+// From the overworld: the vehicle command opens the cockpit on the vehicle's
+// cell; filled and driven off, the vehicle moves with the party and burns fuel.
+TEST_F(CockpitTest, TheOverworldDrivesOffWithWhatTheCockpitLoaded) {
+    setNormalView(state());
+    state().viewX = static_cast<int16_t>(20 - state().viewPartyCol);
+    state().viewY = static_cast<int16_t>(30 - state().viewPartyRow);
+    state().partyGoods[kFuelGoods] = 10;
+    const std::string vehicle = clickOn(layout::frame::kIcons[11]);
+    const std::string right = clickOn(layout::frame::kArrowRight);
+    platform().loadScript(vehicle + holdOn(kGoodsToFuel, 3) + clickOn(kDrive) + right + right);
+    EXPECT_THROW(runOverworld(game()), QuitRequested);
+    EXPECT_EQ(state().inVehicle, 1);
+    EXPECT_EQ(state().vehicleX, 22);
+    EXPECT_EQ(state().vehicleY, 30);
+    EXPECT_EQ(state().fuel, 1);
+    EXPECT_EQ(state().partyGoods[kFuelGoods], 7);
 }
 
 }  // namespace
