@@ -71,6 +71,10 @@ constexpr Area kMouthShut{"mouth shut", Use::Copy, block(2, 72, kFrameWidth, kFr
 constexpr std::array<const Area*, 8> kFrameOrder = {&kMouthOpen, &kMouthWide, &kMouthHalf, &kEyesClosed,
                                                     &kMouthShut, &kMouthWide, &kMouthOpen, &kMouthHalf};
 constexpr auto kAreas = collect(kMouthOpen, kMouthWide, kMouthHalf, kEyesClosed, kMouthShut);
+// "EISK63E.MCP", the picture the face sits on: the words are typed right of
+// the face (the frames cover columns 80..87 too, so they keep the ground there).
+constexpr Area kWords{"words", Use::Text, {80, 60, 310, 98}};
+constexpr auto kSceneAreas = collect(kFace, kWords);
 }  // namespace talkingHead
 
 // "EISK81E1.MCP" .. "EISK81E3.MCP": two speakers side by side; the other
@@ -79,6 +83,10 @@ namespace speakers {
 constexpr Area kFirstSpeaker{"first speaker", Use::Stage, block(0, 134, 100, 64)};
 constexpr Area kOtherSpeaker{"other speaker", Use::Copy, block(80, 134, 100, 64)};
 constexpr auto kAreas = collect(kFirstSpeaker, kOtherSpeaker);
+// The narration (x 60..310 from y 138) runs over the other speaker, who is
+// painted dark enough for white words; right of the speakers the ground is calm.
+constexpr Area kNarrationGround{"narration ground", Use::Text, {180, 138, 310, 196}};
+constexpr auto kPictureAreas = collect(kFirstSpeaker, kOtherSpeaker, kNarrationGround);
 }  // namespace speakers
 
 // The text boxes of the narrations the scenes type over their pictures.
