@@ -3,9 +3,17 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/GameFiles.h"
+#include "core/NewGame.h"
+#include "core/Overworld.h"
+#include "core/World.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "screen/layout/CombatLayout.h"
+#include "screen/layout/CoreLayout.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
@@ -55,6 +63,13 @@ std::vector<uint8_t> pixels(const fs::path& file) {
     return rgb;
 }
 
+// The clicks that bring a run from its start to the menu.
+std::string throughTheIntro() {
+    int count = kSpeakerClicks;
+    for (const Stage& stage : kStages) count += stage.clicksBefore;
+    return clicks(count);
+}
+
 TEST(StartUpRun, TheTitleAndTheIntroAreClickedThroughToTheMenu) {
     TempDir dir;
     std::string script;
@@ -83,6 +98,91 @@ TEST(StartUpRun, TheTitleAndTheIntroAreClickedThroughToTheMenu) {
     ASSERT_EQ(again.exitCode, 0);
     EXPECT_EQ(pixels(dir.path() / kStages[6].shot), shots[6]);
     EXPECT_EQ(pixels(dir.path() / "menu.png"), menu);
+}
+
+}  // namespace
+
+namespace {
+
+std::string clickOn(const layout::Area& area) {
+    return "click " + std::to_string(area.rect.centreX()) + " " + std::to_string(area.rect.centreY()) + "\n";
+}
+
+// The default world at its last step, saved: the party stands on the
+// Salan's castle with the lock open, the shield down, no Salan unit left and
+// a full army, and the Salan's roamers stand still.
+void saveTheLastStep(const fs::path& saves) {
+    fs::create_directories(saves);
+    HeadlessPlatform platform(FROSTMARK_DATA_DIR, saves, false);
+    Game game(platform);
+    game.random.seed(1);
+    setNormalView(game.state);
+    setFileName(game, "EIS.WLD");
+    ASSERT_TRUE(readWorld(game));
+    ASSERT_TRUE(initNewGame(game));
+    GameState& state = game.state;
+    // The castle the liberation raises: three cells of land in a row.
+    int x = 30, y = 30;
+    const auto free = [&](int cx, int cy) {
+        return state.terrainMap[cellIndex(cx, cy)] != 0 && state.objectMap[cellIndex(cx, cy)] == 0;
+    };
+    while (!(free(x, y) && free(x + 1, y) && free(x + 2, y))) {
+        if (++x > 79) x = 30, ++y;
+        ASSERT_LE(y, 79) << "no room for the Salan's castle";
+    }
+    int16_t castle = 1;
+    while (state.objectTable[castle].kind != Kind::kEmpty) ++castle;
+    WorldObject& record = state.objectTable[castle];
+    record = WorldObject{};
+    record.kind = Kind::kSalanOwnCastle;
+    std::copy_n("SALAN !", 7, record.name.begin());
+    record.cellKey = static_cast<uint16_t>(cellKey(x, y));
+    record.value = 640;
+    record.troops = {300, 200, 200, 100, 100, 0, 0, 0};
+    for (int n = 0; n < 3; ++n) state.objectMap[cellIndex(x + n, y)] = static_cast<uint8_t>(34 + n);
+    state.dungeonValue = castle;
+    state.neutralCastle = 0;
+    state.viewX = static_cast<int16_t>(x - state.viewPartyCol);
+    state.viewY = static_cast<int16_t>(y - state.viewPartyRow);
+    state.partyX = static_cast<int16_t>(x);
+    state.partyY = static_cast<int16_t>(y);
+    state.questFlags[Quest::kLockOpened] = 1;
+    state.questFlags[Quest::kShieldDown] = 1;
+    state.questFlags[Quest::kPantraStage] = 7;
+    state.questFlags[Quest::kRescue] = 2;
+    state.truceState = 0;
+    for (int type = 0; type < 5; ++type) state.partyTroops[type] = kAmountLimit;
+    for (WorldObject& object : state.objectTable)
+        if (object.kind == Kind::kSalanUnit) object.kind = Kind::kEmpty;
+    state.salanUnitCount = 0;
+    state.raiderAState = state.raiderBState = state.raiderCState = 99;
+    ASSERT_TRUE(writeSavedGame(game, "SIEG.EST"));
+}
+
+// From the start to the menu, the saved game loaded, the castle attacked and
+// beaten, the victory played to its last picture: the program says farewell.
+// Waits for the encounter, which is not in the game yet.
+TEST(StartUpRun, DISABLED_VictoryEndsTheProgramWithTheFarewell) {
+    TempDir dir;
+    saveTheLastStep(dir.path() / "saves");
+    const std::string script = throughTheIntro() +                         //
+                               "click 100 55\nclick 100 35\nclick 30 130\n"  // load SIEG.EST, the only one
+                               "wait 200\nshot overworld.png\n" +           //
+                               clickOn(layout::frame::kIcons[7]) +          // attack
+                               clickOn(layout::battleSheet::kFight) +      //
+                               "wait 60000\n" + kClick +                    // the battle, its outcome
+                               "shot victory.png\n" + clicks(5) +           //
+                               "wait 10\nshot after-victory.png\n";
+    writeText(dir.path() / "victory.txt", script);
+    const GameRun run = runGame(dir.path(), headless("--seed 1 --script victory.txt"));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("DANKE F\xC3\x9CR IHR INTERESSE"), std::string::npos) << run.output;
+    const std::vector<uint8_t> overworld = pixels(dir.path() / "overworld.png");
+    const std::vector<uint8_t> victory = pixels(dir.path() / "victory.png");
+    EXPECT_FALSE(overworld.empty());
+    EXPECT_FALSE(victory.empty());
+    EXPECT_NE(victory, overworld);
+    EXPECT_FALSE(fs::exists(dir.path() / "after-victory.png")) << "the program ended after the last picture";
 }
 
 }  // namespace
