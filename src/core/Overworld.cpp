@@ -29,11 +29,7 @@
 
 namespace {
 
-constexpr int kCellPixels = 32;
-constexpr int kTileCount = 60;
-constexpr int kTilesPerRow = 10;
-constexpr int kPartyMarkerTile = 0;
-constexpr int kUnexploredTile = 10;
+constexpr int kCellPixels = layout::terrainSheet::kTileSize;
 constexpr int kWhite = 255;
 constexpr int kTitleSong = 0;
 constexpr int kMaxPassRate = 1000;
@@ -73,15 +69,15 @@ uint8_t overlayAt(const GameState& state, int x, int y) {
     return insideMap(x, y) ? state.objectMap[cellIndex(x, y)] : kExploredBit;
 }
 
-// A tile number beyond the sheet draws nothing.
+// A tile number beyond the sheet draws nothing. Both sheets lay their
+// tiles out alike.
 void drawTile(Game& game, int sheet, int tile, int x, int y, bool transparent) {
-    if (tile < 0 || tile >= kTileCount) return;
-    const int sourceX = kCellPixels * (tile % kTilesPerRow);
-    const int sourceY = kCellPixels * (tile / kTilesPerRow);
+    if (tile < 0 || tile >= layout::terrainSheet::kTileCount) return;
+    const layout::Rect source = layout::terrainSheet::tile(tile);
     if (transparent)
-        copyBlockTransparent(game, sheet, sourceX, sourceY, kCellPixels, kCellPixels, kComposePage, x, y);
+        copyBlockTransparent(game, sheet, source.left, source.top, kCellPixels, kCellPixels, kComposePage, x, y);
     else
-        copyBlock(game, sheet, sourceX, sourceY, kCellPixels, kCellPixels, kComposePage, x, y);
+        copyBlock(game, sheet, source.left, source.top, kCellPixels, kCellPixels, kComposePage, x, y);
 }
 
 int passPeriodMs(const Game& game) {
@@ -130,7 +126,7 @@ void runEventChain(Game& game) {
     uint8_t& chain = state.questFlags[Quest::kEventChain];
     if (chain == 1 && state.stepCounter > 40) showTimeMachineWarning(game);
     if (chain == 2 && state.stepCounter > 20) {
-        loadPicture(game, 5, kFramePage, "EISK0.MCP", 1);
+        loadPicture(game, kComposePage, kFramePage, "EISK0.MCP", 1);
         applyPalette(game);
         chain = 3;
     }
@@ -156,14 +152,15 @@ void composeView(Game& game, const OverworldLoop& loop) {
             drawTile(game, kTerrainSheet, terrain, screenX, screenY, false);
             if ((overlay & kOverlayBits) != 0) drawTile(game, kOverlaySheet, overlay & kOverlayBits, screenX, screenY, true);
             if (x == state.vehicleX && y == state.vehicleY)
-                drawTile(game, kTerrainSheet, state.vehicleDir + 2, screenX, screenY, true);
+                drawTile(game, kTerrainSheet, layout::terrainSheet::kVehicleTiles + state.vehicleDir, screenX, screenY,
+                         true);
             const bool explored = (overlay & kExploredBit) != 0;
-            if (!explored && state.fogHidden == 0) drawTile(game, kOverlaySheet, kUnexploredTile, screenX, screenY, true);
+            if (!explored && state.fogHidden == 0) drawTile(game, kOverlaySheet, layout::overlaySheet::kFogTile, screenX, screenY, true);
             if (x == state.partyX && y == state.partyY) {
                 if (loop.objectHere < kNoObjectHere)
                     drawText(game, kComposePage, objectName(state.objectTable[loop.objectHere]).c_str(),
                              kTopLine.rect.left, kTopLine.rect.top, kWhite, kTransparent);
-                if (state.inVehicle == 0) drawTile(game, kOverlaySheet, kPartyMarkerTile, screenX, screenY, true);
+                if (state.inVehicle == 0) drawTile(game, kOverlaySheet, layout::overlaySheet::kPartyMarkerTile, screenX, screenY, true);
             }
             // Impassable ground needs no exploring once it has been seen.
             if (terrain == 0 && !explored && insideMap(x, y)) state.objectMap[cellIndex(x, y)] |= kExploredBit;
@@ -177,12 +174,9 @@ void composeView(Game& game, const OverworldLoop& loop) {
 void showFrameWithCursor(Game& game, OverworldLoop& loop) {
     readMouse(game);
     InputState& input = game.input;
-    input.mouseX = std::min<int16_t>(input.mouseX, 311);
-    input.mouseY = std::min<int16_t>(input.mouseY, 192);
-    outlineAreas(game, kComposePage,
-                 AreaList{kInspect, kShields, kCrystals, kTasks, kOptions, kStatus, kOrder, kPause, kMenu, kArrowLeft,
-                          kArrowRight, kArrowUp, kArrowDown}
-                     .add(kIcons));
+    input.mouseX = std::min<int16_t>(input.mouseX, kCursorLimit.x);
+    input.mouseY = std::min<int16_t>(input.mouseY, kCursorLimit.y);
+    outlineAreas(game, kComposePage, kButtons);
     showPage(game, kComposePage);
     const layout::Rect& arrow = layout::terrainSheet::kMouseArrow.rect;
     copyBlockTransparent(game, kTerrainSheet, arrow.left, arrow.top, arrow.width(), arrow.height(), kScreenPage,
@@ -311,18 +305,19 @@ PassResult runPass(Game& game, OverworldLoop& loop) {
 namespace {
 
 struct ViewForm {
-    uint8_t cols, rows, partyCol, partyRow, screenX, screenY;
+    uint8_t cols, rows, partyCol, partyRow;
+    layout::Point origin;
 };
-constexpr ViewForm kNormalView{7, 5, 3, 2, 8, 14};
-constexpr ViewForm kCloseView{5, 3, 2, 1, 40, 46};
+constexpr ViewForm kNormalView{7, 5, 3, 2, layout::frame::kNormalViewOrigin};
+constexpr ViewForm kCloseView{5, 3, 2, 1, layout::frame::kCloseViewOrigin};
 
 void setViewForm(GameState& state, const ViewForm& form) {
     state.viewCols = form.cols;
     state.viewRows = form.rows;
     state.viewPartyCol = form.partyCol;
     state.viewPartyRow = form.partyRow;
-    state.viewScreenX = form.screenX;
-    state.viewScreenY = form.screenY;
+    state.viewScreenX = static_cast<uint8_t>(form.origin.x);
+    state.viewScreenY = static_cast<uint8_t>(form.origin.y);
 }
 
 }  // namespace

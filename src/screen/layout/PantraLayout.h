@@ -2,8 +2,52 @@
 #pragma once
 
 #include "screen/Layout.h"
+#include "screen/layout/DialogueLayout.h"
 
 namespace layout {
+
+// "EISK106.MCP": the reception at Pantra's castle; the greeting or the
+// refusal is typed centred at y 180 and 190.
+namespace reception {
+constexpr Area kCastleName{"castle name", Use::Text, {200, 20, 246, 27}};
+constexpr Area kWords{"words", Use::Text, {28, 180, 292, 198}};
+constexpr auto kAreas = collect(kCastleName, kWords);
+}  // namespace reception
+
+// "EISK104.MCP": Pantra speaks; her pages are typed between x 100 and 310.
+namespace pantraSpeaks {
+constexpr Area kNarration{"narration", Use::Text, {100, 70, 310, 178}};
+constexpr auto kAreas = collect(kNarration);
+}  // namespace pantraSpeaks
+
+// "EISK101.MCP": Pantra gives the reward or the order, typed centred at
+// y 160 (order 2 only), 170, 180 and 190.
+namespace pantraGives {
+constexpr Area kOrderLines{"order lines", Use::Text, {28, 160, 292, 198}};
+constexpr auto kAreas = collect(kOrderLines);
+}  // namespace pantraGives
+
+// "EISK110C.MCP": the authorisation, a line typed centred at y 190.
+namespace authorisation {
+constexpr Area kWords{"words", Use::Text, {46, 190, 274, 198}};
+constexpr auto kAreas = collect(kWords);
+}  // namespace authorisation
+
+// "EISK81E1.MCP": the cease-fire, narrated between x 20 and 310 from y 40
+// to 90 over the two sides sitting together.
+namespace ceaseFire {
+constexpr Area kNarration{"narration", Use::Text, {20, 40, 310, 88}};
+constexpr auto kAreas = collect(kNarration, speakers::kFirstSpeaker, speakers::kOtherSpeaker);
+}  // namespace ceaseFire
+
+// "EISK111.MCP": orders 5 and 6 after the rescue; when the talk is over the
+// other speaker's 80 x 67 block is copied over the first one's, and the
+// order is typed centred at y 170, 180 and 190.
+namespace lateOrders {
+constexpr Area kReceiver{"receiver", Use::Stage, block(0, 132, 80, 67)};
+constexpr Area kOrderGiver{"order giver", Use::Copy, block(80, 132, 80, 67)};
+constexpr auto kAreas = collect(speakers::kPictureAreas, kReceiver, kOrderGiver);
+}  // namespace lateOrders
 
 // "EISK81A.MCP": the neutral prince's hall.
 namespace princeHall {
@@ -79,6 +123,8 @@ constexpr Rows kGoodsRows{{"to the party", Use::Click, {98, 7, 112, 19}},
                           8};
 constexpr Area kExit{"exit", Use::Click, {225, 171, 314, 199}};
 constexpr Keypad kKeypad{{"keypad", Use::Click, {225, 100, 314, 160}}, 99, {294, 135}};
+constexpr int16_t kPlaceColumn = 40;      // the place's counts start here
+constexpr int16_t kPartyColumnEnd = 190;  // the party's counts end here
 constexpr Area kAmount{"amount", Use::Text, {264, 135, 292, 142}};
 template <size_t N>
 constexpr auto counts(int16_t firstRow) {
@@ -106,5 +152,54 @@ constexpr Area kPay{"pay", Use::Click, {213, 135, 245, 151}};
 constexpr Area kRefuse{"refuse", Use::Click, {250, 135, 283, 151}};
 constexpr auto kAreas = collect(kDemand, kStock, kLeave, kPay, kRefuse);
 }  // namespace gangDemand
+
+// Where narration is typed over a picture: between left and right from
+// yStart, a new page once a line would start at yEnd or below.
+struct Narration {
+    int16_t left, right, yStart, yEnd;
+};
+namespace narration {
+constexpr Narration kTwoSpeakers{60, 310, 138, 190};  // over the speakers' strip
+constexpr Narration kPantraSpeaks{100, 310, 70, 180};  // "EISK104.MCP", right of Pantra
+constexpr Narration kCeaseFire{20, 310, 40, 90};       // "EISK81E1.MCP", across the sky
+}  // namespace narration
+
+// Pantra's court: the reception ("EISK106.MCP"), the orders ("EISK101.MCP",
+// "EISK110C.MCP", "EISK111.MCP"). Its lines are typed centred between the
+// ends of their rows, at y 160, 170, 180 and 190.
+namespace court {
+constexpr Area kCastleName{"castle name", Use::Text, {200, 20, 246, 27}};
+constexpr Areas<4> kLines = numbered<4>("line", Use::Text, 10, 160, 301, 9, 0, 10);
+// After the rescue the cleaning lady takes the first speaker's place.
+constexpr Area kCleaningLady{"cleaning lady", Use::Copy, block(80, 132, 80, 67)};
+constexpr Area kFirstSpeaker{"first speaker", Use::Stage, block(0, 132, 80, 67)};
+}  // namespace court
+
+// "EISK120.MCP" once Lastra has told: the upper picture over black, and two
+// lines typed below it, centred on the screen.
+namespace lastraWarning {
+constexpr Area kPicture{"picture", Use::Copy, block(0, 0, 320, 132)};
+constexpr Areas<2> kLines = numbered<2>("line", Use::Text, 75, 170, 170, 9, 0, 10);
+}  // namespace lastraWarning
+
+// The lines typed centred on black after a castle that will not help.
+namespace castleFarewell {
+constexpr Areas<2> kLines = numbered<2>("line", Use::Text, 78, 170, 164, 9, 0, 10);
+}  // namespace castleFarewell
+
+// Where the lines of a friendly castle's hall start (location lines at x 20).
+namespace castleHall {
+constexpr Point kCheapTown{20, 40}, kDearTown{20, 60};
+constexpr Point kRaiderB{20, 90}, kRaiderBTarget{20, 100};
+constexpr Point kRaiderA{20, 130}, kRaiderATarget{20, 140};
+}  // namespace castleHall
+
+namespace refusalPage {
+constexpr Areas<2> kLines = numbered<2>("line", Use::Text, 57, 170, 203, 9, 0, 10);
+}  // namespace refusalPage
+
+namespace orderNote {
+constexpr Point kOrderPlace{170, 160}, kDancerPlace{170, 170};
+}  // namespace orderNote
 
 }  // namespace layout
