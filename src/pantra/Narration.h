@@ -3,9 +3,9 @@
 #pragma once
 
 #include "core/Game.h"
-#include "screen/layout/PantraLayout.h"
+#include "screen/layout/DialogueLayout.h"
 
 // One speaker, or two who take turns entry by entry.
 enum class Speakers { One, Two };
 
-void narrate(Game& game, int fileNo, int entry, const layout::Narration& box, Speakers speakers);
+void narrate(Game& game, int fileNo, int entry, const layout::TextBox& box, Speakers speakers);

@@ -153,17 +153,6 @@ constexpr Area kRefuse{"refuse", Use::Click, {250, 135, 283, 151}};
 constexpr auto kAreas = collect(kDemand, kStock, kLeave, kPay, kRefuse);
 }  // namespace gangDemand
 
-// Where narration is typed over a picture: between left and right from
-// yStart, a new page once a line would start at yEnd or below.
-struct Narration {
-    int16_t left, right, yStart, yEnd;
-};
-namespace narration {
-constexpr Narration kTwoSpeakers{60, 310, 138, 190};  // over the speakers' strip
-constexpr Narration kPantraSpeaks{100, 310, 70, 180};  // "EISK104.MCP", right of Pantra
-constexpr Narration kCeaseFire{20, 310, 40, 90};       // "EISK81E1.MCP", across the sky
-}  // namespace narration
-
 // Pantra's court: the reception ("EISK106.MCP"), the orders ("EISK101.MCP",
 // "EISK110C.MCP", "EISK111.MCP"). Its lines are typed centred between the
 // ends of their rows, at y 160, 170, 180 and 190.
