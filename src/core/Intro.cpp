@@ -1,6 +1,7 @@
 #include "core/Intro.h"
 
 #include "core/SceneKit.h"
+#include "dialogues/DialogueEntries.h"
 #include "dialogues/DialoguePages.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
@@ -8,9 +9,6 @@
 #include "story/RiseReveal.h"
 
 namespace {
-
-constexpr int kOpeningEntry = 6;  // of "E4.MES"
-constexpr int kOpeningFile = 4;
 
 void load(Game& game, int page, const char* name, int withPalette = 0) {
     loadPicture(game, kComposePage, page, name, withPalette);
@@ -83,8 +81,8 @@ void playIntro(Game& game) {
     load(game, kOverlayPage, "EISK61.MCP");
     dissolveToScreen(game, kScenePage);
 
-    showTalkingDialogue(game, kOpeningEntry, introSpeaker::kTextLeft, introSpeaker::kTextRight,
-                        introSpeaker::kFirstLine, introSpeaker::kPageEnd, kOpeningFile, false);
+    const DialogueEntry& speaker = dialogue::kIntroFace;
+    showTalkingDialogue(game, speaker.entry, speaker.box, speaker.fileNo, false);
     fadeOut(game, 8);
     clearPage(game, 0, kScreenPage);
 }
