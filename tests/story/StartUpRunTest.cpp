@@ -161,17 +161,17 @@ void saveTheLastStep(const fs::path& saves) {
 
 // From the start to the menu, the saved game loaded, the castle attacked and
 // beaten, the victory played to its last picture: the program says farewell.
-// Waits for the encounter, which is not in the game yet.
-TEST(StartUpRun, DISABLED_VictoryEndsTheProgramWithTheFarewell) {
+TEST(StartUpRun, VictoryEndsTheProgramWithTheFarewell) {
     TempDir dir;
     saveTheLastStep(dir.path() / "saves");
     const std::string script = throughTheIntro() +                         //
                                "click 100 55\nclick 100 35\nclick 30 130\n"  // load SIEG.EST, the only one
                                "wait 200\nshot overworld.png\n" +           //
                                clickOn(layout::frame::kIcons[7]) +          // attack
-                               clickOn(layout::battleSheet::kFight) +      //
+                               clickOn(layout::battleScreen::kFight) +      //
                                "wait 60000\n" + kClick +                    // the battle, its outcome
-                               "shot victory.png\n" + clicks(5) +           //
+                               "shot victory.png\n" + clicks(4) +           //
+                               "shot last-picture.png\n" + kClick +         // its last wait
                                "wait 10\nshot after-victory.png\n";
     writeText(dir.path() / "victory.txt", script);
     const GameRun run = runGame(dir.path(), headless("--seed 1 --script victory.txt"));
@@ -182,6 +182,9 @@ TEST(StartUpRun, DISABLED_VictoryEndsTheProgramWithTheFarewell) {
     EXPECT_FALSE(overworld.empty());
     EXPECT_FALSE(victory.empty());
     EXPECT_NE(victory, overworld);
+    const std::vector<uint8_t> last = pixels(dir.path() / "last-picture.png");
+    EXPECT_FALSE(last.empty()) << "the victory waits for its fifth click";
+    EXPECT_NE(last, victory);
     EXPECT_FALSE(fs::exists(dir.path() / "after-victory.png")) << "the program ended after the last picture";
 }
 
