@@ -87,9 +87,10 @@ TEST(StartUpRun, TheTitleAndTheIntroAreClickedThroughToTheMenu) {
         EXPECT_TRUE(std::any_of(shots.back().begin(), shots.back().end(), [](uint8_t c) { return c != 0; }))
             << stage.shot << " is black";
     }
-    for (size_t n = 1; n < 7; ++n) EXPECT_NE(shots[n], shots[n - 1]) << kStages[n].shot << " shows no new stage";
+    for (size_t n = 1; n < shots.size(); ++n) EXPECT_NE(shots[n], shots[n - 1]) << kStages[n].shot << " shows no new stage";
     const std::vector<uint8_t> menu = pixels(dir.path() / "menu.png");
     EXPECT_FALSE(menu.empty());
+    EXPECT_NE(menu, shots.back()) << "the speaker waits for clicks of his own";
     // The quit band of the menu ended the program before the last line.
     EXPECT_FALSE(fs::exists(dir.path() / "after-quit.png"));
 
