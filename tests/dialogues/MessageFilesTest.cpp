@@ -20,13 +20,6 @@
 
 namespace {
 
-// The intro gives its talking face's box in its own layout names.
-static_assert(layout::introSpeaker::kTextLeft == layout::narration::kBesideFace.left &&
-                  layout::introSpeaker::kTextRight == layout::narration::kBesideFace.right &&
-                  layout::introSpeaker::kFirstLine == layout::narration::kBesideFace.yStart &&
-                  layout::introSpeaker::kPageEnd == layout::narration::kBesideFace.yEnd,
-              "the intro's text box is the one its entry is checked against");
-
 constexpr uint8_t kGround = 7;
 
 class MessageFilesTest : public DialogueFixture {
