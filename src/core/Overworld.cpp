@@ -40,6 +40,8 @@ constexpr int kOverlaySheet = kOverlayPage;
 using namespace layout::frame;
 
 enum Direction : uint8_t { kLeft = 1, kUp = 2, kRight = 3, kDown = 4 };
+// The arrow keys' scan codes, which follow a 0 in the keyboard buffer.
+constexpr int kScanUp = 72, kScanLeft = 75, kScanRight = 77, kScanDown = 80;
 
 // What one pass leads to.
 enum class PassResult { NextPass, Settle, EndProgram };
@@ -50,6 +52,10 @@ struct OverworldLoop {
     int16_t moveDx = 0;
     int16_t moveDy = 0;
     uint8_t moveDirection = 0;
+    // The overworld's arrow is drawn on the screen only, never into page 5,
+    // so that nothing opened over the frame copies it into its picture.
+    bool cursorShown = false;
+    int16_t cursorX = 0, cursorY = 0;
 };
 
 // Overlay tiles that stand for an object with a record of its own.
@@ -165,16 +171,28 @@ void composeView(Game& game, const OverworldLoop& loop) {
 }
 
 // The overworld draws its own arrow; the driver's cursor stays hidden.
-void showFrameWithCursor(Game& game) {
+void showFrameWithCursor(Game& game, OverworldLoop& loop) {
     readMouse(game);
     InputState& input = game.input;
     input.mouseX = std::min<int16_t>(input.mouseX, kCursorLimit.x);
     input.mouseY = std::min<int16_t>(input.mouseY, kCursorLimit.y);
     outlineAreas(game, kComposePage, kButtons);
-    const layout::Rect& arrow = layout::terrainSheet::kMouseArrow.rect;
-    copyBlockTransparent(game, kTerrainSheet, arrow.left, arrow.top, arrow.width(), arrow.height(), kComposePage,
-                         input.mouseX, input.mouseY);
     showPage(game, kComposePage);
+    const layout::Rect& arrow = layout::terrainSheet::kMouseArrow.rect;
+    copyBlockTransparent(game, kTerrainSheet, arrow.left, arrow.top, arrow.width(), arrow.height(), kScreenPage,
+                         input.mouseX, input.mouseY);
+    loop.cursorShown = true;
+    loop.cursorX = input.mouseX;
+    loop.cursorY = input.mouseY;
+}
+
+// Takes the arrow off the screen again before anything opens over the frame.
+void eraseFrameCursor(Game& game, OverworldLoop& loop) {
+    if (!loop.cursorShown) return;
+    const layout::Rect& arrow = layout::terrainSheet::kMouseArrow.rect;
+    copyBlock(game, kComposePage, loop.cursorX, loop.cursorY, arrow.width(), arrow.height(), kScreenPage, loop.cursorX,
+              loop.cursorY);
+    loop.cursorShown = false;
 }
 
 PassResult tryMove(Game& game, int dx, int dy, uint8_t direction) {
@@ -203,13 +221,27 @@ void pause(Game& game) {
     waitForClick(game);
 }
 
+// The arrow keys walk as the arrow buttons do, one cell a press (and a
+// repeat); other keys are dropped.
+PassResult takeArrowKey(Game& game) {
+    if (!keyAlreadyTyped(game)) return PassResult::NextPass;
+    if (readKey(game) != 0 || !keyAlreadyTyped(game)) return PassResult::NextPass;
+    switch (readKey(game)) {
+    case kScanLeft: return tryMove(game, -1, 0, kLeft);
+    case kScanRight: return tryMove(game, 1, 0, kRight);
+    case kScanUp: return tryMove(game, 0, -1, kUp);
+    case kScanDown: return tryMove(game, 0, 1, kDown);
+    default: return PassResult::NextPass;
+    }
+}
+
 // At most one new click a pass, tested against the regions in their order.
 PassResult dispatchClick(Game& game, OverworldLoop& loop) {
     const int buttons = mouseButtons(game);
     game.input.mouseButtonState = static_cast<int16_t>(buttons);
     if (buttons == 0) {
         loop.clickLatch = 0;
-        return PassResult::NextPass;
+        return takeArrowKey(game);
     }
     if (loop.clickLatch == 1) return PassResult::NextPass;
     loop.clickLatch = 1;
@@ -217,7 +249,8 @@ PassResult dispatchClick(Game& game, OverworldLoop& loop) {
     loop.moveDy = 0;
 
     const auto clicked = [&](const layout::Area& area) { return area.contains(game.input.mouseX, game.input.mouseY); };
-    const auto scene = [](auto&& run) {
+    const auto scene = [&](auto&& run) {
+        eraseFrameCursor(game, loop);
         run();
         return PassResult::Settle;
     };
@@ -230,6 +263,7 @@ PassResult dispatchClick(Game& game, OverworldLoop& loop) {
     if (clicked(kOrder)) return scene([&] { showOrderNote(game); });
     if (clicked(kPause)) return scene([&] { pause(game); });
     if (clicked(kMenu)) {
+        eraseFrameCursor(game, loop);
         wipeToColour(game, 0, kSceneWipeDelayMs);
         return runInGameMenu(game) == InGameMenuOutcome::EndProgram ? PassResult::EndProgram : PassResult::Settle;
     }
@@ -257,11 +291,12 @@ PassResult dispatchClick(Game& game, OverworldLoop& loop) {
 // One pass of the loop; the click it reads may lead to settling again.
 PassResult runPass(Game& game, OverworldLoop& loop) {
     serviceMusic(game);
+    eraseFrameCursor(game, loop);  // the clock's messages and the story's events open over the frame
     if (game.state.truceState == 0) runWorldClock(game);
     if (game.state.tickCount > 14) game.state.tickCount = 0;
     runEventChain(game);
     composeView(game, loop);
-    showFrameWithCursor(game);
+    showFrameWithCursor(game, loop);
     return dispatchClick(game, loop);
 }
 

@@ -1,8 +1,12 @@
 #include "core/SceneKit.h"
 
+#include <algorithm>
+
+#include "music/Music.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
+#include "text/Font.h"
 #include "screen/layout/DialogueLayout.h"
 #include "text/Font.h"
 
@@ -103,4 +107,34 @@ int waitForAnswerBar(Game& game) {
         if (click.y < layout::question::kAnswers[0].rect.top) continue;  // either button
         return (click.y - layout::question::kAnswers[0].rect.top) / layout::question::kAnswers[0].rect.height() + 1;
     }
+}
+
+void pauseUnlessClicked(Game& game, int ms) {
+    // Looked at often enough to see a quick click.
+    constexpr uint32_t kLookEveryMs = 5;
+    const uint32_t start = game.platform.ticksMs();
+    bool released = false;
+    for (;;) {
+        serviceMusic(game);
+        const int buttons = mouseButtons(game);
+        if (buttons == 0) {
+            released = true;
+        } else if (released) {
+            game.input.mouseButtonState = static_cast<int16_t>(buttons);
+            return;
+        }
+        const uint32_t spent = game.platform.ticksMs() - start;
+        if (ms <= 0 || spent >= static_cast<uint32_t>(ms)) return;
+        pauseMs(game, static_cast<int>(std::min<uint32_t>(kLookEveryMs, static_cast<uint32_t>(ms) - spent)));
+    }
+}
+
+void drawShadowedNumber(Game& game, int page, int32_t value, layout::Point at) {
+    drawNumber(game, page, value, at.x + 1, at.y + 1, 0, kTransparent);
+    drawNumber(game, page, value, at.x, at.y, 255, kTransparent);
+}
+
+void drawShadowedNumberRight(Game& game, int page, int32_t value, int rightX, int y) {
+    drawNumberRight(game, page, value, rightX + 1, y + 1, 0, kTransparent);
+    drawNumberRight(game, page, value, rightX, y, 255, kTransparent);
 }

@@ -109,3 +109,14 @@ void drawNumberAt(Game& game, int page, int32_t value, layout::Point place, int 
 // The answer bars of a question picture: clicks until one lands below row
 // 134 and returns the answer 1..5 (row 199 counts for answer 5).
 int waitForAnswerBar(Game& game);
+
+// ---- Pauses and figures ----
+
+// A pause of the title and the intro that a fresh click cuts short; a button
+// held from before does not.
+void pauseUnlessClicked(Game& game, int ms);
+
+// A number in colour 255 over its shadow in colour 0 one pixel right and
+// down; left-aligned from `at`, or right-aligned ending at rightX.
+void drawShadowedNumber(Game& game, int page, int32_t value, layout::Point at);
+void drawShadowedNumberRight(Game& game, int page, int32_t value, int rightX, int y);

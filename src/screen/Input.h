@@ -17,3 +17,6 @@ void waitForClick(Game& game);  // a fresh press; mouseX, mouseY, mouseButtonSta
 bool keyWaiting(Game& game);
 int readKey(Game& game);
 void flushKeyboard(Game& game);
+// A key already typed, looked at without reading the input (so a loop that
+// waits for clicks can also take keys without missing a click).
+bool keyAlreadyTyped(Game& game);

@@ -162,6 +162,8 @@ void editFileName(Game& game, int rightX, int y, int maxLength) {
     // The overlay sheet's page keeps the screen under the editor; whoever
     // edits a name loads the sheet again afterwards.
     constexpr int kUnderEditorPage = kOverlayPage;
+    // Keys typed on earlier screens are not part of the name.
+    flushKeyboard(game);
     hideMouse(game);
     saveScreenToPage(game, kUnderEditorPage);
     std::string input;

@@ -250,11 +250,15 @@ TEST_F(OverworldTest, QuitFromTheMenuEndsTheProgram) {
     EXPECT_EQ(runOverworld(game()), PlayEnd::EndProgram);
 }
 
+// The defeat scene waits for three clicks, the victory scene for five.
 TEST_F(OverworldTest, TheEndOfTheGameIsActedOnAtOnce) {
+    const std::string anyClick = click(160, 100);
     state().gameOver = 1;
+    script(anyClick + anyClick + anyClick);
     EXPECT_EQ(runOverworld(game()), PlayEnd::Defeat);
     EXPECT_EQ(state().gameOver, 0);
     state().gameOver = 2;
+    script(anyClick + anyClick + anyClick + anyClick + anyClick);
     EXPECT_EQ(runOverworld(game()), PlayEnd::EndProgram);
 }
 

@@ -75,11 +75,33 @@ const std::vector<DataFile>& catalogue() {
          makeCastorTalk},
         {"EISD2.MCP", "talking with the ice automaton: the same layout as Castor's", makeAutomatonTalk},
         {"EISK81A.MCP", "the neutral prince on his throne, a plate for the castle's name, SPRECHEN", makePrinceHall},
+        {"EISK81D.MCP", "talking to the neutral prince: his throne close by; the prince and the leader side by side "
+                        "below",
+         makePrinceTalk},
         {"EISK84a.MCP", "hall of a friendly castle: dark table for the location lines, plate for name and warning, "
                         "HILFE, LAGER and RAUS",
          makeCastleHall},
         {"EISK82.PIC", "raw page: the castle's lord waves the help away; dark band for his answer", makeHelpRefused},
         {"EISK85.MCP", "the neutral castle on its rock: ANGRIFF or ZURUECK", makeAttackQuestion},
+        {"EISK106.MCP", "reception at Pantra's castle: the arch to her throne, guards, a plate for the castle's name, "
+                        "calm band for the greeting",
+         makePantraReception},
+        {"EISK104.MCP", "Pantra speaks before her throne at the left; a calm panel for her pages", makePantraSpeaks},
+        {"EISK101.MCP", "Pantra on her throne holds out the order, chips on the table; calm band for the order lines",
+         makePantraGives},
+        {"EISK110B.MCP", "Pantra and the party's leader at the map table; the two speakers side by side below",
+         makePantraCouncil},
+        {"EISK110C.MCP", "the authorisation: Pantra's sealed VOLLMACHT; calm band for her words", makeAuthorisation},
+        {"EISK111.MCP", "after the rescue: the cleaning lady sweeps the hall, Pantra on her throne; the cleaning lady "
+                        "and Pantra side by side below",
+         makeLateOrders},
+        {"EISK81E1.MCP", "the cease-fire: Pantra and the Salan envoy at a table in the snow; calm band over the sky for "
+                         "the narration, the two side by side below",
+         makeCeaseFireTalk},
+        {"EISK81E2.MCP", "the cease-fire sealed: a handshake under a white flag", makeCeaseFireSealed},
+        {"EISK81E3.MCP", "order 4: Pantra on the battlements points at the neutral castle; Pantra and the leader side "
+                         "by side below",
+         makeOrderFourTalk},
         {"EISK110.MCP", "Pantra asks in her hall: calm band for question and reaction, five answer bars",
          makePantraQuestions},
         {"EISK120.MCP", "Lastra asks in her house: calm band for question and reaction, five answer bars",
@@ -104,6 +126,23 @@ const std::vector<DataFile>& catalogue() {
         {"EIST3.MCP", "title frame 4: FROSTMARK in the sky", makeTitleName},
         {"EIST4.MCP", "title frame 5: the tagline DIE SCHLACHT UM DIE EISWELT", makeTitleTagline},
         {"EIST5.MCP", "title frame 6: MAUSKLICK ZUM SPIELEN", makeTitleClick},
+        {"EIST8.MCP", "story page 1 on see-through black, rows 0..188: DIE EISWELT, the ice planet and its people",
+         makeStoryPageWorld},
+        {"EIST9.MCP", "story page 2 on see-through black, rows 0..188: DIE SALAN, their camps, castle and time machine, "
+                      "Pantra and the party's mission",
+         makeStoryPageSalan},
+        {"EISK63D.MCP", "intro: the story keeper's study by night, the aurora in the tall window; the ground the story "
+                        "pages scroll over",
+         makeIntroStudyNight},
+        {"EISK63.MCP", "intro: the story keeper's tower far out on the ice", makeIntroTowerFar},
+        {"EISK63A.MCP", "intro: the tower nearer, its window lit", makeIntroTowerNear},
+        {"EISK63B.MCP", "intro: the tower's lit door", makeIntroTowerDoor},
+        {"EISK63C.MCP", "intro: inside, the keeper at his desk among his books", makeIntroStudy},
+        {"EISK63E.MCP", "intro: the keeper close up, his face at (13, 52), a calm dark wall for his words",
+         makeIntroKeeper},
+        {"EISK61.MCP", "the keeper's face frames, 75 x 71, cut from EISK63E: mouth open, wide, half (at rest), eyes "
+                       "closed, mouth shut",
+         makeKeeperFaces},
         {"EISK160.MCP", "opening: the ice planet in space", makeOpeningPlanet},
         {"EISK160A.MCP", "opening captions on see-through black, 260 wide: FROSTMARK / DIE WELT AUS EIS (rows 0..41), "
                          "DOCH DIE SALAN KOMMEN (42..61), DIE SALAN / WER STELLT SICH IHNEN ENTGEGEN (62..113)",
@@ -170,6 +209,11 @@ const std::vector<DataFile>& catalogue() {
         {"EISK86G.MCP", "new order: the Salan's castle stands under a red sky", makeKeepRisen},
         {"EISK86H.MCP", "new order: six dungeons open in the ice", makeDungeonsOpen},
         {"EISK81C.MCP", "Pantra's sealed letter on the table", makePantrasLetter},
+        {"EISK122.MCP", "the newspaper woman among her press and drying sheets; she and the leader side by side below",
+         makeNewspaperTalk},
+        {"EISK123.MCP", "the Salan actress's dressing room with masks and mirror; she and the leader side by side below",
+         makeActressTalk},
+        {"EISK125.MCP", "the dancer on her little stage; she and the leader side by side below", makeDancerTalk},
         {"EISK121.MCP", "the Salan mask in the party's hands", makeMaskHandedOver},
         {"EISK124.MCP", "the dancer agrees", makeDancerAgrees},
         // Scene pictures: raid

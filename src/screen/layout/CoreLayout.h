@@ -208,5 +208,29 @@ namespace studioValley {
 constexpr Area kPresents{"presents", Use::Stage, block(135, 131, 100, 16)};
 constexpr auto kAreas = collect(kPresents);
 }  // namespace studioValley
+namespace studioLogo {
+// The logo rises over black into rows 65..104, the line below it over the valley.
+constexpr Rise kLogoRise{&kLogo, 0, 199, 64};
+constexpr Rise kPresentsRise{&kPresents, studioValley::kPresents.rect.left, 199,
+                             static_cast<int16_t>(studioValley::kPresents.rect.top - 1), 1, 3};
+}  // namespace studioLogo
+
+// "EIST8.MCP" and "EIST9.MCP": the story pages that scroll up over EISK63D,
+// two rows a frame, to rows 11..199.
+namespace storyPages {
+constexpr Area kPage{"story page", Use::Copy, block(0, 0, 320, 189)};
+constexpr auto kAreas = collect(kPage);
+constexpr Rise kRise{&kPage, 0, 199, 10, 2, 2};
+}  // namespace storyPages
+
+// "EISK63E.MCP": the speaker of the intro; the face frames of "EISK61.MCP"
+// are pasted over its face while the lines are typed right of it.
+namespace introSpeaker {
+constexpr int16_t kTextLeft = 80, kTextRight = 310;
+constexpr int16_t kFirstLine = 60;
+constexpr int16_t kPageEnd = 100;  // a line here starts a new page
+constexpr Area kText{"text", Use::Text, {88, 60, 310, 98}};  // right of the face
+constexpr auto kAreas = collect(kText);
+}  // namespace introSpeaker
 
 }  // namespace layout

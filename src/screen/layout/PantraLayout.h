@@ -2,8 +2,52 @@
 #pragma once
 
 #include "screen/Layout.h"
+#include "screen/layout/DialogueLayout.h"
 
 namespace layout {
+
+// "EISK106.MCP": the reception at Pantra's castle; the greeting or the
+// refusal is typed centred at y 180 and 190.
+namespace reception {
+constexpr Area kCastleName{"castle name", Use::Text, {200, 20, 246, 27}};
+constexpr Area kWords{"words", Use::Text, {28, 180, 292, 198}};
+constexpr auto kAreas = collect(kCastleName, kWords);
+}  // namespace reception
+
+// "EISK104.MCP": Pantra speaks; her pages are typed between x 100 and 310.
+namespace pantraSpeaks {
+constexpr Area kNarration{"narration", Use::Text, {100, 70, 310, 178}};
+constexpr auto kAreas = collect(kNarration);
+}  // namespace pantraSpeaks
+
+// "EISK101.MCP": Pantra gives the reward or the order, typed centred at
+// y 160 (order 2 only), 170, 180 and 190.
+namespace pantraGives {
+constexpr Area kOrderLines{"order lines", Use::Text, {28, 160, 292, 198}};
+constexpr auto kAreas = collect(kOrderLines);
+}  // namespace pantraGives
+
+// "EISK110C.MCP": the authorisation, a line typed centred at y 190.
+namespace authorisation {
+constexpr Area kWords{"words", Use::Text, {46, 190, 274, 198}};
+constexpr auto kAreas = collect(kWords);
+}  // namespace authorisation
+
+// "EISK81E1.MCP": the cease-fire, narrated between x 20 and 310 from y 40
+// to 90 over the two sides sitting together.
+namespace ceaseFire {
+constexpr Area kNarration{"narration", Use::Text, {20, 40, 310, 88}};
+constexpr auto kAreas = collect(kNarration, speakers::kFirstSpeaker, speakers::kOtherSpeaker);
+}  // namespace ceaseFire
+
+// "EISK111.MCP": orders 5 and 6 after the rescue; when the talk is over the
+// other speaker's 80 x 67 block is copied over the first one's, and the
+// order is typed centred at y 170, 180 and 190.
+namespace lateOrders {
+constexpr Area kReceiver{"receiver", Use::Stage, block(0, 132, 80, 67)};
+constexpr Area kOrderGiver{"order giver", Use::Copy, block(80, 132, 80, 67)};
+constexpr auto kAreas = collect(speakers::kPictureAreas, kReceiver, kOrderGiver);
+}  // namespace lateOrders
 
 // "EISK81A.MCP": the neutral prince's hall.
 namespace princeHall {

@@ -168,3 +168,27 @@ std::vector<uint8_t> makeDungeonsOpen(const BuildContext& context);        // EI
 std::vector<uint8_t> makePantrasLetter(const BuildContext& context);       // EISK81C.MCP
 std::vector<uint8_t> makeMaskHandedOver(const BuildContext& context);      // EISK121.MCP
 std::vector<uint8_t> makeDancerAgrees(const BuildContext& context);        // EISK124.MCP
+// Pantra's court, the town houses' talks and the prince's talk.
+std::vector<uint8_t> makePantraReception(const BuildContext& context);     // EISK106.MCP
+std::vector<uint8_t> makePantraSpeaks(const BuildContext& context);        // EISK104.MCP
+std::vector<uint8_t> makePantraGives(const BuildContext& context);         // EISK101.MCP
+std::vector<uint8_t> makePantraCouncil(const BuildContext& context);       // EISK110B.MCP
+std::vector<uint8_t> makeAuthorisation(const BuildContext& context);       // EISK110C.MCP
+std::vector<uint8_t> makeLateOrders(const BuildContext& context);          // EISK111.MCP
+std::vector<uint8_t> makeCeaseFireTalk(const BuildContext& context);       // EISK81E1.MCP
+std::vector<uint8_t> makeCeaseFireSealed(const BuildContext& context);     // EISK81E2.MCP
+std::vector<uint8_t> makeOrderFourTalk(const BuildContext& context);       // EISK81E3.MCP
+std::vector<uint8_t> makeNewspaperTalk(const BuildContext& context);       // EISK122.MCP
+std::vector<uint8_t> makeActressTalk(const BuildContext& context);         // EISK123.MCP
+std::vector<uint8_t> makeDancerTalk(const BuildContext& context);          // EISK125.MCP
+std::vector<uint8_t> makePrinceTalk(const BuildContext& context);          // EISK81D.MCP
+// The intro: the way to the story keeper, his face, the story pages.
+std::vector<uint8_t> makeIntroTowerFar(const BuildContext& context);       // EISK63.MCP
+std::vector<uint8_t> makeIntroTowerNear(const BuildContext& context);      // EISK63A.MCP
+std::vector<uint8_t> makeIntroTowerDoor(const BuildContext& context);      // EISK63B.MCP
+std::vector<uint8_t> makeIntroStudy(const BuildContext& context);          // EISK63C.MCP
+std::vector<uint8_t> makeIntroStudyNight(const BuildContext& context);     // EISK63D.MCP
+std::vector<uint8_t> makeIntroKeeper(const BuildContext& context);         // EISK63E.MCP
+std::vector<uint8_t> makeKeeperFaces(const BuildContext& context);         // EISK61.MCP
+std::vector<uint8_t> makeStoryPageWorld(const BuildContext& context);      // EIST8.MCP
+std::vector<uint8_t> makeStoryPageSalan(const BuildContext& context);      // EIST9.MCP

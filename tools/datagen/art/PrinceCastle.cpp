@@ -5,6 +5,7 @@
 #include "datagen/art/Lettering.h"
 #include "datagen/art/Picture.h"
 #include "datagen/art/Pictures.h"
+#include "datagen/art/Portraits.h"
 #include "datagen/art/SceneKit.h"
 #include "datagen/art/Widgets.h"
 
@@ -42,5 +43,20 @@ std::vector<uint8_t> makePrinceHall(const BuildContext& context) {
     canvas.fill(talk.grown(2), colour::kInk);
     drawButton(canvas, talk, "SPRECHEN", look::kIce);
     drawShadowedLabel(canvas, "RECHTE MAUSTASTE: GEHEN", 110, 190, tone::kCaption);
+    return mcpFile(canvas);
+}
+
+// EISK81D.MCP: talking to the prince: his throne close by, and the two
+// speakers side by side below.
+std::vector<uint8_t> makePrinceTalk(const BuildContext& context) {
+    Canvas canvas = screenCanvas(context);
+    drawInterior(canvas, {0, 0, 319, 129}, 112, ramp::kStone, true, 103);
+    for (int x : {40, 262}) banner(canvas, x, ramp::kIce.at(14));
+    canvas.fill({124, 20, 196, 112}, colour::kInk);
+    canvas.fill({126, 22, 194, 112}, ramp::kGold.at(2));
+    canvas.fill({132, 28, 188, 112}, ramp::kRed.at(6));
+    drawFigure(canvas, 160, 118, 92, FigureLook{ramp::kIce, ramp::kGold, Hat::Crown, ramp::kGold.at(4), true});
+    canvas.fill({0, 118, 319, 129}, ramp::kRed.at(7));
+    drawSpeakerStrip(canvas, bust::kPrince, bust::kLeader);
     return mcpFile(canvas);
 }

@@ -1,0 +1,274 @@
+// Every picture the game loads is in the data set the build writes, and is
+// a picture: the names come from three places that must agree - the list
+// of pictures the scenes show (below), every picture name written in the
+// game's sources, and the catalogue that makes the data set. Then the
+// pictures whose parts the scenes swap or animate: the talking face and
+// the two speakers side by side.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "datagen/Catalogue.h"
+#include "datagen/Palette.h"
+#include "datagen/art/Layouts.h"
+#include "screen/Pictures.h"
+#include "screen/layout/DialogueLayout.h"
+#include "screen/layout/PantraLayout.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+const std::filesystem::path kRepository = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+
+// The pictures the scenes load, scene by scene.
+const std::set<std::string> kPicturesTheScenesLoad = {
+    // Overworld, menus, boxes and the file selector.
+    "EISK0.MCP", "EISK0A.MCP", "EISK0B.MCP", "EISK1.MCP", "EISK2.MCP", "EIS205.MCP", "EISB2.MCB", "EISB3.MCB",
+    "EISB4.MCB", "EISB5.MCB", "EISB10.MCB", "EISB11.MCB", "EISB30.MCB", "EISB40.MCB", "EISB50.MCB", "EISB60.MCB",
+    "FILE.MCP",
+    // Title, opening and intro.
+    "QOR0.MCP", "QOR2.MCP", "EIST0.MCP", "EIST1.MCP", "EIST2.MCP", "EIST3.MCP", "EIST4.MCP", "EIST5.MCP", "EIST8.MCP",
+    "EIST9.MCP", "EISK160.MCP", "EISK160A.MCP", "EISK160B.MCP", "EISK160C.MCP", "EISK160D.MCP", "EISK160E.MCP",
+    "EISK160F.MCP", "EISK160G.MCP", "EISK160H.MCP", "EISK160I.MCP", "EISK63.MCP", "EISK63A.MCP", "EISK63B.MCP",
+    "EISK63C.MCP", "EISK63D.MCP", "EISK63E.MCP", "EISK61.MCP",
+    // Conversations.
+    "EISD1.MCP", "EISD1A.MCP", "EISD1B.MCP", "EISD2.MCP", "EISD2A.MCP",
+    // Encounters, battles, the cockpit.
+    "EISK50.MCP", "EISK53.MCP", "EISK54.MCP", "EISK55.MCP", "EISK56.MCP", "EISK57.MCP", "EISK59A.MCP", "EISK59A1.MCP",
+    "EISK59B.MCP", "EISK59C.MCP", "EISK59D.MCP", "EISK59D1.MCP", "EISK180.MCP", "EISK181.MCP", "EISK182.MCP",
+    // The liberation and the new order.
+    "EISK110D.MCP", "EISK110E.MCP", "EISK110F.MCP", "EISK86A.MCP", "EISK86B.MCP", "EISK86C.MCP", "EISK86D.MCP",
+    "EISK86E.MCP", "EISK86F.MCP", "EISK86G.MCP", "EISK86H.MCP",
+    // Shield generators, crystals, the code lock.
+    "EISK141.MCP", "EISK141A.MCP", "EIS200.MCP", "EIS201.MCP", "EIS202.MCP", "EIS203.MCP", "EIS204.MCP", "EISK142A.MCP",
+    "EISK142B.MCP", "EISK142C.MCP", "EISK151.MCP", "EISK151A.MCP", "EISK152.MCP", "EISK152A.MCP", "EISK154.MCP",
+    // Towns, shop, recruiting, raid.
+    "EISK158A.MCP", "EISK6.MCP", "EISK8.MCP", "EISK9.MCP", "EISK9A.MCP", "EISK15A.MCP", "EISK30.MCP", "EISK31.MCP",
+    "EISK32.MCP", "EISK33.MCP", "EISK35.MCP", "EISK36.MCP", "EISK37.MCP", "EISK38.MCP", "EISK39.MCP", "EISK42.MCP",
+    "EISK42A.MCP",
+    // Pantra's court and the order notes ("EISA" and the open order).
+    "EISK81E1.MCP", "EISK81E2.MCP", "EISK81E3.MCP", "EISK106.MCP", "EISK110.MCP", "EISK104.MCP", "EISK101.MCP",
+    "EISK81C.MCP", "EISK110B.MCP", "EISK110C.MCP", "EISK111.MCP", "EISA0.MCP", "EISA0A.MCP", "EISA1.MCP", "EISA2.MCP",
+    "EISA3.MCP", "EISA4.MCP", "EISA5.MCP", "EISA6.MCP",
+    // The town houses.
+    "EISK120.MCP", "EISK121.MCP", "EISK122.MCP", "EISK123.MCP", "EISK124.MCP", "EISK125.MCP", "EISK126.MCP",
+    // Castles.
+    "EISK81A.MCP", "EISK81D.MCP", "EISK153.MCP", "EISK84a.MCP", "EISK81.MCP", "EISK82.PIC", "EISK85.MCP",
+    // Depots, reinforcement, gangs.
+    "EISK70.MCP", "EISK71.MCP", "EISK72.MCP", "EISK159.MCP", "EISK12A.MCP", "EISK12B.MCP",
+    // Task list, map overview, goods depots.
+    "EISK150.MCP", "EISK155.MCP", "EISK156.MCP",
+    // Story cut-scenes.
+    "EISK130.MCP", "EISK130A.MCP", "EISK130B.MCP", "EISK130C.MCP", "EISK130D.MCP", "EISK130E.MCP", "EISK130F.MCP",
+    "EISK130G.MCP", "EISK130H.MCP", "EISK161.MCP", "EISK158.MCP", "EISK140.MCP", "EISK140A.MCP", "EISK140B.MCP",
+    "EISK140C.MCP", "EISK170.MCP", "EISK170A.MCP", "EISK170B.MCP", "EISK170C.MCP", "EISK170D.MCP", "EISK170E.MCP",
+    "EISK170F.MCP", "EISK170G.MCP", "EISK170H.MCP", "EISK170I.MCP", "EISK170J.MCP", "EISK170K.MCP", "EISK170L.MCP",
+    "EISK171.MCP", "EISK175.MCP", "EISK176.MCP", "EISK177.MCP", "EISK178.MCP", "EISK179.MCP",
+    // Teleporter, party displays, scouting, closed places.
+    "EISK4.MCP", "EISK3.MCP", "EISK3A.MCP", "EISK12.MCP", "EISK41.MCP", "EISK14.MCP", "EISK13.MCP", "EISK10.MCP",
+    "EISK157.MCP", "EISK15.MCP", "EISK65.MCP",
+};
+
+// Frames that flash the whole screen in one colour for a moment.
+const std::set<std::string> kFlashFrames = {"EISK160G.MCP", "EISK160H.MCP"};
+
+bool isPicture(const std::string& name) {
+    static const std::regex kind(R"(.*\.(MCP|MCB|PIC))");
+    return std::regex_match(name, kind);
+}
+
+std::set<std::string> cataloguedPictures() {
+    std::set<std::string> names;
+    for (const DataFile& file : catalogue())
+        if (isPicture(file.name)) names.insert(file.name);
+    return names;
+}
+
+struct SourceNames {
+    std::map<std::string, std::string> literals;  // name -> a file that writes it
+    std::map<std::string, std::string> prefixes;  // "EISA" of "EISA" + n + ".MCP" -> a file
+};
+
+// Every picture name written in the game's sources, and the fixed parts of
+// names the sources build from a number.
+SourceNames picturesNamedInSources() {
+    static const std::regex literal(R"rx("([A-Za-z0-9_]+\.(MCP|MCB|PIC))")rx");
+    static const std::regex composed(R"rx("([A-Za-z0-9_]+)"\s*\+[^;]*?"\.(MCP|MCB|PIC)")rx");
+    SourceNames found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kRepository / "src")) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+        std::ifstream stream(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+        const std::string file = std::filesystem::relative(entry.path(), kRepository).string();
+        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it)
+            found.literals.emplace((*it)[1], file);
+        for (std::sregex_iterator it(text.begin(), text.end(), composed), end; it != end; ++it)
+            found.prefixes.emplace((*it)[1], file);
+    }
+    return found;
+}
+
+double luminance(uint8_t index) {
+    const Rgb c = masterPalette()[index];
+    return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+}
+
+TEST(PictureCoverage, TheScenesTheSourcesAndTheCatalogueNameTheSamePictures) {
+    const std::set<std::string> catalogued = cataloguedPictures();
+    for (const std::string& name : kPicturesTheScenesLoad)
+        EXPECT_TRUE(catalogued.count(name)) << name << " is shown by a scene but the data set has no picture for it";
+    for (const std::string& name : catalogued)
+        EXPECT_TRUE(kPicturesTheScenesLoad.count(name)) << name << " is made but no scene loads it (a misspelt name?)";
+
+    const SourceNames named = picturesNamedInSources();
+    EXPECT_FALSE(named.literals.empty()) << "no picture names found in the sources";
+    for (const auto& [name, file] : named.literals)
+        EXPECT_TRUE(catalogued.count(name)) << file << " names " << name << ", which the data set lacks";
+    for (const auto& [prefix, file] : named.prefixes) {
+        const bool any = std::any_of(catalogued.begin(), catalogued.end(),
+                                     [&](const std::string& name) { return name.rfind(prefix, 0) == 0; });
+        EXPECT_TRUE(any) << file << " builds names from \"" << prefix << "\" but no picture starts so";
+    }
+}
+
+class BuiltPictureTest : public GameFixture {
+protected:
+    BuiltPictureTest() { rebuild(FROSTMARK_DATA_DIR, false); }
+
+    // The picture as the game has it on page 4 (a box drawn at its place on
+    // the screen, the raw page in page 5), read from the built data set.
+    std::vector<uint8_t> shown(const std::string& name) {
+        const std::string kind = name.substr(name.size() - 4);
+        if (kind == ".PIC") {
+            std::fill_n(game().page(5), kPageSize, 0);
+            loadRawPicture(game(), 5, name);
+            return {game().page(5), game().page(5) + kPageSize};
+        }
+        if (kind == ".MCB") {
+            std::fill_n(game().page(0), kPageSize, 0);
+            loadBoxFile(game(), 5, name);
+            const BoxOrigin origin = boxOrigin(name);
+            drawBox(game(), 5, 0, game().screen.boxPixelCount, game().screen.boxWidth, origin.x, origin.y);
+            return {game().page(0), game().page(0) + kPageSize};
+        }
+        std::fill_n(game().page(4), kPageSize, 0);
+        loadPicture(game(), 5, 4, name, 1);
+        return {game().page(4), game().page(4) + kPageSize};
+    }
+
+    const std::vector<uint8_t>& cached(const std::string& name) {
+        auto found = cache_.find(name);
+        if (found == cache_.end()) found = cache_.emplace(name, shown(name)).first;
+        return found->second;
+    }
+    uint8_t at(const std::string& name, int x, int y) { return cached(name)[size_t(y) * 320 + size_t(x)]; }
+
+    std::map<std::string, std::vector<uint8_t>> cache_;
+};
+
+TEST_F(BuiltPictureTest, EveryPictureTheScenesLoadIsBuiltAndIsMoreThanOneColour) {
+    for (const std::string& name : kPicturesTheScenesLoad) {
+        ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(FROSTMARK_DATA_DIR) / name)) << name << " was not built";
+        const std::vector<uint8_t> pixels = shown(name);
+        std::map<uint8_t, int> counts;
+        for (uint8_t pixel : pixels) ++counts[pixel];
+        int commonest = 0;
+        for (const auto& [colour, count] : counts) commonest = std::max(commonest, count);
+        if (kFlashFrames.count(name)) continue;
+        EXPECT_LT(commonest, kPageSize * 99 / 100) << name << " is one colour, not a picture";
+    }
+}
+
+// The face frames are cut from the picture they are laid on: each differs
+// from it only around the mouth and eyes, the last one played is the
+// picture's own face, and every frame differs from the one before it.
+TEST_F(BuiltPictureTest, TheTalkingFaceSitsOnItsPictureAndMovesFromFrameToFrame) {
+    namespace head = layout::talkingHead;
+    const layout::Rect face = head::kFace.rect;
+    auto differing = [&](const layout::Area& frame, bool onlyMargin) {
+        int count = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x) {
+                const bool margin = x < 10 || y < 10 || x >= face.width() - 10 || y >= face.height() - 10;
+                if (onlyMargin && !margin) continue;
+                count += at("EISK61.MCP", frame.rect.left + x, frame.rect.top + y) != at("EISK63E.MCP", face.left + x, face.top + y);
+            }
+        return count;
+    };
+    for (const layout::Area* frame : head::kFrameOrder)
+        EXPECT_EQ(differing(*frame, true), 0) << frame->name << " does not join the picture around it";
+    EXPECT_EQ(differing(*head::kFrameOrder.back(), false), 0) << "the face at rest is not the picture's own";
+    for (size_t i = 1; i < head::kFrameOrder.size(); ++i) {
+        const layout::Area& a = *head::kFrameOrder[i - 1];
+        const layout::Area& b = *head::kFrameOrder[i];
+        int changed = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                changed += at("EISK61.MCP", a.rect.left + x, a.rect.top + y) != at("EISK61.MCP", b.rect.left + x, b.rect.top + y);
+        EXPECT_GT(changed, 6) << a.name << " and " << b.name << " look the same: the face would not move";
+    }
+}
+
+// When the other speaker talks, the game copies the area at (80, 134) over
+// the first speaker's: that area must show someone else, the columns it
+// shares with the first speaker's area must be plain ground (or the copy
+// leaves a seam), and its tones must let the white narration read.
+TEST_F(BuiltPictureTest, TheOtherSpeakerIsSomeoneElseDarkEnoughForTheWordsAndTheSwapLeavesNoSeam) {
+    namespace two = layout::speakers;
+    std::set<std::string> pictures;
+    for (const PictureArea& area : pictureAreas())
+        if (area.name == two::kOtherSpeaker.name) pictures.insert(area.picture);
+    EXPECT_GE(pictures.size(), 8u);
+    const layout::Rect first = two::kFirstSpeaker.rect, other = two::kOtherSpeaker.rect;
+    for (const std::string& name : pictures) {
+        int differ = 0, dark = 0;
+        for (int y = 0; y < other.height(); ++y)
+            for (int x = 0; x < other.width(); ++x) {
+                const uint8_t pixel = at(name, other.left + x, other.top + y);
+                differ += pixel != at(name, first.left + x, first.top + y);
+                dark += luminance(pixel) <= 195;
+            }
+        const int size = other.width() * other.height();
+        EXPECT_GT(differ, size / 5) << name << ": the other speaker looks like the first";
+        EXPECT_GE(dark, size * 95 / 100) << name << ": the other speaker is too light for white words";
+        const uint8_t ground = at(name, other.left, other.top);
+        // Columns 80..99 are shared; 160..179 are what the copy brings in beside the rest.
+        const int shared = first.right - other.left + 1;
+        for (int y = other.top; y <= other.bottom; ++y)
+            for (int i = 0; i < shared; ++i)
+                for (int x : {other.left + i, other.right - i}) {
+                    ASSERT_EQ(at(name, x, y), ground) << name << ": a speaker reaches column " << x << " at row " << y;
+                }
+    }
+    // After the rescue the order giver's block lands on the receiver's the same way.
+    const layout::Rect giver = layout::lateOrders::kOrderGiver.rect;
+    for (int y = giver.top; y <= giver.bottom; ++y)
+        EXPECT_EQ(at("EISK111.MCP", giver.left, y), at("EISK111.MCP", giver.right + 1, y)) << "row " << y;
+}
+
+// The story pages scroll up as strips: only their rows 0..188 are shown,
+// and colour 0 lets the study show through around the words.
+TEST_F(BuiltPictureTest, StoryPagesKeepTheirWordsInTheRowsTheScrollShows) {
+    for (const char* page : {"EIST8.MCP", "EIST9.MCP"}) {
+        int clear = 0, drawn = 0, below = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const bool see = at(page, x, y) == 0;
+                if (y > 188) below += !see;
+                else (see ? clear : drawn) += 1;
+            }
+        EXPECT_EQ(below, 0) << page << " draws below row 188";
+        EXPECT_GT(drawn, 3000) << page << " has hardly any words";
+        EXPECT_GT(clear, drawn * 2) << page << " hides the study it scrolls over";
+    }
+}
+
+}  // namespace

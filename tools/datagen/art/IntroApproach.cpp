@@ -1,0 +1,203 @@
+// EISK63.MCP .. EISK63E.MCP and EISK61.MCP: the intro's way to the story
+// keeper. His tower far out on the ice, nearer, its lit door; inside, the
+// keeper at his desk; his study by night (also the ground the story pages
+// scroll over); and last the keeper himself, whose face EISK61 animates:
+// its frames are cut from this very picture with the mouth and eyes
+// changed, so they sit on it without a seam.
+#include <cmath>
+
+#include "datagen/art/Layouts.h"
+#include "datagen/art/Picture.h"
+#include "datagen/art/Pictures.h"
+#include "datagen/art/Portraits.h"
+#include "datagen/art/SceneKit.h"
+#include "datagen/art/Scenery.h"
+#include "datagen/art/Shading.h"
+
+namespace {
+
+// A round stone tower with a snowy cone roof and a lit window under it,
+// `width` wide and `height` high to the eaves, standing on baseY.
+void keeperTower(Canvas& canvas, int cx, int baseY, int width, int height, bool door) {
+    const int x0 = cx - width / 2, x1 = x0 + width - 1, top = baseY - height;
+    const int course = std::max(3, width / 8);
+    for (int y = top; y <= baseY; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const double across = double(x - x0) / std::max(1, width - 1);  // 0 at the lit edge
+            double level = 0.72 - 0.55 * across * across;
+            const int row = (y - top) / course;
+            if ((y - top) % course == 0 || (x - x0 + (row % 2) * course) % (course * 2) == 0) level -= 0.2;
+            canvas.set(x, y, ramp::kStone.shade(level));
+        }
+    canvas.frame({x0 - 1, top, x1 + 1, baseY}, colour::kInk);
+    const int roof = std::max(8, width * 3 / 4);
+    canvas.polygon({{x0 - width / 6, top + 1}, {cx, top - roof}, {x1 + width / 6, top + 1}}, colour::kInk);
+    canvas.polygon({{x0 - width / 6 + 1, top}, {cx, top - roof + 1}, {x1 + width / 6 - 1, top}}, ramp::kSalan.at(3));
+    canvas.polygon({{x0 - width / 6 + 1, top}, {cx, top - roof + 1}, {cx, top - roof / 3}, {x0, top - 1}}, ramp::kSnow.at(13));
+    // The keeper's window, warm under the roof.
+    const int ww = std::max(2, width / 5), wh = std::max(3, width / 3);
+    drawWarmWindow(canvas, {cx - ww / 2 - width / 8, top + course, cx + ww / 2 - width / 8, top + course + wh});
+    if (door) {
+        const int dw = std::max(6, width / 3), dh = std::max(10, width / 2);
+        drawDoor(canvas, {cx - dw / 2, baseY - dh, cx + dw / 2, baseY}, ramp::kWood);
+    }
+}
+
+// The night seen from far, with the tower on its hill.
+void approach(Canvas& canvas, int horizon, int towerX, int towerWidth, int towerHeight, uint32_t seed) {
+    drawWinterLandscape(canvas, canvas.bounds(), horizon, seed);
+    keeperTower(canvas, towerX, horizon + towerHeight / 6, towerWidth, towerHeight, towerWidth >= 30);
+}
+
+// The study: dark stone, a tall window onto the aurora, shelves of books.
+void study(Canvas& canvas, int floorY, int windowX, int windowWidth, uint32_t seed) {
+    drawInterior(canvas, canvas.bounds(), floorY, ramp::kNight, true, seed);
+    const Rect window{windowX, 16, windowX + windowWidth - 1, floorY - 50};
+    canvas.fill(window.grown(3), ramp::kStone.at(3));
+    canvas.frame(window.grown(3), colour::kInk);
+    drawNightSky(canvas, window, seed + 1);
+    drawAurora(canvas, {window.x0, window.y0, window.x1, window.y0 + window.height() / 2}, seed + 2);
+    drawMountains(canvas, {window.x0, window.y1 - 20, window.x1, window.y1}, ramp::kIce, seed + 3);
+    canvas.fill({window.centreX(), window.y0, window.centreX() + 1, window.y1}, ramp::kStone.at(3));
+    canvas.polygon({{window.x0, window.y0}, {window.centreX(), window.y0 - 10}, {window.x1, window.y0}}, ramp::kStone.at(3));
+}
+
+void shelf(Canvas& canvas, Rect area, uint32_t seed) {
+    canvas.fill(area, ramp::kWood.at(2));
+    canvas.frame(area, colour::kInk);
+    for (int y = area.y0 + 3; y + 14 <= area.y1; y += 16) {
+        for (int x = area.x0 + 3; x < area.x1 - 3;) {
+            const int w = 3 + int(hashUnit(x, y, seed) * 3), h = 9 + int(hashUnit(x, y, seed + 1) * 4);
+            const Ramp& cover = hashUnit(x, y, seed + 2) < 0.5 ? ramp::kRed : ramp::kPine;
+            canvas.fill({x, y + 13 - h, std::min(x + w - 1, area.x1 - 3), y + 13}, cover.at(3 + int(hashUnit(x, y, seed + 3) * 4)));
+            x += w + 1;
+        }
+        canvas.fill({area.x0 + 1, y + 14, area.x1 - 1, y + 15}, ramp::kWood.at(6));
+    }
+}
+
+void candle(Canvas& canvas, int x, int baseY) {
+    for (int r = 14; r >= 6; r -= 4) canvas.ellipse(x, baseY - 14, r, r, ramp::kWarm.at(r > 10 ? 1 : 3));
+    canvas.fill({x - 2, baseY - 10, x + 2, baseY}, colour::kPaper);
+    canvas.ellipse(x, baseY - 14, 1, 3, ramp::kWarm.at(14));
+}
+
+// The open chronicle on the desk.
+void chronicle(Canvas& canvas, int cx, int y, int half) {
+    canvas.polygon({{cx - half - 4, y + 16}, {cx - half, y}, {cx, y + 3}, {cx + half, y}, {cx + half + 4, y + 16}, {cx, y + 19}},
+                   ramp::kRed.at(4));
+    canvas.polygon({{cx - half, y + 13}, {cx - half + 3, y - 2}, {cx, y + 1}, {cx, y + 16}}, colour::kPaper);
+    canvas.polygon({{cx, y + 1}, {cx + half - 3, y - 2}, {cx + half, y + 13}, {cx, y + 16}}, ramp::kSnow.at(12));
+    for (int line = 0; line < 4; ++line) {
+        const int ly = y + 2 + line * 3;
+        canvas.line(cx - half + 5, ly + 1, cx - 3, ly + 3, ramp::kStone.at(6));
+        canvas.line(cx + 3, ly + 3, cx + half - 5, ly + 1, ramp::kStone.at(6));
+    }
+}
+
+const FigureLook kKeeper{ramp::kIce, ramp::kIce, Hat::Hood, 0, true};
+
+// The keeper close up: his face where the frames go, the words to its right.
+Canvas keeperPicture(const BuildContext& context, Mouth mouth, bool eyesClosed) {
+    Canvas canvas = screenCanvas(context);
+    const uint8_t wall = ramp::kNight.at(2);
+    canvas.fill(canvas.bounds(), wall);
+    const Rect words = areaOf("EISK63E.MCP", "words");
+    // The window high on the right, above the words.
+    const Rect window{196, 6, 300, words.y0 - 9};
+    canvas.fill(window.grown(3), ramp::kStone.at(3));
+    canvas.frame(window.grown(3), colour::kInk);
+    drawNightSky(canvas, window, 631);
+    drawAurora(canvas, window, 633);
+    canvas.fill({window.centreX(), window.y0, window.centreX() + 1, window.y1}, ramp::kStone.at(3));
+    // His robe below the face, and the desk with the chronicle and the candle.
+    const Rect face = areaOf("EISK63E.MCP", "face");
+    canvas.polygon({{0, 199}, {2, face.y1 - 4}, {24, face.y1 - 10}, {78, face.y1 - 10}, {100, face.y1 - 4}, {112, 199}}, colour::kInk);
+    canvas.polygon({{1, 199}, {3, face.y1 - 3}, {25, face.y1 - 9}, {77, face.y1 - 9}, {99, face.y1 - 3}, {111, 199}}, ramp::kIce.at(6));
+    canvas.polygon({{56, face.y1 - 9}, {77, face.y1 - 9}, {99, face.y1 - 3}, {111, 199}, {56, 199}}, ramp::kIce.at(4));
+    canvas.fill({0, 170, 319, 199}, ramp::kWood.at(4));
+    canvas.fill({0, 170, 319, 171}, ramp::kWood.at(8));
+    canvas.fill({0, 172, 319, 172}, colour::kInk);
+    chronicle(canvas, 190, 150, 46);
+    candle(canvas, 282, 168);
+    for (int side : {-1, 1}) canvas.ellipse(60 + side * 30, 172, 10, 6, ramp::kSkin.at(5));  // his hands on the desk
+    drawKeeperFace(canvas, face.x0, face.y0, mouth, eyesClosed);
+    return canvas;
+}
+
+}  // namespace
+
+std::vector<uint8_t> makeIntroTowerFar(const BuildContext& context) {
+    Canvas canvas = screenCanvas(context);
+    approach(canvas, 128, 214, 10, 26, 601);
+    for (int i = 0; i < 7; ++i) drawFir(canvas, 16 + i * 46 + (i % 2) * 9, 178 + (i % 3) * 7, 16 + (i % 3) * 5);
+    return mcpFile(canvas);
+}
+
+std::vector<uint8_t> makeIntroTowerNear(const BuildContext& context) {
+    Canvas canvas = screenCanvas(context);
+    approach(canvas, 132, 196, 22, 60, 601);
+    for (int i = 0; i < 5; ++i) drawFir(canvas, 20 + i * 66 + (i % 2) * 11, 186 + (i % 2) * 6, 24 + (i % 3) * 6);
+    return mcpFile(canvas);
+}
+
+std::vector<uint8_t> makeIntroTowerDoor(const BuildContext& context) {
+    Canvas canvas = screenCanvas(context);
+    drawWinterLandscape(canvas, canvas.bounds(), 150, 601);
+    keeperTower(canvas, 170, 186, 96, 150, true);
+    drawLamp(canvas, 114, 190, 40);
+    drawFir(canvas, 34, 194, 60);
+    drawFir(canvas, 286, 196, 52);
+    return mcpFile(canvas);
+}
+
+std::vector<uint8_t> makeIntroStudy(const BuildContext& context) {
+    Canvas canvas = screenCanvas(context);
+    study(canvas, 150, 130, 60, 611);
+    shelf(canvas, {12, 30, 92, 148}, 613);
+    shelf(canvas, {228, 30, 308, 148}, 615);
+    canvas.fill({110, 140, 210, 146}, ramp::kWood.at(7));  // the desk
+    canvas.fill({116, 146, 204, 172}, ramp::kWood.at(4));
+    canvas.frame({110, 140, 210, 172}, colour::kInk);
+    chronicle(canvas, 172, 127, 18);
+    candle(canvas, 200, 140);
+    drawFigure(canvas, 136, 150, 56, kKeeper);
+    return mcpFile(canvas);
+}
+
+std::vector<uint8_t> makeIntroStudyNight(const BuildContext& context) {
+    Canvas canvas = screenCanvas(context);
+    study(canvas, 160, 110, 100, 611);
+    canvas.fill({0, 160, 319, 199}, ramp::kWood.at(3));  // the desk top, the room's floor out of sight
+    canvas.fill({0, 160, 319, 161}, ramp::kWood.at(6));
+    canvas.fill({0, 162, 319, 162}, colour::kInk);
+    chronicle(canvas, 160, 166, 40);
+    candle(canvas, 260, 172);
+    drawFigure(canvas, 46, 176, 96, kKeeper);
+    return mcpFile(canvas);
+}
+
+std::vector<uint8_t> makeIntroKeeper(const BuildContext& context) {
+    return mcpFile(keeperPicture(context, Mouth::Half, false));
+}
+
+std::vector<uint8_t> makeKeeperFaces(const BuildContext& context) {
+    struct Frame {
+        const char* area;
+        Mouth mouth;
+        bool eyesClosed;
+    };
+    const Frame frames[] = {{"mouth open", Mouth::Open, false},
+                            {"mouth wide", Mouth::Wide, false},
+                            {"mouth half", Mouth::Half, false},
+                            {"eyes closed", Mouth::Half, true},
+                            {"mouth shut", Mouth::Shut, false}};
+    Canvas sheet = screenCanvas(context);
+    const Rect face = areaOf("EISK63E.MCP", "face");
+    for (const Frame& frame : frames) {
+        const Canvas picture = keeperPicture(context, frame.mouth, frame.eyesClosed);
+        const Rect to = areaOf("EISK61.MCP", frame.area);
+        sheet.paste(picture, face, to.x0, to.y0);
+    }
+    return mcpFile(sheet);
+}

@@ -1,0 +1,81 @@
+// EIST8.MCP and EIST9.MCP: the two story pages of the intro. Each is a
+// strip on see-through black that scrolls up over the keeper's study; its
+// words keep to rows 0..188, the part the scroll shows, and are outlined
+// in ink so they read over the study's lights.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "datagen/art/Lettering.h"
+#include "datagen/art/Picture.h"
+#include "datagen/art/Pictures.h"
+#include "datagen/art/SceneKit.h"
+
+namespace {
+
+constexpr int kLastRow = 188;
+
+void outlinedLine(Canvas& canvas, const std::string& text, int y, uint8_t colour) {
+    const int x = 160 - labelWidth(text) / 2;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (dx || dy) drawLabel(canvas, text, x + dx, y + dy, colour::kInk);
+    drawLabel(canvas, text, x, y, colour);
+}
+
+// A small ice star between the heading and the text.
+void star(Canvas& canvas, int cx, int cy) {
+    canvas.line(cx - 5, cy, cx + 5, cy, colour::kInk);
+    canvas.line(cx, cy - 4, cx, cy + 4, colour::kInk);
+    drawCrystal(canvas, cx, cy, 2);
+}
+
+std::vector<uint8_t> storyPage(const BuildContext& context, const std::string& heading, const Ramp& headingRamp,
+                               const std::vector<std::string>& lines) {
+    Canvas canvas = screenCanvas(context);
+    drawTitleCentred(canvas, heading, 160, 2, headingRamp);
+    for (int side : {-1, 1}) star(canvas, 160 + side * (titleWidth(heading) / 2 + 16), 10);
+    int y = 28;
+    for (const std::string& line : lines) {
+        if (!line.empty()) outlinedLine(canvas, line, y, line.back() == '!' ? ramp::kGold.at(4) : colour::kWhite);
+        y += 12;
+    }
+    if (y - 12 + 9 > kLastRow) throw std::length_error(heading + ": the page runs past the part that scrolls in");
+    return mcpFile(canvas);
+}
+
+}  // namespace
+
+std::vector<uint8_t> makeStoryPageWorld(const BuildContext& context) {
+    return storyPage(context, "DIE EISWELT", ramp::kIce,
+                     {"FERN IM ALL KREIST EINE WELT AUS EIS.",
+                      "GLETSCHER, SCHNEEFELDER UND GEFRORENE",
+                      "MEERE, SO WEIT DAS AUGE REICHT.",
+                      "",
+                      "IN IHREN STAEDTEN LEBT EIN FRIEDLICHES",
+                      "VOLK VON HAENDLERN UND HANDWERKERN.",
+                      "MAN TAUSCHT EIS AM STIEL, KAMINFEUER",
+                      "UND EISWEIN UND ZAHLT MIT CHIPS.",
+                      "",
+                      "LANGE ZEIT HERRSCHTE FRIEDE",
+                      "UNTER DEM NORDLICHT ...",
+                      "",
+                      "BIS DIE SALAN KAMEN !"});
+}
+
+std::vector<uint8_t> makeStoryPageSalan(const BuildContext& context) {
+    return storyPage(context, "DIE SALAN", ramp::kRed,
+                     {"AUS DER DUNKELHEIT DES ALLS FIELEN",
+                      "SIE UEBER DIE EISWELT HER. IHRE LAGER",
+                      "STEHEN UEBERALL IM LAND, IHRE BURG",
+                      "LIEGT HINTER EINEM SCHILD AUS ENERGIE,",
+                      "UND MIT IHRER ZEITMASCHINE LOESCHEN",
+                      "SIE GANZE STAEDTE AUS.",
+                      "",
+                      "NUR PANTRA, DIE HERRIN DER EISBURG,",
+                      "KANN DAS VOLK NOCH EINEN. SAMMLE",
+                      "TRUPPEN, TREIBE HANDEL, ERFUELLE",
+                      "IHRE AUFTRAEGE ...",
+                      "",
+                      "UND JAGE DIE SALAN VON DER EISWELT !"});
+}
