@@ -78,7 +78,7 @@ SceneClick waitForSceneClick(Game& game, const AreaList& areas) {
     return click;
 }
 
-SceneClick waitForAnyClick(Game& game) { return waitForSceneClick(game, AreaList{}); }
+SceneClick waitForClickAnywhere(Game& game) { return waitForSceneClick(game, AreaList{}); }
 
 SceneClick waitForAreaClick(Game& game, const AreaList& areas, BackButton back) {
     for (;;) {

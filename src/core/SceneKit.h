@@ -89,7 +89,7 @@ SceneClick waitForSceneClick(Game& game, const AreaList& areas);
 // step "show the cursor, wait for a click". Where the steps only say "wait
 // for a click" (the cursor stays as it is), call waitForClick of
 // screen/Input.h.
-SceneClick waitForAnyClick(Game& game);
+SceneClick waitForClickAnywhere(Game& game);
 
 // Clicks until one lands on an area, or (with BackButton::Returns) until the
 // right button alone is clicked; clicks elsewhere are ignored.

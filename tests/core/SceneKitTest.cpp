@@ -76,7 +76,7 @@ TEST_F(SceneKitTest, GroupsAnswerWithTheIndexOfTheAreaHit) {
 // The cursor is shown for the wait and hidden when it returns.
 TEST_F(SceneKitTest, AnyClickShowsTheCursorWhileItWaits) {
     SceneClick click;
-    playScene(platform(), "wait 20\n" + clickOn(menu::kMusic), [&] { click = waitForAnyClick(game()); });
+    playScene(platform(), "wait 20\n" + clickOn(menu::kMusic), [&] { click = waitForClickAnywhere(game()); });
     EXPECT_EQ(click.area, nullptr);
     EXPECT_EQ(click.x, menu::kMusic.rect.centreX());
     ASSERT_FALSE(platform().cursorAtReads.empty());
@@ -92,11 +92,11 @@ TEST_F(SceneKitTest, AnswerBarsByRow) {
         int answer;
     } cases[] = {
         {clickOn(kAnswers[0]), 1},
-        {clickOnEdge(kAnswers[1], Side::Top), 2},
-        {clickOnEdge(kAnswers[2], Side::Bottom), 3},
+        {clickOnEdge(kAnswers[1], AreaSide::Top), 2},
+        {clickOnEdge(kAnswers[2], AreaSide::Bottom), 3},
         {clickOn(kAnswers[4]), 5},
-        {clickBeside(kAnswers[0], Side::Top) + rightClickOn(kAnswers[3]), 4},  // above the bars: goes by
-        {clickBeside(kAnswers[4], Side::Bottom), 5},  // the last row of the screen
+        {clickBeside(kAnswers[0], AreaSide::Top) + rightClickOn(kAnswers[3]), 4},  // above the bars: goes by
+        {clickBeside(kAnswers[4], AreaSide::Bottom), 5},  // the last row of the screen
     };
     for (const auto& c : cases) {
         int answer = 0;

@@ -59,22 +59,22 @@ inline std::string clickAt(const layout::Point& point) { return scene_driver_det
 
 // Clicks at the bounds: on the area's first or last row or column (inside,
 // halfway along), or one pixel beyond it (outside).
-enum class Side { Left, Right, Top, Bottom };
-inline layout::Point pointOnEdge(const layout::Area& area, Side side) {
+enum class AreaSide { Left, Right, Top, Bottom };
+inline layout::Point pointOnEdge(const layout::Area& area, AreaSide side) {
     const layout::Rect& r = area.rect;
     switch (side) {
-    case Side::Left: return {r.left, static_cast<int16_t>(r.centreY())};
-    case Side::Right: return {r.right, static_cast<int16_t>(r.centreY())};
-    case Side::Top: return {static_cast<int16_t>(r.centreX()), r.top};
+    case AreaSide::Left: return {r.left, static_cast<int16_t>(r.centreY())};
+    case AreaSide::Right: return {r.right, static_cast<int16_t>(r.centreY())};
+    case AreaSide::Top: return {static_cast<int16_t>(r.centreX()), r.top};
     default: return {static_cast<int16_t>(r.centreX()), r.bottom};
     }
 }
-inline layout::Point pointBeside(const layout::Area& area, Side side) {
+inline layout::Point pointBeside(const layout::Area& area, AreaSide side) {
     layout::Point p = pointOnEdge(area, side);
     switch (side) {
-    case Side::Left: --p.x; break;
-    case Side::Right: ++p.x; break;
-    case Side::Top: --p.y; break;
+    case AreaSide::Left: --p.x; break;
+    case AreaSide::Right: ++p.x; break;
+    case AreaSide::Top: --p.y; break;
     default: ++p.y; break;
     }
     return p;
@@ -84,8 +84,8 @@ inline std::array<layout::Point, 4> cornersOf(const layout::Area& area) {
     const layout::Rect& r = area.rect;
     return {{{r.left, r.top}, {r.right, r.top}, {r.left, r.bottom}, {r.right, r.bottom}}};
 }
-inline std::string clickOnEdge(const layout::Area& area, Side side) { return clickAt(pointOnEdge(area, side)); }
-inline std::string clickBeside(const layout::Area& area, Side side) { return clickAt(pointBeside(area, side)); }
+inline std::string clickOnEdge(const layout::Area& area, AreaSide side) { return clickAt(pointOnEdge(area, side)); }
+inline std::string clickBeside(const layout::Area& area, AreaSide side) { return clickAt(pointBeside(area, side)); }
 inline std::string rightClickAt(const layout::Point& point) {
     return scene_driver_detail::line("rclick", point.x, point.y);
 }
