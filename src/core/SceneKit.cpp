@@ -6,7 +6,6 @@
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
-#include "text/Font.h"
 #include "screen/layout/DialogueLayout.h"
 #include "text/Font.h"
 

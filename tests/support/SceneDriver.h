@@ -49,8 +49,10 @@ inline std::string moveTo(const layout::Area& area) {
 inline std::string clickOk() { return clickOn(layout::messageBox::kOk); }
 // A right click where no area of any scene asks for it to matter.
 inline std::string rightClick() { return "rclick 160 100\n"; }
-// A left click in the middle of the screen, for waits that take any click.
+// A left click in the middle of the screen, for waits that take any click,
+// and the button held there for that many reads of the buttons.
 inline std::string clickAnywhere() { return "click 160 100\n"; }
+inline std::string holdAnywhere(int reads) { return "hold 160 100 " + std::to_string(reads) + "\n"; }
 // A click at a point of the layout table (a keypad key's centre and so on).
 inline std::string clickAt(const layout::Rect& rect) {
     return scene_driver_detail::line("click", rect.centreX(), rect.centreY());
