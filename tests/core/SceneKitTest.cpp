@@ -7,6 +7,7 @@
 
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/DialogueLayout.h"
+#include "screen/layout/TownLayout.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
 
@@ -71,6 +72,12 @@ TEST_F(SceneKitTest, GroupsAnswerWithTheIndexOfTheAreaHit) {
               [&] { click = waitForAreaClick(game(), AreaList(layout::frame::kIcons).add(layout::frame::kMenu)); });
     EXPECT_EQ(click.indexIn(layout::frame::kIcons), 7);
     EXPECT_FALSE(click.on(layout::frame::kMenu));
+    // A keypad counts by its band.
+    const layout::Keypad& keypad = layout::shop::kKeypad;
+    playScene(platform(), keypadOk(keypad),
+              [&] { click = waitForAreaClick(game(), AreaList{layout::shop::kLeave}.add(keypad)); });
+    EXPECT_TRUE(click.on(keypad.band));
+    EXPECT_EQ(click.indexIn(layout::frame::kIcons), -1);
 }
 
 // The cursor is shown for the wait and hidden when it returns.
