@@ -53,6 +53,25 @@ inline std::string rightClick() { return "rclick 160 100\n"; }
 // and the button held there for that many reads of the buttons.
 inline std::string clickAnywhere() { return "click 160 100\n"; }
 inline std::string holdAnywhere(int reads) { return "hold 160 100 " + std::to_string(reads) + "\n"; }
+// A left click on a point of the screen that no Click area of the picture
+// (as registered in the layout table) holds: a click "beside the buttons".
+inline std::string clickOnNoAreaOf(const char* picture) {
+    const layout::PictureLayout* entry = layout::findPictureLayout(picture);
+    const auto onNoArea = [&](int x, int y) {
+        if (!entry) return true;
+        for (const layout::Area& area : *entry)
+            if (area.use == layout::Use::Click && area.contains(x, y)) return false;
+        return true;
+    };
+    for (int y = kScreenHeight / 2; y < kScreenHeight; y += 3)
+        for (int x = kScreenWidth / 2; x < kScreenWidth; x += 3)
+            if (onNoArea(x, y)) return scene_driver_detail::line("click", x, y);
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x)
+            if (onNoArea(x, y)) return scene_driver_detail::line("click", x, y);
+    ADD_FAILURE() << picture << " has no point outside its click areas";
+    return "";
+}
 // A click at a point of the layout table (a keypad key's centre and so on).
 inline std::string clickAt(const layout::Rect& rect) {
     return scene_driver_detail::line("click", rect.centreX(), rect.centreY());
