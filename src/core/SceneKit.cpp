@@ -60,11 +60,10 @@ void outlineAreas(Game& game, int page, const AreaList& areas) {
     }
 }
 
-SceneClick waitForSceneClick(Game& game, const AreaList& areas) {
-    outlineAreas(game, kScreenPage, areas);
-    showMouse(game);
-    waitForClick(game);
-    hideMouse(game);
+namespace {
+
+// The click at the mouse's position with the buttons last read.
+SceneClick clickHere(const Game& game, const AreaList& areas) {
     SceneClick click;
     click.x = game.input.mouseX;
     click.y = game.input.mouseY;
@@ -77,7 +76,34 @@ SceneClick waitForSceneClick(Game& game, const AreaList& areas) {
     return click;
 }
 
-SceneClick waitForClickAnywhere(Game& game) { return waitForSceneClick(game, AreaList{}); }
+}  // namespace
+
+SceneClick waitForSceneClick(Game& game, const AreaList& areas) {
+    outlineAreas(game, kScreenPage, areas);
+    showMouse(game);
+    waitForClick(game);
+    hideMouse(game);
+    return clickHere(game, areas);
+}
+
+SceneClick waitForButtonDown(Game& game, const AreaList& areas) {
+    outlineAreas(game, kScreenPage, areas);
+    InputState& input = game.input;
+    do {
+        showMouse(game);
+        serviceMusic(game);
+        readMouse(game);
+        input.mouseButtonState = static_cast<int16_t>(mouseButtons(game));
+    } while (input.mouseButtonState == 0);
+    hideMouse(game);
+    return clickHere(game, areas);
+}
+
+void waitForButtonsUp(Game& game) {
+    while (mouseButtons(game) != 0) serviceMusic(game);
+}
+
+SceneClick waitForAnyClick(Game& game) { return waitForSceneClick(game, AreaList{}); }
 
 SceneClick waitForAreaClick(Game& game, const AreaList& areas, BackButton back) {
     for (;;) {

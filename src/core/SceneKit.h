@@ -91,11 +91,19 @@ SceneClick waitForSceneClick(Game& game, const AreaList& areas);
 // step "show the cursor, wait for a click". Where the steps only say "wait
 // for a click" (the cursor stays as it is), call waitForClick of
 // screen/Input.h.
-SceneClick waitForClickAnywhere(Game& game);
+SceneClick waitForAnyClick(Game& game);
 
 // Clicks until one lands on an area, or (with BackButton::Returns) until the
 // right button alone is clicked; clicks elsewhere are ignored.
 SceneClick waitForAreaClick(Game& game, const AreaList& areas, BackButton back = BackButton::Ignored);
+
+// For places that act while the button is held: waits until a button is
+// down (one still held from before counts at once) and tells where; the
+// cursor shows meanwhile. No fresh press is needed, so calling it again while
+// the button stays down acts again.
+SceneClick waitForButtonDown(Game& game, const AreaList& areas);
+// Waits until every button is up.
+void waitForButtonsUp(Game& game);
 
 // Debug aid (--show-hotspots): outlines the areas on the page with a dashed
 // black and white line that shows on any picture. Does nothing otherwise.

@@ -27,8 +27,6 @@ constexpr int kQuestionPauseMs = 400;
 
 enum class Loot { Goods, Volunteers, Chips };
 
-void waitForAnyClick(Game& game) { waitForSceneClick(game, {}); }
-
 void copyArea(Game& game, int sourcePage, const layout::Rect& source, int targetPage, const layout::Rect& target) {
     copyBlock(game, sourcePage, source.left, source.top, source.width(), source.height(), targetPage, target.left,
               target.top);

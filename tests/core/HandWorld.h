@@ -31,8 +31,3 @@ inline WorldObject& placeObject(GameState& state, int n, uint8_t kind, int x, in
     overlayAt(state, x, y) = tile;
     return object;
 }
-
-// A click on screen pixel (x, y). Scripts click the layout table's areas
-// (support/SceneDriver.h); this stays only until the last callers have moved.
-[[deprecated("click a named area of the layout table: clickOn, clickBeside, clickAnywhere (support/SceneDriver.h)")]]
-inline std::string click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }

@@ -213,7 +213,7 @@ TEST_F(OverworldTest, CommandsRefuseWithTheirMessages) {
              placeObject(s, 20, Kind::kEnemyCamp, 50, 50, 31);
              s.truceState = 2;
          },
-         ""},
+         "SELBSTMOERDER ODER WAS ???"},  // let through to the encounter, which wants troops
         {"attack the shielded Salan castle", 7,
          [](GameState& s) {
              placeObject(s, 20, Kind::kSalanOwnCastle, 50, 50, 35);

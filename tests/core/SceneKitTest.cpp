@@ -84,7 +84,7 @@ TEST_F(SceneKitTest, GroupsAnswerWithTheIndexOfTheAreaHit) {
 // The cursor is shown for the wait and hidden when it returns.
 TEST_F(SceneKitTest, AnyClickShowsTheCursorWhileItWaits) {
     SceneClick click;
-    playScene(platform(), "wait 20\n" + clickOn(menu::kMusic), [&] { click = waitForClickAnywhere(game()); });
+    playScene(platform(), "wait 20\n" + clickOn(menu::kMusic), [&] { click = waitForAnyClick(game()); });
     EXPECT_EQ(click.area, nullptr);
     EXPECT_EQ(click.x, menu::kMusic.rect.centreX());
     ASSERT_FALSE(platform().cursorAtReads.empty());

@@ -11,12 +11,13 @@ namespace {
 using namespace layout::townSquare;
 using TownSceneTest = TownFixture;
 
-const std::string kAnywhere = click(160, 20);
+const std::string kAnywhere = clickAnywhere();
 
 TEST_F(TownSceneTest, ClosedDoorsRefuseAndTheHouseOpens) {
     const std::string lines = clickOn(kRecruitingDoor) + kAnywhere  // closed: the box goes with any click
                               + clickOn(kShopDoor) + clickOn(layout::messageBox::kOk)  // no goods sack
-                              + clickOn(kHouseDoor) + clickOn(kLeave);
+                              + clickOn(kHouseDoor) + clickOk()  // nobody at home in a town without errands
+                              + clickOn(kLeave);
     play(lines, [&] { runTownScene(game()); });
     // Each refusal takes the click after it: the leave click alone is not enough.
     for (const layout::Area* door : {&kRecruitingDoor, &kShopDoor}) {
@@ -59,7 +60,11 @@ TEST_F(TownSceneTest, TheDancerNoticeShowsOnceInTheNextTownEntered) {
     // The first click only closes the notice.
     play(clickOn(kLeave) + clickOn(kLeave), [&] { runTownScene(game()); });
     EXPECT_EQ(state().quest(Quest::kDancerNotice), 2);
+    EXPECT_TRUE(read("EISK158A.MCP"));
     play(clickOn(kLeave), [&] { runTownScene(game()); });
+    EXPECT_FALSE(read("EISK158A.MCP"));
+    EXPECT_TRUE(read("EISK6.MCP"));
+    EXPECT_TRUE(read("EISK0.MCP"));
 
     // A notice that names no record (a bad saved game) still shows, without a name.
     state().quest(Quest::kDancerNotice) = 1;
