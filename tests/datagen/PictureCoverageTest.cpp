@@ -133,7 +133,7 @@ TEST(PictureCoverage, TheScenesTheSourcesAndTheCatalogueNameTheSamePictures) {
     for (const auto& [name, file] : named.literals)
         EXPECT_TRUE(catalogued.count(name)) << file << " names " << name << ", which the data set lacks";
     for (const auto& [prefix, file] : named.prefixes) {
-        const std::string& start = prefix;  // clang captures no structured binding
+        const std::string& start = prefix;  // clang 14 cannot capture a structured binding
         const bool any = std::any_of(catalogued.begin(), catalogued.end(),
                                      [&](const std::string& name) { return name.rfind(start, 0) == 0; });
         EXPECT_TRUE(any) << file << " builds names from \"" << prefix << "\" but no picture starts so";
