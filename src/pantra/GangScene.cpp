@@ -35,8 +35,7 @@ void joinParty(Game& game, WorldObject& gang) {
     copyPage(game, kScenePage, kComposePage);
     for (int type = 0; type < 5; ++type) {
         const layout::Rect& at = layout::troopList::kTroops[type].rect;
-        drawNumber(game, kComposePage, gang.troops[type], at.left + 1, at.top + 1, 0, kTransparent);
-        drawNumber(game, kComposePage, gang.troops[type], at.left, at.top, 255, kTransparent);
+        drawShadowedNumber(game, kComposePage, gang.troops[type], {at.left, at.top});
         const int joined = state.partyTroops[type] + gang.troops[type];
         state.partyTroops[type] = static_cast<uint16_t>(std::min(kAmountLimit, joined));
     }
