@@ -67,6 +67,10 @@ bool keyWaiting(Game& game) { return game.platform.keyWaiting(); }
 
 int readKey(Game& game) { return game.platform.readKey(); }
 
-void flushKeyboard(Game& game) { game.platform.discardKeys(); }
+void flushKeyboard(Game& game) {
+    while (keyWaiting(game)) readKey(game);
+}
+
+void dropTypedKeys(Game& game) { game.platform.discardKeys(); }
 
 bool keyAlreadyTyped(Game& game) { return game.platform.keyBuffered(); }

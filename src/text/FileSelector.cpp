@@ -163,7 +163,7 @@ void editFileName(Game& game, int rightX, int y, int maxLength) {
     // edits a name loads the sheet again afterwards.
     constexpr int kUnderEditorPage = kOverlayPage;
     // Keys typed on earlier screens are not part of the name.
-    flushKeyboard(game);
+    dropTypedKeys(game);
     hideMouse(game);
     saveScreenToPage(game, kUnderEditorPage);
     std::string input;

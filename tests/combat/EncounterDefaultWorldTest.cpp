@@ -15,21 +15,22 @@
 #include "screen/Input.h"
 #include "text/Font.h"
 #include "screen/layout/CombatLayout.h"
+#include "screen/layout/CoreLayout.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
 
 namespace {
 
-// The start menu, the file selector and the command bar, in screen pixels.
-const std::string kLoadGame = click(100, 55);
-const std::string kFirstSavedGame = click(100, 35);
-const std::string kSaveGame = click(100, 80);
-const std::string kFileMain = click(30, 130);
-const std::string kFileNew = click(80, 130);
-const std::string kMenuButton = click(300, 90);
-const std::string kQuit = click(100, 135);
-const std::string kAttack = click(47 + 20 * 7, 188);
-const std::string kHalt = "wait 10\nclick 295 180\n";
+// The start menu, the file selector and the command bar.
+const std::string kLoadGame = clickOn(layout::mainMenu::kLoadGame);
+const std::string kFirstSavedGame = clickOn(layout::fileSelector::kListRows[0]);
+const std::string kSaveGame = clickOn(layout::mainMenu::kSaveGame);
+const std::string kFileMain = clickOn(layout::fileSelector::kMainButton);
+const std::string kFileNew = clickOn(layout::fileSelector::kNewName);
+const std::string kMenuButton = clickOn(layout::frame::kMenu);
+const std::string kQuit = clickOn(layout::mainMenu::kQuit);
+const std::string kAttack = clickOn(layout::frame::kIcons[7]);
+const std::string kHalt = "wait 10\n" + clickAnywhere();
 
 class EncounterOnTheDefaultWorld : public GameFixture {
 protected:

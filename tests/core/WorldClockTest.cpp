@@ -212,6 +212,7 @@ TEST_F(ClockWindowTest, RoamerAArrivesAtACastleAndTakesANewAssignment) {
         state().currentObject = 0;
         state().raiderA = 40, state().raiderATarget = 50, state().raiderAState = 3;
         state().tickCount = 4;
+        state().lastTickTime = static_cast<int32_t>(platform().calendarSeconds());  // no tick in between
         // The battle shows the castle attacked and the outcome, a click each.
         script(neutral ? "" : "click 160 100\nclick 160 100\n");
         runWorldClock(game());

@@ -16,7 +16,7 @@ const std::string kAnywhere = clickAnywhere();
 TEST_F(TownSceneTest, ClosedDoorsRefuseAndTheHouseOpens) {
     const std::string lines = clickOn(kRecruitingDoor) + kAnywhere  // closed: the box goes with any click
                               + clickOn(kShopDoor) + clickOn(layout::messageBox::kOk)  // no goods sack
-                              + clickOn(kHouseDoor) + clickOk()  // nobody at home without an errand
+                              + clickOn(kHouseDoor) + clickOk()  // nobody at home in a town without errands
                               + clickOn(kLeave);
     play(lines, [&] { runTownScene(game()); });
     // Each refusal takes the click after it: the leave click alone is not enough.
