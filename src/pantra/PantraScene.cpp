@@ -153,13 +153,17 @@ void giveRespectOrder(Game& game) {
     waitForClick(game);
 }
 
+// A reported order moves the chain on by one stage; the report is used up.
+void takeReport(Game& game) {
+    if (game.state.pantraOrderDone == 0) return;
+    ++stage(game);
+    game.state.pantraOrderDone = 0;
+}
+
 // Orders 5 and 6 come after the rescue, in the cleaning lady's picture.
 void giveLateOrder(Game& game) {
     GameState& state = game.state;
-    if (state.pantraOrderDone != 0) {
-        ++stage(game);
-        state.pantraOrderDone = 0;
-    }
+    takeReport(game);
     const bool newspaper = stage(game) == 5;
     if (!newspaper && stage(game) != 6) return;
     loadScenePictureWithPalette(game, "EISK111.MCP");
@@ -202,10 +206,7 @@ void receiveParty(Game& game) {
     waitForClick(game);
     if (stage(game) == 0) return hireParty(game);
 
-    if (state.pantraOrderDone != 0) {
-        ++stage(game);
-        state.pantraOrderDone = 0;
-    }
+    takeReport(game);
     switch (stage(game)) {
     case 1: return giveFirstOrder(game);
     case 2: return giveLetterOrder(game);
