@@ -156,16 +156,11 @@ constexpr Area kRefuse{"refuse", Use::Click, {250, 135, 283, 151}};
 constexpr auto kAreas = collect(kDemand, kStock, kLeave, kPay, kRefuse);
 }  // namespace gangDemand
 
-// Pantra's court: the reception ("EISK106.MCP"), the orders ("EISK101.MCP",
-// "EISK110C.MCP", "EISK111.MCP"). Its lines are typed centred between the
-// ends of their rows, at y 160, 170, 180 and 190.
-namespace court {
-constexpr Area kCastleName{"castle name", Use::Text, {200, 20, 246, 27}};
+// The lines of Pantra's court ("EISK106.MCP", "EISK101.MCP", "EISK110C.MCP",
+// "EISK111.MCP"): typed centred between x 10 and 310 at y 160, 170, 180, 190.
+namespace courtLines {
 constexpr Areas<4> kLines = numbered<4>("line", Use::Text, 10, 160, 301, 9, 0, 10);
-// After the rescue the cleaning lady takes the first speaker's place.
-constexpr Area kCleaningLady{"cleaning lady", Use::Copy, block(80, 132, 80, 67)};
-constexpr Area kFirstSpeaker{"first speaker", Use::Stage, block(0, 132, 80, 67)};
-}  // namespace court
+}  // namespace courtLines
 
 // "EISK120.MCP" once Lastra has told: the upper picture over black, and two
 // lines typed below it, centred on the screen.
