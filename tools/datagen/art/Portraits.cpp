@@ -54,6 +54,8 @@ void headwearOver(Canvas& canvas, int cx, int headY, const BustLook& look) {
             canvas.fill({cx - 15, top + 3, cx + 15, top + 6}, hairLight);
             break;
         case Headwear::Kerchief:
+            canvas.fill({cx - 12, top + 6, cx - 9, headY + 6}, tone(ramp::kWood, 0.6));
+            canvas.fill({cx + 9, top + 6, cx + 12, headY + 6}, tone(ramp::kWood, 0.4));
             canvas.polygon({{cx - 15, top + 8}, {cx, top - 5}, {cx + 15, top + 8}}, colour::kInk);
             canvas.polygon({{cx - 14, top + 7}, {cx, top - 4}, {cx + 14, top + 7}}, hair);
             for (int x = cx - 9; x <= cx + 9; x += 6) canvas.fill({x, top + 2, x + 1, top + 3}, hairLight);
@@ -119,9 +121,9 @@ void drawBust(Canvas& canvas, int cx, int bottom, const BustLook& look) {
         canvas.line(ex - 2, headY - 5, ex + 2, headY - 5, tone(look.hair, 0.3));
     }
     canvas.line(cx + 1, headY - 1, cx + 2, headY + 4, tone(look.skin, 0.3));
-    canvas.line(cx - 3, headY + 8, cx + 3, headY + 8, look.headwear == Headwear::Hair || look.headwear == Headwear::Crown
-                                                         ? ramp::kRed.at(5)
-                                                         : tone(look.skin, 0.15));
+    const bool lips = !look.beard && look.headwear != Headwear::Fur && look.headwear != Headwear::Spikes;
+    canvas.line(cx - 3, headY + 8, cx + 3, headY + 8, lips ? ramp::kRed.at(5) : tone(look.skin, 0.15));
+    if (lips) canvas.line(cx - 2, headY + 9, cx + 2, headY + 9, ramp::kRed.at(3));
     if (look.beard) {
         canvas.polygon({{cx - 11, headY + 3}, {cx + 11, headY + 3}, {cx + 6, headY + 17}, {cx - 6, headY + 17}}, tone(look.hair, 0.55));
         canvas.fill({cx - 3, headY + 7, cx + 3, headY + 8}, tone(look.skin, 0.15));
