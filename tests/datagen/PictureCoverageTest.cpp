@@ -132,10 +132,11 @@ TEST(PictureCoverage, TheScenesTheSourcesAndTheCatalogueNameTheSamePictures) {
     EXPECT_FALSE(named.literals.empty()) << "no picture names found in the sources";
     for (const auto& [name, file] : named.literals)
         EXPECT_TRUE(catalogued.count(name)) << file << " names " << name << ", which the data set lacks";
-    for (const auto& [prefix, file] : named.prefixes) {
+    for (const auto& entry : named.prefixes) {
+        const std::string& prefix = entry.first;
         const bool any = std::any_of(catalogued.begin(), catalogued.end(),
-                                     [&](const std::string& name) { return name.rfind(prefix, 0) == 0; });
-        EXPECT_TRUE(any) << file << " builds names from \"" << prefix << "\" but no picture starts so";
+                                     [&prefix](const std::string& name) { return name.rfind(prefix, 0) == 0; });
+        EXPECT_TRUE(any) << entry.second << " builds names from \"" << prefix << "\" but no picture starts so";
     }
 }
 
