@@ -249,8 +249,8 @@ TEST_F(BuiltPictureTest, TheOtherSpeakerIsSomeoneElseDarkEnoughForTheWordsAndThe
                     ASSERT_EQ(at(name, x, y), ground) << name << ": a speaker reaches column " << x << " at row " << y;
                 }
     }
-    // After the rescue the order giver's block lands on the receiver's the same way.
-    const layout::Rect giver = layout::lateOrders::kOrderGiver.rect;
+    // After the rescue the cleaning lady's block lands on the leader's the same way.
+    const layout::Rect giver = layout::lateOrders::kCleaningLady.rect;
     for (int y = giver.top; y <= giver.bottom; ++y)
         EXPECT_EQ(at("EISK111.MCP", giver.left, y), at("EISK111.MCP", giver.right + 1, y)) << "row " << y;
 }

@@ -40,13 +40,13 @@ constexpr Area kNarration{"narration", Use::Text, {20, 40, 310, 88}};
 constexpr auto kAreas = collect(kNarration, speakers::kFirstSpeaker, speakers::kOtherSpeaker);
 }  // namespace ceaseFire
 
-// "EISK111.MCP": orders 5 and 6 after the rescue; when the talk is over the
-// other speaker's 80 x 67 block is copied over the first one's, and the
-// order is typed centred at y 170, 180 and 190.
+// "EISK111.MCP": orders 5 and 6 after the rescue; the party's leader talks
+// with the cleaning lady; when the talk is over her 80 x 67 block is copied
+// over the leader's, and the order is typed centred at y 170, 180 and 190.
 namespace lateOrders {
-constexpr Area kReceiver{"receiver", Use::Stage, block(0, 132, 80, 67)};
-constexpr Area kOrderGiver{"order giver", Use::Copy, block(80, 132, 80, 67)};
-constexpr auto kAreas = collect(speakers::kPictureAreas, kReceiver, kOrderGiver);
+constexpr Area kLeaderPlace{"leader's place", Use::Stage, block(0, 132, 80, 67)};
+constexpr Area kCleaningLady{"cleaning lady", Use::Copy, block(80, 132, 80, 67)};
+constexpr auto kAreas = collect(speakers::kPictureAreas, kLeaderPlace, kCleaningLady);
 }  // namespace lateOrders
 
 // "EISK81A.MCP": the neutral prince's hall.
