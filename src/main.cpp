@@ -10,6 +10,8 @@
 #include "core/Game.h"
 #include "core/Program.h"
 #include "platform/CommandLine.h"
+#include "platform/DataCheck.h"
+#include "platform/FileStore.h"
 #include "platform/Script.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -35,6 +37,21 @@ bool readText(const std::filesystem::path& file, std::string& text) {
     return true;
 }
 
+// The settings file counts for play in a window only: headless runs and
+// scripts give the same result on every machine. The first windowed start
+// writes the file with every key explained.
+std::vector<std::string> settingsArguments(const std::vector<std::string>& commandLine,
+                                           const std::filesystem::path& configFile) {
+    for (const std::string& word : commandLine)
+        if (word == "--headless" || word == "--help" || word == "--version") return {};
+    std::string text;
+    if (readText(configFile, text)) return configArguments(text);
+    std::error_code error;
+    std::filesystem::create_directories(configFile.parent_path(), error);
+    std::ofstream(configFile) << defaultConfigText();
+    return {};
+}
+
 std::unique_ptr<Platform> makePlatform(const Options& options, const std::string* script) {
     if (options.headless) {
         auto platform = std::make_unique<HeadlessPlatform>(options.dataDir, options.savesDir, options.music);
@@ -46,6 +63,8 @@ std::unique_ptr<Platform> makePlatform(const Options& options, const std::string
     settings.aspect = options.aspect;
     settings.fullscreen = options.fullscreen;
     settings.music = options.music;
+    settings.volume = options.volume;
+    settings.captureMouse = options.captureMouse;
     auto platform = std::make_unique<SdlPlatform>(options.dataDir, options.savesDir, settings);
     if (script) platform->loadScript(*script);
     if (options.recordFile) platform->recordTo(*options.recordFile);
@@ -56,16 +75,27 @@ std::unique_ptr<Platform> makePlatform(const Options& options, const std::string
 
 int main(int argc, char** argv) {
     Options options;
+    const DefaultDirectories defaults{defaultDataDir(executableDir(), FROSTMARK_INSTALLED_DATA),
+                                      defaultSavesDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
+                                      defaultConfigFile(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))};
+    const std::vector<std::string> commandLine(argv + 1, argv + argc);
+    std::vector<std::string> arguments;
     try {
-        const DefaultDirectories defaults{defaultDataDir(executableDir(), FROSTMARK_INSTALLED_DATA),
-                                          defaultSavesDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))};
-        options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), defaults);
+        arguments = settingsArguments(commandLine, defaults.configFile);
+    } catch (const ConfigError& error) {
+        std::cerr << "frostmark: " << defaults.configFile.string() << ":" << error.line << ": " << error.message
+                  << "\n";
+        return kBadUsage;
+    }
+    arguments.insert(arguments.end(), commandLine.begin(), commandLine.end());
+    try {
+        options = parseCommandLine(arguments, defaults);
     } catch (const CommandLineError& error) {
         std::cerr << "frostmark: " << error.message << "\n";
         return kBadUsage;
     }
     if (options.help) {
-        std::cout << helpText();
+        std::cout << helpText(options, defaults);
         return 0;
     }
     if (options.version) {
@@ -83,6 +113,12 @@ int main(int argc, char** argv) {
         return kBadUsage;
     }
 
+    const std::vector<std::string> missing = missingDataFiles(FileStore(options.dataDir, options.savesDir));
+    if (!missing.empty()) {
+        std::cerr << "frostmark: " << missingDataMessage(missing, options.dataDir.string()) << "\n";
+        return kBadUsage;
+    }
+
     std::unique_ptr<Platform> platform;
     try {
         platform = makePlatform(options, options.scriptFile ? &script : nullptr);
@@ -92,7 +128,7 @@ int main(int argc, char** argv) {
         return kBadUsage;
     } catch (const std::runtime_error& error) {
         std::cerr << "frostmark: " << error.what() << "\n";
-        return 1;
+        return kBadUsage;
     }
 
     Game game(*platform);

@@ -1,4 +1,76 @@
 #include "combat/DigitPlace.h"
 
-// This scene comes with its own work; until then the call returns at once.
-void runDigitPlace(Game&) {}
+#include <array>
+#include <string>
+
+#include "core/SceneKit.h"
+#include "screen/Input.h"
+#include "screen/Pages.h"
+#include "screen/Pictures.h"
+#include "screen/layout/CombatLayout.h"
+#include "text/Font.h"
+
+namespace {
+
+constexpr int kWhite = 255;
+constexpr int kCrystalTrader = 4;  // the place's extra; 1..3 tell the digits
+constexpr int32_t kCrystalPrice = 80000;
+
+// What the place's extra says it tells: the digit of lock wheel 1, 2 or 3;
+// any other place tells 0.
+int toldDigit(const GameState& state, int extra) {
+    if (inRange(extra, 1, 3)) return state.quest(Quest::kFirstDigit + extra - 1);
+    return 0;
+}
+
+// One crystal a visit, for chips.
+void runCrystalTrader(Game& game) {
+    using namespace layout::crystalTrader;
+    GameState& state = game.state;
+    enterScenePicture(game, "EIS200.MCP");
+    dissolveToScreen(game, kScenePage);
+    waitForClick(game);
+    loadPicture(game, kComposePage, kScenePage, "EIS201.MCP", 0);
+    drawText(game, kScenePage, "KRISTALLE", kCrystalsLabel.x, kCrystalsLabel.y, kWhite, kTransparent);
+    drawText(game, kScenePage, "CHIPS", kChipsLabel.x, kChipsLabel.y, kWhite, kTransparent);
+    drawNumber(game, kScenePage, state.crystals(), kCrystalsAt.x, kCrystalsAt.y, kWhite, kTransparent);
+    drawNumber(game, kScenePage, state.chips, kChipsAt.x, kChipsAt.y, kWhite, kTransparent);
+    dissolveToScreen(game, kScenePage);
+    const SceneClick click = waitForAreaClick(game, {kBuy, kNo});
+    if (click.on(kBuy)) {
+        if (state.chips >= kCrystalPrice) {
+            state.chips -= kCrystalPrice;
+            ++state.crystals();
+        }
+    } else {
+        loadPicture(game, kComposePage, kScenePage, "EIS202.MCP", 0);
+        dissolveToScreen(game, kScenePage);
+        waitForClick(game);
+    }
+    leaveScenePicture(game);
+}
+
+void tellDigit(Game& game, int digit) {
+    using namespace layout::digitPlace;
+    const std::array<std::string, 3> lines = {"ICH SAGE DIR", "DA SIND VIELE TASTEN",
+                                              "NIMM DIE " + std::to_string(digit) + ". DAVON"};
+    enterScenePicture(game, "EISK154.MCP");
+    dissolveToScreen(game, kScenePage);
+    int y = kDigitLines.rect.top;
+    for (const std::string& line : lines) {
+        typeText(game, line.c_str(), kCentred, y, kWhite, kTransparent);
+        y += kLineStep;
+    }
+    waitForClick(game);
+    leaveScenePicture(game);
+}
+
+}  // namespace
+
+void runDigitPlace(Game& game) {
+    const GameState& state = game.state;
+    const int object = state.currentObject;
+    const int extra = inRange(object, 1, kObjectCount - 1) ? state.objectTable[object].extra : 0;
+    if (extra == kCrystalTrader) return runCrystalTrader(game);
+    tellDigit(game, toldDigit(state, extra));
+}

@@ -14,8 +14,6 @@ namespace {
 using namespace layout::inspectionBox;
 
 constexpr int kPanelPage = kScenePage;
-constexpr int kFirstRowY = 36;
-constexpr int kRowStep = 11;
 constexpr uint16_t kHiddenSpotMen = 20000;
 
 // The scroll buttons share one column; a click is placed by its row alone.
@@ -61,16 +59,17 @@ const char* kindLabel(const WorldObject& object) {
 void drawPanel(Game& game, const InspectionList& list, int top) {
     hideMouse(game);
     copyPage(game, kPanelPage, kComposePage);
-    drawNumber(game, kComposePage, top, kFirstRowNumber.rect.left, kFirstRowNumber.rect.top, 32, kTransparent);
+    drawNumber(game, kComposePage, top, kFirstRowNumber.rect.left, kFirstRowNumber.rect.top, kFirstRowNumberColour,
+               kTransparent);
     for (int row = 0; row < kInspectionRows; ++row) {
         const int entry = top + row;
         const int object = entry >= 0 && entry < kObjectCount ? list.entries[entry] : 0;
         const InspectionRow text = describeInspectionEntry(game.state, object);
-        const int y = kFirstRowY + kRowStep * row;
-        drawText(game, kComposePage, text.name.c_str(), 24, y, 255, -1);
-        drawText(game, kComposePage, text.x.c_str(), 80, y, 40, -1);
-        drawText(game, kComposePage, text.y.c_str(), 98, y, 40, -1);
-        drawText(game, kComposePage, text.label.c_str(), 118, y, 255, -1);
+        const int y = kRows.rect.top + kRowStep * row;
+        drawText(game, kComposePage, text.name.c_str(), kNameLeft, y, kNameColour, kTransparent);
+        drawText(game, kComposePage, text.x.c_str(), kColumnLeft, y, kPositionColour, kTransparent);
+        drawText(game, kComposePage, text.y.c_str(), kRowLeft, y, kPositionColour, kTransparent);
+        drawText(game, kComposePage, text.label.c_str(), kLabelLeft, y, kLabelColour, kTransparent);
     }
     outlineAreas(game, kComposePage, {kUpOne, kPageUp, kFirst, kLast, kPageDown, kDownOne, kHiddenSpot, kClose});
     showPage(game, kComposePage);

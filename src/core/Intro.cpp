@@ -1,4 +1,90 @@
 #include "core/Intro.h"
 
-// This scene comes with its own work; until then the call returns at once.
-void playIntro(Game&) {}
+#include "core/SceneKit.h"
+#include "dialogues/DialoguePages.h"
+#include "screen/Pages.h"
+#include "screen/Pictures.h"
+#include "screen/layout/CoreLayout.h"
+#include "story/RiseReveal.h"
+
+namespace {
+
+constexpr int kOpeningEntry = 6;  // of "E4.MES"
+constexpr int kOpeningFile = 4;
+
+void load(Game& game, int page, const char* name, int withPalette = 0) {
+    loadPicture(game, kComposePage, page, name, withPalette);
+}
+
+// Each title frame replaces the one before on the screen.
+void showTitleFrame(Game& game, int ms, const char* name) {
+    pauseUnlessClicked(game, ms);
+    load(game, kFramePage, name);
+    showPage(game, kFramePage);
+}
+
+void dissolveIn(Game& game, const char* name) {
+    load(game, kScenePage, name);
+    dissolveToScreen(game, kScenePage);
+}
+
+}  // namespace
+
+// The studio's logo, the title frames, two story pages over the ice and the
+// speaker who tells how it all began; every pause gives way to a click.
+void playIntro(Game& game) {
+    using namespace layout;
+    clearPage(game, 0, kScreenPage);
+    load(game, kFramePage, "QOR0.MCP", 1);
+    clearPage(game, 0, kTerrainPage);
+    load(game, kOverlayPage, "QOR2.MCP");
+    applyPalette(game);
+    dissolveToScreen(game, kTerrainPage);
+    riseReveal(game, studioLogo::kLogoRise);
+    pauseUnlessClicked(game, 2000);
+    dissolveToScreen(game, kOverlayPage);
+    riseReveal(game, studioLogo::kPresentsRise);
+    pauseUnlessClicked(game, 1000);
+    fadeOut(game, 5);
+
+    clearPage(game, 0, kScreenPage);
+    load(game, kFramePage, "EIST0.MCP", 1);
+    applyPalette(game);
+    showPage(game, kFramePage);
+    showTitleFrame(game, 300, "EIST1.MCP");
+    showTitleFrame(game, 300, "EIST2.MCP");
+    showTitleFrame(game, 2000, "EIST3.MCP");
+    showTitleFrame(game, 2500, "EIST4.MCP");
+    showTitleFrame(game, 500, "EIST5.MCP");
+    waitForSceneClick(game, {});
+
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    load(game, kTerrainPage, "EISK63D.MCP", 1);
+    applyPalette(game);
+    dissolveToScreen(game, kTerrainPage);
+    for (const char* page : {"EIST8.MCP", "EIST9.MCP"}) {
+        load(game, kFramePage, page);
+        riseReveal(game, storyPages::kRise);
+        waitForSceneClick(game, {});
+    }
+
+    wipeToColour(game, 0, 0);
+    dissolveIn(game, "EISK63.MCP");
+    pauseUnlessClicked(game, 500);
+    dissolveIn(game, "EISK63A.MCP");
+    pauseUnlessClicked(game, 500);
+    dissolveIn(game, "EISK63B.MCP");
+    pauseUnlessClicked(game, 500);
+    dissolveIn(game, "EISK63C.MCP");
+    waitForSceneClick(game, {});
+    dissolveIn(game, "EISK63D.MCP");
+    pauseUnlessClicked(game, 500);
+    load(game, kScenePage, "EISK63E.MCP");
+    load(game, kOverlayPage, "EISK61.MCP");
+    dissolveToScreen(game, kScenePage);
+
+    showTalkingDialogue(game, kOpeningEntry, introSpeaker::kTextLeft, introSpeaker::kTextRight,
+                        introSpeaker::kFirstLine, introSpeaker::kPageEnd, kOpeningFile, false);
+    fadeOut(game, 8);
+    clearPage(game, 0, kScreenPage);
+}

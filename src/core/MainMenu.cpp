@@ -10,6 +10,8 @@ namespace {
 
 using namespace layout::mainMenu;
 
+constexpr int kWhite = 255;
+
 const char* musicLine(const Game& game) {
     if (!game.music.fmDriverPresent) return "KEIN BLASTER/FMTREIBER";
     return game.music.musicOn ? "MUSIK IST AN" : "MUSIK IST AUS";
@@ -20,7 +22,7 @@ const char* musicLine(const Game& game) {
 MenuChoice mainMenu(Game& game) {
     showBox(game, 50, kOrigin);
     // Not redrawn after a switch: the caller shows the menu again.
-    drawText(game, kScreenPage, musicLine(game), kMusicLine.rect.left, kMusicLine.rect.top, 255, kTransparent);
+    drawTextAt(game, kScreenPage, musicLine(game), kMusicLine, kWhite);
 
     for (;;) {
         const SceneClick click =

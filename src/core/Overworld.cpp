@@ -29,11 +29,7 @@
 
 namespace {
 
-constexpr int kCellPixels = 32;
-constexpr int kTileCount = 60;
-constexpr int kTilesPerRow = 10;
-constexpr int kPartyMarkerTile = 0;
-constexpr int kUnexploredTile = 10;
+constexpr int kCellPixels = layout::terrainSheet::kTileSize;
 constexpr int kWhite = 255;
 constexpr int kTitleSong = 0;
 constexpr int kMaxPassRate = 1000;
@@ -44,6 +40,8 @@ constexpr int kOverlaySheet = kOverlayPage;
 using namespace layout::frame;
 
 enum Direction : uint8_t { kLeft = 1, kUp = 2, kRight = 3, kDown = 4 };
+// The arrow keys' scan codes, which follow a 0 in the keyboard buffer.
+constexpr int kScanUp = 72, kScanLeft = 75, kScanRight = 77, kScanDown = 80;
 
 // What one pass leads to.
 enum class PassResult { NextPass, Settle, EndProgram };
@@ -54,6 +52,10 @@ struct OverworldLoop {
     int16_t moveDx = 0;
     int16_t moveDy = 0;
     uint8_t moveDirection = 0;
+    // The overworld's arrow is drawn on the screen only, never into page 5,
+    // so that nothing opened over the frame copies it into its picture.
+    bool cursorShown = false;
+    int16_t cursorX = 0, cursorY = 0;
 };
 
 // Overlay tiles that stand for an object with a record of its own.
@@ -67,15 +69,15 @@ uint8_t overlayAt(const GameState& state, int x, int y) {
     return insideMap(x, y) ? state.objectMap[cellIndex(x, y)] : kExploredBit;
 }
 
-// A tile number beyond the sheet draws nothing.
+// A tile number beyond the sheet draws nothing. Both sheets lay their
+// tiles out alike.
 void drawTile(Game& game, int sheet, int tile, int x, int y, bool transparent) {
-    if (tile < 0 || tile >= kTileCount) return;
-    const int sourceX = kCellPixels * (tile % kTilesPerRow);
-    const int sourceY = kCellPixels * (tile / kTilesPerRow);
+    if (tile < 0 || tile >= layout::terrainSheet::kTileCount) return;
+    const layout::Rect source = layout::terrainSheet::tile(tile);
     if (transparent)
-        copyBlockTransparent(game, sheet, sourceX, sourceY, kCellPixels, kCellPixels, kComposePage, x, y);
+        copyBlockTransparent(game, sheet, source.left, source.top, kCellPixels, kCellPixels, kComposePage, x, y);
     else
-        copyBlock(game, sheet, sourceX, sourceY, kCellPixels, kCellPixels, kComposePage, x, y);
+        copyBlock(game, sheet, source.left, source.top, kCellPixels, kCellPixels, kComposePage, x, y);
 }
 
 int passPeriodMs(const Game& game) {
@@ -124,7 +126,7 @@ void runEventChain(Game& game) {
     uint8_t& chain = state.questFlags[Quest::kEventChain];
     if (chain == 1 && state.stepCounter > 40) showTimeMachineWarning(game);
     if (chain == 2 && state.stepCounter > 20) {
-        loadPicture(game, 5, kFramePage, "EISK0.MCP", 1);
+        loadPicture(game, kComposePage, kFramePage, "EISK0.MCP", 1);
         applyPalette(game);
         chain = 3;
     }
@@ -150,14 +152,15 @@ void composeView(Game& game, const OverworldLoop& loop) {
             drawTile(game, kTerrainSheet, terrain, screenX, screenY, false);
             if ((overlay & kOverlayBits) != 0) drawTile(game, kOverlaySheet, overlay & kOverlayBits, screenX, screenY, true);
             if (x == state.vehicleX && y == state.vehicleY)
-                drawTile(game, kTerrainSheet, state.vehicleDir + 2, screenX, screenY, true);
+                drawTile(game, kTerrainSheet, layout::terrainSheet::kVehicleTiles + state.vehicleDir, screenX, screenY,
+                         true);
             const bool explored = (overlay & kExploredBit) != 0;
-            if (!explored && state.fogHidden == 0) drawTile(game, kOverlaySheet, kUnexploredTile, screenX, screenY, true);
+            if (!explored && state.fogHidden == 0) drawTile(game, kOverlaySheet, layout::overlaySheet::kFogTile, screenX, screenY, true);
             if (x == state.partyX && y == state.partyY) {
                 if (loop.objectHere < kNoObjectHere)
                     drawText(game, kComposePage, objectName(state.objectTable[loop.objectHere]).c_str(),
                              kTopLine.rect.left, kTopLine.rect.top, kWhite, kTransparent);
-                if (state.inVehicle == 0) drawTile(game, kOverlaySheet, kPartyMarkerTile, screenX, screenY, true);
+                if (state.inVehicle == 0) drawTile(game, kOverlaySheet, layout::overlaySheet::kPartyMarkerTile, screenX, screenY, true);
             }
             // Impassable ground needs no exploring once it has been seen.
             if (terrain == 0 && !explored && insideMap(x, y)) state.objectMap[cellIndex(x, y)] |= kExploredBit;
@@ -168,19 +171,28 @@ void composeView(Game& game, const OverworldLoop& loop) {
 }
 
 // The overworld draws its own arrow; the driver's cursor stays hidden.
-void showFrameWithCursor(Game& game) {
+void showFrameWithCursor(Game& game, OverworldLoop& loop) {
     readMouse(game);
     InputState& input = game.input;
-    input.mouseX = std::min<int16_t>(input.mouseX, 311);
-    input.mouseY = std::min<int16_t>(input.mouseY, 192);
-    outlineAreas(game, kComposePage,
-                 AreaList{kInspect, kShields, kCrystals, kTasks, kOptions, kStatus, kOrder, kPause, kMenu, kArrowLeft,
-                          kArrowRight, kArrowUp, kArrowDown}
-                     .add(kIcons));
-    const layout::Rect& arrow = layout::terrainSheet::kMouseArrow.rect;
-    copyBlockTransparent(game, kTerrainSheet, arrow.left, arrow.top, arrow.width(), arrow.height(), kComposePage,
-                         input.mouseX, input.mouseY);
+    input.mouseX = std::min<int16_t>(input.mouseX, kCursorLimit.x);
+    input.mouseY = std::min<int16_t>(input.mouseY, kCursorLimit.y);
+    outlineAreas(game, kComposePage, kButtons);
     showPage(game, kComposePage);
+    const layout::Rect& arrow = layout::terrainSheet::kMouseArrow.rect;
+    copyBlockTransparent(game, kTerrainSheet, arrow.left, arrow.top, arrow.width(), arrow.height(), kScreenPage,
+                         input.mouseX, input.mouseY);
+    loop.cursorShown = true;
+    loop.cursorX = input.mouseX;
+    loop.cursorY = input.mouseY;
+}
+
+// Takes the arrow off the screen again before anything opens over the frame.
+void eraseFrameCursor(Game& game, OverworldLoop& loop) {
+    if (!loop.cursorShown) return;
+    const layout::Rect& arrow = layout::terrainSheet::kMouseArrow.rect;
+    copyBlock(game, kComposePage, loop.cursorX, loop.cursorY, arrow.width(), arrow.height(), kScreenPage, loop.cursorX,
+              loop.cursorY);
+    loop.cursorShown = false;
 }
 
 PassResult tryMove(Game& game, int dx, int dy, uint8_t direction) {
@@ -209,13 +221,27 @@ void pause(Game& game) {
     waitForClick(game);
 }
 
+// The arrow keys walk as the arrow buttons do, one cell a press (and a
+// repeat); other keys are dropped.
+PassResult takeArrowKey(Game& game) {
+    if (!keyAlreadyTyped(game)) return PassResult::NextPass;
+    if (readKey(game) != 0 || !keyAlreadyTyped(game)) return PassResult::NextPass;
+    switch (readKey(game)) {
+    case kScanLeft: return tryMove(game, -1, 0, kLeft);
+    case kScanRight: return tryMove(game, 1, 0, kRight);
+    case kScanUp: return tryMove(game, 0, -1, kUp);
+    case kScanDown: return tryMove(game, 0, 1, kDown);
+    default: return PassResult::NextPass;
+    }
+}
+
 // At most one new click a pass, tested against the regions in their order.
 PassResult dispatchClick(Game& game, OverworldLoop& loop) {
     const int buttons = mouseButtons(game);
     game.input.mouseButtonState = static_cast<int16_t>(buttons);
     if (buttons == 0) {
         loop.clickLatch = 0;
-        return PassResult::NextPass;
+        return takeArrowKey(game);
     }
     if (loop.clickLatch == 1) return PassResult::NextPass;
     loop.clickLatch = 1;
@@ -223,7 +249,8 @@ PassResult dispatchClick(Game& game, OverworldLoop& loop) {
     loop.moveDy = 0;
 
     const auto clicked = [&](const layout::Area& area) { return area.contains(game.input.mouseX, game.input.mouseY); };
-    const auto scene = [](auto&& run) {
+    const auto scene = [&](auto&& run) {
+        eraseFrameCursor(game, loop);
         run();
         return PassResult::Settle;
     };
@@ -236,6 +263,7 @@ PassResult dispatchClick(Game& game, OverworldLoop& loop) {
     if (clicked(kOrder)) return scene([&] { showOrderNote(game); });
     if (clicked(kPause)) return scene([&] { pause(game); });
     if (clicked(kMenu)) {
+        eraseFrameCursor(game, loop);
         wipeToColour(game, 0, kSceneWipeDelayMs);
         return runInGameMenu(game) == InGameMenuOutcome::EndProgram ? PassResult::EndProgram : PassResult::Settle;
     }
@@ -263,11 +291,12 @@ PassResult dispatchClick(Game& game, OverworldLoop& loop) {
 // One pass of the loop; the click it reads may lead to settling again.
 PassResult runPass(Game& game, OverworldLoop& loop) {
     serviceMusic(game);
+    eraseFrameCursor(game, loop);  // the clock's messages and the story's events open over the frame
     if (game.state.truceState == 0) runWorldClock(game);
     if (game.state.tickCount > 14) game.state.tickCount = 0;
     runEventChain(game);
     composeView(game, loop);
-    showFrameWithCursor(game);
+    showFrameWithCursor(game, loop);
     return dispatchClick(game, loop);
 }
 
@@ -276,18 +305,19 @@ PassResult runPass(Game& game, OverworldLoop& loop) {
 namespace {
 
 struct ViewForm {
-    uint8_t cols, rows, partyCol, partyRow, screenX, screenY;
+    uint8_t cols, rows, partyCol, partyRow;
+    layout::Point origin;
 };
-constexpr ViewForm kNormalView{7, 5, 3, 2, 8, 14};
-constexpr ViewForm kCloseView{5, 3, 2, 1, 40, 46};
+constexpr ViewForm kNormalView{7, 5, 3, 2, layout::frame::kNormalViewOrigin};
+constexpr ViewForm kCloseView{5, 3, 2, 1, layout::frame::kCloseViewOrigin};
 
 void setViewForm(GameState& state, const ViewForm& form) {
     state.viewCols = form.cols;
     state.viewRows = form.rows;
     state.viewPartyCol = form.partyCol;
     state.viewPartyRow = form.partyRow;
-    state.viewScreenX = form.screenX;
-    state.viewScreenY = form.screenY;
+    state.viewScreenX = static_cast<uint8_t>(form.origin.x);
+    state.viewScreenY = static_cast<uint8_t>(form.origin.y);
 }
 
 }  // namespace

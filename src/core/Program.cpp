@@ -35,7 +35,7 @@ void seedRandom(Game& game) {
 // The graphics screen replaces the text screen, all black.
 void enterGraphicsMode(Game& game) {
     game.platform.showTextScreen({});
-    clearPage(game, 0, 0);
+    clearPage(game, 0, kScreenPage);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "core/SceneKit.h"
 
+#include <algorithm>
+
+#include "music/Music.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
 #include "screen/layout/DialogueLayout.h"
+#include "text/Font.h"
 
 void enterScenePicture(Game& game, const std::string& pictureName) {
     savePalette(game);
@@ -56,11 +60,10 @@ void outlineAreas(Game& game, int page, const AreaList& areas) {
     }
 }
 
-SceneClick waitForSceneClick(Game& game, const AreaList& areas) {
-    outlineAreas(game, kScreenPage, areas);
-    showMouse(game);
-    waitForClick(game);
-    hideMouse(game);
+namespace {
+
+// The click at the mouse's position with the buttons last read.
+SceneClick clickHere(const Game& game, const AreaList& areas) {
     SceneClick click;
     click.x = game.input.mouseX;
     click.y = game.input.mouseY;
@@ -73,11 +76,53 @@ SceneClick waitForSceneClick(Game& game, const AreaList& areas) {
     return click;
 }
 
+}  // namespace
+
+SceneClick waitForSceneClick(Game& game, const AreaList& areas) {
+    outlineAreas(game, kScreenPage, areas);
+    showMouse(game);
+    waitForClick(game);
+    hideMouse(game);
+    return clickHere(game, areas);
+}
+
+SceneClick waitForButtonDown(Game& game, const AreaList& areas) {
+    outlineAreas(game, kScreenPage, areas);
+    InputState& input = game.input;
+    do {
+        showMouse(game);
+        serviceMusic(game);
+        readMouse(game);
+        input.mouseButtonState = static_cast<int16_t>(mouseButtons(game));
+    } while (input.mouseButtonState == 0);
+    hideMouse(game);
+    return clickHere(game, areas);
+}
+
+void waitForButtonsUp(Game& game) {
+    while (mouseButtons(game) != 0) serviceMusic(game);
+}
+
+SceneClick waitForAnyClick(Game& game) { return waitForSceneClick(game, AreaList{}); }
+
 SceneClick waitForAreaClick(Game& game, const AreaList& areas, BackButton back) {
     for (;;) {
         const SceneClick click = waitForSceneClick(game, areas);
         if ((click.back && back == BackButton::Returns) || click.area) return click;
     }
+}
+
+int drawTextAt(Game& game, int page, const char* text, const layout::Area& place, int colour) {
+    return drawText(game, page, text, place.rect.left, place.rect.top, colour, kTransparent);
+}
+int drawTextAt(Game& game, int page, const char* text, layout::Point place, int colour) {
+    return drawText(game, page, text, place.x, place.y, colour, kTransparent);
+}
+void drawNumberAt(Game& game, int page, int32_t value, const layout::Area& place, int colour) {
+    drawNumber(game, page, value, place.rect.left, place.rect.top, colour, kTransparent);
+}
+void drawNumberAt(Game& game, int page, int32_t value, layout::Point place, int colour) {
+    drawNumber(game, page, value, place.x, place.y, colour, kTransparent);
 }
 
 int waitForAnswerBar(Game& game) {
@@ -87,4 +132,34 @@ int waitForAnswerBar(Game& game) {
         if (click.y < layout::question::kAnswers[0].rect.top) continue;  // either button
         return (click.y - layout::question::kAnswers[0].rect.top) / layout::question::kAnswers[0].rect.height() + 1;
     }
+}
+
+void pauseUnlessClicked(Game& game, int ms) {
+    // Looked at often enough to see a quick click.
+    constexpr uint32_t kLookEveryMs = 5;
+    const uint32_t start = game.platform.ticksMs();
+    bool released = false;
+    for (;;) {
+        serviceMusic(game);
+        const int buttons = mouseButtons(game);
+        if (buttons == 0) {
+            released = true;
+        } else if (released) {
+            game.input.mouseButtonState = static_cast<int16_t>(buttons);
+            return;
+        }
+        const uint32_t spent = game.platform.ticksMs() - start;
+        if (ms <= 0 || spent >= static_cast<uint32_t>(ms)) return;
+        pauseMs(game, static_cast<int>(std::min<uint32_t>(kLookEveryMs, static_cast<uint32_t>(ms) - spent)));
+    }
+}
+
+void drawShadowedNumber(Game& game, int page, int32_t value, layout::Point at) {
+    drawNumber(game, page, value, at.x + 1, at.y + 1, 0, kTransparent);
+    drawNumber(game, page, value, at.x, at.y, 255, kTransparent);
+}
+
+void drawShadowedNumberRight(Game& game, int page, int32_t value, int rightX, int y) {
+    drawNumberRight(game, page, value, rightX + 1, y + 1, 0, kTransparent);
+    drawNumberRight(game, page, value, rightX, y, 255, kTransparent);
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -84,14 +85,46 @@ enum class BackButton { Ignored, Returns };
 // cursor, waits for a fresh press and hides the cursor again.
 SceneClick waitForSceneClick(Game& game, const AreaList& areas);
 
+// One click anywhere, with the cursor shown for it and hidden again: the
+// step "show the cursor, wait for a click". Where the steps only say "wait
+// for a click" (the cursor stays as it is), call waitForClick of
+// screen/Input.h.
+SceneClick waitForAnyClick(Game& game);
+
 // Clicks until one lands on an area, or (with BackButton::Returns) until the
 // right button alone is clicked; clicks elsewhere are ignored.
 SceneClick waitForAreaClick(Game& game, const AreaList& areas, BackButton back = BackButton::Ignored);
+
+// For places that act while the button is held: waits until a button is
+// down (one still held from before counts at once) and tells where; the
+// cursor shows meanwhile. No fresh press is needed, so calling it again while
+// the button stays down acts again.
+SceneClick waitForButtonDown(Game& game, const AreaList& areas);
+// Waits until every button is up.
+void waitForButtonsUp(Game& game);
 
 // Debug aid (--show-hotspots): outlines the areas on the page with a dashed
 // black and white line that shows on any picture. Does nothing otherwise.
 void outlineAreas(Game& game, int page, const AreaList& areas);
 
+// Text and numbers at a place of the layout table, transparent (the picture
+// shows between the letters): at an area's top-left corner or at a point.
+int drawTextAt(Game& game, int page, const char* text, const layout::Area& place, int colour);
+int drawTextAt(Game& game, int page, const char* text, layout::Point place, int colour);
+void drawNumberAt(Game& game, int page, int32_t value, const layout::Area& place, int colour);
+void drawNumberAt(Game& game, int page, int32_t value, layout::Point place, int colour);
+
 // The answer bars of a question picture: clicks until one lands below row
 // 134 and returns the answer 1..5 (row 199 counts for answer 5).
 int waitForAnswerBar(Game& game);
+
+// ---- Pauses and figures ----
+
+// A pause of the title and the intro that a fresh click cuts short; a button
+// held from before does not.
+void pauseUnlessClicked(Game& game, int ms);
+
+// A number in colour 255 over its shadow in colour 0 one pixel right and
+// down; left-aligned from `at`, or right-aligned ending at rightX.
+void drawShadowedNumber(Game& game, int page, int32_t value, layout::Point at);
+void drawShadowedNumberRight(Game& game, int page, int32_t value, int rightX, int y);

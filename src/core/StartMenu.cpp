@@ -22,7 +22,7 @@ void showMenuBackdrop(Game& game) {
     wipeToColour(game, 0, 0);
     loadPicture(game, kComposePage, kFramePage, "EISK0.MCP", 1);
     applyPalette(game);
-    showPage(game, 1);
+    showPage(game, kFramePage);
     setNormalView(game.state);
 }
 

@@ -6,23 +6,28 @@
 #include <cstdint>
 
 #include "core/Game.h"
+#include "screen/layout/DialogueLayout.h"
 
 constexpr int kMessageEntryMax = 828;
 constexpr int kMessageMaxLines = 38;
 
 // Reads entry `entry` of the named file into game.messageLines; sets
 // game.messageLastLine and game.messageContinues. False when the file cannot
-// be opened or positioned (the text page is left as it was).
+// be opened or positioned, or is too short for its header or the entry (the
+// text page is left as it was). An entry larger than the entry buffer is cut
+// to its first kMessageEntryMax bytes.
 bool readMessageEntry(Game& game, int entry, const char* fileName);
 
 // Shows the entry of "E<fileNo>.MES" (3, 4 or 5) and every entry chained to
 // it, typed between left and right from yStart, paging at yEnd, over the
 // picture in page 4; alternate switches between two speakers entry by entry.
 void showDialogueEntries(Game& game, int entry, int left, int right, int yStart, int yEnd, int fileNo, bool alternate);
+void showDialogueEntries(Game& game, int entry, const layout::TextBox& box, int fileNo, bool alternate);
 
 // As showDialogueEntries without speakers, the talking face (frames in page
 // 3) moving before each line unless headOff.
 void showTalkingDialogue(Game& game, int entry, int left, int right, int yStart, int yEnd, int fileNo, bool headOff);
+void showTalkingDialogue(Game& game, int entry, const layout::TextBox& box, int fileNo, bool headOff);
 
 void animateTalkingHead(Game& game, bool headOff, int sourcePage, int targetPage, int delayMs);
 

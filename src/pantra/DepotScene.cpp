@@ -1,4 +1,82 @@
 #include "pantra/DepotScene.h"
 
-// This scene comes with its own work; until then the call returns at once.
-void runDepotScene(Game&, DepotOpener) {}
+#include <algorithm>
+#include <array>
+
+#include "core/SceneKit.h"
+#include "pantra/ObjectLocation.h"
+#include "pantra/TransferPage.h"
+#include "screen/Input.h"
+#include "screen/Pages.h"
+#include "screen/Pictures.h"
+#include "screen/layout/CoreLayout.h"
+
+namespace {
+
+using layout::depotPage::kGoodsRows;
+using layout::depotPage::kTroopRows;
+using layout::overlaySheet::kDepotFrame;
+
+void loadPage(Game& game, const char* name, int withPalette) {
+    loadPicture(game, kComposePage, kScenePage, name, withPalette);
+    if (withPalette) applyPalette(game);
+}
+
+// Clicks on the page until its exit; the page key switches pages when the
+// scene has a second page.
+void runTransferPages(Game& game, const TransferPage& troops, const TransferPage* goods, const char* troopPicture,
+                      const char* goodsPicture) {
+    const TransferPage* page = &troops;
+    int selected = 0;
+    for (;;) {
+        drawTransferPage(game, *page, selected);
+        const SceneClick click = waitForSceneClick(game, transferPageAreas(*page));
+        const TransferClick result = handleTransferClick(game, *page, selected, click);
+        if (result == TransferClick::Exit) return;
+        if (result == TransferClick::Page && goods) {
+            const bool toGoods = page == &troops;
+            loadPage(game, toGoods ? goodsPicture : troopPicture, 0);
+            page = toGoods ? goods : &troops;
+            selected = 0;
+        }
+    }
+}
+
+}  // namespace
+
+void runDepotScene(Game& game, DepotOpener openedBy) {
+    GameState& state = game.state;
+    WorldObject& place = placeRecord(state, state.currentObject);
+    hideMouse(game);
+    if (openedBy == DepotOpener::Overworld) savePalette(game);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    loadPage(game, "EISK70.MCP", 1);
+    game.enteredAmount = 0;
+    const TransferPage troops{kTroopRows, state.partyTroops.data(), place.troops.data(), kDepotFrame, true};
+    const TransferPage goods{kGoodsRows, state.partyGoods.data(), place.goods.data(), kDepotFrame, true};
+    runTransferPages(game, troops, &goods, "EISK70.MCP",
+                     openedBy == DepotOpener::Castle ? "EISK159.MCP" : "EISK71.MCP");
+    hideMouse(game);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    if (openedBy == DepotOpener::Overworld) {
+        restorePalette(game);
+        applyPalette(game);
+    }
+}
+
+void runReinforceScene(Game& game) {
+    GameState& state = game.state;
+    WorldObject& castle = placeRecord(state, state.currentObject);
+    std::array<uint16_t, kTroopTypeCount> stationTroops{};
+    hideMouse(game);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    loadPage(game, "EISK72.MCP", 1);
+    game.enteredAmount = 0;
+    const TransferPage troops{kTroopRows, state.partyTroops.data(), stationTroops.data(), kDepotFrame, false};
+    runTransferPages(game, troops, nullptr, "EISK72.MCP", nullptr);
+    for (int type = 0; type < kTroopTypeCount; ++type)
+        castle.troops[type] = static_cast<uint16_t>(std::min(kAmountLimit, castle.troops[type] + stationTroops[type]));
+    // The hall reloads its picture and palette.
+    hideMouse(game);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+}

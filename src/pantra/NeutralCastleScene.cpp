@@ -1,4 +1,95 @@
 #include "pantra/NeutralCastleScene.h"
 
-// This scene comes with its own work; until then the call returns at once.
-bool confirmAttack(Game&) { return false; }
+#include <string>
+
+#include "core/SceneKit.h"
+#include "core/World.h"
+#include "pantra/Narration.h"
+#include "pantra/ObjectLocation.h"
+#include "screen/Input.h"
+#include "screen/Pages.h"
+#include "screen/Pictures.h"
+#include "screen/layout/PantraLayout.h"
+#include "text/Font.h"
+
+namespace {
+
+constexpr int kEisAmStiel = 0;
+constexpr int kKaminfeuer = 3;
+constexpr uint16_t kFireWanted = 1000;
+constexpr uint16_t kIceWanted = 800;
+
+void tell(Game& game, int entry) { narrate(game, 3, entry, layout::narration::kTwoSpeakers, Speakers::Two); }
+
+void drawCastleName(Game& game, const layout::Area& where) {
+    const std::string name = objectName(placeRecord(game.state, game.state.currentObject));
+    drawText(game, kScenePage, name.c_str(), where.rect.left, where.rect.top, 255, kTransparent);
+}
+
+// The price of the prince's support, one step a talk: first he listens,
+// then he takes the fire, then the ice.
+void bargainForSupport(Game& game) {
+    GameState& state = game.state;
+    uint8_t& talks = state.quest(Quest::kPrinceTalks);
+    if (talks == 2) {
+        if (state.partyGoods[kEisAmStiel] >= kIceWanted) {
+            state.partyGoods[kEisAmStiel] -= kIceWanted;
+            talks = 3;
+            state.pantraOrderObject = 0;
+            state.pantraOrderDone = 3;
+            state.pantraOrder = 0;
+            tell(game, 37);
+        } else {
+            tell(game, 33);
+        }
+    } else if (talks == 1) {
+        if (state.partyGoods[kKaminfeuer] >= kFireWanted) {
+            state.partyGoods[kKaminfeuer] -= kFireWanted;
+            talks = 2;
+            tell(game, 33);
+        } else {
+            tell(game, 29);
+        }
+    } else if (talks == 0) {
+        tell(game, 29);
+        talks = 1;
+    }
+}
+
+}  // namespace
+
+void visitNeutralPrince(Game& game) {
+    GameState& state = game.state;
+    loadPicture(game, kComposePage, kScenePage, "EISK81A.MCP", 1);
+    applyPalette(game);
+    drawCastleName(game, layout::princeHall::kCastleName);
+    showPage(game, kScenePage);
+    const SceneClick click = waitForAreaClick(game, {layout::princeHall::kTalk}, BackButton::Returns);
+    if (click.back) return;
+    loadPicture(game, kComposePage, kScenePage, "EISK81D.MCP", 0);
+    if (state.pantraOrder == 2) {
+        // The letter: told again at every visit until order 3 comes.
+        tell(game, 6);
+        state.pantraOrderDone = 2;
+        state.pantraOrderObject = 0;
+    } else if (state.pantraOrder == 3) {
+        bargainForSupport(game);
+    }
+}
+
+bool confirmAttack(Game& game) {
+    using namespace layout::attackQuestion;
+    hideMouse(game);
+    savePalette(game);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    loadPicture(game, kComposePage, kScenePage, "EISK85.MCP", 1);
+    applyPalette(game);
+    drawCastleName(game, kCastleName);
+    showPage(game, kScenePage);
+    const bool attack = waitForAreaClick(game, {kAttack, kBack}).on(kAttack);
+    hideMouse(game);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    restorePalette(game);
+    applyPalette(game);
+    return attack;
+}

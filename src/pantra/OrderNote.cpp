@@ -1,4 +1,50 @@
 #include "pantra/OrderNote.h"
 
-// This scene comes with its own work; until then the call returns at once.
-void showOrderNote(Game&) {}
+#include <string>
+
+#include "core/SceneKit.h"
+#include "pantra/ObjectLocation.h"
+#include "screen/Input.h"
+#include "screen/Pages.h"
+#include "screen/Pictures.h"
+#include "screen/layout/PantraLayout.h"
+#include "text/Font.h"
+
+namespace {
+
+constexpr int kCampsForFirstOrder = 8;
+constexpr uint8_t kDancerNoticeShown = 2;
+
+// The location line, black one pixel right and down, then white.
+void drawPlaceLine(Game& game, int object, layout::Point at) {
+    formatObjectLocation(game, object);
+    drawText(game, kScenePage, game.fileNameBuffer(), at.x + 1, at.y + 1, 0, kTransparent);
+    drawText(game, kScenePage, game.fileNameBuffer(), at.x, at.y, 255, kTransparent);
+}
+
+}  // namespace
+
+void showOrderNote(Game& game) {
+    const GameState& state = game.state;
+    hideMouse(game);
+    savePalette(game);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    if (state.quest(Quest::kPantraStage) == 1 && state.campsConquered < kCampsForFirstOrder) {
+        loadPicture(game, kComposePage, kScenePage, "EISA0A.MCP", 1);
+        applyPalette(game);
+    } else {
+        loadPicture(game, kComposePage, kScenePage, "EISA" + std::to_string(state.pantraOrder) + ".MCP", 1);
+        applyPalette(game);
+        if (state.pantraOrder > 0 && state.pantraOrderObject > 0)
+            drawPlaceLine(game, state.pantraOrderObject, layout::orderNote::kOrderPlace);
+        const int dancerTown = state.counters[Counter::kDancerTown];
+        if (dancerTown > 0 && state.quest(Quest::kDancerNotice) == kDancerNoticeShown)
+            drawPlaceLine(game, dancerTown, layout::orderNote::kDancerPlace);
+    }
+    dissolveToScreen(game, kScenePage);
+    waitForClick(game);
+    hideMouse(game);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    restorePalette(game);
+    applyPalette(game);
+}

@@ -1,4 +1,242 @@
 #include "pantra/PantraScene.h"
 
-// This scene comes with its own work; until then the call returns at once.
-void runPantraScene(Game&) {}
+#include <string>
+
+#include "core/SceneKit.h"
+#include "core/World.h"
+#include "dialogues/DialoguePages.h"
+#include "music/Music.h"
+#include "pantra/Narration.h"
+#include "pantra/ObjectLocation.h"
+#include "screen/Blocks.h"
+#include "screen/Input.h"
+#include "screen/Pages.h"
+#include "screen/Pictures.h"
+#include "screen/layout/PantraLayout.h"
+#include "text/Font.h"
+
+namespace {
+
+using namespace layout::court;
+using layout::narration::kCeaseFire;
+using layout::narration::kPantraSpeaks;
+using layout::narration::kTwoSpeakers;
+
+constexpr int kCourtSong = 3;
+constexpr int kOverworldSong = 1;
+constexpr int kCampsForFirstOrder = 8;
+constexpr int32_t kHiringChips = 30000;
+
+constexpr char kComeBack[] = "KOMM ZURUECK WENN DU ERFOLG HATTEST !";
+
+uint8_t& stage(Game& game) { return game.state.quest(Quest::kPantraStage); }
+
+// The court's lines, typed across the foot of the picture on the screen.
+void typeLine(Game& game, int row, const std::string& text) {
+    const layout::Rect& line = kLines[row].rect;
+    typeTextShadowed(game, text.c_str(), line.left, line.right, line.top, 255, kTransparent);
+}
+
+void loadPictureOnly(Game& game, const char* name) { loadPicture(game, kComposePage, kScenePage, name, 0); }
+void loadWithPalette(Game& game, const char* name) {
+    loadPicture(game, kComposePage, kScenePage, name, 1);
+    applyPalette(game);
+}
+
+std::string orderTownName(const Game& game) {
+    return objectName(placeRecord(game.state, game.state.pantraOrderObject));
+}
+
+void showCeaseFire(Game& game) {
+    game.state.quest(Quest::kPrinceTalks) = 4;
+    loadWithPalette(game, "EISK81E1.MCP");
+    dissolveToScreen(game, kScenePage);
+    narrate(game, 4, 0, kCeaseFire, Speakers::One);
+    dissolveToScreen(game, kScenePage);
+    waitForClick(game);
+    loadPictureOnly(game, "EISK81E2.MCP");
+    dissolveToScreen(game, kScenePage);
+    waitForClick(game);
+    game.state.truceState = 1;
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+}
+
+void showReceptionHall(Game& game) {
+    loadPicture(game, kComposePage, kScenePage, "EISK106.MCP", 1);
+    const std::string name = objectName(placeRecord(game.state, game.state.currentObject));
+    drawText(game, kScenePage, name.c_str(), kCastleName.rect.left, kCastleName.rect.top, 255, kTransparent);
+    applyPalette(game);
+    showPage(game, kScenePage);
+}
+
+// Three right answers, then the reward: the answers end the visit silently
+// otherwise, and the party may try again.
+void hireParty(Game& game) {
+    loadPictureOnly(game, "EISK110.MCP");
+    if (askDialogueChoice(game, 0) != 4) return;
+    if (askDialogueChoice(game, 1) != 3) return;
+    const int third = askDialogueChoice(game, 2);
+    if (third != 2 && third != 4) return;
+    loadPictureOnly(game, "EISK104.MCP");
+    narrate(game, 3, 0, kPantraSpeaks, Speakers::One);
+    GameState& state = game.state;
+    state.chips += kHiringChips;
+    for (int type = 0; type < 5; ++type) state.partyTroops[type] = static_cast<uint16_t>(10 * (type + 1));
+    loadPictureOnly(game, "EISK101.MCP");
+    dissolveToScreen(game, kScenePage);
+    typeLine(game, 1, "ICH GEBE DIR 30000 CHIPS");
+    typeLine(game, 2, "UND EINE KLEINE ABER SCHLAGKRAEFTIGE TRUPPE");
+    typeLine(game, 3, kComeBack);
+    stage(game) = 1;
+    state.known(Known::kHired) = 1;
+    waitForClick(game);
+}
+
+void giveFirstOrder(Game& game) {
+    GameState& state = game.state;
+    loadPictureOnly(game, "EISK104.MCP");
+    narrate(game, 3, 2, kPantraSpeaks, Speakers::One);
+    loadPictureOnly(game, "EISK101.MCP");
+    dissolveToScreen(game, kScenePage);
+    state.pantraOrderObject = pickRandomObjectOfKind(game, Kind::kTownFirst);
+    typeLine(game, 1, "LASTRA LEBT IN ....");
+    typeLine(game, 2, orderTownName(game));
+    typeLine(game, 3, kComeBack);
+    state.pantraOrder = 1;
+    waitForClick(game);
+    state.gamePhase = 2;
+}
+
+void giveLetterOrder(Game& game) {
+    GameState& state = game.state;
+    loadPictureOnly(game, "EISK104.MCP");
+    narrate(game, 3, 3, kPantraSpeaks, Speakers::One);
+    loadPictureOnly(game, "EISK101.MCP");
+    dissolveToScreen(game, kScenePage);
+    typeLine(game, 0, "NUN HIER IST DAS SCHREIBEN");
+    typeLine(game, 1, "SUCHE EINEN NEUTRALEN EISPRINZEN AUF");
+    typeLine(game, 2, "DER AUCH BEREIT IST UNS ZU HELFEN");
+    typeLine(game, 3, kComeBack);
+    state.pantraOrder = 2;
+    waitForClick(game);
+    state.known(Known::kSecondOrder) = 1;
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    loadWithPalette(game, "EISK81C.MCP");
+    dissolveToScreen(game, kScenePage);
+    waitForClick(game);
+}
+
+void giveSupportOrder(Game& game) {
+    loadPictureOnly(game, "EISK110B.MCP");
+    narrate(game, 3, 18, kTwoSpeakers, Speakers::Two);
+    loadPictureOnly(game, "EISK101.MCP");
+    dissolveToScreen(game, kScenePage);
+    typeLine(game, 1, "SUCHE DEN NEUTRALEN EISPRINZEN AUF");
+    typeLine(game, 2, "SAG IHM ICH BIN DABEI HA HA");
+    typeLine(game, 3, kComeBack);
+    game.state.pantraOrder = 3;
+    waitForClick(game);
+}
+
+void giveRespectOrder(Game& game) {
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    loadWithPalette(game, "EISK81E3.MCP");
+    narrate(game, 4, 2, kTwoSpeakers, Speakers::Two);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    loadWithPalette(game, "EISK110B.MCP");
+    narrate(game, 3, 41, kTwoSpeakers, Speakers::Two);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    loadWithPalette(game, "EISK101.MCP");
+    dissolveToScreen(game, kScenePage);
+    typeLine(game, 2, "LEHRE DEM <NEUTRALEN> RESPEKT");
+    typeLine(game, 3, kComeBack);
+    game.state.pantraOrder = 4;
+    waitForClick(game);
+    loadPictureOnly(game, "EISK110C.MCP");
+    dissolveToScreen(game, kScenePage);
+    typeLine(game, 3, "BEVOR ICHS VERGESSE - DIE VOLLMACHT !");
+    waitForClick(game);
+}
+
+// Orders 5 and 6 come after the rescue, in the cleaning lady's picture.
+void giveLateOrder(Game& game) {
+    GameState& state = game.state;
+    if (state.pantraOrderDone != 0) {
+        ++stage(game);
+        state.pantraOrderDone = 0;
+    }
+    const bool newspaper = stage(game) == 5;
+    if (!newspaper && stage(game) != 6) return;
+    loadWithPalette(game, "EISK111.MCP");
+    narrate(game, 4, newspaper ? 10 : 37, kTwoSpeakers, Speakers::Two);
+    copyBlock(game, kScenePage, kCleaningLady.rect.left, kCleaningLady.rect.top, kCleaningLady.rect.width(),
+              kCleaningLady.rect.height(), kScenePage, kFirstSpeaker.rect.left, kFirstSpeaker.rect.top);
+    dissolveToScreen(game, kScenePage);
+    // Order 6 names the town of order 5 again.
+    if (newspaper) state.pantraOrderObject = pickRandomObjectOfKind(game, Kind::kTownFirst);
+    typeLine(game, 1, newspaper ? "DIE ZEITUNGSFRAU LEBT IN ...." : "DIE SALANDARSTELLERIN LEBT IN ....");
+    typeLine(game, 2, orderTownName(game));
+    typeLine(game, 3, newspaper ? kComeBack : "KOMM ZURUECK WENN DU DIE MASKE HAST !");
+    state.pantraOrder = newspaper ? 5 : 6;
+    waitForClick(game);
+}
+
+void refuse(Game& game, const char* first, const char* second) {
+    typeLine(game, 2, first);
+    typeLine(game, 3, second);
+    waitForClick(game);
+}
+
+// The visit from the reception on: a refusal, the hiring, or the next order.
+void receiveParty(Game& game) {
+    GameState& state = game.state;
+    if (state.quest(Quest::kPrinceTalks) == 3) showCeaseFire(game);
+    showReceptionHall(game);
+    if (stage(game) == 1 && state.campsConquered < kCampsForFirstOrder)
+        return refuse(game, "DU SOLLTEST ZUERST DEINE LOYALITAET", "BEWEISEN - DANN KOMM WIEDER !");
+    if (state.pantraOrderDone == 0 && state.pantraOrder > 0)
+        return refuse(game, "DU SOLLTEST ZUERST DEINEN AUFTRAG", "ERLEDIGEN - DANN KOMM WIEDER !");
+    if (state.quest(Quest::kRescue) > 1) {
+        typeLine(game, 3, "MOMENT - DIE PUTZFRAU EMPFAENGT DICH GLEICH");
+        waitForClick(game);
+        return giveLateOrder(game);
+    }
+    typeLine(game, 3, "MOMENT - PANTRA EMPFAENGT DICH GLEICH");
+    waitForClick(game);
+    if (stage(game) == 0) return hireParty(game);
+
+    if (state.pantraOrderDone != 0) {
+        ++stage(game);
+        state.pantraOrderDone = 0;
+    }
+    switch (stage(game)) {
+    case 1: return giveFirstOrder(game);
+    case 2: return giveLetterOrder(game);
+    case 3: return giveSupportOrder(game);
+    case 4: return giveRespectOrder(game);
+    default: return giveLateOrder(game);
+    }
+}
+
+}  // namespace
+
+void runPantraScene(Game& game) {
+    GameState& state = game.state;
+    hideMouse(game);
+    savePalette(game);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    playSong(game, kCourtSong);
+    state.known(Known::kCastleVisited) = 1;
+    if (state.quest(Quest::kRescue) == 1) {
+        // Just rescued: Pantra gives the next order at once.
+        state.quest(Quest::kRescue) = 2;
+        giveLateOrder(game);
+    } else {
+        receiveParty(game);
+    }
+    hideMouse(game);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    restorePalette(game);
+    applyPalette(game);
+    playSong(game, kOverworldSong);
+}

@@ -1,3 +1,188 @@
 #include "pantra/TownHouseScene.h"
 
-void runTownHouseScene(Game&) {}
+#include <initializer_list>
+
+#include "core/SceneKit.h"
+#include "core/World.h"
+#include "dialogues/DialoguePages.h"
+#include "pantra/Narration.h"
+#include "screen/Blocks.h"
+#include "screen/Input.h"
+#include "screen/Pages.h"
+#include "screen/Pictures.h"
+#include "screen/layout/PantraLayout.h"
+#include "text/Font.h"
+#include "text/MessageBox.h"
+
+namespace {
+
+using layout::narration::kTwoSpeakers;
+
+constexpr uint8_t kRuinTile = 23;
+// Enough draws to find another town whenever one exists (each draw finds
+// one with a chance of a half or more); the scan after them only keeps a
+// damaged table from looping.
+constexpr int kDancerTownDraws = 1000;
+
+void loadPictureOnly(Game& game, const char* name) { loadPicture(game, kComposePage, kScenePage, name, 0); }
+void loadWithPalette(Game& game, const char* name) {
+    loadPicture(game, kComposePage, kScenePage, name, 1);
+    applyPalette(game);
+}
+
+void tell(Game& game, int fileNo, int entry) { narrate(game, fileNo, entry, kTwoSpeakers, Speakers::Two); }
+
+// Asks the question until one of the answers that mean something is given.
+int askUntil(Game& game, int question, std::initializer_list<int> meaningful) {
+    for (;;) {
+        const int answer = askDialogueChoice(game, question);
+        for (int accepted : meaningful)
+            if (answer == accepted) return answer;
+    }
+}
+
+void findLastra(Game& game) {
+    GameState& state = game.state;
+    loadWithPalette(game, "EISK120.MCP");
+    if (askUntil(game, 3, {2, 3, 5}) != 2) return;
+    if (askUntil(game, 4, {2, 5}) != 2) return;
+    const layout::Rect& top = layout::lastraWarning::kPicture.rect;
+    copyBlock(game, kScenePage, top.left, top.top, top.width(), top.height(), kScreenPage, top.left, top.top);
+    typeText(game, "GEHE SOFORT ZURUECK ZU PANTRA", kCentred, layout::lastraWarning::kLines[0].rect.top, 255,
+             kTransparent);
+    typeText(game, "SIE IST IN AEUSSERSTER GEFAHR !", kCentred, layout::lastraWarning::kLines[1].rect.top, 255,
+             kTransparent);
+    waitForClick(game);
+    state.pantraOrderDone = 1;
+    state.pantraOrder = 0;
+    state.pantraOrderObject = 0;
+    state.gamePhase = 3;
+}
+
+void findNewspaperWoman(Game& game) {
+    GameState& state = game.state;
+    loadWithPalette(game, "EISK122.MCP");
+    tell(game, 4, 28);
+    // Her second picture keeps the first one's colours.
+    loadPicture(game, kComposePage, kScenePage, "EISK123.MCP", 1);
+    tell(game, 4, 30);
+    state.pantraOrderDone = 5;
+    state.pantraOrder = 0;  // the town stays named: order 6 sends the party back there
+}
+
+bool anotherTownOfKind1(const GameState& state, int town) {
+    for (int object = 1; object < kObjectCount; ++object)
+        if (object != town && state.objectTable[object].kind == Kind::kTownFirst) return true;
+    return false;
+}
+
+// A town of kind 1 other than the actress's; 0 when the world has none.
+int16_t drawDancerTown(Game& game, int actressTown) {
+    if (!anotherTownOfKind1(game.state, actressTown)) return 0;
+    for (int draw = 0; draw < kDancerTownDraws; ++draw) {
+        const int16_t town = pickRandomObjectOfKind(game, Kind::kTownFirst);
+        if (town != actressTown) return town;
+    }
+    for (int16_t object = 1; object < kObjectCount; ++object)
+        if (object != actressTown && game.state.objectTable[object].kind == Kind::kTownFirst) return object;
+    return 0;
+}
+
+void meetActress(Game& game) {
+    GameState& state = game.state;
+    loadWithPalette(game, "EISK123.MCP");
+    tell(game, 5, 0);
+    state.quest(Quest::kDisguise) = 1;
+    const int town = state.currentObject;
+    state.counters[Counter::kActressTown] = static_cast<int16_t>(town);
+    state.counters[Counter::kDancerTown] = drawDancerTown(game, town);
+    // Without a second town there is nobody to announce: the errand stops here.
+    if (state.counters[Counter::kDancerTown] != 0) state.quest(Quest::kDancerNotice) = 1;
+}
+
+// The mask ends the errands: Pantra's castle is left in ruins.
+void removePantraCastle(GameState& state) {
+    const int16_t castle = findObjectOfKind(state, Kind::kPantraCastle);
+    if (castle == 0) return;
+    WorldObject& record = state.objectTable[castle];
+    record.kind = Kind::kEmpty;
+    const Cell cell = keyToCell(record.cellKey);
+    for (int dx = 0; dx < 3; ++dx) {
+        if (!insideMap(cell.x + dx, cell.y)) continue;
+        state.objectMap[cellIndex(cell.x + dx, cell.y)] = dx < 2 ? (kRuinTile | kExploredBit) : kExploredBit;
+    }
+}
+
+void visitActress(Game& game) {
+    GameState& state = game.state;
+    const uint8_t disguise = state.quest(Quest::kDisguise);
+    if (disguise == 1) {
+        loadWithPalette(game, "EISK123.MCP");
+        tell(game, 5, 23);
+    } else if (disguise == 2) {
+        loadWithPalette(game, "EISK123.MCP");
+        tell(game, 5, 18);
+        state.quest(Quest::kDisguise) = 3;
+        state.counters[Counter::kActressTown] = 0;
+        state.pantraOrderDone = 6;
+        state.pantraOrder = 0;
+        state.pantraOrderObject = 0;
+        loadPictureOnly(game, "EISK121.MCP");
+        showPage(game, kScenePage);
+        state.known(Known::kMaskHandedOver) = 1;
+        removePantraCastle(state);
+        state.quest(Quest::kEventChain) = 1;
+        state.stepCounter = 0;
+        waitForClick(game);
+    }
+}
+
+void visitDancer(Game& game) {
+    GameState& state = game.state;
+    loadWithPalette(game, "EISK125.MCP");
+    tell(game, 5, 12);
+    loadPictureOnly(game, "EISK126.MCP");
+    if (askUntil(game, 5, {2, 3}) != 2) return;
+    loadPictureOnly(game, "EISK125.MCP");
+    tell(game, 5, 16);
+    loadPictureOnly(game, "EISK124.MCP");
+    showPage(game, kScenePage);
+    waitForClick(game);
+    state.quest(Quest::kDisguise) = 2;
+    state.counters[Counter::kDancerTown] = 0;
+}
+
+enum class House { Actress, Dancer, OrderTown };
+
+void visit(Game& game, House house) {
+    GameState& state = game.state;
+    hideMouse(game);
+    savePalette(game);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    switch (house) {
+    case House::Actress: visitActress(game); break;
+    case House::Dancer: visitDancer(game); break;
+    case House::OrderTown:
+        if (state.pantraOrder == 1) findLastra(game);
+        else if (state.pantraOrder == 5) findNewspaperWoman(game);
+        else if (state.pantraOrder == 6 && state.quest(Quest::kDisguise) == 0) meetActress(game);
+        break;
+    }
+    hideMouse(game);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    restorePalette(game);
+    applyPalette(game);
+}
+
+}  // namespace
+
+void runTownHouseScene(Game& game) {
+    const GameState& state = game.state;
+    const int town = state.currentObject;
+    // A cleared errand town is 0, which no town is.
+    if (town != 0 && town == state.counters[Counter::kActressTown]) return visit(game, House::Actress);
+    if (town != 0 && town == state.counters[Counter::kDancerTown]) return visit(game, House::Dancer);
+    if (state.pantraOrder == 0 || town != state.pantraOrderObject)
+        return showMessage(game, Message::kNobodyHome, MessageBoxPicture::kTown);
+    visit(game, House::OrderTown);
+}

@@ -1,4 +1,11 @@
 #include "party/ClosedPlace.h"
 
-// This scene comes with its own work; until then the call returns at once.
-void showClosedPlace(Game&, ClosedPlace) {}
+#include "core/SceneKit.h"
+#include "screen/Pages.h"
+
+void showClosedPlace(Game& game, ClosedPlace place) {
+    enterScenePicture(game, place == ClosedPlace::Town ? "EISK15.MCP" : "EISK65.MCP");
+    showPage(game, kScenePage);
+    waitForSceneClick(game, {});
+    leaveScenePicture(game);
+}

@@ -1,3 +1,25 @@
 #include "party/LootDisplay.h"
 
-void showAndTakeLoot(Game&) {}
+#include <algorithm>
+
+#include "party/GoodsColumns.h"
+#include "screen/Input.h"
+#include "screen/Pages.h"
+#include "screen/Pictures.h"
+
+// The caller waits and leaves; the beaten place keeps its stock, and what
+// does not fit below the limit is lost.
+void showAndTakeLoot(Game& game) {
+    GameState& state = game.state;
+    if (state.currentObject >= kObjectCount) return;
+    const WorldObject& place = state.objectTable[state.currentObject];
+    hideMouse(game);
+    wipeToColour(game, 0, 0);
+    loadPicture(game, kComposePage, kScenePage, "EISK3A.MCP", 1);
+    applyPalette(game);
+    copyPage(game, kScenePage, kComposePage);
+    drawGoodsColumns(game, kComposePage, place.goods);
+    for (int n = 0; n < kGoodsCount; ++n)
+        state.partyGoods[n] = static_cast<uint16_t>(std::min(kAmountLimit, state.partyGoods[n] + place.goods[n]));
+    showPage(game, kComposePage);
+}

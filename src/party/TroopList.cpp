@@ -1,4 +1,19 @@
 #include "party/TroopList.h"
 
-// This scene comes with its own work; until then the call returns at once.
-void showTroopList(Game&) {}
+#include "core/SceneKit.h"
+#include "screen/Input.h"
+#include "screen/Pages.h"
+#include "screen/layout/PartyLayout.h"
+
+// The list closes on any click; no cursor is shown over it.
+void showTroopList(Game& game) {
+    enterScenePicture(game, "EISK12.MCP");
+    copyPage(game, kScenePage, kComposePage);
+    for (int type = 0; type < static_cast<int>(layout::troopList::kTroops.size()); ++type) {
+        const layout::Rect& place = layout::troopList::kTroops[type].rect;
+        drawShadowedNumber(game, kComposePage, game.state.partyTroops[type], {place.left, place.top});
+    }
+    showPage(game, kComposePage);
+    waitForClick(game);
+    leaveScenePicture(game);
+}

@@ -46,18 +46,26 @@ const std::vector<OptionEntry>& optionTable() {
          [](Options& o, const std::string& v) { o.seed = static_cast<uint32_t>(parseNumber("--seed", v, 0, UINT32_MAX)); }},
         {"--no-music", nullptr, "play without the FM driver",
          [](Options& o, const std::string&) { o.music = false; }},
+        {"--music", nullptr, "play with music (the default)", [](Options& o, const std::string&) { o.music = true; }},
+        {"--volume", "N", "music volume in per cent, 0 to 100 (default 100)",
+         [](Options& o, const std::string& v) { o.volume = static_cast<int>(parseNumber("--volume", v, 0, 100)); }},
         {"--pass-rate", "N", "overworld passes per second (default " + std::to_string(kDefaultPassRate) + ")",
          [](Options& o, const std::string& v) {
              o.passRate = static_cast<int>(parseNumber("--pass-rate", v, 1, kFastestPassRate));
          }},
-        {"--fullscreen", nullptr, "fill the screen",
+        {"--fullscreen", nullptr, "fill the screen (Alt+Enter or F11 switches while playing)",
          [](Options& o, const std::string&) { o.fullscreen = true; }},
+        {"--windowed", nullptr, "play in a window", [](Options& o, const std::string&) { o.fullscreen = false; }},
         {"--scale", "N", "window of N times 320 x 200 (default: the largest that fits)",
          [](Options& o, const std::string& v) { o.scale = static_cast<int>(parseNumber("--scale", v, 1, kLargestScale)); }},
         {"--aspect", nullptr, "stretch the picture to 4:3 as a monitor of its time did (default)",
          [](Options& o, const std::string&) { o.aspect = true; }},
         {"--no-aspect", nullptr, "square pixels",
          [](Options& o, const std::string&) { o.aspect = false; }},
+        {"--capture-mouse", nullptr, "keep the mouse inside the window",
+         [](Options& o, const std::string&) { o.captureMouse = true; }},
+        {"--free-mouse", nullptr, "let the mouse leave the window (the default)",
+         [](Options& o, const std::string&) { o.captureMouse = false; }},
         {"--show-hotspots", nullptr, "outline the click areas of every screen",
          [](Options& o, const std::string&) { o.showHotspots = true; }},
         {"--help", nullptr, "show this help", [](Options& o, const std::string&) { o.help = true; }},
@@ -79,6 +87,14 @@ fs::path defaultSavesDir(const char* xdgDataHome, const char* home) {
     if (xdgDataHome && *xdgDataHome) return fs::path(xdgDataHome) / "frostmark";
     return fs::path(home && *home ? home : ".") / ".local" / "share" / "frostmark";
 }
+
+fs::path defaultConfigFile(const char* xdgConfigHome, const char* home) {
+    const fs::path base = xdgConfigHome && *xdgConfigHome ? fs::path(xdgConfigHome)
+                                                          : fs::path(home && *home ? home : ".") / ".config";
+    return base / "frostmark" / "frostmark.ini";
+}
+
+fs::path screenshotDir(const fs::path& savesDir) { return savesDir / "screenshots"; }
 
 Options parseCommandLine(const std::vector<std::string>& arguments, const DefaultDirectories& defaults) {
     Options options;
@@ -111,7 +127,7 @@ Options parseCommandLine(const std::vector<std::string>& arguments, const Defaul
     return options;
 }
 
-std::string helpText() {
+std::string helpText(const Options& options, const DefaultDirectories& defaults) {
     std::string text = "Usage: frostmark [options]\n\nOptions:\n";
     for (const OptionEntry& entry : optionTable()) {
         std::string left = std::string("  ") + entry.name + (entry.argument ? std::string(" ") + entry.argument : "");
@@ -122,5 +138,85 @@ std::string helpText() {
         "\nScript lines: click X Y, rclick X Y, bclick X Y, hold X Y N, move X Y,\n"
         "key K (a character, Enter, Esc, Backspace, Delete, Space or #N), type TEXT,\n"
         "wait MS, shot FILE, quit. X and Y are pixels of the 320 x 200 screen.\n";
+    text += "\nFolders:\n  data         " + options.dataDir.string() + "\n  saved games  " + options.savesDir.string() +
+            "\n  screenshots  " + screenshotDir(options.savesDir).string() + "\n  settings     " +
+            defaults.configFile.string() + " (the command line wins over it)\n";
+    text +=
+        "\nControls:\n"
+        "  left button        choose, walk with the arrows of the overworld\n"
+        "  right button, Esc  back where a screen offers it\n"
+        "  arrow keys         walk on the overworld, one cell a press\n"
+        "  Alt+Enter, F11     fullscreen on and off\n"
+        "  F12                screenshot into the screenshots folder\n";
+    return text;
+}
+
+namespace {
+
+struct ConfigKey {
+    const char* key;
+    const char* yes;  // the switch for "yes"; nullptr for a key with a value
+    const char* no;
+    std::string defaultValue;
+    const char* help;
+};
+
+const std::vector<ConfigKey>& configKeys() {
+    static const std::vector<ConfigKey> keys = {
+        {"data", nullptr, nullptr, "", "the folder of the data set (empty: the built or installed one)"},
+        {"saves", nullptr, nullptr, "", "the folder of saved games (empty: $XDG_DATA_HOME/frostmark)"},
+        {"scale", nullptr, nullptr, "0", "window of N times 320 x 200; 0 for the largest that fits"},
+        {"fullscreen", "--fullscreen", "--windowed", "no", "fill the screen"},
+        {"aspect", "--aspect", "--no-aspect", "yes", "the 4:3 picture of the time; no for square pixels"},
+        {"music", "--music", "--no-music", "yes", "play the music"},
+        {"volume", nullptr, nullptr, "100", "music volume in per cent"},
+        {"capture-mouse", "--capture-mouse", "--free-mouse", "no", "keep the mouse inside the window"},
+        {"pass-rate", nullptr, nullptr, std::to_string(kDefaultPassRate), "overworld passes per second"},
+    };
+    return keys;
+}
+
+std::string trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> configArguments(const std::string& text) {
+    std::vector<std::string> arguments;
+    int lineNumber = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = trimmed(text.substr(start, end - start));
+        start = end + 1;
+        ++lineNumber;
+        if (line.empty() || line[0] == '#' || line[0] == ';') continue;
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos) throw ConfigError{lineNumber, "wants key = value, not '" + line + "'"};
+        const std::string key = trimmed(line.substr(0, equals));
+        const std::string value = trimmed(line.substr(equals + 1));
+        const auto& keys = configKeys();
+        const auto entry = std::find_if(keys.begin(), keys.end(), [&](const ConfigKey& k) { return key == k.key; });
+        if (entry == keys.end()) throw ConfigError{lineNumber, "unknown key '" + key + "'"};
+        if (entry->yes) {
+            if (value != "yes" && value != "no") throw ConfigError{lineNumber, key + " wants yes or no"};
+            arguments.push_back(value == "yes" ? entry->yes : entry->no);
+        } else if (!value.empty()) {
+            arguments.push_back(std::string("--") + key + "=" + value);
+        }
+    }
+    return arguments;
+}
+
+std::string defaultConfigText() {
+    std::string text =
+        "# Frostmark settings. Each key is an option of the command line without\n"
+        "# its dashes (frostmark --help lists them); switches take yes or no.\n"
+        "# The command line wins over this file. Remove the # to set a key.\n\n";
+    for (const ConfigKey& key : configKeys())
+        text += "# " + std::string(key.help) + "\n# " + key.key + " = " + key.defaultValue + "\n\n";
     return text;
 }

@@ -21,6 +21,8 @@ struct Options {
     int scale = 0;          // 0: the largest that fits the display
     bool aspect = true;     // show the 320 x 200 screen at 4:3, as on a monitor of its time
     bool showHotspots = false;
+    int volume = 100;       // per cent of the music's full level
+    bool captureMouse = false;  // keep the mouse inside the window
     bool help = false;
     bool version = false;
 };
@@ -30,10 +32,11 @@ struct CommandLineError {
     std::string message;
 };
 
-// The directories the options start from.
+// The directories the options start from, and the settings file.
 struct DefaultDirectories {
     std::filesystem::path dataDir;
     std::filesystem::path savesDir;
+    std::filesystem::path configFile;
 };
 
 // The built data set beside the executable when there is one, else the
@@ -43,6 +46,27 @@ std::filesystem::path defaultDataDir(const std::filesystem::path& executableDir,
 // $XDG_DATA_HOME/frostmark, else ~/.local/share/frostmark; either may be null.
 std::filesystem::path defaultSavesDir(const char* xdgDataHome, const char* home);
 
+// $XDG_CONFIG_HOME/frostmark/frostmark.ini, else ~/.config/frostmark/frostmark.ini.
+std::filesystem::path defaultConfigFile(const char* xdgConfigHome, const char* home);
+
+// Screenshots (F12) go into a folder beside the saved games.
+std::filesystem::path screenshotDir(const std::filesystem::path& savesDir);
+
 // arguments without the program's name; throws CommandLineError.
 Options parseCommandLine(const std::vector<std::string>& arguments, const DefaultDirectories& defaults);
-std::string helpText();
+
+// The options, the folders in use and the controls.
+std::string helpText(const Options& options, const DefaultDirectories& defaults);
+
+// The settings file: one "key = value" a line, the keys being the options
+// without their dashes; yes/no for the switches. Read only when the game is
+// played in a window; the command line wins over it.
+struct ConfigError {
+    int line;  // counted from 1
+    std::string message;
+};
+// The options the file stands for, to be put before the command line's
+// (throws ConfigError).
+std::vector<std::string> configArguments(const std::string& text);
+// What a new settings file holds: every key, commented out, with its default.
+std::string defaultConfigText();

@@ -68,6 +68,8 @@ public:
     // Keyboard: bytes, extended keys as 0 followed by the scan code.
     virtual bool keyWaiting() = 0;
     virtual int readKey() = 0;  // blocks until a key is there
+    virtual void discardKeys() = 0;  // drops the keys waiting now, without reading input
+    virtual bool keyBuffered() = 0;  // a key waits now; looks without reading the input
 
     // Time.
     virtual void delayMs(int ms) = 0;

@@ -68,6 +68,7 @@ public:
     LeftPressReading takeLeftPresses();
     bool keyWaiting() const { return !keys_.empty(); }
     int takeKey();  // -1 when none waits
+    void discardKeys() { keys_.clear(); }
 
     // Every line has begun, every press has been seen and every key taken:
     // what is left is at most buttons up and time passing.

@@ -70,3 +70,7 @@ int readKey(Game& game) { return game.platform.readKey(); }
 void flushKeyboard(Game& game) {
     while (keyWaiting(game)) readKey(game);
 }
+
+void dropTypedKeys(Game& game) { game.platform.discardKeys(); }
+
+bool keyAlreadyTyped(Game& game) { return game.platform.keyBuffered(); }

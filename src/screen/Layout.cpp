@@ -43,6 +43,7 @@ std::vector<PictureLayout> buildRegistry() {
         on("EISK6.MCP", townSquare::kAreas),
         on("EISK8.MCP", shop::kAreas),
         on("EISK9.MCP", recruiting::kAreas),
+        on("EISK9A.MCP", paymentIcons::kAreas),
         on("EISK30.MCP", costumeSheet::kAreas),
         on("EISK31.MCP", raidCostumes::kAreas),
         on("EISK32.MCP", raidDisguise::kAreas),

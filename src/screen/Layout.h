@@ -103,6 +103,18 @@ constexpr Rect keypadKey(const Keypad& keypad, int key) {
                  keypad.top + kKeypadKeySize * (key / kKeypadColumns), kKeypadKeySize, kKeypadKeySize);
 }
 
+// A strip that rises out of a row of the picture below it: each frame it
+// grows by `step` rows (up to the strip's height) and moves up by as many,
+// while its top is below `aboveRow`. The strip is cut from page 1.
+struct Rise {
+    const Area* strip;
+    int16_t x;         // its left edge on the screen
+    int16_t fromRow;   // the row of its first frame
+    int16_t aboveRow;  // its last frame has its top one row below this
+    int8_t step = 1;
+    int8_t background = 2;  // the page it rises over
+};
+
 // One picture's areas for the art generator, the outlines and the tests.
 struct PictureLayout {
     const char* picture;

@@ -1,4 +1,11 @@
 #include "story/SalanCastle.h"
 
-// This scene comes with its own work; until then the call returns at once.
-void showRefusalPicture(Game&, Refusal) {}
+#include "core/SceneKit.h"
+#include "screen/Pages.h"
+
+void showRefusalPicture(Game& game, Refusal which) {
+    enterScenePicture(game, which == Refusal::LockClosed ? "EISK161.MCP" : "EISK158.MCP");
+    dissolveToScreen(game, kScenePage);
+    waitForSceneClick(game, {});
+    leaveScenePicture(game);
+}

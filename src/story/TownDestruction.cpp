@@ -1,4 +1,56 @@
 #include "story/TownDestruction.h"
 
-// This scene comes with its own work; until then the call returns at once.
-void runTownDestruction(Game&, int) {}
+#include "core/SceneKit.h"
+#include "music/Music.h"
+#include "screen/Pages.h"
+#include "screen/Pictures.h"
+#include "story/ObjectReplacement.h"
+
+namespace {
+
+constexpr int kFlashes = 5;       // towns a raid can take
+constexpr uint8_t kRuinTile = 27;  // what is left where a town stood
+constexpr int kLastRound = 3;
+
+void show(Game& game, const char* name, int withPalette = 0) {
+    loadPicture(game, kComposePage, kScenePage, name, withPalette);
+    if (withPalette) applyPalette(game);
+    showPage(game, kScenePage);
+}
+
+void showAndWait(Game& game, const char* name, int withPalette = 0) {
+    show(game, name, withPalette);
+    waitForSceneClick(game, {});
+}
+
+}  // namespace
+
+void runTownDestruction(Game& game, int townKind) {
+    GameState& state = game.state;
+    enterScenePicture(game, "EISK130.MCP");
+    dissolveToScreen(game, kScenePage);
+    pauseMs(game, 1000);
+    showAndWait(game, "EISK130C.MCP");
+
+    for (int flash = 0; flash < kFlashes; ++flash) {
+        show(game, "EISK130A.MCP");
+        show(game, "EISK130B.MCP");
+        show(game, "EISK130.MCP");
+        replaceFirstObjectOfKind(state, static_cast<uint8_t>(townKind), Kind::kEmpty, kRuinTile);
+    }
+    showAndWait(game, "EISK130D.MCP");
+
+    uint8_t& rounds = state.quest(Quest::kEventRounds);
+    ++rounds;
+    if (rounds >= kLastRound) {
+        state.quest(Quest::kEventChain) = 4;  // the time machine is done
+        wipeToColour(game, 0, kSceneWipeDelayMs);
+        showAndWait(game, "EISK130E.MCP", 1);
+        showAndWait(game, "EISK130H.MCP");
+        showAndWait(game, "EISK130F.MCP");
+        showAndWait(game, "EISK130G.MCP");
+    } else {
+        state.quest(Quest::kEventChain) = 1;  // and again after the next steps
+    }
+    leaveScenePicture(game);
+}

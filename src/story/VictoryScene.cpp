@@ -1,4 +1,73 @@
 #include "story/VictoryScene.h"
 
-// This scene comes with its own work; until then the call returns at once.
-void playVictoryScene(Game&) {}
+#include "core/SceneKit.h"
+#include "music/Music.h"
+#include "screen/Pages.h"
+#include "screen/Pictures.h"
+#include "screen/layout/StoryLayout.h"
+#include "story/RiseReveal.h"
+
+namespace {
+
+// A picture of the celebration and how long it stays; 0 waits for a click.
+struct Moment {
+    const char* picture;
+    int ms;
+};
+constexpr Moment kCelebration[] = {
+    {"EISK170A.MCP", 800},  {"EISK170B.MCP", 800},  {"EISK170C.MCP", 0},    {"EISK170D.MCP", 1000},
+    {"EISK170E.MCP", 2500}, {"EISK170F.MCP", 2500}, {"EISK170G.MCP", 2500}, {"EISK170H.MCP", 600},
+    {"EISK170I.MCP", 600},  {"EISK170J.MCP", 2500}, {"EISK170K.MCP", 1500}, {"EISK170L.MCP", 600},
+    {"EISK171.MCP", 600},
+};
+
+void load(Game& game, int page, const char* name, int withPalette = 0) {
+    loadPicture(game, kComposePage, page, name, withPalette);
+    if (withPalette) applyPalette(game);
+}
+
+// One showing from the first picture to the farewell; true when its last
+// click was made with the right button alone.
+bool playOnce(Game& game) {
+    fadeOut(game, 8);
+    clearPage(game, 0, kScreenPage);
+    load(game, kScenePage, "EISK170.MCP", 1);
+    dissolveToScreen(game, kScenePage);
+    pauseMs(game, 800);
+    for (const Moment& moment : kCelebration) {
+        load(game, kScenePage, moment.picture);
+        dissolveToScreen(game, kScenePage);
+        if (moment.ms == 0)
+            waitForSceneClick(game, {});
+        else
+            pauseMs(game, moment.ms);
+    }
+
+    fadeOut(game, 8);
+    clearPage(game, 0, kScreenPage);
+    load(game, kTerrainPage, "EISK175.MCP", 1);
+    load(game, kFramePage, "EISK177.MCP");
+    dissolveToScreen(game, kTerrainPage);
+    riseReveal(game, layout::victoryStrip::kFirstRise);
+    waitForSceneClick(game, {});
+
+    load(game, kFramePage, "EISK178.MCP");
+    dissolveToScreen(game, kTerrainPage);
+    riseReveal(game, layout::victoryStrip::kSecondRise);
+    waitForSceneClick(game, {});
+
+    load(game, kFramePage, "EISK176.MCP");
+    dissolveToScreen(game, kFramePage);
+    waitForSceneClick(game, {});
+    load(game, kFramePage, "EISK179.MCP");
+    dissolveToScreen(game, kFramePage);
+    return waitForSceneClick(game, {}).back;
+}
+
+}  // namespace
+
+// A right click on the last picture plays it all again.
+void playVictoryScene(Game& game) {
+    while (playOnce(game)) {
+    }
+}

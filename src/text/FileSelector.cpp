@@ -13,14 +13,10 @@
 namespace {
 
 constexpr char kEmptySlot[] = ">";
-constexpr int kNameRowsTop = 32;
-constexpr int kRowStep = 11;
 constexpr int kLastSelectable = kLastFirstShown + kFileRowsShown - 1;  // 17
 
 using namespace layout::fileSelector;
 
-constexpr int kEditorRightX = 220;
-constexpr int kEditorRow = 166;
 constexpr int kNameLength = 8;
 
 constexpr int kKeyBackspace = 8;
@@ -56,16 +52,16 @@ struct Panel {
 
 void drawPanel(Game& game, const FileList& files, const Panel& panel) {
     copyPage(game, kScenePage, kComposePage);
-    drawNumber(game, kComposePage, panel.selected + 1, kChosenNumber.rect.left, kChosenNumber.rect.top, 42,
+    drawNumber(game, kComposePage, panel.selected + 1, kChosenNumber.rect.left, kChosenNumber.rect.top, kChosenColour,
                kTransparent);
     for (int row = 0; row < kFileRowsShown; ++row) {
         const int entry = panel.firstShown + row;
-        const int colour = entry == panel.selected ? 31 : 0;
-        drawText(game, kComposePage, files.names[entry].data(), kChosenName.rect.left, kNameRowsTop + kRowStep * row,
+        const int colour = entry == panel.selected ? kChosenNameColour : kNameColour;
+        drawText(game, kComposePage, files.names[entry].data(), kFirstName.x, kFirstName.y + kListRowStep * row,
                  colour, kTransparent);
     }
     setFileName(game, files.names[panel.selected].data());
-    drawText(game, kComposePage, game.fileNameBuffer(), kChosenName.rect.left, kChosenName.rect.top, 42,
+    drawText(game, kComposePage, game.fileNameBuffer(), kChosenName.rect.left, kChosenName.rect.top, kChosenColour,
              kTransparent);
     hideMouse(game);
     showPage(game, kComposePage);
@@ -96,9 +92,9 @@ bool scroll(const SceneClick& click, Panel& panel) {
 bool askNewName(Game& game) {
     setFileName(game, "");
     hideMouse(game);
-    drawText(game, kScreenPage, "Filename eingeben max. 8 Zeichen Abbruch mit ESC", kCentred, kPrompt.rect.top, 4,
-             kTransparent);
-    editFileName(game, kEditorRightX, kEditorRow, kNameLength);
+    drawText(game, kScreenPage, "Filename eingeben max. 8 Zeichen Abbruch mit ESC", kCentred, kPrompt.rect.top,
+             kPromptColour, kTransparent);
+    editFileName(game, kEditorEnd.x, kEditorEnd.y, kNameLength);
     return game.fileNameBuffer()[0] != '\0';
 }
 
@@ -120,14 +116,14 @@ FileChoice chooseFile(Game& game, FileMode mode, const std::string& pattern) {
     loadPicture(game, kComposePage, kScenePage, "FILE.MCP", 1);
     applyPalette(game);
     if (mode == FileMode::Load) {
-        drawText(game, kScenePage, "LADEN", kLoadWord.x, kModeWord.rect.top, 0, kTransparent);
+        drawText(game, kScenePage, "LADEN", kLoadWord.x, kLoadWord.y, kModeWordColour, kTransparent);
     } else {
-        drawText(game, kScenePage, "SPEICHERN", kModeWord.rect.left, kModeWord.rect.top, 0, kTransparent);
-        drawText(game, kScenePage, "NEU", kNewWord.x, kNewWord.y, 31, kTransparent);
+        drawText(game, kScenePage, "SPEICHERN", kModeWord.rect.left, kModeWord.rect.top, kModeWordColour, kTransparent);
+        drawText(game, kScenePage, "NEU", kNewWord.x, kNewWord.y, kNewWordColour, kTransparent);
     }
     const FileList files = listFiles(game, pattern);
     const std::string countLine = std::to_string(files.count) + "   " + pattern + " Files gefunden";
-    drawText(game, kScenePage, countLine.c_str(), kCentred, kCountLine.rect.top, 0, kTransparent);
+    drawText(game, kScenePage, countLine.c_str(), kCentred, kCountLine.rect.top, kCountLineColour, kTransparent);
 
     setFileName(game, kEmptySlot);
     Panel panel;
@@ -135,9 +131,9 @@ FileChoice chooseFile(Game& game, FileMode mode, const std::string& pattern) {
         drawPanel(game, files, panel);
         for (;;) {
             const SceneClick click = waitForSceneClick(
-                game, {kList, kOneUp, kPageUp, kFirstPage, kLastPage, kPageDown, kOneDown, kMainButton, kNewName, kCancel});
-            if (click.on(kList)) {
-                const int row = std::clamp((click.y - 30) / kRowStep, 0, kFileRowsShown - 1);
+                game, AreaList(kListRows).add(kOneUp).add(kPageUp).add(kFirstPage).add(kLastPage).add(kPageDown)
+                          .add(kOneDown).add(kMainButton).add(kNewName).add(kCancel));
+            if (const int row = click.indexIn(kListRows); row >= 0) {
                 panel.selected = std::min(panel.firstShown + row, kLastSelectable);
                 break;
             }
@@ -162,22 +158,30 @@ FileChoice chooseFile(Game& game, FileMode mode, const std::string& pattern) {
 }
 
 void editFileName(Game& game, int rightX, int y, int maxLength) {
+    using namespace layout::fileSelector;
+    // The overlay sheet's page keeps the screen under the editor; whoever
+    // edits a name loads the sheet again afterwards.
+    constexpr int kUnderEditorPage = kOverlayPage;
+    // Keys typed on earlier screens are not part of the name.
+    dropTypedKeys(game);
     hideMouse(game);
-    saveScreenToPage(game, 3);
+    saveScreenToPage(game, kUnderEditorPage);
     std::string input;
     int markerColour = 0;
+    const int markerX = rightX + kEditorMarkerGap;
     for (;;) {
-        copyPage(game, 3, 5);
+        copyPage(game, kUnderEditorPage, kComposePage);
         // The name grows to the left of the marker.
-        drawText(game, 5, input.c_str(), rightX - 6 * static_cast<int>(input.size()), y, 255, -1);
-        drawText(game, 5, "<", rightX + 2, y, 0, -1);
-        showPage(game, 5);
+        drawText(game, kComposePage, input.c_str(), rightX - kGlyphAdvance * static_cast<int>(input.size()), y,
+                 kEditorTextColour, kTransparent);
+        drawText(game, kComposePage, "<", markerX, y, kEditorMarkerColour, kTransparent);
+        showPage(game, kComposePage);
 
         bool redraw = false;
         while (!redraw) {
             // The marker cycles through the palette while the editor waits.
             markerColour = markerColour >= kMarkerColours ? 0 : markerColour + 1;
-            drawText(game, 0, "<", rightX + 2, y, markerColour, -1);
+            drawText(game, kScreenPage, "<", markerX, y, markerColour, kTransparent);
             if (!keyWaiting(game)) {
                 game.platform.delayMs(5);
                 continue;

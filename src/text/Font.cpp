@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kAdvance = kGlyphWidth + 1;
+constexpr int kAdvance = kGlyphAdvance;
 constexpr int kSpaceAdvance = 3;
 constexpr uint8_t kShadowColour = 0;
 

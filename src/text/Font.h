@@ -7,6 +7,7 @@
 
 constexpr int kGlyphWidth = 5;
 constexpr int kGlyphHeight = 8;
+constexpr int kGlyphAdvance = kGlyphWidth + 1;  // from one letter to the next
 constexpr int kTypingDelayMs = 5;
 
 // x of a text centred on the screen, and the background that leaves the

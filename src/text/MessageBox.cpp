@@ -32,23 +32,23 @@ void typeBoxText(Game& game, const char* text, int row) {
 
 void showVehiclePosition(Game& game) {
     typeBoxText(game, "KEIN FAHRZEUG DA !", kVehicleTextRow);
-    drawText(game, kScreenPage, "X", kVehicleXLabel.x, kVehicleXLabel.y, kWhite, kTransparent);
-    drawNumber(game, kScreenPage, game.state.vehicleX, kVehicleX.x, kVehicleX.y, kWhite, kTransparent);
-    drawText(game, kScreenPage, "Y", kVehicleYLabel.x, kVehicleYLabel.y, kWhite, kTransparent);
-    drawNumber(game, kScreenPage, game.state.vehicleY, kVehicleY.x, kVehicleY.y, kWhite, kTransparent);
+    drawTextAt(game, kScreenPage, "X", kVehicleXLabel, kWhite);
+    drawNumberAt(game, kScreenPage, game.state.vehicleX, kVehicleX, kWhite);
+    drawTextAt(game, kScreenPage, "Y", kVehicleYLabel, kWhite);
+    drawNumberAt(game, kScreenPage, game.state.vehicleY, kVehicleY, kWhite);
 }
 
 void showStatistics(Game& game) {
     const StrengthStatistics counts = countStrengths(game.state);
     const auto number = [&](int32_t value, const layout::Area& place, int colour) {
-        drawNumber(game, kScreenPage, value, place.rect.left, place.rect.top, colour, kTransparent);
+        drawNumberAt(game, kScreenPage, value, place, colour);
     };
     drawNumberRight(game, kScreenPage, static_cast<int32_t>(counts.friendlyTotal), stats::kTotalsRight,
                     stats::kFriendlyTotal.rect.top, kWhite, kTransparent);
     drawNumberRight(game, kScreenPage, static_cast<int32_t>(counts.enemyTotal), stats::kTotalsRight,
                     stats::kEnemyTotal.rect.top, kWhite, kTransparent);
     number(counts.castles, stats::kCastles, kWhite);
-    number(counts.neutralCastles, stats::kStrongCastles, 65);
+    number(counts.neutralCastles, stats::kStrongCastles, stats::kStrongCastlesColour);
     number(counts.conqueredCamps, stats::kConqueredCamps, kWhite);
     number(counts.salanUnits, stats::kSalanUnits, kWhite);
     number(counts.enemyCamps, stats::kEnemyCamps, kWhite);
@@ -122,9 +122,9 @@ StrengthStatistics countStrengths(const GameState& state) {
 }
 
 void showMessage(Game& game, int messageNumber, int boxNumber) {
-    loadBoxFile(game, 5, boxFile(boxNumber));
+    loadBoxFile(game, kComposePage, boxFile(boxNumber));
     hideMouse(game);
-    drawBox(game, 5, 0, game.screen.boxPixelCount, game.screen.boxWidth, kOrigin.x, kOrigin.y);
+    drawBox(game, kComposePage, kScreenPage, game.screen.boxPixelCount, game.screen.boxWidth, kOrigin.x, kOrigin.y);
 
     if (const char* text = messageText(messageNumber)) {
         setFileName(game, text);

@@ -1,4 +1,86 @@
 #include "towns/TownScene.h"
 
-// This scene comes with its own work; until then the call returns at once.
-void runTownScene(Game&) {}
+#include "core/SceneKit.h"
+#include "core/World.h"
+#include "music/Music.h"
+#include "pantra/TownHouseScene.h"
+#include "screen/Input.h"
+#include "screen/Pages.h"
+#include "screen/Pictures.h"
+#include "screen/layout/TownLayout.h"
+#include "text/Font.h"
+#include "text/MessageBox.h"
+#include "towns/PricesOfTheDay.h"
+#include "towns/RecruitScene.h"
+#include "towns/ShopScene.h"
+
+namespace {
+
+using namespace layout::townSquare;
+
+constexpr int kWhite = 255;
+constexpr int kTownSong = 2;
+constexpr int kOverworldSong = 1;
+
+// Where the dancer is to be found; shown once, in the first town entered
+// after the actress has told of her.
+void showDancerNotice(Game& game) {
+    using namespace layout::dancerLines;
+    GameState& state = game.state;
+    state.quest(Quest::kDancerNotice) = 2;
+    loadPicture(game, kComposePage, kFramePage, "EISK158A.MCP", 1);
+    applyPalette(game);
+    dissolveToScreen(game, kFramePage);
+    const int dancerTown = state.counters[Counter::kDancerTown];
+    const std::string name = inRange(dancerTown, 0, kObjectCount - 1) ? objectName(state.objectTable[dancerTown]) : "";
+    typeTextShadowed(game, "DIE TAENZERIN BEFINDET SICH DERZEIT IN ....", kLeft, kRight, kNoticeRow, kWhite,
+                     kTransparent);
+    typeTextShadowed(game, name.c_str(), kLeft, kRight, kTownRow, kWhite, kTransparent);
+    waitForSceneClick(game, {});
+    wipeToColour(game, 0, 0);
+}
+
+}  // namespace
+
+void runTownScene(Game& game) {
+    GameState& state = game.state;
+    rollRecruitOffers(game);
+    hideMouse(game);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    if (state.quest(Quest::kDancerNotice) == 1) showDancerNotice(game);
+    loadPicture(game, kComposePage, kFramePage, "EISK6.MCP", 1);
+    applyPalette(game);
+    playSong(game, kTownSong);
+    const ShopPrices prices = rollShopPrices(game);
+
+    for (;;) {
+        copyPage(game, kFramePage, kComposePage);
+        const std::string name = objectName(currentTown(state));
+        drawText(game, kComposePage, name.c_str(), kTownName.rect.left, kTownName.rect.top, kWhite, kTransparent);
+        hideMouse(game);
+        showPage(game, kComposePage);
+        const SceneClick click = waitForSceneClick(game, {kLeave, kRecruitingDoor, kHouseDoor, kShopDoor});
+        if (click.back || click.on(kLeave)) break;
+        if (click.on(kRecruitingDoor)) {
+            if (state.recruitingAllowed == 0) {
+                showMessage(game, Message::kRecruitingClosed, MessageBoxPicture::kRecruiting);
+            } else {
+                runRecruitScene(game);
+            }
+        } else if (click.on(kHouseDoor)) {
+            runTownHouseScene(game);
+        } else if (click.on(kShopDoor)) {
+            if (state.quest(Quest::kGoodsSack) == 0) {
+                showMessage(game, Message::kNoSackNoEntry, MessageBoxPicture::kTown);
+            } else {
+                runShopScene(game, prices);
+            }
+        }
+    }
+
+    hideMouse(game);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    loadPicture(game, kComposePage, kFramePage, "EISK0.MCP", 1);
+    applyPalette(game);
+    playSong(game, kOverworldSong);
+}

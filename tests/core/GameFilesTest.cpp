@@ -36,8 +36,8 @@ void fillEverySavedField(GameState& state) {
     state.cheapTown = 19;
     state.dearTown = 20;
     state.dungeonValue = 21;
-    state.counters[0] = 22;
-    state.counters[1] = 23;
+    state.counters[Counter::kActressTown] = 22;
+    state.counters[Counter::kDancerTown] = 23;
     state.raiderA = 31, state.raiderATarget = 32, state.raiderAState = 0;
     state.raiderB = 33, state.raiderBTarget = 34, state.raiderBState = 2;
     state.raiderC = 35, state.raiderCTarget = 36, state.raiderCState = 99;
@@ -107,7 +107,7 @@ TEST_F(GameFilesTest, ValuesPointingOutsideTheirTablesAreCutBack) {
     written.raiderCTarget = -3;
     written.neutralCastle = 400;
     written.cheapTown = -1;
-    written.counters[1] = 999;
+    written.counters[Counter::kDancerTown] = 999;
     written.gangCellKey = 20000;
     written.vehicleDir = 7;
     written.teleportMarks[3] = {200, 101};
@@ -123,7 +123,7 @@ TEST_F(GameFilesTest, ValuesPointingOutsideTheirTablesAreCutBack) {
     EXPECT_EQ(state.raiderCState, 99);
     EXPECT_EQ(state.neutralCastle, 0);
     EXPECT_EQ(state.cheapTown, 0);
-    EXPECT_EQ(state.counters[1], 0);
+    EXPECT_EQ(state.counters[Counter::kDancerTown], 0);
     EXPECT_EQ(state.gangCellKey, 0);
     EXPECT_EQ(state.vehicleDir, 2);
     EXPECT_EQ(state.teleportMarks[3].x, 100);

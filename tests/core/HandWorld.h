@@ -7,6 +7,7 @@
 
 #include "core/GameState.h"
 #include "core/World.h"
+#include "support/SceneDriver.h"  // the clicks of the scripts
 
 constexpr uint8_t kSea = 0;
 constexpr uint8_t kSnow = 1;
@@ -30,8 +31,3 @@ inline WorldObject& placeObject(GameState& state, int n, uint8_t kind, int x, in
     overlayAt(state, x, y) = tile;
     return object;
 }
-
-// A line of the script: a left click on screen pixel (x, y).
-inline std::string click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
-// The OK button of every message box.
-inline std::string clickOk() { return click(130, 118); }

@@ -14,13 +14,16 @@
 
 namespace {
 
-const std::string kNewGame = click(100, 27);
-const std::string kLoadGame = click(100, 55);
-const std::string kSaveGame = click(100, 80);
-const std::string kQuit = click(100, 135);
-const std::string kFileMain = click(30, 130);
-const std::string kFileCancel = click(200, 130);
-std::string fileRow(int row) { return click(100, 35 + 11 * row); }
+namespace menu = layout::mainMenu;
+namespace files = layout::fileSelector;
+
+const std::string kNewGame = clickOn(menu::kNewGame);
+const std::string kLoadGame = clickOn(menu::kLoadGame);
+const std::string kSaveGame = clickOn(menu::kSaveGame);
+const std::string kQuit = clickOn(menu::kQuit);
+const std::string kFileMain = clickOn(files::kMainButton);
+const std::string kFileCancel = clickOn(files::kCancel);
+std::string fileRow(int row) { return clickOn(files::kListRows[row]); }
 
 class InGameMenuTest : public GameFixture {
 protected:
@@ -44,7 +47,7 @@ protected:
 TEST_F(InGameMenuTest, CancelledOrEmptyChoicesLeaveTheGameAsItWas) {
     const std::vector<uint8_t> before = encodeSavedGame(state());
     for (const std::string& lines : {kNewGame + kFileCancel, kLoadGame + kFileCancel, kSaveGame + kFileCancel,
-                                     std::string("rclick 100 27\n")}) {
+                                     rightClickOn(menu::kNewGame)}) {
         EXPECT_EQ(menu(lines), InGameMenuOutcome::ReturnToPlay);
         EXPECT_EQ(encodeSavedGame(state()), before);
     }
@@ -92,18 +95,13 @@ TEST_F(InGameMenuTest, ANewGameStartsOnAGoodWorldOnly) {
 }
 
 // Keeps the names of the files read and counts the wipe steps of 5 ms.
-class FileLogPlatform : public HeadlessPlatform {
+class FileLogPlatform : public FileWatchingPlatform {
 public:
-    using HeadlessPlatform::HeadlessPlatform;
-    std::optional<FileContents> readFile(FileArea area, const std::string& name, size_t maxBytes) override {
-        reads.push_back(name);
-        return HeadlessPlatform::readFile(area, name, maxBytes);
-    }
+    using FileWatchingPlatform::FileWatchingPlatform;
     void delayMs(int ms) override {
         if (ms == 5) ++wipeSteps;
-        HeadlessPlatform::delayMs(ms);
+        FileWatchingPlatform::delayMs(ms);
     }
-    std::vector<std::string> reads;
     int wipeSteps = 0;
 };
 
@@ -123,7 +121,7 @@ TEST_F(InGameMenuScreensTest, WipesAndOverlaySheetsOnEachWayBack) {
         int overlaySheets;
     };
     const Case cases[] = {
-        {"right click", "rclick 100 27\n", 1, 1},
+        {"right click", rightClickOn(menu::kNewGame), 1, 1},
         {"new game cancelled", kNewGame + kFileCancel, 2, 1},
         {"new game", kNewGame + fileRow(0) + kFileMain, 3, 2},
         {"load cancelled", kLoadGame + kFileCancel, 3, 2},
@@ -133,12 +131,12 @@ TEST_F(InGameMenuScreensTest, WipesAndOverlaySheetsOnEachWayBack) {
     };
     writeSavedGame(game(), "ALT.EST");
     for (const Case& c : cases) {
-        platform().reads.clear();
+        platform().filesRead.clear();
         platform().wipeSteps = 0;
         script(c.lines);
         EXPECT_EQ(runInGameMenu(game()), InGameMenuOutcome::ReturnToPlay) << c.what;
         EXPECT_EQ(platform().wipeSteps, 100 * c.wipes) << c.what;
-        const auto& reads = platform().reads;
+        const auto& reads = platform().filesRead;
         EXPECT_EQ(std::count(reads.begin(), reads.end(), "EISK2.MCP"), c.overlaySheets) << c.what;
     }
 }

@@ -10,6 +10,7 @@
 namespace {
 
 using InspectionPanelTest = GameFixture;
+namespace inspect = layout::inspectionBox;
 
 std::vector<int> listed(const InspectionList& list) {
     return std::vector<int>(list.entries.begin() + 1, list.entries.begin() + list.count);
@@ -86,14 +87,20 @@ TEST_F(InspectionPanelTest, ScrollingKeepsTheFirstRowInTheList) {
         int top, count, clickY;
         std::optional<int> next;
     };
+    const int upOne = inspect::kUpOne.rect.centreY(), pageUp = inspect::kPageUp.rect.centreY();
+    const int first = inspect::kFirst.rect.centreY(), last = inspect::kLast.rect.centreY();
+    const int pageDown = inspect::kPageDown.rect.centreY(), downOne = inspect::kDownOne.rect.centreY();
     const std::vector<Case> cases = {
-        {1, 30, 25, 1},   {5, 30, 25, 4},           // up one
-        {7, 30, 35, 2},   {6, 30, 35, 1},           // page up
-        {20, 30, 50, 1},                            // first
-        {1, 30, 85, 24},  {1, 4, 85, 1},            // last; a short list stays at 1
-        {1, 30, 95, 6},   {22, 30, 95, 27}, {24, 30, 95, 24},  // page down may pass the last
-        {23, 30, 105, 24}, {24, 30, 105, 24},       // down one
-        {5, 30, 32, std::nullopt}, {5, 30, 60, std::nullopt}, {5, 30, 110, std::nullopt},
+        {1, 30, upOne, 1},   {5, 30, upOne, 4},           // up one
+        {7, 30, pageUp, 2},   {6, 30, pageUp, 1},         // page up
+        {20, 30, first, 1},                               // first
+        {1, 30, last, 24},  {1, 4, last, 1},              // last; a short list stays at 1
+        {1, 30, pageDown, 6},   {22, 30, pageDown, 27}, {24, 30, pageDown, 24},  // page down may pass the last
+        {23, 30, downOne, 24}, {24, 30, downOne, 24},     // down one
+        // Between two buttons, between first and last, below the column.
+        {5, 30, inspect::kUpOne.rect.bottom + 1, std::nullopt},
+        {5, 30, (inspect::kFirst.rect.bottom + inspect::kLast.rect.top) / 2, std::nullopt},
+        {5, 30, inspect::kDownOne.rect.bottom + 1, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(scrollInspection(c.top, c.count, c.clickY), c.next) << c.top << " " << c.clickY;
@@ -106,8 +113,7 @@ TEST_F(InspectionPanelTest, RowsAreWrittenInTheirColumnsAndColours) {
     game().fontTable.fill(0x1F);
     placeObject(state, 1, Kind::kPantraCastle, 15, 10, 22, "PANTRA");
     placeObject(state, 2, 3, 20, 5, 3, "HAFEN");  // a town not yet known: "--"
-    script(click(200, 130));
-    showInspectionPanel(game());
+    playScene(platform(), clickOn(inspect::kClose), [&] { showInspectionPanel(game()); });
     const uint8_t* screen = platform().screen();
     const auto at = [&](int x, int y) { return int(screen[y * kScreenWidth + x]); };
     EXPECT_EQ(at(24, 10), 32);  // the number of the first row shown
@@ -135,8 +141,10 @@ TEST_F(InspectionPanelTest, HiddenSpotFillsTheTroopsAndTheCloseButtonEnds) {
     state.partyTroops[7] = 3;
     // A click beside the scroll column and one on a scroll button, then the
     // hidden spot, then close.
-    script(click(150, 60) + click(214, 95) + click(285, 165) + click(200, 130));
-    showInspectionPanel(game());
+    playScene(platform(),
+              clickOn(inspect::kRows) + clickOn(inspect::kPageDown) + clickOn(inspect::kHiddenSpot) +
+                  clickOn(inspect::kClose),
+              [&] { showInspectionPanel(game()); });
     for (int type = 0; type < 7; ++type) EXPECT_EQ(state.partyTroops[type], 20000) << type;
     EXPECT_EQ(state.partyTroops[7], 3);
     EXPECT_FALSE(platform().cursorVisible());

@@ -42,7 +42,7 @@ TEST_F(NewGameTest, SetsTheStartOfAGame) {
     EXPECT_EQ(state.chips, 2500);
     EXPECT_EQ(state.partyTroops[2], 0);
     EXPECT_EQ(state.questFlags[3], 0);
-    for (int digit = 24; digit <= 26; ++digit) {
+    for (int digit = Quest::kFirstDigit; digit < Quest::kFirstDigit + 3; ++digit) {
         EXPECT_GE(state.questFlags[digit], 1);
         EXPECT_LE(state.questFlags[digit], 6);
     }
@@ -137,8 +137,8 @@ TEST_F(NewGameTest, TwoNewGamesDrawAnew) {
     ASSERT_TRUE(initNewGame(game()));
     const GameState& second = game().state;
     EXPECT_NE(first.objectPrices, second.objectPrices);
-    const bool sameDigits = std::equal(first.questFlags.begin() + 24, first.questFlags.begin() + 27,
-                                       second.questFlags.begin() + 24);
+    const auto digits = [](const GameState& state) { return state.questFlags.begin() + Quest::kFirstDigit; };
+    const bool sameDigits = std::equal(digits(first), digits(first) + 3, digits(second));
     const bool sameRoamers = first.raiderA == second.raiderA && first.raiderB == second.raiderB &&
                              first.raiderC == second.raiderC && first.raiderCTarget == second.raiderCTarget;
     EXPECT_FALSE(sameDigits && sameRoamers);

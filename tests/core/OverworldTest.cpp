@@ -15,13 +15,16 @@
 
 namespace {
 
-const std::string kLeft = click(255, 135);
-const std::string kRight = click(300, 135);
-const std::string kUp = click(275, 125);
-const std::string kDown = click(275, 148);
-const std::string kOptions = click(300, 70);
-const std::string kMenu = click(300, 90);
-std::string command(int number) { return click(38 + 20 * number + 10, 188); }
+namespace frame = layout::frame;
+namespace options = layout::optionsBox;
+
+const std::string kLeft = clickOn(frame::kArrowLeft);
+const std::string kRight = clickOn(frame::kArrowRight);
+const std::string kUp = clickOn(frame::kArrowUp);
+const std::string kDown = clickOn(frame::kArrowDown);
+const std::string kOptions = clickOn(frame::kOptions);
+const std::string kMenu = clickOn(frame::kMenu);
+std::string command(int number) { return clickOn(frame::kIcons[number]); }
 
 class OverworldTest : public GameFixture {
 protected:
@@ -59,7 +62,7 @@ TEST_F(OverworldTest, EachClickOnAnArrowMovesOneCellNeverIntoTheSea) {
 
 TEST_F(OverworldTest, HoldingTheButtonMovesOnlyOnce) {
     // The position is read before the buttons, so the mouse gets there first.
-    play("move 300 135\nwait 10\nhold 300 135 40\nwait 200\n");
+    play(moveTo(frame::kArrowRight) + "wait 10\n" + holdOn(frame::kArrowRight, 40) + "wait 200\n");
     EXPECT_EQ(partyX(), 51);
     EXPECT_EQ(state().stepCounter, 1);
 }
@@ -132,12 +135,13 @@ TEST_F(OverworldTest, HiddenFogDrawsNoMarkersButSeenSeaIsStillExplored) {
 
 TEST_F(OverworldTest, CloseViewAndBackReturnToTheSameWindow) {
     const int viewX = state().viewX, viewY = state().viewY;
-    play(kOptions + click(88, 115));
+    play(kOptions + clickOn(options::kView));
     EXPECT_EQ(state().viewCols, 5);
     EXPECT_EQ(state().viewX, viewX + 1);
     EXPECT_EQ(partyX(), 50);
     EXPECT_EQ(partyY(), 50);
-    play(kOptions + click(30, 115) + click(88, 110) + kOptions + click(150, 115) + kOptions + click(200, 115));
+    play(kOptions + clickBeside(options::kView, Side::Left) + clickOnEdge(options::kView, Side::Top) + kOptions +
+         clickOn(options::kFog) + kOptions + clickOn(options::kClose));
     EXPECT_EQ(state().viewCols, 7);
     EXPECT_EQ(state().viewX, viewX);
     EXPECT_EQ(state().viewY, viewY);
@@ -209,11 +213,11 @@ TEST_F(OverworldTest, CommandsRefuseWithTheirMessages) {
              placeObject(s, 20, Kind::kEnemyCamp, 50, 50, 31);
              s.truceState = 2;
          },
-         ""},
+         "SELBSTMOERDER ODER WAS ???"},  // let through to the encounter, which wants troops
         {"attack the shielded Salan castle", 7,
          [](GameState& s) {
              placeObject(s, 20, Kind::kSalanOwnCastle, 50, 50, 35);
-             s.questFlags[27] = 1;
+             s.questFlags[Quest::kLockOpened] = 1;
          },
          "DA IST EIN SCHUTZFELD UM DIE BURG !"},
         {"attack the locked Salan castle", 7, at(Kind::kSalanOwnCastle), ""},
@@ -242,23 +246,27 @@ TEST_F(OverworldTest, CommandsRefuseWithTheirMessages) {
 }
 
 TEST_F(OverworldTest, QuitFromTheMenuEndsTheProgram) {
-    script(kMenu + click(100, 135));
+    script(kMenu + clickOn(layout::mainMenu::kQuit));
     EXPECT_EQ(runOverworld(game()), PlayEnd::EndProgram);
 }
 
+// The defeat scene waits for three clicks, the victory scene for five.
 TEST_F(OverworldTest, TheEndOfTheGameIsActedOnAtOnce) {
+    const std::string anyClick = clickAnywhere();
     state().gameOver = 1;
+    script(anyClick + anyClick + anyClick);
     EXPECT_EQ(runOverworld(game()), PlayEnd::Defeat);
     EXPECT_EQ(state().gameOver, 0);
     state().gameOver = 2;
+    script(anyClick + anyClick + anyClick + anyClick + anyClick);
     EXPECT_EQ(runOverworld(game()), PlayEnd::EndProgram);
 }
 
 TEST_F(OverworldTest, TheFramePictureReturnsAfterTheTimeMachineAlarm) {
-    state().questFlags[21] = 2;
+    state().questFlags[Quest::kEventChain] = 2;
     state().stepCounter = 21;
     play("wait 10\n");
-    EXPECT_EQ(state().questFlags[21], 3);
+    EXPECT_EQ(state().questFlags[Quest::kEventChain], 3);
 }
 
 // The stages of the chain are tested in turn within a pass, so the return of
@@ -275,14 +283,14 @@ TEST_F(OverworldTest, TheEventChainStagesFollowEachOtherWithinAPass) {
         {3, 40, 3, 40}, {3, 41, 3, 0}, {0, 64001, 0, 0},
     };
     for (const Case& c : cases) {
-        state().questFlags[21] = c.chain;
+        state().questFlags[Quest::kEventChain] = c.chain;
         state().stepCounter = c.steps;
         // The empty script's one last read is taken here: the loop ends at
         // its first read of the buttons, after exactly one pass.
         script("");
         mouseButtons(game());
         EXPECT_THROW(runOverworld(game()), QuitRequested);
-        EXPECT_EQ(state().questFlags[21], c.chainAfter) << int(c.chain) << " " << c.steps;
+        EXPECT_EQ(state().questFlags[Quest::kEventChain], c.chainAfter) << int(c.chain) << " " << c.steps;
         EXPECT_EQ(state().stepCounter, c.stepsAfter) << int(c.chain) << " " << c.steps;
     }
 }
@@ -331,9 +339,9 @@ using CrystalsDisplayTest = BasicGameFixture<RecordingPlatform>;
 // "DU HAST 12345 KRISTALLE" is 23 bytes: typed centred, it starts at x 99.
 TEST_F(CrystalsDisplayTest, TheCountIsTypedCentredOnLine180) {
     game().fontTable.fill(0x1F);  // every glyph a solid block
-    game().state.counters[8] = 12345;
+    game().state.counters[Counter::kCrystals] = 12345;
     platform().recordScreens = true;
-    script(click(160, 100));
+    script(clickAnywhere());
     showCrystals(game());
     bool typed = false, strayed = false;
     for (const Page& shown : platform().screensAtDelays) {

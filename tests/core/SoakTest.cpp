@@ -23,6 +23,7 @@
 #include "core/WorldFiles.h"
 #include "screen/Input.h"
 #include "support/GameFixture.h"
+#include "support/SceneDriver.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ std::vector<std::string> brokenRules(const GameState& s) {
         rule(s.partyGoods[g] <= kAmountLimit, [&] { return "party goods beyond 65,000"; });
     for (int t = 0; t < kTroopTypeCount; ++t)
         rule(s.partyTroops[t] <= kAmountLimit, [&] { return "party troops beyond 65,000"; });
-    for (int digit = 24; digit <= 26; ++digit)
+    for (int digit = Quest::kFirstDigit; digit < Quest::kFirstDigit + 3; ++digit)
         rule(s.questFlags[digit] >= 1 && s.questFlags[digit] <= 6,
              [&] { return "secret digit " + std::to_string(s.questFlags[digit]); });
     for (const TeleportMark& mark : s.teleportMarks)
@@ -210,42 +211,52 @@ public:
 private:
     int below(int n) { return static_cast<int>(random_() % static_cast<uint32_t>(n)); }
     int between(int low, int high) { return low + below(high - low + 1); }
-    std::string clickIn(int left, int top, int right, int bottom, const char* verb = "click") {
-        return std::string(verb) + " " + std::to_string(between(left, right)) + " " +
-               std::to_string(between(top, bottom)) + "\n";
+    // A point of the rectangle, drawn column first.
+    std::string clickIn(const layout::Rect& r, const char* verb = "click") {
+        const int x = between(r.left, r.right);
+        return std::string(verb) + " " + std::to_string(x) + " " + std::to_string(between(r.top, r.bottom)) + "\n";
     }
+    std::string clickIn(const layout::Area& area, const char* verb = "click") { return clickIn(area.rect, verb); }
 
     std::string action() {
+        namespace frame = layout::frame;
+        constexpr layout::Rect kScreen{0, 0, kScreenWidth - 1, kScreenHeight - 1};
         const int roll = below(1000);
         if (roll < 300) {  // the arrows: left, right, up, down
             switch (below(2) == 0 ? drift_ : below(4)) {
-            case 0: return clickIn(246, 126, 264, 144);
-            case 1: return clickIn(291, 126, 308, 144);
-            case 2: return clickIn(267, 116, 284, 135);
-            default: return clickIn(267, 140, 284, 157);
+            case 0: return clickIn(frame::kArrowLeft);
+            case 1: return clickIn(frame::kArrowRight);
+            case 2: return clickIn(frame::kArrowUp);
+            default: return clickIn(frame::kArrowDown);
             }
         }
-        if (roll < 480) return clickIn(38, 181, 275, 195);  // the command bar
-        if (roll < 540) {                                   // the side panel, the menu button less often
-            const int row = below(2);
-            const int top = row == 0 ? 63 : 83, bottom = row == 0 ? 80 : 99;
-            const int button = row == 1 && below(3) != 0 ? below(3) : below(4);
-            static const int kLeft[] = {240, 255, 275, 295};
-            static const int kRight[] = {254, 274, 294, 318};
-            return clickIn(kLeft[button], top, kRight[button], bottom);
+        if (roll < 480) {  // the command bar, gaps and all
+            const layout::Rect first = frame::kIcons.front().rect, last = frame::kIcons.back().rect;
+            return clickIn(layout::Rect{first.left, first.top, last.right, last.bottom});
         }
-        if (roll < 555) return clickIn(0, 0, 9, 9);  // the corner
-        if (roll < 675) return clickIn(0, 0, 319, 199);
-        if (roll < 715) return clickIn(0, 0, 319, 199, "rclick");
-        if (roll < 725) return clickIn(0, 0, 319, 199, "bclick");
+        if (roll < 540) {  // the side panel, the menu button less often
+            static const layout::Area* const kPanel[2][4] = {
+                {&frame::kShields, &frame::kCrystals, &frame::kTasks, &frame::kOptions},
+                {&frame::kStatus, &frame::kOrder, &frame::kPause, &frame::kMenu}};
+            const int row = below(2);
+            const int button = row == 1 && below(3) != 0 ? below(3) : below(4);
+            return clickIn(*kPanel[row][button]);
+        }
+        if (roll < 555) return clickIn(frame::kInspect);
+        if (roll < 675) return clickIn(kScreen);
+        if (roll < 715) return clickIn(kScreen, "rclick");
+        if (roll < 725) return clickIn(kScreen, "bclick");
         // The ways out of what the clicks open: the message box's button
         // (also the options panel's row) and the inspection panel's close.
-        if (roll < 825) return clickIn(121, 112, 171, 125);
-        if (roll < 850) return clickIn(192, 127, 243, 139);
-        if (roll < 870)
-            return "hold " + std::to_string(between(240, 311)) + " " + std::to_string(between(110, 160)) + " " +
-                   std::to_string(between(2, 60)) + "\n";
-        if (roll < 890) return clickIn(0, 0, 319, 199, "move");
+        if (roll < 825) return clickIn(layout::messageBox::kOk);
+        if (roll < 850) return clickIn(layout::inspectionBox::kClose);
+        if (roll < 870) {  // a held button about the arrows
+            const layout::Rect left = frame::kArrowLeft.rect, right = frame::kArrowRight.rect;
+            const layout::Rect up = frame::kArrowUp.rect, down = frame::kArrowDown.rect;
+            const int x = between(left.left, right.right), y = between(up.top, down.bottom);
+            return "hold " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(between(2, 60)) + "\n";
+        }
+        if (roll < 890) return clickIn(kScreen, "move");
         if (roll < 920) {
             static const char* const kKeys[] = {"Esc", "Enter", "Space", "Backspace", "Delete",
                                                 "a",   "Z",     "7",     "#0",        "#27"};
@@ -254,10 +265,14 @@ private:
         if (roll < 930) return "type soak" + std::to_string(below(10)) + "\n";
         // Now and then a game saved under a new name, or the first one loaded
         // back: the menu button, the band, the selector's buttons.
+        namespace menu = layout::mainMenu;
+        namespace files = layout::fileSelector;
         if (roll < 935)
-            return "click 300 90\nclick 100 80\nclick 80 130\ntype s" + std::to_string(below(100)) +
-                   "\nkey Enter\nwait 100\n";
-        if (roll < 940) return "click 300 90\nclick 100 55\nclick 100 35\nclick 30 130\n";
+            return clickOn(frame::kMenu) + clickOn(menu::kSaveGame) + clickOn(files::kNewName) + "type s" +
+                   std::to_string(below(100)) + "\nkey Enter\nwait 100\n";
+        if (roll < 940)
+            return clickOn(frame::kMenu) + clickOn(menu::kLoadGame) + clickOn(files::kListRows[0]) +
+                   clickOn(files::kMainButton);
         // Waits: mostly short, now and then long enough for a tick or two.
         return "wait " + std::to_string(below(4) == 0 ? between(2000, 9000) : between(20, 600)) + "\n";
     }

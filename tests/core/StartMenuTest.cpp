@@ -16,18 +16,21 @@
 
 namespace {
 
-// The main menu's bands and the panels' buttons, in screen pixels.
-const std::string kNewGame = click(100, 27);
-const std::string kLoadGame = click(100, 55);
-const std::string kSaveGame = click(100, 80);
-const std::string kMusic = click(100, 108);
-const std::string kQuit = click(100, 135);
-const std::string kFileMain = click(30, 130);
-const std::string kFileNew = click(80, 130);
-const std::string kFileCancel = click(200, 130);
-const std::string kMenuButton = click(300, 90);
-const std::string kRight = click(300, 135);
-const std::string kDown = click(275, 148);
+namespace menu = layout::mainMenu;
+namespace files = layout::fileSelector;
+
+// The main menu's bands and the panels' buttons.
+const std::string kNewGame = clickOn(menu::kNewGame);
+const std::string kLoadGame = clickOn(menu::kLoadGame);
+const std::string kSaveGame = clickOn(menu::kSaveGame);
+const std::string kMusic = clickOn(menu::kMusic);
+const std::string kQuit = clickOn(menu::kQuit);
+const std::string kFileMain = clickOn(files::kMainButton);
+const std::string kFileNew = clickOn(files::kNewName);
+const std::string kFileCancel = clickOn(files::kCancel);
+const std::string kMenuButton = clickOn(layout::frame::kMenu);
+const std::string kRight = clickOn(layout::frame::kArrowRight);
+const std::string kDown = clickOn(layout::frame::kArrowDown);
 
 class StartMenuTest : public GameFixture {
 protected:
@@ -45,7 +48,8 @@ protected:
 TEST_F(StartMenuTest, BandsWithoutUseAtTheStartShowTheMenuAgain) {
     // Right click, the save band (no game yet), the music band (no driver),
     // a click beside the bands: the menu comes back each time; quit ends.
-    script("rclick 100 27\n" + kSaveGame + kMusic + click(5, 27) + click(100, 40) + kQuit);
+    script(rightClickOn(menu::kNewGame) + kSaveGame + kMusic + clickBeside(menu::kNewGame, Side::Left) +
+           clickBetween(menu::kNewGame, menu::kLoadGame) + kQuit);
     runStartMenu(game());
     EXPECT_EQ(game().music.musicOn, 1);
 }
@@ -63,7 +67,7 @@ TEST_F(StartMenuTest, AWorldThatCannotBeUsedLeadsBackToTheMenu) {
     writeDataFile("LEER.WLD", world);
     world.resize(100);
     writeDataFile("KURZ.WLD", world);
-    script(kNewGame + kFileMain + kNewGame + click(100, 46) + kFileMain + kNewGame + kFileCancel + kQuit);
+    script(kNewGame + kFileMain + kNewGame + clickOn(files::kListRows[1]) + kFileMain + kNewGame + kFileCancel + kQuit);
     runStartMenu(game());
     EXPECT_EQ(game().state.chips, 0);  // no game was started
 }
@@ -79,7 +83,7 @@ TEST_F(StartMenuTest, NewGameWalkSaveAndLoadOnTheDefaultWorld) {
            saveAs + "type start\nkey Enter\nwait 100\n" +                    // START.EST
            kRight + kRight + kDown + kDown +                                 //
            saveAs + "type walk\nkey Enter\nwait 100\n" +                     // WALK.EST
-           kMenuButton + kLoadGame + click(100, 35) + kFileMain +            // START.EST is listed first
+           kMenuButton + kLoadGame + clickOn(files::kListRows[0]) + kFileMain +  // START.EST is listed first
            kMenuButton + kQuit);
     runStartMenu(game());
 
@@ -87,7 +91,7 @@ TEST_F(StartMenuTest, NewGameWalkSaveAndLoadOnTheDefaultWorld) {
     ASSERT_EQ(startBytes.size(), kSavedGameSize);
     const GameState start = decodeSave("START.EST");
     EXPECT_EQ(start.chips, 2500);
-    for (int digit = 24; digit <= 26; ++digit) {
+    for (int digit = Quest::kFirstDigit; digit < Quest::kFirstDigit + 3; ++digit) {
         EXPECT_GE(start.questFlags[digit], 1);
         EXPECT_LE(start.questFlags[digit], 6);
     }

@@ -206,12 +206,15 @@ TEST_F(ClockWindowTest, RoamerAArrivesAtACastleAndTakesANewAssignment) {
     // Both castles: one of the party's side and the neutral one. The attack
     // goes to currentObject; the neutral castle is never attacked.
     for (const bool neutral : {false, true}) {
-        placeObject(state(), 50, Kind::kCastle, 30, 30, 24);
+        placeObject(state(), 50, Kind::kCastle, 30, 30, 24).value = 5;  // holds against an empty unit
         placeObject(state(), 40, Kind::kSalanUnit, 29, 30, 30);
         state().neutralCastle = neutral ? 50 : 0;
         state().currentObject = 0;
         state().raiderA = 40, state().raiderATarget = 50, state().raiderAState = 3;
         state().tickCount = 4;
+        state().lastTickTime = static_cast<int32_t>(platform().calendarSeconds());  // no tick in between
+        // The battle shows the castle attacked and the outcome, a click each.
+        script(neutral ? "" : "click 160 100\nclick 160 100\n");
         runWorldClock(game());
         EXPECT_EQ(state().currentObject, 50);
         EXPECT_EQ(state().raiderAState, 0) << neutral;

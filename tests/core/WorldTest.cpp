@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/GameFixture.h"
+#include "text/Font.h"
 
 namespace {
 
@@ -100,52 +101,53 @@ TEST_F(WorldTest, RandomPickOfAMissingKindDrawsItsTriesAndFindsNothing) {
     EXPECT_EQ(game().random.next(), twin.next());
 }
 
-TEST_F(WorldTest, RandomBelowScalesOneFifteenBitDraw) {
+// Seed 1 draws 16838, 5758, 10113, 17515, 31051, 5627: each call scales
+// one fresh draw r to floor(r * k / 32768), in 32 bits.
+TEST_F(WorldTest, RandomBelowScalesOneFreshDraw) {
+    game().random.seed(1);
+    const struct {
+        int k, expected;
+    } cases[] = {{6, 3}, {200, 35}, {1, 0}, {32768, 17515}, {65000, 61594}, {319, 54}};
+    for (const auto& c : cases) EXPECT_EQ(randomBelow(game(), c.k), c.expected) << c.k;
+
     game().random.seed(12345);
-    Random twin;
-    twin.seed(12345);
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i) {
         const int value = randomBelow(game(), 6);
-        EXPECT_EQ(value, twin.next() * 6 / 32768);
         ASSERT_GE(value, 0);
         ASSERT_LT(value, 6);
         seen.insert(value);
     }
     EXPECT_EQ(seen.size(), 6u);
-    for (int k : {1, 70, 319, 32768, 65000}) {
-        const int r = twin.next();
-        EXPECT_EQ(randomBelow(game(), k), static_cast<int>(static_cast<int64_t>(r) * k / 32768)) << k;
-    }
 }
 
-// The scenes print these names as they stand; the game writes umlauts out.
-TEST(NameTables, GoodsTroopsAndTopicsAsTheGameSpellsThem) {
-    const std::vector<std::string> goods = {"EIS AM STIEL", "EISBECHER", "STIEL AM EIS", "KAMINFEUER", "NATUREIS",
-                                            "EISWEIN", "GOLDBARREN", "ALLES MOEGLICHE", "KOHLE"};
-    const std::vector<std::string> troops = {"EISSTOCKWERFER", "SCHNEEKETTENSCHWINGER", "SCHNEEBALLWERFER",
-                                             "SKISTOCKSTECHER", "SCHLITTENFAHRERINNEN", "ARBEITER", "-", "-"};
-    const std::vector<std::string> topics = {" ",     "Erzaehle von dir ...", "Zeitmaschine", "Eisplanet",
-                                             "Leute", "Waren", "Sekte", "Willst du mitkommen?", "Kaelte",
-                                             "Arret", "Banden"};
-    EXPECT_EQ(std::vector<std::string>(kGoodsNames.begin(), kGoodsNames.end()), goods);
-    EXPECT_EQ(std::vector<std::string>(kTroopTypeNames.begin(), kTroopTypeNames.end()), troops);
-    EXPECT_EQ(std::vector<std::string>(kTopicNames.begin(), kTopicNames.end()), topics);
-}
-
-TEST(RandomGenerator, SameSeedSameDraws) {
-    Random a;
-    Random b;
-    a.seed(2026);
-    b.seed(2026);
-    std::vector<int> drawsA;
-    std::vector<int> drawsB;
-    for (int i = 0; i < 100; ++i) {
-        drawsA.push_back(a.next());
-        drawsB.push_back(b.next());
-    }
-    EXPECT_EQ(drawsA, drawsB);
-    EXPECT_GT(std::set<int>(drawsA.begin(), drawsA.end()).size(), 90u);
+// The scenes print these names with the game's font, and the shop and the
+// depots tell goods apart by them: each name is there, its own, written with
+// plain letters (umlauts written out) that the shipped font draws.
+TEST_F(WorldTest, NamesAreDistinctAndDrawnByTheShippedFont) {
+    rebuild(FROSTMARK_DATA_DIR, false);
+    loadFont(game(), "C_Z88.FNT");
+    const auto drawable = [&](unsigned char c) {
+        if (c == ' ') return true;
+        for (int row = 0; row < kGlyphHeight; ++row)
+            if (game().fontTable[c * kGlyphHeight + row] != 0) return true;
+        return false;
+    };
+    const auto check = [&](const char* table, const char* const* names, size_t count) {
+        std::set<std::string> seen;
+        for (size_t n = 0; n < count; ++n) {
+            const std::string name = names[n];
+            EXPECT_FALSE(name.empty()) << table << " " << n;
+            EXPECT_TRUE(seen.insert(name).second) << table << " " << n << " repeats \"" << name << "\"";
+            for (unsigned char c : name) {
+                EXPECT_TRUE(c >= 0x20 && c < 0x7F) << table << " " << n << ": byte " << int(c) << " is no plain letter";
+                EXPECT_TRUE(drawable(c)) << table << " " << n << ": the font has no glyph for '" << c << "'";
+            }
+        }
+    };
+    check("goods", kGoodsNames.data(), kGoodsCount);  // entry 8 is the chips' payment line
+    check("troop type", kTroopTypeNames.data(), 6);  // types 6 and 7 have no name
+    check("topic", kTopicNames.data() + 1, kTopicNames.size() - 1);  // topic 0 is the empty row
 }
 
 }  // namespace

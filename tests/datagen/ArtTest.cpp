@@ -227,6 +227,38 @@ TEST_F(ArtTest, EveryClickAreaHoldsAnOutlinedControl) {
     }
 }
 
+// The share of the side's length along which ink runs within two pixels of
+// that side of the rectangle.
+double inkAlongSide(const Decoded& shown, Rect r, int side) {
+    const bool vertical = side == 0 || side == 1;  // left, right, top, bottom
+    const int edge = side == 0 ? r.x0 : side == 1 ? r.x1 : side == 2 ? r.y0 : r.y1;
+    const int from = vertical ? r.y0 : r.x0, to = vertical ? r.y1 : r.x1;
+    int inked = 0;
+    for (int along = from; along <= to; ++along) {
+        bool found = false;
+        for (int across = edge - 2; across <= edge + 2 && !found; ++across) {
+            const int x = vertical ? across : along, y = vertical ? along : across;
+            found = x >= 0 && x < 320 && y >= 0 && y < 200 && shown.at(x, y) == colour::kInk;
+        }
+        inked += found;
+    }
+    return double(inked) / (to - from + 1);
+}
+
+// The control fills its rectangle: its outline follows all four sides, so a
+// control drawn smaller, larger or elsewhere than the table says fails
+// here even where part of it still lies inside.
+TEST_F(ArtTest, EveryClickAreaIsOutlinedAlongAllFourSides) {
+    static const char* const kSide[] = {"left", "right", "top", "bottom"};
+    for (const PictureArea& area : pictureAreas()) {
+        if (area.use != AreaUse::Click || !catalogued(area.picture)) continue;
+        const Decoded& shown = picture(area.picture);
+        for (int side = 0; side < 4; ++side)
+            EXPECT_GE(inkAlongSide(shown, area.rect, side), 0.4)
+                << area.picture << " " << area.name << ": no outline along the " << kSide[side] << " side";
+    }
+}
+
 TEST(ArtLayouts, EachAreaIsListedOnce) {
     std::set<std::pair<std::string, std::string>> seen;
     for (const PictureArea& area : pictureAreas())

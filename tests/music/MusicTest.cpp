@@ -363,7 +363,7 @@ TEST_F(HeadlessMusic, StatusByteLivesOverAShortSong) {
 
 TEST_F(HeadlessMusic, EndedSongStartsAgainAtTheNextClickWait) {
     playSong(game(), 0);
-    script("wait 2000\nclick 10 10\n");
+    script("wait 2000\n" + clickAnywhere());
     const uint32_t start = platform().now();
     waitForClick(game());
     EXPECT_GE(platform().now() - start, 2000u);

@@ -8,7 +8,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const DefaultDirectories kDefaults{"built-data", "home-saves"};
+const DefaultDirectories kDefaults{"built-data", "home-saves", "home-config/frostmark.ini"};
 
 Options parse(const std::vector<std::string>& arguments) { return parseCommandLine(arguments, kDefaults); }
 
@@ -65,10 +65,12 @@ TEST(CommandLine, RefusesBadOptionsInOneLine) {
 }
 
 TEST(CommandLine, HelpNamesEveryOption) {
-    const std::string help = helpText();
+    const std::string help = helpText(parse({}), kDefaults);
     for (const char* name : {"--data", "--saves", "--headless", "--script", "--record", "--seed", "--no-music",
                              "--pass-rate", "--fullscreen", "--scale", "--aspect", "--no-aspect", "--show-hotspots",
-                             "--help", "--version"})
+                             "--volume", "--capture-mouse", "--help", "--version",
+                             // the folders in use and the keys
+                             "built-data", "home-saves/screenshots", "home-config/frostmark.ini", "F11", "F12", "Esc"})
         EXPECT_NE(help.find(name), std::string::npos) << name;
 }
 
@@ -84,3 +86,42 @@ TEST(CommandLine, DefaultDirectories) {
 }
 
 }  // namespace
+
+TEST(CommandLine, SettingsFileStandsForOptionsThatTheCommandLineOverrides) {
+    const std::vector<std::string> fromFile =
+        configArguments("# a comment\n\nscale = 3\r\nfullscreen = yes\naspect=no\nmusic = no\nvolume = 40\n"
+                        "capture-mouse = yes\ndata =\n");
+    EXPECT_EQ(fromFile, (std::vector<std::string>{"--scale=3", "--fullscreen", "--no-aspect", "--no-music",
+                                                   "--volume=40", "--capture-mouse"}));
+    std::vector<std::string> arguments = fromFile;
+    for (const char* word : {"--scale", "2", "--windowed", "--music"}) arguments.push_back(word);
+    const Options options = parse(arguments);
+    EXPECT_EQ(options.scale, 2);
+    EXPECT_FALSE(options.fullscreen);
+    EXPECT_TRUE(options.music);
+    EXPECT_FALSE(options.aspect);
+    EXPECT_EQ(options.volume, 40);
+    EXPECT_TRUE(options.captureMouse);
+
+    // A new file explains every key and changes nothing while all are commented out.
+    const std::string fresh = defaultConfigText();
+    EXPECT_TRUE(configArguments(fresh).empty());
+    for (const char* key : {"scale", "fullscreen", "aspect", "music", "volume", "capture-mouse", "pass-rate", "data"})
+        EXPECT_NE(fresh.find(std::string("# ") + key + " = "), std::string::npos) << key;
+
+    for (const auto& [text, line] : std::vector<std::pair<std::string, int>>{
+             {"scale 3\n", 1}, {"\nloudness = 3\n", 2}, {"fullscreen = maybe\n", 1}}) {
+        try {
+            configArguments(text);
+            ADD_FAILURE() << text;
+        } catch (const ConfigError& error) {
+            EXPECT_EQ(error.line, line) << text;
+        }
+    }
+    EXPECT_THROW(parse(configArguments("volume = 101\n")), CommandLineError);
+}
+
+TEST(CommandLine, SettingsFileLivesUnderTheConfigHome) {
+    EXPECT_EQ(defaultConfigFile("/xdg", "/home/p"), fs::path("/xdg/frostmark/frostmark.ini"));
+    EXPECT_EQ(defaultConfigFile(nullptr, "/home/p"), fs::path("/home/p/.config/frostmark/frostmark.ini"));
+}

@@ -1,48 +1,13 @@
 // The built game, run as a player would run it from a shell.
 #include <gtest/gtest.h>
 #include <png.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <algorithm>
 
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-struct GameRun {
-    int exitCode = -1;
-    std::string output;  // standard output and error
-};
-
-std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
-
-GameRun runGame(const fs::path& dir, const std::string& arguments) {
-    const fs::path log = dir / "log.txt";
-    const std::string command = "cd " + quoted(dir) + " && " + quoted(FROSTMARK_BINARY) + " " + arguments + " > " +
-                                quoted(log) + " 2>&1";
-    const int status = std::system(command.c_str());
-    GameRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream file(log);
-    run.output.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return run;
-}
-
-void writeText(const fs::path& file, const std::string& text) { std::ofstream(file) << text; }
-
-std::vector<uint8_t> fileBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-std::string headless(const std::string& more) {
-    return std::string("--headless --data ") + quoted(FROSTMARK_DATA_DIR) + " --saves saves " + more;
-}
 
 TEST(ProgramRun, ScriptedRunWritesAShotAndSaysFarewell) {
     TempDir dir;

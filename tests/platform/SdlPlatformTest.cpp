@@ -50,10 +50,11 @@ protected:
         push(event);
     }
 
-    static void pushKey(SDL_Keycode key) {
+    static void pushKey(SDL_Keycode key, uint16_t modifiers = 0) {
         SDL_Event event{};
         event.type = SDL_KEYDOWN;
         event.key.keysym.sym = key;
+        event.key.keysym.mod = modifiers;
         push(event);
     }
 
@@ -95,6 +96,7 @@ TEST_F(SdlBackend, TheStretchedPictureMapsBackToScreenRows) {
 
 TEST_F(SdlBackend, KeysArriveAsBytes) {
     OPEN_OR_SKIP(platform, false);
+    EXPECT_FALSE(platform->keyWaiting());  // the game reads keys: Esc is one of them
     pushText("a\xC3\xA4\xC3\x9F");  // a, a umlaut, sharp s
     pushKey(SDLK_RETURN);
     pushKey(SDLK_ESCAPE);
@@ -143,6 +145,35 @@ TEST_F(SdlBackend, AScriptReplacesThePlayer) {
         for (;;) buttons.push_back(platform->readMouse().buttons), QuitRequested);
     EXPECT_EQ(buttons, (std::vector<int>{0, 1, 0, 0}));
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SdlBackend, EscIsTheRightButtonWhileTheGameWaitsForAClick) {
+    OPEN_OR_SKIP(platform, false);
+    EXPECT_EQ(platform->readMouse().buttons, 0);  // the game waits for a click
+    pushKey(SDLK_ESCAPE);
+    EXPECT_EQ(platform->readMouse().buttons, 2);
+    EXPECT_EQ(platform->readMouse().buttons, 0);
+    EXPECT_FALSE(platform->keyWaiting());
+    EXPECT_EQ(platform->readLeftPress().pressCount, 0);
+}
+
+TEST_F(SdlBackend, TheWindowsOwnKeysNeverReachTheGame) {
+    OPEN_OR_SKIP(platform, false);
+    EXPECT_FALSE(platform->keyWaiting());
+    pushKey(SDLK_F12);
+    pushKey(SDLK_F11);
+    pushKey(SDLK_RETURN, KMOD_LALT);
+    pushKey(SDLK_F11);
+    platform->delayMs(1);
+    EXPECT_FALSE(platform->keyWaiting());
+    // F12 wrote the picture as the player sees it beside the saved games.
+    const auto shots = std::filesystem::path(dir.path()) / "screenshots";
+    ASSERT_TRUE(std::filesystem::is_directory(shots));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shots), {}), 1);
 }
 
 }  // namespace

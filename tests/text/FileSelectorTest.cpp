@@ -11,17 +11,19 @@
 
 namespace {
 
-// Buttons of the panel, in screen pixels.
-const std::string kOneUp = click(210, 24);
-const std::string kPageUp = click(210, 34);
-const std::string kFirstPage = click(210, 45);
-const std::string kLastPage = click(210, 79);
-const std::string kPageDown = click(210, 90);
-const std::string kOneDown = click(210, 100);
-const std::string kMainButton = click(30, 130);
-const std::string kNewName = click(80, 130);
-const std::string kCancel = click(200, 130);
-std::string listRow(int row) { return click(100, 35 + 11 * row); }
+namespace files = layout::fileSelector;
+
+// Buttons of the panel.
+const std::string kOneUp = clickOn(files::kOneUp);
+const std::string kPageUp = clickOn(files::kPageUp);
+const std::string kFirstPage = clickOn(files::kFirstPage);
+const std::string kLastPage = clickOn(files::kLastPage);
+const std::string kPageDown = clickOn(files::kPageDown);
+const std::string kOneDown = clickOn(files::kOneDown);
+const std::string kMainButton = clickOn(files::kMainButton);
+const std::string kNewName = clickOn(files::kNewName);
+const std::string kCancel = clickOn(files::kCancel);
+std::string listRow(int row) { return clickOn(files::kListRows[row]); }
 
 class FileSelectorTest : public GameFixture {
 protected:
@@ -79,8 +81,8 @@ TEST_F(FileSelectorTest, ScrollingStaysWithinTheFirstEighteenEntries) {
     };
     const std::vector<Case> cases = {
         {listRow(0), "F01.EST"},
-        {click(100, 31), "F01.EST"},
-        {click(100, 94), "F06.EST"},
+        {clickOnEdge(files::kList, Side::Top), "F01.EST"},
+        {clickOnEdge(files::kList, Side::Bottom), "F06.EST"},
         {kPageDown + listRow(0), "F07.EST"},
         {kPageDown + kPageDown + listRow(5), "F18.EST"},
         {kPageDown + kPageDown + kPageDown + listRow(5), "F18.EST"},
@@ -104,7 +106,7 @@ TEST_F(FileSelectorTest, LoadingNeedsAListedFile) {
     makeSaves(2);
     // An empty slot, the main button, the new-name button (no use when
     // loading): nothing; cancel ends it.
-    EXPECT_EQ(choose(FileMode::Load, listRow(3) + kMainButton + kNewName + click(140, 130) + kCancel), FileChoice::Cancelled);
+    EXPECT_EQ(choose(FileMode::Load, listRow(3) + kMainButton + kNewName + clickOn(files::kSpareButton) + kCancel), FileChoice::Cancelled);
     EXPECT_EQ(choose(FileMode::Load, listRow(1) + kMainButton), FileChoice::Chosen);
     EXPECT_EQ(chosenName(), "F02.EST");
 }

@@ -11,6 +11,11 @@
 
 namespace {
 
+namespace message = layout::messageBox;
+
+// A point left of the box, on no area of it.
+constexpr layout::Point kBesideTheBox{message::kOrigin.x - 1, message::kOrigin.y + 10};
+
 class MessageBoxTest : public GameFixture {
 protected:
     // A box file of one colour, big enough for the OK button.
@@ -37,17 +42,18 @@ TEST_F(MessageBoxTest, BoxNumbersPickTheirPictures) {
     for (const auto& box : boxes) {
         script(clickOk());
         showMessage(game(), Message::kNobodyNear, box.box);
-        EXPECT_EQ(screenAt(20, 20), colours[box.file]) << box.box;
-        EXPECT_EQ(screenAt(249, 129), colours[box.file]) << box.box;
-        EXPECT_EQ(screenAt(19, 20), 0) << box.box;
+        EXPECT_EQ(screenAt(message::kOrigin.x, message::kOrigin.y), colours[box.file]) << box.box;
+        EXPECT_EQ(screenAt(message::kOrigin.x + 229, message::kOrigin.y + 109), colours[box.file]) << box.box;
+        EXPECT_EQ(screenAt(message::kOrigin.x - 1, message::kOrigin.y), 0) << box.box;
     }
 }
 
 TEST_F(MessageBoxTest, OnlyTheOkButtonCloses) {
     // Clicks beside the button and outside the box go by; a right click on
     // the button closes like a left one.
-    script(click(120, 118) + click(172, 118) + click(130, 111) + click(130, 126) + click(5, 5) +
-           "rclick 171 125\n");
+    script(clickBeside(message::kOk, Side::Left) + clickBeside(message::kOk, Side::Right) + clickBeside(message::kOk, Side::Top) +
+           clickBeside(message::kOk, Side::Bottom) + clickAt(kBesideTheBox) +
+           rightClickAt({message::kOk.rect.right, message::kOk.rect.bottom}));
     showMessage(game(), Message::kNoTeleporterSet, 0);
     EXPECT_STREQ(game().fileNameBuffer(), "DU HAST KEIN TELEPORTER-SET !");
     EXPECT_FALSE(platform().cursorVisible());
@@ -56,11 +62,11 @@ TEST_F(MessageBoxTest, OnlyTheOkButtonCloses) {
 
 TEST_F(MessageBoxTest, TheRecruitingPictureClosesOnAnyClickWithoutACursor) {
     setFileName(game(), "UNTOUCHED");
-    script(click(3, 190) + click(130, 118));
-    showMessage(game(), Message::kRecruitingClosed, 20);
+    script(clickAt(kBesideTheBox) + clickOk());
+    showMessage(game(), Message::kRecruitingClosed, MessageBoxPicture::kRecruiting);
     EXPECT_FALSE(platform().cursorVisible());
     EXPECT_STREQ(game().fileNameBuffer(), "UNTOUCHED");
-    EXPECT_EQ(game().input.mouseX, 3);
+    EXPECT_EQ(game().input.mouseX, kBesideTheBox.x);
 }
 
 TEST_F(MessageBoxTest, UnknownNumbersShowTheSharedText) {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/NewGame.h"
+#include "towns/PricesOfTheDay.h"
+#include "towns/ShopScene.h"
 #include "core/Overworld.h"
 #include "core/WorldClock.h"
 #include "core/HandWorld.h"
@@ -106,9 +108,61 @@ TEST_F(DefaultWorldGame, TheSalanLeaveEightWeakCampsForAnHourOfDawdling) {
     }
 }
 
+namespace {
+
+constexpr long kChipsAfterHiring = 2500 + 30000;
+
+struct TradeRun {
+    int trips = 0;
+    bool paid = false;
+};
+
+// Trips to the dear town with the shops' own prices and trades: each time
+// the party buys all the chips pay for of the goods with the best margin
+// (reckoned from the dear town's base price, less the worst daily cut) in
+// one of the source towns, then sells everything it carries in the dear
+// town; until the chips reach the target or no trade pays any more.
+TradeRun tradeUntil(Game& game, long target, bool everyTown) {
+    GameState& state = game.state;
+    WorldObject& dear = state.objectTable[state.dearTown];
+    TradeRun run;
+    while (state.chips < target && run.trips < 500) {
+        int bestTown = 0, bestGoods = -1;
+        long bestGain = 0;
+        for (int n = 1; n < kObjectCount; ++n) {
+            const WorldObject& town = state.objectTable[n];
+            if (n == state.dearTown || !inRange(town.kind, Kind::kTownFirst, Kind::kTownLast)) continue;
+            if (!everyTown && n != state.cheapTown) continue;
+            for (int g = 0; g < kGoodsCount; ++g) {
+                if (!buysGoods(dear, g)) continue;
+                const int asks = state.objectPrices[n][g] / (n == state.cheapTown ? 2 : 1);
+                const int pays = std::max(4, 2 * state.objectPrices[state.dearTown][g] - 11);
+                const long units = std::min<long>({town.goods[g], kAmountLimit - dear.goods[g], state.chips / asks});
+                if (pays > asks && units * (pays - asks) > bestGain) {
+                    bestGain = units * (pays - asks);
+                    bestTown = n;
+                    bestGoods = g;
+                }
+            }
+        }
+        if (bestGoods < 0) return run;
+        state.currentObject = static_cast<uint16_t>(bestTown);
+        buyFromShop(state, state.objectTable[bestTown], rollShopPrices(game), bestGoods, kAmountLimit);
+        state.currentObject = static_cast<uint16_t>(state.dearTown);
+        const ShopPrices dearPrices = rollShopPrices(game);
+        for (int g = 0; g < kGoodsCount; ++g) sellToShop(state, dear, dearPrices, g, kAmountLimit);
+        ++run.trips;
+    }
+    run.paid = state.chips >= target;
+    return run;
+}
+
+}  // namespace
+
 // Buying in the cheap town and selling in the dear town pays for a crystal
-// per shield generator in every game; trading the other towns' shelves too
-// pays for recruits to match the Salan's castle at its strongest.
+// per shield generator and the goods the prince asks for, in a few trips;
+// trading the other towns' shelves too pays for recruits to match the
+// Salan's castle at its strongest.
 TEST_F(DefaultWorldGame, CarefulTradingPaysForTheCrystalsAndTheFinale) {
     const GameState& world = defaultWorld();
     int generators = 0;
@@ -117,40 +171,29 @@ TEST_F(DefaultWorldGame, CarefulTradingPaysForTheCrystalsAndTheFinale) {
     // 320: the dearest chips price of the cheapest troop type.
     const long finale = crystals + 320 * salanCastleMenAtWorst(world);
 
+    int mostCheapTrips = 0, mostTrips = 0;
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         startNewGame(game(), seed);
-        const GameState& state = game().state;
-        const WorldObject& dear = state.objectTable[state.dearTown];
-        long cheapTrade = 0, allTrade = 0;
-        for (int g = 0; g < kGoodsCount; ++g) {
-            if (!(dear.goodsMask & (1 << g))) continue;
-            // The dear town pays double its base, less the worst of the daily cut.
-            const int pays = std::max(4, 2 * state.objectPrices[state.dearTown][g] - 8 - 3);
-            struct Offer {
-                int profit;
-                int stock;
-            };
-            std::vector<Offer> offers;
-            for (int n = 1; n < kObjectCount; ++n) {
-                const WorldObject& town = state.objectTable[n];
-                if (n == state.dearTown || town.kind < Kind::kTownFirst || town.kind > Kind::kTownLast) continue;
-                const int asks = state.objectPrices[n][g] / (n == state.cheapTown ? 2 : 1);
-                if (pays > asks) offers.push_back({pays - asks, town.goods[g]});
-                if (n == state.cheapTown && pays > asks)
-                    cheapTrade += long(pays - asks) * std::min<int>(town.goods[g], kAmountLimit - dear.goods[g]);
-            }
-            std::sort(offers.begin(), offers.end(), [](Offer a, Offer b) { return a.profit > b.profit; });
-            int room = kAmountLimit - dear.goods[g];
-            for (const Offer& offer : offers) {
-                const int amount = std::min(offer.stock, room);
-                allTrade += long(offer.profit) * amount;
-                room -= amount;
-            }
-        }
-        EXPECT_GE(cheapTrade, crystals);
-        EXPECT_GE(allTrade, finale);
+        GameState& state = game().state;
+        // The prince's 1,000 KAMINFEUER and 800 EIS AM STIEL, bought in the cheap town.
+        const long princeGoods = 1000L * (state.objectPrices[state.cheapTown][3] / 2) +
+                                 800L * (state.objectPrices[state.cheapTown][0] / 2);
+        state.chips = kChipsAfterHiring;
+        const TradeRun cheap = tradeUntil(game(), crystals + princeGoods, false);
+        EXPECT_TRUE(cheap.paid) << "after " << cheap.trips << " trips: " << state.chips << " chips";
+        EXPECT_LE(cheap.trips, 5);
+        mostCheapTrips = std::max(mostCheapTrips, cheap.trips);
+
+        startNewGame(game(), seed);
+        game().state.chips = kChipsAfterHiring;
+        const TradeRun all = tradeUntil(game(), finale, true);
+        EXPECT_TRUE(all.paid) << "after " << all.trips << " trips: " << game().state.chips << " chips";
+        EXPECT_LE(all.trips, 10);
+        mostTrips = std::max(mostTrips, all.trips);
     }
+    RecordProperty("most trips for the crystals", mostCheapTrips);
+    RecordProperty("most trips for the finale", mostTrips);
 }
 
 // The land grows harder the further it lies from the start.

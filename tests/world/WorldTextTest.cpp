@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
+#include <optional>
 #include <fstream>
 #include <string>
 
@@ -124,7 +126,9 @@ TEST(WorldText, ReportsTheFileAndLineOfAnError) {
     }
 }
 
-// Users share worlds as text: damaged text must end in a message, never a crash.
+// Users share worlds as text: damaged text is either refused with a message
+// that names the file and the line, or read into a world that is what it
+// says (it survives text and back). Both happen among the damages.
 TEST(WorldText, DamagedTextIsRefusedOrRead) {
     TempDir temp;
     writeWorldText(defaultWorld(), defaultTiles(), temp.path());
@@ -136,7 +140,9 @@ TEST(WorldText, DamagedTextIsRefusedOrRead) {
         state = state * 1103515245u + 12345u;
         return (state >> 8) % below;
     };
+    int refused = 0, read = 0;
     for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
         std::string damagedMap = map, damagedObjects = objects;
         std::string& target = round % 2 ? damagedMap : damagedObjects;
         for (int change = 0; change < 1 + round % 5; ++change) {
@@ -148,9 +154,29 @@ TEST(WorldText, DamagedTextIsRefusedOrRead) {
         }
         writeFile(temp.path() / "map.txt", damagedMap);
         writeFile(temp.path() / "objects.tsv", damagedObjects);
+        std::optional<GameState> world;
+        std::string error;
         try {
-            readWorldText(temp.path());
-        } catch (const std::runtime_error&) {
+            world = readWorldText(temp.path());
+        } catch (const std::runtime_error& e) {
+            error = e.what();
         }
+        if (!world) {
+            ++refused;
+            const std::string file = round % 2 ? "map.txt:" : "objects.tsv:";
+            const size_t named = error.find(file);
+            EXPECT_NE(named, std::string::npos) << "the damaged file is named: " << error;
+            if (named != std::string::npos) {
+                const size_t line = named + file.size();
+                EXPECT_TRUE(line < error.size() && std::isdigit(static_cast<unsigned char>(error[line])))
+                    << "and the line: " << error;
+            }
+            continue;
+        }
+        ++read;
+        const std::vector<uint8_t> bytes = encodeWorld(*world);
+        EXPECT_EQ(throughText(*world, temp.path() / "again"), bytes) << "a world read from damaged text";
     }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(read, 0);
 }

@@ -33,6 +33,8 @@ public:
 
     bool keyWaiting() override;
     int readKey() override;
+    void discardKeys() override { script_->discardKeys(); }
+    bool keyBuffered() override { return script_->keyWaiting(); }
 
     void delayMs(int ms) override;
     uint32_t ticksMs() override { return now_; }

@@ -1,8 +1,15 @@
 #include "platform/sdl/SdlPlatform.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 
+#include "platform/CommandLine.h"
 #include "platform/Cp437.h"
 #include "platform/PngShot.h"
 #include "platform/fm/SoftFmDriver.h"
@@ -77,19 +84,61 @@ int buttonBit(uint8_t button) {
 
 bool reached(uint32_t now, uint32_t deadline) { return static_cast<int32_t>(now - deadline) >= 0; }
 
+std::string noWindow(const char* why) {
+    return std::string("cannot open a window (") + why + "); without a display, play with --headless --script FILE";
+}
+
+// The display and sound libraries write their own complaints to stderr while
+// looking for a device; the player gets one line of ours instead.
+class QuietStderr {
+public:
+    QuietStderr() : saved_(dup(STDERR_FILENO)) {
+        const int null = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_;
+};
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(std::filesystem::path dataDir, std::filesystem::path savesDir,
                          const WindowSettings& settings)
-    : DesktopPlatform(std::move(dataDir), std::move(savesDir)), aspect_(settings.aspect) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no video: ") + SDL_GetError());
+    : DesktopPlatform(dataDir, savesDir), aspect_(settings.aspect), screenshotDir_(screenshotDir(savesDir)),
+      volume_(std::clamp(settings.volume, 0, 100)) {
+    bool videoStarted = false;
+    {
+        QuietStderr quiet;  // the display libraries' own complaints
+        videoStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
+    }
+    if (!videoStarted) throw std::runtime_error(noWindow(SDL_GetError()));
+    // Without a display SDL falls back on drivers that show nothing; only
+    // someone who asks for one by name gets it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (!chosen || !*chosen) && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        SDL_Quit();
+        throw std::runtime_error(noWindow("no display found"));
+    }
     try {
         openWindow(settings);
     } catch (...) {
         SDL_Quit();
         throw;
     }
-    if (settings.music) openAudio();
+    if (settings.music) {
+        openAudio();
+        if (!fm_) std::fprintf(stderr, "frostmark: no sound device found; playing without music\n");
+    }
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -107,13 +156,17 @@ void SdlPlatform::openWindow(const WindowSettings& settings) {
     int scale = settings.scale;
     SDL_Rect usable{0, 0, 1024, 768};
     SDL_GetDisplayUsableBounds(0, &usable);
+    const int fitting = std::max(1, std::min(usable.w / kScreenWidth, (usable.h - kWindowMargin) / unitHeight));
     if (scale <= 0) {
-        scale = std::max(1, std::min(usable.w / kScreenWidth, (usable.h - kWindowMargin) / unitHeight));
+        scale = fitting;
+    } else if (scale > fitting) {
+        std::fprintf(stderr, "frostmark: --scale %d does not fit this display; using %d\n", scale, fitting);
+        scale = fitting;
     }
     const uint32_t flags = SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow("Frostmark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                                unitHeight * scale, flags);
-    if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+    if (!window_) throw std::runtime_error(noWindow(SDL_GetError()));
     SDL_SetWindowMinimumSize(window_, kScreenWidth, unitHeight);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -130,10 +183,12 @@ void SdlPlatform::openWindow(const WindowSettings& settings) {
         frameMs_ = static_cast<uint32_t>(1000 / mode.refresh_rate);
     // The game draws its own cursors.
     SDL_ShowCursor(SDL_DISABLE);
+    if (settings.captureMouse) SDL_SetWindowGrab(window_, SDL_TRUE);
     SDL_StartTextInput();
 }
 
 void SdlPlatform::openAudio() {
+    QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec wanted{};
     wanted.freq = kSampleRate;
@@ -151,8 +206,12 @@ void SdlPlatform::openAudio() {
 }
 
 void SdlPlatform::audioCallback(void* self, Uint8* stream, int bytes) {
-    static_cast<SdlPlatform*>(self)->fm_->render(reinterpret_cast<int16_t*>(stream),
-                                                 bytes / static_cast<int>(sizeof(int16_t)));
+    SdlPlatform& platform = *static_cast<SdlPlatform*>(self);
+    int16_t* samples = reinterpret_cast<int16_t*>(stream);
+    const int count = bytes / static_cast<int>(sizeof(int16_t));
+    platform.fm_->render(samples, count);
+    if (platform.volume_ < 100)
+        for (int i = 0; i < count; ++i) samples[i] = static_cast<int16_t>(samples[i] * platform.volume_ / 100);
 }
 
 void SdlPlatform::recordTo(const std::filesystem::path& file) {
@@ -187,6 +246,7 @@ void SdlPlatform::takeEvent(const SDL_Event& event) {
             if (!script_) mouseEvents_.push_back(event);
             return;
         case SDL_KEYDOWN:
+            if (takeWindowKey(event.key)) return;
             if (!script_) typeKey(keyBytes(event.key.keysym.sym));
             return;
         case SDL_TEXTINPUT:
@@ -196,6 +256,58 @@ void SdlPlatform::takeEvent(const SDL_Event& event) {
             return;
         default: return;
     }
+}
+
+bool SdlPlatform::takeWindowKey(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode code = key.keysym.sym;
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER))) {
+        if (key.repeat) return true;
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        mustPresent_ = true;
+        return true;
+    }
+    if (code == SDLK_F12) {
+        if (!key.repeat) writeScreenshot();
+        return true;
+    }
+    // Esc is a key for a screen that reads keys (the name editor), and the
+    // right button for one that waits for a click.
+    if (code == SDLK_ESCAPE && !script_ && !keyboardReadLast_) {
+        if (!key.repeat) pushRightClick();
+        return true;
+    }
+    return false;
+}
+
+void SdlPlatform::pushRightClick() {
+    int windowX = 0;
+    int windowY = 0;
+    SDL_GetMouseState(&windowX, &windowY);
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_RIGHT;
+    press.button.x = windowX;
+    press.button.y = windowY;
+    SDL_Event release = press;
+    release.type = SDL_MOUSEBUTTONUP;
+    mouseEvents_.push_back(press);
+    mouseEvents_.push_back(release);
+}
+
+void SdlPlatform::writeScreenshot() {
+    std::error_code error;
+    std::filesystem::create_directories(screenshotDir_, error);
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    std::filesystem::path file = screenshotDir_ / (std::string("frostmark-") + stamp + ".png");
+    for (int n = 2; std::filesystem::exists(file, error); ++n)
+        file = screenshotDir_ / (std::string("frostmark-") + stamp + "-" + std::to_string(n) + ".png");
+    writeShot(file.string());
+    std::printf("frostmark: screenshot %s\n", file.string().c_str());
+    std::fflush(stdout);
 }
 
 void SdlPlatform::typeKey(const std::vector<uint8_t>& bytes) {
@@ -273,6 +385,7 @@ MouseReading SdlPlatform::mouseReading() const {
 }
 
 MouseReading SdlPlatform::readMouse() {
+    keyboardReadLast_ = false;
     beginRead();
     const MouseReading reading = mouseReading();
     if (recorder_) recorder_->buttonsRead(lastReadAt_, reading);
@@ -292,6 +405,7 @@ MouseReading SdlPlatform::mousePosition() {
 }
 
 LeftPressReading SdlPlatform::readLeftPress() {
+    keyboardReadLast_ = false;
     beginRead();
     LeftPressReading reading;
     if (script_) {
@@ -305,6 +419,7 @@ LeftPressReading SdlPlatform::readLeftPress() {
 }
 
 bool SdlPlatform::keyWaiting() {
+    keyboardReadLast_ = true;
     const auto waiting = [this] { return script_ ? script_->keyWaiting() : !keys_.empty(); };
     if (waiting()) return true;
     beginRead();
@@ -312,6 +427,7 @@ bool SdlPlatform::keyWaiting() {
 }
 
 int SdlPlatform::readKey() {
+    keyboardReadLast_ = true;
     for (;;) {
         if (script_ && script_->keyWaiting()) {
             const int key = script_->takeKey();
@@ -328,6 +444,11 @@ int SdlPlatform::readKey() {
         if (quitting_) throw QuitRequested{};
         beginRead();
     }
+}
+
+void SdlPlatform::discardKeys() {
+    if (script_) script_->discardKeys();
+    keys_.clear();
 }
 
 void SdlPlatform::delayMs(int ms) {

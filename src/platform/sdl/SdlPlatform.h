@@ -29,6 +29,8 @@ struct WindowSettings {
     bool aspect = true;
     bool fullscreen = false;
     bool music = true;
+    int volume = 100;  // per cent
+    bool captureMouse = false;
 };
 
 class SdlPlatform : public DesktopPlatform {
@@ -48,6 +50,8 @@ public:
 
     bool keyWaiting() override;
     int readKey() override;
+    void discardKeys() override;
+    bool keyBuffered() override { return script_ ? script_->keyWaiting() : !keys_.empty(); }
 
     void delayMs(int ms) override;
     uint32_t ticksMs() override { return SDL_GetTicks(); }
@@ -66,6 +70,11 @@ private:
     };
 
     void openWindow(const WindowSettings& settings);
+    // The keys the window answers itself: fullscreen, screenshot, Esc as
+    // the right button while the game waits for a click. True when taken.
+    bool takeWindowKey(const SDL_KeyboardEvent& key);
+    void pushRightClick();
+    void writeScreenshot();
     void openAudio();
     static void audioCallback(void* self, Uint8* stream, int bytes);
 
@@ -89,6 +98,9 @@ private:
     void toScreenPixel(int windowX, int windowY, int& x, int& y) const;
 
     bool aspect_ = true;
+    std::filesystem::path screenshotDir_;
+    int volume_ = 100;
+    bool keyboardReadLast_ = false;  // the game's last read was of the keyboard: it waits for keys
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -57,17 +57,46 @@ constexpr auto kSecondAreas = collect(kShared, figures(std::array<FigureRow, 2>{
 constexpr auto kThirdAreas = collect(kShared, figures(std::array<FigureRow, 2>{kRow1, kRow17}));
 }  // namespace battleSheet
 
+// The battle screen's places, in screen pixels.
+namespace battleScreen {
+constexpr Point kFieldOrigin{64, 0};  // column c, row r at (64 + 16 c, 16 r)
+constexpr int kCellSize = 16;
+constexpr Point kFirstOwnReserve{20, 5};       // class 1; class i + 1 at y + 27 i
+constexpr Point kFirstOtherReserveEnd{299, 5};  // right-aligned
+constexpr Point kIconOnSheet{257, 58};  // pasted into the talk panel of the sheet itself
+constexpr Point kMenuOrigin{78, 32};
+constexpr Point kTalkPanelOrigin{63, 0};
+constexpr int kTauntY = 170;
+constexpr int kSecondTauntY = 180;
+// The battle menu as it lies on the screen; during the battle its talk
+// button reaches two rows higher, and any other click resumes the fight.
+constexpr Rect onScreen(const Rect& onSheet) {
+    const int dx = kMenuOrigin.x - battleSheet::kBattleMenu.rect.left;
+    const int dy = kMenuOrigin.y - battleSheet::kBattleMenu.rect.top;
+    return {static_cast<int16_t>(onSheet.left + dx), static_cast<int16_t>(onSheet.top + dy),
+            static_cast<int16_t>(onSheet.right + dx), static_cast<int16_t>(onSheet.bottom + dy)};
+}
+constexpr Area kRetreat{"retreat", Use::Click, onScreen(battleSheet::kRetreat.rect)};
+constexpr Area kTalk{"talk", Use::Click, onScreen(battleSheet::kTalk.rect)};
+constexpr Area kFight{"fight", Use::Click, onScreen(battleSheet::kFight.rect)};
+constexpr Area kTalkInBattle{"talk", Use::Click, {kTalk.rect.left, 67, kTalk.rect.right, kTalk.rect.bottom}};
+// The castle attacked in a battle between other armies ("EISK50.MCP").
+constexpr int kNoticeLeft = 20, kNoticeRight = 300, kNoticeY = 190;
+}  // namespace battleScreen
+
 // "EISK59A1.MCP", "EISK59D1.MCP": an offer to accept or refuse.
 namespace offer {
 constexpr Area kAccept{"accept", Use::Click, {240, 166, 273, 191}};
 constexpr Area kRefuse{"refuse", Use::Click, {278, 166, 312, 191}};
 constexpr Area kOffer{"offer", Use::Text, {24, 80, 197, 108}};
+constexpr int kLinesLeft = 20, kLinesRight = 220, kFirstLineY = 80, kLinePitch = 10;
 constexpr auto kAreas = collect(kAccept, kRefuse, kOffer);
 }  // namespace offer
 
 // "EISK59B.MCP": the outcome of a battle.
 namespace battleOutcome {
 constexpr Area kOutcome{"outcome", Use::Text, {84, 140, 244, 177}};
+constexpr int kFirstLineY = 140, kLinePitch = 10;
 constexpr auto kAreas = collect(kOutcome);
 }  // namespace battleOutcome
 
@@ -91,6 +120,8 @@ constexpr Area kAmmunition{"ammunition", Use::Text, {192, 39, 209, 46}};
 constexpr Area kFuel{"fuel", Use::Text, {66, 39, 83, 46}};
 constexpr Area kRange{"range", Use::Text, {72, 160, 83, 167}};
 constexpr Area kMessage{"message", Use::Text, {117, 120, 211, 127}};
+// The numbers end at these points, right-aligned.
+constexpr Point kShotsEnd{211, 12}, kAmmunitionEnd{211, 39}, kFuelEnd{85, 39}, kRangeEnd{85, 160};
 constexpr auto kAreas = collect(kFuelToGoods, kGoodsToFuel, kAmmunitionToGoods, kGoodsToAmmunition, kTurnRight,
                                 kTurnLeft, kRangeUp, kRangeDown, kFire, kDrive, kGetOut, kTargetCell, kHeading, kShots,
                                 kAmmunition, kFuel, kRange, kMessage);
@@ -106,6 +137,13 @@ constexpr Areas<5> kExplosions = [] {
     return frames;
 }();
 constexpr Area kLastExplosion{"explosion", Use::Copy, block(285, 144, 35, 51), 6};
+constexpr Point kExplosionAt{80, 40}, kLastExplosionAt{88, 42};
+// Only this part of the sheet reaches the screen, over the cockpit.
+constexpr Rect kShownPart = block(0, 0, 200, 140);
+// "VERLUSTE" and "FEHLSCHUSS" centred between these columns.
+constexpr int kWordsLeft = 20, kWordsRight = 180, kTitleRow = 20;
+// One row of losses: the shadow's name and loss; the white copy one up and left.
+constexpr int kFirstLossRow = 40, kLossRowStep = 11, kLossNameX = 24, kLossEndX = 190;
 constexpr auto kAreas = collect(kTarget, kLosses, kLastExplosion, kExplosions);
 }  // namespace targetView
 
@@ -124,12 +162,15 @@ constexpr auto kAreas = collect(kCountLine, kDestroy, kLeave);
 // "EIS204.MCP": the losses at a generator.
 namespace generatorLosses {
 constexpr Area kLosses{"losses", Use::Text, {39, 39, 259, 113}};
+// One row a troop type: the shadow's name and loss; the white copy one up and left.
+constexpr int kFirstLossRow = 40, kLossRowStep = 13, kLossNameX = 40, kLossEndX = 260;
 constexpr auto kAreas = collect(kLosses);
 }  // namespace generatorLosses
 
 // "EIS201.MCP": the crystal trader.
 namespace crystalTrader {
 constexpr Area kPurse{"purse", Use::Text, {10, 180, 130, 197}};
+constexpr Point kCrystalsLabel{10, 180}, kChipsLabel{10, 190}, kCrystalsAt{70, 180}, kChipsAt{70, 190};
 constexpr Area kBuy{"buy", Use::Click, {167, 179, 239, 194}};
 constexpr Area kNo{"no", Use::Click, {242, 179, 314, 194}};
 constexpr auto kAreas = collect(kPurse, kBuy, kNo);
@@ -138,6 +179,7 @@ constexpr auto kAreas = collect(kPurse, kBuy, kNo);
 // "EISK154.MCP": a digit place.
 namespace digitPlace {
 constexpr Area kDigitLines{"digit lines", Use::Text, {108, 150, 217, 177}};
+constexpr int kLineStep = 10;  // three lines centred from the area's top
 constexpr auto kAreas = collect(kDigitLines);
 }  // namespace digitPlace
 
@@ -152,12 +194,19 @@ constexpr Area kWheelA{"wheel a", Use::Click, {207, 53, 222, 139}};
 constexpr Area kWheelB{"wheel b", Use::Click, {231, 53, 245, 139}};
 constexpr Area kWheelC{"wheel c", Use::Click, {255, 53, 270, 139}};
 constexpr Area kMarkers{"markers", Use::Stage, {205, 52, 272, 142}};
+// A wheel set to d (1..6) shows the marker at (its column, kMarkerRowBase + kDigitStep d).
+constexpr std::array<int16_t, 3> kMarkerX{205, 229, 253};
+constexpr int kDigitStep = 15, kMarkerRowBase = 37;
+constexpr int kDigitRowBase = 52;  // a click at row y is digit (y - kDigitRowBase) / kDigitStep + 1
+constexpr int kShownRows = 180;    // the marker lies below what reaches the screen
 constexpr auto kAreas = collect(kMarker, kWheelA, kWheelB, kWheelC, kMarkers);
 }  // namespace lockPanel
 
 // "EISK152.MCP" and "EISK152A.MCP": two images rise over the right half.
 namespace lockOpened {
 constexpr Area kStage{"stage", Use::Stage, {160, 0, 319, 199}};
+// An image grows from the bottom row, one row a frame, until its top passes row kRevealTop.
+constexpr int kRevealBottom = 199, kRevealTop = 10, kRevealMaxHeight = 190;
 constexpr auto kAreas = collect(kStage);
 }  // namespace lockOpened
 namespace lockOpenedImages {

@@ -31,6 +31,15 @@ constexpr Area kMapWindow{"map window", Use::Stage, {8, 14, 231, 173}};
 constexpr Area kTopLine{"top line", Use::Text, {40, 1, 196, 8}};
 constexpr Point kPartyXEnd{176, 1}, kPartyYEnd{196, 1};  // the party's column and row, right-aligned
 constexpr Area kPauseWord{"pause word", Use::Text, {240, 102, 268, 109}};
+// The top-left corner of the view's first cell in the normal (7 x 5 cells)
+// and the close (5 x 3) view, both within the map window.
+constexpr Point kNormalViewOrigin{8, 14};
+constexpr Point kCloseViewOrigin{40, 46};
+// The overworld's own arrow is drawn with its top-left corner at most here.
+constexpr Point kCursorLimit{311, 192};
+// Everything the overworld's click tests look at (outlined on the frame).
+constexpr auto kButtons = collect(kInspect, kShields, kCrystals, kTasks, kOptions, kStatus, kOrder, kPause, kMenu,
+                                  kArrowLeft, kArrowRight, kArrowUp, kArrowDown, kIcons);
 constexpr auto kAreas = collect(kInspect, kShields, kCrystals, kTasks, kOptions, kStatus, kOrder, kPause, kMenu,
                                 kArrowLeft, kArrowRight, kArrowUp, kArrowDown, kMapWindow, kTopLine, kPauseWord,
                                 kIcons);
@@ -40,6 +49,9 @@ constexpr auto kAreas = collect(kInspect, kShields, kCrystals, kTasks, kOptions,
 namespace terrainSheet {
 constexpr int kTileSize = 32;
 constexpr int kTilesPerRow = 10;
+constexpr int kTileCount = 60;  // six rows; a number beyond draws nothing
+// The vehicle facing direction d (1..4) is tile kVehicleTiles + d.
+constexpr int kVehicleTiles = 2;
 constexpr Rect tile(int number) {
     return block(kTileSize * (number % kTilesPerRow), kTileSize * (number / kTilesPerRow), kTileSize, kTileSize);
 }
@@ -50,6 +62,8 @@ constexpr auto kAreas = collect(kMouseArrow);
 // "EISK2.MCP": overlay tiles (laid out as the terrain tiles) and the blocks
 // the scenes cut out besides them.
 namespace overlaySheet {
+constexpr int kPartyMarkerTile = 0;
+constexpr int kFogTile = 10;  // over cells not yet explored
 constexpr Area kShopFrame{"shop frame", Use::Copy, block(256, 160, 32, 32)};
 constexpr Area kGoodsDepotMark{"goods depot mark", Use::Copy, block(282, 92, 38, 20)};
 constexpr Area kDepotFrame{"depot frame", Use::Copy, block(282, 112, 38, 20)};
@@ -87,6 +101,7 @@ constexpr Area kSalanUnits{"salan units", Use::Text, {80, 90, 110, 97}};
 constexpr Area kEnemyTotal{"enemy total", Use::Text, {130, 90, 188, 97}};
 constexpr Area kEnemyCamps{"enemy camps", Use::Text, {60, 110, 90, 117}};
 constexpr int kTotalsRight = 190;  // the totals end here, right-aligned
+constexpr uint8_t kStrongCastlesColour = 65;  // the other numbers are white
 constexpr auto kAreas =
     collect(kOk, kCastles, kStrongCastles, kFriendlyTotal, kConqueredCamps, kSalanUnits, kEnemyTotal, kEnemyCamps);
 }  // namespace statisticsBox
@@ -125,6 +140,12 @@ constexpr Area kDownOne{"down one", Use::Click, {208, 101, 220, 108}};
 constexpr Area kHiddenSpot{"hidden spot", Use::Click, {284, 164, 285, 165}};  // not drawn
 constexpr Area kFirstRowNumber{"first row number", Use::Text, {24, 10, 40, 17}};
 constexpr Area kRows{"rows", Use::Text, {24, 36, 194, 98}};
+// One row of the list: name, column, row and kind label, 11 pixels apart
+// from the top of kRows.
+constexpr int kRowStep = 11;
+constexpr int kNameLeft = 24, kColumnLeft = 80, kRowLeft = 98, kLabelLeft = 118;
+constexpr uint8_t kFirstRowNumberColour = 32;
+constexpr uint8_t kNameColour = 255, kPositionColour = 40, kLabelColour = 255;
 constexpr auto kAreas = collect(kClose, kUpOne, kPageUp, kFirst, kLast, kPageDown, kDownOne, kFirstRowNumber, kRows);
 }  // namespace inspectionBox
 
@@ -148,6 +169,24 @@ constexpr Area kPrompt{"prompt", Use::Text, {16, 153, 281, 173}};
 constexpr Area kCountLine{"count line", Use::Text, {80, 185, 240, 192}};
 constexpr Point kLoadWord{265, 23};  // "LADEN"; "SPEICHERN" starts at the mode word's left
 constexpr Point kNewWord{81, 128};   // "NEU" on the new-name button
+constexpr uint8_t kModeWordColour = 0, kNewWordColour = 31, kCountLineColour = 0, kPromptColour = 4;
+// The six rows of the list: a click on kList counts for the row it lies in
+// (they tile the list), the name of row k is drawn at kFirstName, 11 pixels
+// lower for each row; the chosen one in its own colour.
+constexpr int kListRowStep = 11;
+constexpr Areas<6> kListRows = [] {
+    Areas<6> rows = numbered<6>("list row", Use::Click, 18, 30, 177, 11, 0, 11);
+    rows[0].rect.top = 31;
+    rows[5].rect.bottom = 94;
+    return rows;
+}();
+constexpr Point kFirstName{30, 32};
+constexpr uint8_t kNameColour = 0, kChosenNameColour = 31, kChosenColour = 42;
+// The name editor: the typed name ends at kEditorEnd, the marker "<" two
+// pixels to its right; the name is white, the marker black while drawn.
+constexpr Point kEditorEnd{220, 166};
+constexpr int kEditorMarkerGap = 2;
+constexpr uint8_t kEditorTextColour = 255, kEditorMarkerColour = 0;
 constexpr auto kAreas = collect(kList, kOneUp, kPageUp, kFirstPage, kLastPage, kPageDown, kOneDown, kMainButton,
                                 kNewName, kSpareButton, kCancel, kModeWord, kChosenNumber, kChosenName, kPrompt,
                                 kCountLine);
@@ -169,5 +208,29 @@ namespace studioValley {
 constexpr Area kPresents{"presents", Use::Stage, block(135, 131, 100, 16)};
 constexpr auto kAreas = collect(kPresents);
 }  // namespace studioValley
+namespace studioLogo {
+// The logo rises over black into rows 65..104, the line below it over the valley.
+constexpr Rise kLogoRise{&kLogo, 0, 199, 64};
+constexpr Rise kPresentsRise{&kPresents, studioValley::kPresents.rect.left, 199,
+                             static_cast<int16_t>(studioValley::kPresents.rect.top - 1), 1, 3};
+}  // namespace studioLogo
+
+// "EIST8.MCP" and "EIST9.MCP": the story pages that scroll up over EISK63D,
+// two rows a frame, to rows 11..199.
+namespace storyPages {
+constexpr Area kPage{"story page", Use::Copy, block(0, 0, 320, 189)};
+constexpr auto kAreas = collect(kPage);
+constexpr Rise kRise{&kPage, 0, 199, 10, 2, 2};
+}  // namespace storyPages
+
+// "EISK63E.MCP": the speaker of the intro; the face frames of "EISK61.MCP"
+// are pasted over its face while the lines are typed right of it.
+namespace introSpeaker {
+constexpr int16_t kTextLeft = 80, kTextRight = 310;
+constexpr int16_t kFirstLine = 60;
+constexpr int16_t kPageEnd = 100;  // a line here starts a new page
+constexpr Area kText{"text", Use::Text, {88, 60, 310, 98}};  // right of the face
+constexpr auto kAreas = collect(kText);
+}  // namespace introSpeaker
 
 }  // namespace layout

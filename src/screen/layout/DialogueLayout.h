@@ -5,6 +5,17 @@
 
 namespace layout {
 
+// Where a dialogue page is typed: lines between left and right (centred),
+// ten pixels apart from yStart; a line that would start at yEnd or below
+// begins a new page at yStart.
+struct TextBox {
+    int16_t left, right, yStart, yEnd;
+    static constexpr int kLinePitch = 10;
+    constexpr int linesPerPage() const {
+        return yEnd <= yStart ? 1 : (yEnd - yStart + kLinePitch - 1) / kLinePitch;
+    }
+};
+
 // "EISD1.MCP" (Castor) and "EISD2.MCP" (the ice automaton), laid out alike.
 namespace conversation {
 constexpr Area kTopics{"topics", Use::Click, {136, 20, 299, 119}};
@@ -13,6 +24,13 @@ constexpr Area kNextPage{"next page", Use::Click, {252, 184, 265, 195}};
 constexpr Area kName{"name", Use::Text, {160, 4, 218, 11}};
 constexpr Area kTopicRows{"topic rows", Use::Text, {150, 20, 268, 98}};
 constexpr Area kAnswer{"answer", Use::Text, {2, 110, 248, 188}};
+constexpr Point kNamePlace{160, 4};
+constexpr Point kFirstTopic{150, 20};  // rows 10 apart, the shadow one right and one down
+constexpr int kTopicPitch = 10;
+constexpr int kDrawnTopics = 13;
+constexpr int kClickableTopics = 10;
+// The answer, eight lines a page.
+constexpr TextBox kAnswerBox{2, 248, 110, 190};
 constexpr auto kAreas = collect(kTopics, kLeave, kNextPage, kName, kTopicRows, kAnswer);
 }  // namespace conversation
 
@@ -29,6 +47,14 @@ constexpr Areas<5> kAnswers = [] {
     return bars;
 }();
 constexpr int kAnswerTextX = 5;
+constexpr int kAnswerTextY = 137;  // answer n at kAnswerTextY + kAnswerPitch * (n - 1)
+constexpr int kAnswerPitch = 13;
+constexpr int kUpperRows = 130;    // the part shown over the question and the reaction
+constexpr int kLowerTop = 131;     // the part under the answer bars
+constexpr int kLowerRows = 68;
+// The question, the chosen answer and the reaction: one line each.
+constexpr TextBox kQuestionLine{10, 310, 103, 113};
+constexpr TextBox kChosenLine{10, 310, 160, 170};
 constexpr auto kAreas = collect(kQuestion, kAnswers);
 }  // namespace question
 
@@ -62,6 +88,22 @@ constexpr auto kAreas = collect(kFirstSpeaker, kOtherSpeaker);
 constexpr Area kNarrationGround{"narration ground", Use::Text, {180, 138, 310, 196}};
 constexpr auto kPictureAreas = collect(kFirstSpeaker, kOtherSpeaker, kNarrationGround);
 }  // namespace speakers
+
+// The text boxes of the narrations the scenes type over their pictures.
+namespace narration {
+// Pantra alone, left of the text ("EISK104.MCP").
+constexpr TextBox kPantraSpeaks{100, 310, 70, 180};
+// Two speakers taking turns at the bottom left ("EISK110B.MCP", "EISK81E3.MCP",
+// "EISK111.MCP", "EISK81D.MCP", the town houses).
+constexpr TextBox kTwoSpeakers{60, 310, 138, 190};
+// The cease-fire over "EISK81E1.MCP".
+constexpr TextBox kCeaseFire{20, 310, 40, 90};
+// On black, before and after the rescue.
+constexpr TextBox kOnBlack{20, 310, 100, 160};
+// Beside the talking face of the intro ("EISK63E.MCP"); lines of 36 letters
+// or more would reach under the face.
+constexpr TextBox kBesideFace{80, 310, 60, 100};
+}  // namespace narration
 
 // "EISD1B.MCP" and "EISD2A.MCP": gift pictures with a line of words.
 namespace castorGift {

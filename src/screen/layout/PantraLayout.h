@@ -123,6 +123,8 @@ constexpr Rows kGoodsRows{{"to the party", Use::Click, {98, 7, 112, 19}},
                           8};
 constexpr Area kExit{"exit", Use::Click, {225, 171, 314, 199}};
 constexpr Keypad kKeypad{{"keypad", Use::Click, {225, 100, 314, 160}}, 99, {294, 135}};
+constexpr int16_t kPlaceColumn = 40;      // the place's counts start here
+constexpr int16_t kPartyColumnEnd = 190;  // the party's counts end here
 constexpr Area kAmount{"amount", Use::Text, {264, 135, 292, 142}};
 template <size_t N>
 constexpr auto counts(int16_t firstRow) {
@@ -150,5 +152,43 @@ constexpr Area kPay{"pay", Use::Click, {213, 135, 245, 151}};
 constexpr Area kRefuse{"refuse", Use::Click, {250, 135, 283, 151}};
 constexpr auto kAreas = collect(kDemand, kStock, kLeave, kPay, kRefuse);
 }  // namespace gangDemand
+
+// Pantra's court: the reception ("EISK106.MCP"), the orders ("EISK101.MCP",
+// "EISK110C.MCP", "EISK111.MCP"). Its lines are typed centred between the
+// ends of their rows, at y 160, 170, 180 and 190.
+namespace court {
+constexpr Area kCastleName{"castle name", Use::Text, {200, 20, 246, 27}};
+constexpr Areas<4> kLines = numbered<4>("line", Use::Text, 10, 160, 301, 9, 0, 10);
+// After the rescue the cleaning lady takes the first speaker's place.
+constexpr Area kCleaningLady{"cleaning lady", Use::Copy, block(80, 132, 80, 67)};
+constexpr Area kFirstSpeaker{"first speaker", Use::Stage, block(0, 132, 80, 67)};
+}  // namespace court
+
+// "EISK120.MCP" once Lastra has told: the upper picture over black, and two
+// lines typed below it, centred on the screen.
+namespace lastraWarning {
+constexpr Area kPicture{"picture", Use::Copy, block(0, 0, 320, 132)};
+constexpr Areas<2> kLines = numbered<2>("line", Use::Text, 75, 170, 170, 9, 0, 10);
+}  // namespace lastraWarning
+
+// The lines typed centred on black after a castle that will not help.
+namespace castleFarewell {
+constexpr Areas<2> kLines = numbered<2>("line", Use::Text, 78, 170, 164, 9, 0, 10);
+}  // namespace castleFarewell
+
+// Where the lines of a friendly castle's hall start (location lines at x 20).
+namespace castleHall {
+constexpr Point kCheapTown{20, 40}, kDearTown{20, 60};
+constexpr Point kRaiderB{20, 90}, kRaiderBTarget{20, 100};
+constexpr Point kRaiderA{20, 130}, kRaiderATarget{20, 140};
+}  // namespace castleHall
+
+namespace refusalPage {
+constexpr Areas<2> kLines = numbered<2>("line", Use::Text, 57, 170, 203, 9, 0, 10);
+}  // namespace refusalPage
+
+namespace orderNote {
+constexpr Point kOrderPlace{170, 160}, kDancerPlace{170, 170};
+}  // namespace orderNote
 
 }  // namespace layout

@@ -17,6 +17,23 @@ constexpr Area kPartyPosition{"party position", Use::Text, {105, 40, 172, 47}};
 constexpr Area kMarks{"marks", Use::Text, {92, 54, 153, 141}};
 constexpr Area kSelection{"selection", Use::Stage, {56, 53, 69, 142}};
 constexpr auto kAreas = collect(kMarker, kClose, kSelect, kStore, kJump, kLabel, kPartyPosition, kMarks, kSelection);
+// The party's column and row, dark on the light field.
+constexpr Point kPartyX{105, 40}, kPartyY{155, 40};
+// Mark i: its column from x 92 and its row ending at x 152, on row 54 + 13 i;
+// the marker goes to (56, 53 + 13 i).
+constexpr int16_t kMarkX = 92, kMarkYEnd = 152, kFirstMarkRow = 54;
+constexpr Point kFirstSelection{56, 53};
+constexpr int16_t kMarkPitch = 13;
+// Clicks on the three columns count for the mark of row (y - 51) div 13.
+constexpr int16_t kClickRowOrigin = 51;
+constexpr int markRowAt(int y) { return (y - kClickRowOrigin) / kMarkPitch; }
+// The part of a column that counts for mark `row`.
+constexpr Rect markRow(const Area& column, int row) {
+    const int top = kClickRowOrigin + kMarkPitch * row;
+    return {column.rect.left, static_cast<int16_t>(top < column.rect.top ? column.rect.top : top), column.rect.right,
+            static_cast<int16_t>(top + kMarkPitch - 1 > column.rect.bottom ? column.rect.bottom
+                                                                           : top + kMarkPitch - 1)};
+}
 }  // namespace teleporter
 
 // "EISK41.MCP": the status page.
@@ -30,6 +47,7 @@ constexpr Area kCampsConquered{"camps conquered", Use::Text, {185, 135, 215, 143
 constexpr Area kUnitsDestroyed{"units destroyed", Use::Text, {255, 135, 285, 143}};
 constexpr auto kAreas =
     collect(kTroops, kGoods, kChips, kCastles, kCampsHeld, kCampsConquered, kUnitsDestroyed);
+constexpr int16_t kRowPitch = 13;  // of the troop and goods lists; all figures end at the areas' right edges
 }  // namespace statusPage
 
 // "EISK3.MCP" and "EISK3A.MCP": the goods sack, two columns of four.
@@ -55,6 +73,7 @@ constexpr Area kWorkers{"workers", Use::Text, {60, 44, 90, 52}};
 constexpr Area kStrength{"strength", Use::Text, {270, 65, 300, 73}};
 constexpr Areas<5> kTroops = numbered<5>("troop", Use::Text, 60, 65, 31, 9, 0, 21);
 constexpr Area kTimeMachine{"time machine", Use::Text, {20, 185, 90, 192}};
+constexpr int16_t kStrengthEnd = 300;  // the strength ends here, right-aligned
 constexpr auto kAreas = collect(kWorkers, kStrength, kTroops, kTimeMachine);
 }  // namespace scoutReport
 

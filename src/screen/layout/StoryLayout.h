@@ -8,6 +8,10 @@ namespace layout {
 // "EISK150.MCP": the task list.
 namespace taskList {
 constexpr Area kTasks{"tasks", Use::Text, {10, 40, 302, 147}};
+constexpr int16_t kTextX = 10;   // the task's number and words
+constexpr int16_t kOkayX = 280;  // "OKAY" on the same row
+constexpr int16_t kFirstRow = 40;
+constexpr int16_t kRowPitch = 10;
 constexpr auto kAreas = collect(kTasks);
 }  // namespace taskList
 
@@ -24,9 +28,19 @@ constexpr Area kUnexploredSwatch{"unexplored swatch", Use::Copy, block(260, 90, 
 constexpr Area kOtherSwatch{"other swatch", Use::Copy, block(260, 92, 2, 2)};
 constexpr Area kPartySwatch{"party swatch", Use::Copy, block(260, 100, 2, 2)};
 constexpr Area kMap{"map", Use::Stage, {16, 0, 215, 199}};
+constexpr int kCellPixels = 2;  // a cell is a 2 x 2 swatch from the map's corner
 constexpr auto kAreas = collect(kIceSwatch, kLandSwatch, kTownSwatch, kCampSwatch, kGeneratorSwatch, kSalanUnitSwatch,
                                 kSalanPlaceSwatch, kUnexploredSwatch, kOtherSwatch, kPartySwatch, kMap);
 }  // namespace mapOverview
+
+// "EISK155.MCP" and "EISK156.MCP": the goods depots, laid out as the depot's
+// goods page (depotPage); the depot's stock left-aligned from x 40, the
+// party's right-aligned ending at x 190, on the rows of the "place" and
+// "party" counts.
+namespace goodsDepot {
+constexpr int16_t kPlaceX = 40;
+constexpr int16_t kPartyEnd = 190;
+}  // namespace goodsDepot
 
 // "EISK160A.MCP": the opening scene's three captions.
 namespace openingCaptions {
@@ -34,12 +48,17 @@ constexpr Area kCaption1{"caption 1", Use::Copy, block(0, 0, 260, 42)};
 constexpr Area kCaption2{"caption 2", Use::Copy, block(0, 42, 260, 20)};
 constexpr Area kCaption3{"caption 3", Use::Copy, block(0, 62, 260, 52)};
 constexpr auto kAreas = collect(kCaption1, kCaption2, kCaption3);
+// Each grows out of row 70 and stops with its top at row 11.
+constexpr Rise kFirstRise{&kCaption1, 20, 70, 10};
+constexpr Rise kSecondRise{&kCaption2, 20, 70, 10};
+constexpr Rise kThirdRise{&kCaption3, 20, 70, 10};
 }  // namespace openingCaptions
 
 // "EISK140B.MCP": the strip that rises over the defeat picture.
 namespace defeatStrip {
 constexpr Area kStrip{"rising strip", Use::Copy, block(0, 0, 320, 177)};
 constexpr auto kAreas = collect(kStrip);
+constexpr Rise kRise{&kStrip, 0, 199, 22};
 }  // namespace defeatStrip
 
 // "EISK177.MCP" and "EISK178.MCP": the strips that rise over the victory picture.
@@ -48,6 +67,8 @@ constexpr Area kFirstStrip{"rising strip", Use::Copy, block(0, 0, 320, 190)};
 constexpr Area kSecondStrip{"rising strip", Use::Copy, block(0, 0, 320, 164)};
 constexpr auto kFirstAreas = collect(kFirstStrip);
 constexpr auto kSecondAreas = collect(kSecondStrip);
+constexpr Rise kFirstRise{&kFirstStrip, 0, 199, 2};
+constexpr Rise kSecondRise{&kSecondStrip, 0, 199, 35};
 }  // namespace victoryStrip
 
 }  // namespace layout

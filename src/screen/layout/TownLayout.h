@@ -15,6 +15,12 @@ constexpr Area kTownName{"town name", Use::Text, {15, 11, 61, 18}};
 constexpr auto kAreas = collect(kLeave, kRecruitingDoor, kHouseDoor, kShopDoor, kTownName);
 }  // namespace townSquare
 
+// "EISK158A.MCP" (areas in PantraLayout.h): the two lines of the dancer notice.
+namespace dancerLines {
+constexpr int16_t kLeft = 10, kRight = 310;
+constexpr int16_t kNoticeRow = 175, kTownRow = 185;
+}  // namespace dancerLines
+
 // "EISK8.MCP": mode strip, eight goods slots, keypad, leave.
 namespace shop {
 constexpr Area kLeave{"leave", Use::Click, {255, 177, 305, 191}};
@@ -27,6 +33,29 @@ constexpr Area kChips{"chips", Use::Text, {40, 180, 99, 187}};
 constexpr Area kCount{"count", Use::Text, {140, 180, 169, 187}};
 constexpr Area kAmount{"amount", Use::Text, {264, 126, 292, 133}};
 constexpr auto kAreas = collect(kLeave, kMode, kSlots, kKeypad.band, kModeTitle, kGoodsName, kChips, kCount, kAmount);
+
+// Goods g sits in column g % 2, row g / 2. A click picks the slot from the
+// grid's corner; the frame is pasted from its own corner, one row higher
+// than where it stands when the shop opens.
+constexpr Point kSlotGrid{10, 44};
+constexpr int16_t kSlotColumnPitch = 105, kSlotRowPitch = 32;
+// Goods g's cell of the slot grid, as a click picks it.
+constexpr Rect slotCell(int goods) {
+    return block(kSlotGrid.x + 1 + kSlotColumnPitch * (goods % 2), kSlotGrid.y + 1 + kSlotRowPitch * (goods / 2),
+                 kSlotColumnPitch - 1, kSlotRowPitch - 1);
+}
+constexpr Point kFrameAtOpening{10, 44};
+constexpr Point kFrameGrid{10, 43};
+constexpr int16_t kFrameColumnPitch = 107;
+// The two numbers of a slot, right-aligned: count (upper) and price (lower).
+constexpr int16_t kNumberRight[2] = {111, 218};
+constexpr int16_t kUpperNumberTop = 48, kLowerNumberTop = 61;
+constexpr Point upperNumberEnd(int goods) {
+    return {kNumberRight[goods % 2], static_cast<int16_t>(kUpperNumberTop + kSlotRowPitch * (goods / 2))};
+}
+constexpr Point lowerNumberEnd(int goods) {
+    return {kNumberRight[goods % 2], static_cast<int16_t>(kLowerNumberTop + kSlotRowPitch * (goods / 2))};
+}
 }  // namespace shop
 
 // "EISK9.MCP": the five portraits double as buttons.
@@ -43,7 +72,21 @@ constexpr Area kReach{"reach", Use::Text, {20, 170, 130, 187}};
 constexpr Area kAmount{"amount", Use::Text, {264, 136, 292, 143}};
 constexpr auto kAreas = collect(kLeave, kTypes, kKeypad.band, kPortraits, kChosenPortrait, kPaymentIcon, kTitleLines,
                                 kOffer, kReach, kAmount);
+// Where the lines of the office are written.
+constexpr Point kTroopName{15, 11};
+constexpr Point kMaxLine{15, 21};
+constexpr Point kAvailableEnd{140, 21};  // right-aligned
+constexpr Point kPartyMen{68, 110};
+constexpr Point kWantLine{67, 130}, kPaymentName{67, 140}, kPriceLine{67, 150};
+constexpr Point kHaveLine{20, 170}, kReachLine{20, 180};
 }  // namespace recruiting
+
+// "EISK9A.MCP": the payment icons in one row, goods 0..7 and the chips (8).
+namespace paymentIcons {
+constexpr int kChipsIcon = 8;
+constexpr Areas<9> kIcons = numbered<9>("icon", Use::Copy, 0, 0, 32, 32, 32, 0);
+constexpr auto kAreas = collect(kIcons);
+}  // namespace paymentIcons
 
 // "EISK30.MCP": the five costumes, side by side.
 namespace costumeSheet {
@@ -69,6 +112,8 @@ namespace raidDisguise {
 constexpr Area kCostumeColumn{"costume column", Use::Stage, {247, 7, 296, 162}};
 constexpr Areas<3> kDisguises = numbered<3>("disguise", Use::Click, 248, 8, 49, 51, 0, 52);
 constexpr auto kAreas = collect(kCostumeColumn, kDisguises);
+// The three disguise pictures inside the pasted column, cut out again later.
+constexpr Areas<3> kDisguisePictures = numbered<3>("disguise picture", Use::Stage, 247, 7, 50, 52, 0, 52);
 }  // namespace raidDisguise
 
 // "EISK33.MCP": what to rob.
@@ -88,16 +133,27 @@ constexpr Area kDiceBottom{"dice bottom", Use::Stage, {68, 151, 254, 178}};
 constexpr Area kVerdict{"verdict", Use::Text, {48, 170, 269, 187}};
 constexpr Area kHits{"hits", Use::Text, {0, 10, 8, 17}};
 constexpr auto kAreas = collect(kDisguise, kDiceTop, kDiceBottom, kVerdict, kHits);
+constexpr int16_t kVerdictRow = 170, kQuestionRow = 180;
+constexpr Point kHitsEnd{10, 10};  // right-aligned
+// Eight throws, four along the top tray, then four along the bottom one.
+constexpr int kThrows = 8;
+constexpr int16_t kDieLeft = 68, kDiePitch = 50;
+constexpr Point dieAt(int throwIndex) {
+    return {static_cast<int16_t>(kDieLeft + kDiePitch * (throwIndex % 4)),
+            throwIndex < 4 ? kDiceTop.rect.top : kDiceBottom.rect.top};
+}
 }  // namespace raidGuard
 
 // "EISK42A.MCP" and "EISK42.MCP": what the raid brought.
 namespace raidVolunteers {
 constexpr Area kLine{"volunteers line", Use::Text, {64, 120, 235, 128}};
 constexpr auto kAreas = collect(kLine);
+constexpr int16_t kLeft = 10, kRight = 310;
 }  // namespace raidVolunteers
 namespace raidSpoils {
 constexpr Area kLine{"loot line", Use::Text, {55, 140, 250, 148}};
 constexpr auto kAreas = collect(kLine);
+constexpr int16_t kLeft = 10, kRight = 310;
 }  // namespace raidSpoils
 
 }  // namespace layout

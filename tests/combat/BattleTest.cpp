@@ -1,0 +1,359 @@
+// The field battle without a screen: deployment, the moves, the duels, the
+// class rules, closing ranks, the stall and the counts, and the return of
+// the units to their owners.
+#include "combat/FieldBattle.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/GameState.h"
+
+namespace {
+
+// The first seed whose generator, copied, makes the draws the test needs.
+uint32_t seedWhere(const std::function<bool(Random&)>& draws) {
+    for (uint32_t seed = 1;; ++seed) {
+        Random probe;
+        probe.seed(seed);
+        if (draws(probe)) return seed;
+    }
+}
+
+Random seeded(uint32_t seed) {
+    Random random;
+    random.seed(seed);
+    return random;
+}
+
+int unitsOnField(const FieldGrid& grid) {
+    int units = 0;
+    for (const auto& column : grid)
+        for (uint8_t unit : column) units += unit != 0;
+    return units;
+}
+
+int unitsInReserve(const Reserve& reserve) {
+    int units = 0;
+    for (uint16_t count : reserve) units += count;
+    return units;
+}
+
+TEST(BattleDeployment, TenUnitsOfClassSixEnterEightAtATimeStrongestFirst) {
+    Battle battle;
+    battle.enemyReserve[5] = 10;
+    battle.enemyReserve[0] = 3;
+    battle.ownReserve = {2, 0, 1, 0, 0, 0};
+    deployUnits(battle);
+    for (int row = 0; row < kFieldRows; ++row) {
+        const bool deployRow = row >= 1 && row <= 8;
+        EXPECT_EQ(battle.enemy[kOtherEntryColumn][row], deployRow ? 6 : 0) << row;
+    }
+    EXPECT_EQ(battle.enemyReserve[5], 2);
+    EXPECT_EQ(battle.enemyReserve[0], 3);
+    // The own side: class 3 first, then its two workers, the rest empty.
+    EXPECT_EQ(battle.own[0][1], 3);
+    EXPECT_EQ(battle.own[0][2], 1);
+    EXPECT_EQ(battle.own[0][3], 1);
+    EXPECT_EQ(battle.own[0][4], 0);
+
+    // Once the entry column is free again the last two follow, then workers.
+    EXPECT_TRUE(moveOtherSideways(battle));
+    deployUnits(battle);
+    EXPECT_EQ(battle.enemy[kOtherEntryColumn][1], 6);
+    EXPECT_EQ(battle.enemy[kOtherEntryColumn][2], 6);
+    EXPECT_EQ(battle.enemy[kOtherEntryColumn][3], 1);
+    EXPECT_EQ(battle.enemy[kOtherEntryColumn][6], 0);
+    EXPECT_EQ(battle.enemyReserve[5], 0);
+    EXPECT_EQ(battle.enemyReserve[0], 0);
+}
+
+TEST(BattleDeployment, LooksOnlyAtTheSidesOwnGrid) {
+    Battle battle;
+    battle.enemy[0][4] = 3;  // advanced into the own entry column
+    battle.ownReserve[1] = 8;
+    deployUnits(battle);
+    EXPECT_EQ(battle.own[0][4], 2);
+    EXPECT_EQ(battle.enemy[0][4], 3);
+}
+
+TEST(BattleMoves, SidewaysMovesStopShortOfTheOtherEntryColumnsAndGoOneCellAStep) {
+    Battle battle;
+    battle.own[0][3] = 2;
+    battle.own[8][5] = 2;
+    battle.own[9][6] = 2;
+    battle.enemy[11][3] = 5;
+    battle.enemy[2][7] = 5;
+    EXPECT_TRUE(moveOtherSideways(battle));
+    EXPECT_TRUE(moveOwnSideways(battle));
+    EXPECT_EQ(battle.enemy[10][3], 5);
+    EXPECT_EQ(battle.enemy[2][7], 5);  // never into column 1
+    EXPECT_EQ(battle.own[1][3], 2);
+    EXPECT_EQ(battle.own[9][5], 2);
+    EXPECT_EQ(battle.own[9][6], 2);  // never into column 10
+
+    // A cell taken by either side blocks the move.
+    Battle blocked;
+    blocked.own[4][2] = 1;
+    blocked.enemy[5][2] = 1;
+    EXPECT_FALSE(moveOwnSideways(blocked));
+    EXPECT_FALSE(moveOtherSideways(blocked));
+}
+
+TEST(BattleMoves, ClosingRanksPullsBothHalvesTowardsTheMiddleOwnSideFirst) {
+    Battle battle;
+    battle.own[3][1] = 2;
+    battle.own[3][0] = 4;
+    battle.enemy[3][1] = 0;
+    battle.own[6][8] = 5;
+    battle.enemy[6][9] = 1;
+    battle.own[7][3] = 1;  // own and enemy both could fill (7, 4): own wins it
+    battle.enemy[7][3] = 6;
+    closeRanks(battle);
+    // Rows fill in order, so a unit runs as far as it can in one pass; the
+    // one behind it follows in the second.
+    EXPECT_EQ(battle.own[3][4], 2);
+    EXPECT_EQ(battle.own[3][3], 4);
+    EXPECT_EQ(battle.own[3][1], 0);
+    EXPECT_EQ(battle.own[3][0], 0);
+    EXPECT_EQ(battle.own[6][5], 5);
+    EXPECT_EQ(battle.enemy[6][6], 1);
+    EXPECT_EQ(battle.enemy[6][9], 0);
+    EXPECT_EQ(battle.own[7][4], 1);
+    EXPECT_EQ(battle.enemy[7][3], 6);
+    EXPECT_EQ(battle.enemy[7][4], 0);
+}
+
+TEST(BattleDuels, TheOddsFollowTheClasses) {
+    struct Case {
+        int acting, opposing;
+        double opposingDies;
+    };
+    const Case cases[] = {{4, 2, 199.0 / 300}, {3, 3, 99.0 / 200}, {2, 5, 99.0 / 300}};
+    Random random = seeded(12345);
+    for (const Case& c : cases) {
+        const int duels = 60000;
+        int opposingDied = 0;
+        for (int n = 0; n < duels; ++n) opposingDied += fightDuel(random, c.acting, c.opposing) == DuelLoser::Opposing;
+        EXPECT_NEAR(static_cast<double>(opposingDied) / duels, c.opposingDies, 0.01) << c.acting << " vs " << c.opposing;
+    }
+}
+
+// A unit at the entry column never fights; one of the other side in column
+// 1 that beats it advances into column 0.
+TEST(BattleClassRules, TheOtherSidesClassThreeAdvancesOnAWin) {
+    const uint32_t seed = seedWhere([](Random& r) { return r.below(300) > 100; });
+    Battle battle;
+    battle.own[0][4] = 1;
+    battle.enemy[1][4] = 3;
+    Random random = seeded(seed);
+    BattleWatcher quiet;
+    fightAlongTheFronts(battle, random, quiet);
+    EXPECT_EQ(battle.own[0][4], 0);
+    EXPECT_EQ(battle.enemy[0][4], 3);
+    EXPECT_EQ(battle.enemy[1][4], 0);
+}
+
+TEST(BattleClassRules, OwnClassThreeAdvancesOnlyBelowColumnEight) {
+    const uint32_t seed = seedWhere([](Random& r) { return r.below(300) > 100; });
+    for (int column : {7, 8}) {
+        Battle battle;
+        battle.own[column][4] = 3;
+        battle.enemy[column + 1][4] = 2;
+        Random random = seeded(seed);
+        BattleWatcher quiet;
+        fightAlongTheFronts(battle, random, quiet);
+        EXPECT_EQ(battle.enemy[column + 1][4], 0) << column;
+        const int standing = column < 8 ? column + 1 : column;
+        EXPECT_EQ(battle.own[standing][4], 3) << column;
+        EXPECT_EQ(unitsOnField(battle.own), 1) << column;
+    }
+}
+
+TEST(BattleClassRules, ClassFourStrikesTheWeakerUnitAboveAfterFightingInFront) {
+    struct Case {
+        int above;             // class of the enemy above the striker
+        bool aboveDuelWon;     // the striker's third draw
+        int aboveLeft;         // what stands above afterwards
+        int strikerLeft;
+    };
+    // Draws: front duel won, strike above 250, then the duel with the unit
+    // above as seen when the turn began.
+    const Case cases[] = {{3, false, 0, 0}, {4, false, 4, 0}, {4, true, 0, 4}};
+    for (const Case& c : cases) {
+        const uint32_t seed = seedWhere([&](Random& r) {
+            const bool frontWon = r.below(300) > 100;
+            const bool strike = r.below(300) > 250;
+            const int third = c.above < 4 ? r.below(300) : r.below(200);
+            return frontWon && strike && (third > 100) == c.aboveDuelWon;
+        });
+        Battle battle;
+        battle.own[5][1] = 4;
+        battle.enemy[6][1] = 1;
+        battle.enemy[5][0] = static_cast<uint8_t>(c.above);  // row 0 never acts
+        Random random = seeded(seed);
+        BattleWatcher quiet;
+        fightAlongTheFronts(battle, random, quiet);
+        EXPECT_EQ(battle.enemy[6][1], 0) << c.above;
+        EXPECT_EQ(battle.enemy[5][0], c.aboveLeft) << c.above;
+        EXPECT_EQ(battle.own[5][1], c.strikerLeft) << c.above;
+    }
+}
+
+TEST(BattleClassRules, NoStrikeWithoutAUnitInFront) {
+    Battle battle;
+    battle.own[5][1] = 4;
+    battle.enemy[5][0] = 1;
+    Random random = seeded(1);
+    Random untouched = seeded(1);
+    BattleWatcher quiet;
+    fightAlongTheFronts(battle, random, quiet);
+    // One duel with the unit above and no strike draw.
+    fightDuel(untouched, 4, 1);
+    EXPECT_EQ(random.next(), untouched.next());
+}
+
+class CountingWatcher : public BattleWatcher {
+public:
+    int looks = 0;
+    void fieldChanged(const Battle&) override { ++looks; }
+};
+
+TEST(BattleRounds, LockedFrontsStallOnTheSecondRoundWithoutASidewaysMove) {
+    Battle battle;
+    battle.own[9][4] = 2;    // as far as own units go
+    battle.enemy[2][5] = 2;  // as far as the other side goes, facing nobody
+    Random random = seeded(3);
+    CountingWatcher watcher;
+    EXPECT_EQ(playBattleRound(battle, random, watcher), RoundEnd::Continue);
+    EXPECT_EQ(battle.stallCount, 1);
+    EXPECT_EQ(playBattleRound(battle, random, watcher), RoundEnd::Stalled);
+    EXPECT_GT(battle.ownCount, 0);
+    EXPECT_GT(battle.enemyCount, 0);
+    EXPECT_GT(watcher.looks, 0);
+}
+
+TEST(BattleRounds, ReservesOfClassesFiveAndSixDoNotCount) {
+    Battle battle;
+    battle.ownReserve = {0, 0, 0, 0, 7, 9};
+    battle.enemyReserve = {1, 2, 3, 4, 5, 6};
+    battle.enemy[4][4] = 6;
+    recountSides(battle);
+    EXPECT_EQ(battle.ownCount, 0);
+    EXPECT_EQ(battle.enemyCount, 11);
+    battle.own[2][2] = 6;
+    recountSides(battle);
+    EXPECT_EQ(battle.ownCount, 1);
+}
+
+TEST(BattleRounds, AWatcherEndsTheBattleAfterAStep) {
+    class StopAfterTwo : public BattleWatcher {
+    public:
+        int steps = 0;
+        bool stepDone(Battle&) override { return ++steps == 2; }
+    };
+    Battle battle;
+    battle.ownReserve[1] = 30;
+    battle.enemyReserve[1] = 30;
+    Random random = seeded(9);
+    StopAfterTwo watcher;
+    EXPECT_EQ(playBattleRound(battle, random, watcher), RoundEnd::Interrupted);
+    EXPECT_EQ(watcher.steps, 2);
+}
+
+// Whole battles over many seeds: units only die, own units stay left of
+// column 10, the other side reaches columns 0 and 1 only as class 3, and a
+// battle ends decided or stalled.
+TEST(BattleRounds, WholeBattlesKeepTheFieldsRules) {
+    class Referee : public BattleWatcher {
+    public:
+        int total = 0;
+        std::string broken;  // the first rule broken
+        void fieldChanged(const Battle& battle) override {
+            const int now = unitsOnField(battle.own) + unitsOnField(battle.enemy) + unitsInReserve(battle.ownReserve) +
+                            unitsInReserve(battle.enemyReserve);
+            if (now > total && broken.empty()) broken = "a unit was made";
+            total = now;
+            for (int r = 0; r < kFieldRows; ++r) {
+                if ((battle.own[10][r] || battle.own[11][r]) && broken.empty()) broken = "own unit beyond column 9";
+                for (int c = 0; c <= 1; ++c)
+                    if (battle.enemy[c][r] != 0 && battle.enemy[c][r] != 3 && broken.empty())
+                        broken = "other side in column " + std::to_string(c) + " without advancing";
+            }
+        }
+    };
+    for (uint32_t seed = 1; seed <= 40 && !HasFailure(); ++seed) {
+        Battle battle;
+        battle.ownReserve = {20, 10, 10, 10, 10, 10};
+        battle.enemyReserve = {30, 8, 8, 8, 8, 8};
+        Referee referee;
+        referee.total = unitsInReserve(battle.ownReserve) + unitsInReserve(battle.enemyReserve);
+        Random random = seeded(seed);
+        RoundEnd end = RoundEnd::Continue;
+        for (int round = 0; round < 500 && end == RoundEnd::Continue; ++round)
+            end = playBattleRound(battle, random, referee);
+        EXPECT_EQ(referee.broken, "") << seed;
+        EXPECT_TRUE(end == RoundEnd::Decided || end == RoundEnd::Stalled) << seed;
+        if (end == RoundEnd::Decided) {
+            EXPECT_TRUE(battle.ownCount == 0 || battle.enemyCount == 0) << seed;
+        }
+    }
+}
+
+TEST(BattleWithdrawal, EveryUnitGoesHomeAndARetreatCostsAboutOneInSix) {
+    Battle battle;
+    for (int c = 0; c < kFieldColumns; ++c)
+        for (int r = 0; r < kFieldRows; ++r) {
+            battle.own[c][r] = static_cast<uint8_t>(1 + (c + r) % 6);
+            battle.enemy[c][r] = 2;
+        }
+    battle.enemyReserve[1] = 5;
+    Battle kept = battle;
+    Random random = seeded(4);
+    returnUnitsToReserves(kept, random, false);
+    EXPECT_EQ(unitsOnField(kept.own) + unitsOnField(kept.enemy), 0);
+    EXPECT_EQ(unitsInReserve(kept.ownReserve), kFieldColumns * kFieldRows);
+    EXPECT_EQ(kept.enemyReserve[1], 5 + kFieldColumns * kFieldRows);
+    EXPECT_EQ(random.next(), seeded(4).next()) << "no draws without a retreat";
+
+    int lost = 0;
+    const int trials = 200;
+    for (int n = 0; n < trials; ++n) {
+        Battle retreating = battle;
+        returnUnitsToReserves(retreating, random, true);
+        lost += kFieldColumns * kFieldRows - unitsInReserve(retreating.ownReserve);
+        EXPECT_EQ(retreating.enemyReserve[1], 5 + kFieldColumns * kFieldRows);
+    }
+    EXPECT_NEAR(static_cast<double>(lost) / (trials * kFieldColumns * kFieldRows), 49.0 / 300, 0.01);
+
+    Battle empty;
+    empty.ownReserve = {4, 4, 4, 4, 4, 4};
+    Random untouched = seeded(4);
+    returnUnitsToReserves(empty, untouched, true);
+    EXPECT_EQ(empty.ownReserve, (Reserve{4, 4, 4, 4, 4, 4}));
+    EXPECT_EQ(untouched.next(), seeded(4).next());
+}
+
+TEST(BattleWithdrawal, TheReservesGoBackToTheirOwners) {
+    GameState state;
+    state.currentObject = 7;
+    state.partyTroops = {1, 1, 1, 1, 1, 1, 9, 9};
+    state.objectTable[3].troops = {1, 1, 1, 1, 1, 1, 8, 8};
+    Battle battle;
+    battle.ownReserve = {10, 20, 30, 40, 50, 60};
+    battle.enemyReserve = {1, 2, 3, 4, 5, 6};
+
+    writeBackReserves(state, battle, 0);
+    EXPECT_EQ(state.partyTroops, (std::array<uint16_t, 8>{20, 30, 40, 50, 60, 10, 9, 9}));
+    EXPECT_EQ(state.objectTable[7].troops, (std::array<uint16_t, 8>{2, 3, 4, 5, 6, 0, 0, 0}));
+    EXPECT_EQ(state.objectTable[7].value, 1);
+
+    writeBackReserves(state, battle, 3);
+    EXPECT_EQ(state.objectTable[3].troops, (std::array<uint16_t, 8>{20, 30, 40, 50, 60, 1, 8, 8}));
+    EXPECT_EQ(state.objectTable[3].value, 10);
+    EXPECT_EQ(partyReserve(state), (Reserve{10, 20, 30, 40, 50, 60}));
+    EXPECT_EQ(objectReserve(state.objectTable[7]), (Reserve{1, 2, 3, 4, 5, 6}));
+}
+
+}  // namespace

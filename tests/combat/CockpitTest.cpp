@@ -1,0 +1,224 @@
+#include "combat/VehicleCockpit.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "combat/ShieldScreens.h"
+#include "core/HandWorld.h"
+#include "screen/layout/CoreLayout.h"
+#include "screen/layout/CombatLayout.h"
+#include "support/GameFixture.h"
+#include "support/SceneDriver.h"
+
+namespace {
+
+using namespace layout::cockpit;
+
+constexpr int kFuelGoods = 5;
+constexpr int kAmmunitionGoods = 4;
+constexpr uint32_t kSeed = 77;
+enum Heading : int16_t { kWest = 1, kNorth = 2, kEast = 3, kSouth = 4 };
+
+// The button held on the area for that many reads of it.
+std::string holdOn(const layout::Area& area, int reads) {
+    return "hold " + std::to_string(area.rect.centreX()) + " " + std::to_string(area.rect.centreY()) + " " +
+           std::to_string(reads) + "\n";
+}
+const std::string kAnywhere = "click 160 100\n";
+
+class CockpitTest : public GameFixture {
+protected:
+    CockpitTest() {
+        game().random.seed(kSeed);
+        fillLand(state(), 1, 1, 99, 99);
+        state().partyX = state().vehicleX = 20;
+        state().partyY = state().vehicleY = 30;
+        state().vehicleDir = kEast;
+        state().gunSetting = 5;
+    }
+    GameState& state() { return game().state; }
+    void play(const std::string& lines) {
+        playScene(platform(), lines, [&] { runVehicleCockpit(game()); });
+    }
+    // The next draw of the game's generator, compared with a fresh one.
+    bool nothingDrawn() {
+        Random fresh;
+        fresh.seed(kSeed);
+        return game().random.next() == fresh.next();
+    }
+};
+
+TEST_F(CockpitTest, HeldButtonsMoveOneUnitAReadUpToTheLimits) {
+    struct Case {
+        const layout::Area& area;
+        int reads;
+        int fuel, ammunition, eiswein, natureis;  // before
+        int fuelAfter, ammunitionAfter, eisweinAfter, natureisAfter;
+    };
+    const std::vector<Case> cases = {
+        {kGoodsToFuel, 300, 0, 0, 500, 0, 200, 0, 300, 0},           // the tank holds 200
+        {kGoodsToFuel, 7, 10, 0, 500, 0, 17, 0, 493, 0},             // one unit a read
+        {kGoodsToFuel, 50, 0, 0, 30, 0, 30, 0, 0, 0},                // until the goods run out
+        {kFuelToGoods, 20, 10, 0, 63995, 0, 5, 0, 64000, 0},         // the goods stop at 64,000
+        {kGoodsToAmmunition, 700, 0, 0, 0, 1000, 0, 600, 0, 400},    // 600 units of ammunition
+        {kAmmunitionToGoods, 40, 0, 25, 0, 3, 0, 0, 0, 28},          // until the store is empty
+    };
+    for (const Case& c : cases) {
+        state().fuel = static_cast<int16_t>(c.fuel);
+        state().ammunition = static_cast<int16_t>(c.ammunition);
+        state().partyGoods[kFuelGoods] = static_cast<uint16_t>(c.eiswein);
+        state().partyGoods[kAmmunitionGoods] = static_cast<uint16_t>(c.natureis);
+        play(holdOn(c.area, c.reads) + clickOn(kGetOut));
+        EXPECT_EQ(state().fuel, c.fuelAfter) << c.area.name << " " << c.reads;
+        EXPECT_EQ(state().ammunition, c.ammunitionAfter) << c.area.name << " " << c.reads;
+        EXPECT_EQ(state().partyGoods[kFuelGoods], c.eisweinAfter) << c.area.name << " " << c.reads;
+        EXPECT_EQ(state().partyGoods[kAmmunitionGoods], c.natureisAfter) << c.area.name << " " << c.reads;
+    }
+}
+
+TEST_F(CockpitTest, OtherButtonsActOnceAtTheirLimits) {
+    state().vehicleDir = kSouth;
+    state().gunSetting = 9;
+    play(clickOn(kTurnRight) + holdOn(kRangeUp, 30) + clickOn(kRangeUp) + clickOn(kGetOut));
+    EXPECT_EQ(state().vehicleDir, kWest);  // 4 wraps to 1
+    EXPECT_EQ(state().gunSetting, 10);     // never past 10, however long held
+    state().gunSetting = 3;
+    play(clickOn(kTurnLeft) + clickOn(kRangeDown) + clickOn(kRangeDown) + clickOn(kRangeDown) + clickOn(kGetOut));
+    EXPECT_EQ(state().vehicleDir, kSouth);  // 1 wraps to 4
+    EXPECT_EQ(state().gunSetting, 2);
+    EXPECT_EQ(state().inVehicle, 0);
+}
+
+TEST_F(CockpitTest, DrivingNeedsFuel) {
+    state().inVehicle = 1;
+    play(clickOn(kDrive) + clickOn(kGetOut));  // "KEIN TREIBSTOFF !", and the cockpit stays
+    EXPECT_EQ(state().inVehicle, 0);
+    state().fuel = 1;
+    play(clickOn(kDrive));
+    EXPECT_EQ(state().inVehicle, 1);
+}
+
+TEST_F(CockpitTest, AShotCostsFiftyAndTakesUpToAFifthOfEachRowWorkersFirst) {
+    WorldObject& camp = placeObject(state(), 7, Kind::kEnemyCamp, 25, 30, 31);
+    camp.value = 100;
+    camp.troops = {50, 4, 0, 5, 9, 0, 0, 0};
+    state().ammunition = 99;
+    play(clickOn(kFire) + kAnywhere + clickOn(kGetOut));
+    EXPECT_EQ(state().ammunition, 49);
+    EXPECT_EQ(state().shots, 0);
+
+    Random draws;
+    draws.seed(kSeed);
+    const std::array<int, 6> before = {100, 50, 4, 0, 5, 9};
+    std::array<int, 6> expected{};
+    for (size_t row = 0; row < before.size(); ++row) expected[row] = before[row] - draws.below(before[row] / 5);
+    EXPECT_EQ(camp.value, expected[0]);
+    for (int t = 0; t < 5; ++t) EXPECT_EQ(camp.troops[t], expected[t + 1]) << t;
+    EXPECT_EQ(camp.troops[1], 4);  // fewer than five can never lose one
+    EXPECT_EQ(camp.kind, Kind::kEnemyCamp);  // shooting never removes
+    EXPECT_EQ(game().random.next(), draws.next());  // six draws, no more
+}
+
+TEST_F(CockpitTest, TheTargetIsClampedToTheMap) {
+    struct Case {
+        int partyX, partyY;
+        Heading heading;
+        int range;
+        int targetX, targetY;
+    };
+    const std::vector<Case> cases = {
+        {5, 30, kWest, 10, 2, 30},
+        {20, 3, kNorth, 10, 20, 2},
+        {95, 30, kEast, 8, 98, 30},
+        {20, 97, kSouth, 4, 20, 98},
+    };
+    for (const Case& c : cases) {
+        state().objectTable = {};
+        state().partyX = static_cast<int16_t>(c.partyX);
+        state().partyY = static_cast<int16_t>(c.partyY);
+        state().vehicleDir = c.heading;
+        state().gunSetting = static_cast<int16_t>(c.range);
+        state().ammunition = 50;
+        placeObject(state(), 3, Kind::kSalanUnit, c.targetX, c.targetY, 30).value = 10;
+        play(clickOn(kFire) + kAnywhere + clickOn(kGetOut));
+        EXPECT_EQ(state().ammunition, 0) << c.targetX << "," << c.targetY;
+    }
+}
+
+TEST_F(CockpitTest, AMissShowsItsPictureAndCostsNothing) {
+    state().ammunition = 120;
+    placeObject(state(), 4, 2, 25, 30, 2).value = 40;  // a town cannot be shot at
+    play(clickOn(kFire) + kAnywhere + clickOn(kGetOut));
+    EXPECT_EQ(state().ammunition, 120);
+    EXPECT_EQ(state().objectTable[4].value, 40);
+    state().vehicleDir = kNorth;  // nothing at all there
+    play(clickOn(kFire) + kAnywhere + clickOn(kGetOut));
+    EXPECT_EQ(state().ammunition, 120);
+    EXPECT_TRUE(nothingDrawn());
+}
+
+TEST_F(CockpitTest, WithoutAFullShotNothingIsFired) {
+    placeObject(state(), 4, Kind::kFightingGang, 25, 30, 41).value = 500;
+    state().ammunition = 49;
+    play(clickOn(kFire) + clickOn(kGetOut));  // "KEINE MUNITION !", no click asked
+    EXPECT_EQ(state().ammunition, 49);
+    EXPECT_EQ(state().objectTable[4].value, 500);
+    EXPECT_TRUE(nothingDrawn());
+}
+
+TEST_F(CockpitTest, TheShieldFieldHoldsUntilItIsDown) {
+    WorldObject& castle = placeObject(state(), 9, Kind::kSalanOwnCastle, 25, 30, 34);
+    castle.value = 640;
+    castle.troops = {300, 300, 300, 300, 300, 0, 0, 0};
+    state().ammunition = 100;
+    play(clickOn(kFire) + kAnywhere + clickOn(kGetOut));
+    EXPECT_EQ(state().ammunition, 50);  // the shot is spent all the same
+    EXPECT_EQ(castle.value, 640);
+    EXPECT_EQ(castle.troops[0], 300);
+    Random draws;
+    draws.seed(kSeed);
+    for (int row = 0; row < 6; ++row) draws.next();
+    EXPECT_EQ(game().random.next(), draws.next());  // the draws are made regardless
+
+    state().quest(Quest::kShieldDown) = 1;
+    play(clickOn(kFire) + kAnywhere + clickOn(kGetOut));
+    int left = castle.value;
+    for (int t = 0; t < 5; ++t) left += castle.troops[t];
+    EXPECT_LT(left, 640 + 5 * 300);
+}
+
+// The target window at the moment of a press: the aimed cell's terrain tile
+// with its overlay tile laid over it, colour 0 letting the terrain through.
+using CockpitScreenTest = TypedTextFixture;
+
+void fillTile(Game& game, int page, int tile, uint8_t left, uint8_t right) {
+    const layout::Rect r = layout::terrainSheet::tile(tile);
+    for (int y = r.top; y <= r.bottom; ++y)
+        for (int x = r.left; x <= r.right; ++x) game.page(page)[y * kScreenWidth + x] = x < r.centreX() ? left : right;
+}
+
+TEST_F(CockpitScreenTest, TheWindowShowsTheCellAimedAt) {
+    GameState& state = game().state;
+    fillLand(state, 1, 1, 99, 99);
+    state.terrainMap[cellIndex(2, 30)] = 7;
+    overlayAt(state, 2, 30) = 31 | kExplored;
+    fillTile(game(), kTerrainPage, 1, 10, 10);
+    fillTile(game(), kTerrainPage, 7, 70, 70);
+    fillTile(game(), kOverlayPage, 31, 0, 131);
+    state.partyX = state.vehicleX = 5;
+    state.partyY = state.vehicleY = 30;
+    state.vehicleDir = kWest;
+    state.gunSetting = 10;
+    playScene(platform(), clickOn(kGetOut), [&] { runVehicleCockpit(game()); });
+    ASSERT_EQ(presses().size(), 1u);
+    const layout::Rect& window = kTargetCell.rect;
+    const auto shown = [&](int x, int y) { return presses()[0][y * kScreenWidth + x]; };
+    EXPECT_EQ(shown(window.left, window.top), 70);
+    EXPECT_EQ(shown(window.right, window.bottom), 131);
+    EXPECT_EQ(shown(window.right + 1, window.bottom), 0);
+}
+
+}  // namespace

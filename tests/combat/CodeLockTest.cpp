@@ -1,0 +1,162 @@
+#include "combat/CodeLock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "combat/DigitPlace.h"
+#include "combat/ShieldScreens.h"
+#include "core/HandWorld.h"
+#include "screen/layout/CombatLayout.h"
+#include "support/SceneDriver.h"
+
+namespace {
+
+using namespace layout::lockPanel;
+
+constexpr uint32_t kSeed = 11;
+const std::string kAnywhere = "click 160 100\n";
+// After the combination: the opened door, then the two rising images.
+const std::string kThroughTheOpenedLock = kAnywhere + kAnywhere + kAnywhere;
+
+// A click on wheel (0, 1, 2) at digit d.
+std::string setWheel(int wheel, int digit) {
+    const layout::Area& column = wheel == 0 ? kWheelA : wheel == 1 ? kWheelB : kWheelC;
+    const int y = kDigitRowBase + kDigitStep * (digit - 1) + kDigitStep / 2;
+    return "click " + std::to_string(column.rect.centreX()) + " " + std::to_string(y) + "\n";
+}
+std::string setWheels(int a, int b, int c) { return setWheel(0, a) + setWheel(1, b) + setWheel(2, c); }
+
+class CodeLockTest : public TypedTextFixture {
+protected:
+    CodeLockTest() {
+        game().random.seed(kSeed);
+        placeObject(state(), 6, Kind::kDungeon, 50, 50, 37, "VERLIES").raidCount = 200;
+        placeObject(state(), 7, Kind::kDungeon, 51, 50, 37, "VERLIES");
+        state().currentObject = 6;
+        setDigits(3, 1, 6);
+    }
+    GameState& state() { return game().state; }
+    void setDigits(int a, int b, int c) {
+        state().quest(Quest::kFirstDigit) = static_cast<uint8_t>(a);
+        state().quest(Quest::kFirstDigit + 1) = static_cast<uint8_t>(b);
+        state().quest(Quest::kFirstDigit + 2) = static_cast<uint8_t>(c);
+    }
+    void play(const std::string& lines) {
+        playScene(platform(), lines, [&] { runCodeLock(game()); });
+    }
+    bool opened() { return state().quest(Quest::kLockOpened) == 1; }
+};
+
+TEST_F(CodeLockTest, TheRightCombinationOpensTheLockForGood) {
+    play(clickOn(layout::lockDoor::kLock) + setWheels(3, 1, 6) + kThroughTheOpenedLock);
+    EXPECT_TRUE(opened());
+    EXPECT_EQ(state().objectTable[6].raidCount, 0);
+    play(kAnywhere);  // from now on the closed door
+    EXPECT_EQ(state().objectTable[6].raidCount, 0);
+}
+
+TEST_F(CodeLockTest, TheWheelsAreCheckedOnlyWhenAllThreeAreSet) {
+    struct Case {
+        const char* what;
+        std::string wheels;
+    };
+    const std::vector<Case> cases = {
+        {"a wrong one clears the wheels", setWheels(1, 1, 6) + setWheels(3, 1, 6)},
+        {"the last digit of a wheel counts", setWheel(0, 5) + setWheel(0, 3) + setWheel(2, 6) + setWheel(1, 1)},
+        {"between the columns nothing is set", "click 227 59\n" + setWheels(3, 1, 6)},
+        {"two wrong ones", setWheels(6, 6, 6) + setWheels(3, 1, 5) + setWheels(3, 1, 6)},
+        {"the digit rows' edges", "click 214 53\nclick 214 96\nclick 238 66\nclick 262 139\n"},
+    };
+    for (const Case& c : cases) {
+        state().quest(Quest::kLockOpened) = 0;
+        state().objectTable[6].raidCount = 200;
+        play(clickOn(layout::lockDoor::kLock) + c.wheels + kThroughTheOpenedLock);
+        EXPECT_TRUE(opened()) << c.what;
+    }
+}
+
+TEST_F(CodeLockTest, TheRightButtonLeavesAtOnce) {
+    play(rightClick());  // at the door
+    play(clickOn(layout::lockDoor::kLock) + setWheel(0, 3) + setWheel(1, 1) + rightClickOn(kWheelC));  // in the panel
+    play("click 100 100\n" + rightClickOn(layout::lockDoor::kLock));  // other clicks at the door do nothing
+    EXPECT_FALSE(opened());
+    EXPECT_EQ(state().objectTable[6].raidCount, 200);
+}
+
+TEST_F(CodeLockTest, DungeonsWithoutTheLockShowAClosedDoor) {
+    state().currentObject = 7;
+    play(kAnywhere);
+    EXPECT_FALSE(opened());
+}
+
+TEST_F(CodeLockTest, MissingDigitsAreDrawnAnew) {
+    setDigits(4, 0, 2);
+    play(rightClick());
+    Random draws;
+    draws.seed(kSeed);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(state().quest(Quest::kFirstDigit + k), 1 + draws.below(6)) << k;
+    setDigits(4, 5, 2);
+    play(rightClick());  // all there: none drawn
+    EXPECT_EQ(game().random.next(), draws.next());
+}
+
+class DigitPlaceTest : public CodeLockTest {
+protected:
+    void visit(int extra, const std::string& lines) {
+        placeObject(state(), 9, Kind::kDigitPlace, 20, 20, 7).extra = static_cast<uint16_t>(extra);
+        state().currentObject = 9;
+        playScene(platform(), lines, [&] { runDigitPlace(game()); });
+    }
+};
+
+TEST_F(DigitPlaceTest, EachPlaceTellsItsDigit) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {1, "3"}, {2, "1"}, {3, "6"}, {0, "0"}, {5, "0"}, {300, "0"},
+    };
+    for (size_t k = 0; k < cases.size(); ++k) {
+        visit(cases[k].first, kAnywhere);
+        ASSERT_EQ(presses().size(), k + 1);
+        EXPECT_TRUE(presses()[k] == typedAlone({{"ICH SAGE DIR", 150},
+                                                {"DA SIND VIELE TASTEN", 160},
+                                                {"NIMM DIE " + cases[k].second + ". DAVON", 170}}))
+            << "extra " << cases[k].first;
+    }
+}
+
+TEST_F(DigitPlaceTest, TheCrystalTraderSellsOneCrystalAVisit) {
+    using namespace layout::crystalTrader;
+    struct Case {
+        int32_t chips;
+        int crystals;
+        std::string lines;
+        int32_t chipsAfter;
+        int crystalsAfter;
+    };
+    const std::vector<Case> cases = {
+        {200000, 2, kAnywhere + clickOn(kBuy), 120000, 3},
+        {80000, 0, kAnywhere + clickOn(kBuy), 0, 1},
+        {79999, 0, kAnywhere + clickOn(kBuy), 79999, 0},  // too few chips: nothing
+        {500000, 1, kAnywhere + "click 200 150\n" + clickOn(kNo) + kAnywhere, 500000, 1},
+    };
+    for (const Case& c : cases) {
+        state().chips = c.chips;
+        state().crystals() = static_cast<int16_t>(c.crystals);
+        visit(4, c.lines);
+        EXPECT_EQ(state().chips, c.chipsAfter) << c.chips;
+        EXPECT_EQ(state().crystals(), c.crystalsAfter) << c.chips;
+    }
+
+    // The offer shows the purse as it was.
+    ASSERT_GE(presses().size(), 2u);
+    clearPage(game(), 0, kScreenPage);
+    drawText(game(), kScreenPage, "KRISTALLE", 10, 180, 255, kTransparent);
+    drawText(game(), kScreenPage, "CHIPS", 10, 190, 255, kTransparent);
+    drawText(game(), kScreenPage, "2", 70, 180, 255, kTransparent);
+    drawText(game(), kScreenPage, "200000", 70, 190, 255, kTransparent);
+    EXPECT_EQ(std::memcmp(presses()[1].data(), game().page(kScreenPage), kPageSize), 0);
+}
+
+}  // namespace

@@ -1,0 +1,440 @@
+// The encounter around a battle: the refusal without troops, the menus and
+// taunts, the enemy's offers, surrender, the outcome of each kind of place
+// and the battles the Salan fight against castles on their own.
+#include "combat/Encounter.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "combat/FieldBattle.h"
+#include "combat/Negotiation.h"
+#include "core/HandWorld.h"
+#include "screen/layout/CombatLayout.h"
+#include "support/GameFixture.h"
+#include "support/SceneDriver.h"
+
+namespace {
+
+namespace screen = layout::battleScreen;
+
+constexpr int kPartyX = 50, kPartyY = 50;
+constexpr int kTarget = 20;
+const std::string kAnyClick = "click 295 180\n";  // continues every wait, refuses an offer
+const std::string kLetItRun = "wait 100000\n";     // the battle fights itself out meanwhile
+// The halt comes after the first step: a moment's wait keeps its click from
+// being taken for the release of the last one.
+const std::string kHalt = "wait 10\n" + kAnyClick;
+
+class EncounterTest : public GameFixture {
+protected:
+    EncounterTest() {
+        game().random.seed(5);
+        fillLand(state(), 1, 1, 99, 99);
+        state().partyX = kPartyX;
+        state().partyY = kPartyY;
+        state().partyCellKey = static_cast<uint16_t>(cellKey(kPartyX, kPartyY));
+        state().currentObject = kTarget;
+    }
+    GameState& state() { return game().state; }
+    WorldObject& target() { return state().objectTable[kTarget]; }
+    // The object attacked, on the party's cell.
+    WorldObject& placeTarget(uint8_t kind, uint8_t tile, uint16_t workers) {
+        WorldObject& object = placeObject(state(), kTarget, kind, kPartyX, kPartyY, tile | kExplored, "ZIEL");
+        object.value = workers;
+        return object;
+    }
+    uint8_t overlay(int x, int y) { return state().objectMap[cellIndex(x, y)]; }
+    void encounter(const std::string& lines, int attacker = 0) {
+        playScene(platform(), lines, [&] { runEncounter(game(), attacker); });
+    }
+};
+
+TEST_F(EncounterTest, APartyWithoutTroopsIsRefused) {
+    placeTarget(Kind::kEnemyCamp, 31, 10);
+    state().partyTroops[7] = 50;  // types 6 and 7 do not fight
+    encounter(clickOk());
+    EXPECT_STREQ(game().fileNameBuffer(), "SELBSTMOERDER ODER WAS ???");
+    EXPECT_EQ(target().kind, Kind::kEnemyCamp);
+    EXPECT_EQ(target().value, 10);
+}
+
+TEST_F(EncounterTest, TalkBeforeTheBattleThenRetreatCostsNothing) {
+    placeTarget(Kind::kEnemyCamp, 31, 10).troops = {1, 2, 3, 4, 5, 0, 0, 0};
+    state().partyTroops = {10, 20, 30, 40, 50, 7, 0, 0};
+    const auto troops = state().partyTroops;
+    const Random before = game().random;
+    encounter(clickOn(screen::kTalk) + kAnyClick + clickOn(screen::kTalk) + kAnyClick + clickOn(screen::kRetreat));
+    EXPECT_EQ(state().partyTroops, troops);
+    EXPECT_EQ(target().troops, (std::array<uint16_t, 8>{1, 2, 3, 4, 5, 0, 0, 0}));
+    EXPECT_EQ(target().value, 10);
+    Random untouched = before;
+    EXPECT_EQ(game().random.next(), untouched.next()) << "nothing was drawn";
+}
+
+TEST(EncounterTaunts, BeforeTheBattleTheStrengthsChooseTheTaunt) {
+    struct Case {
+        int32_t own, enemy;
+        const char* taunt;
+    };
+    const Case cases[] = {
+        {100, 101, "Wir verhandeln nicht!"},
+        {100, 100, "Flieht lieber ihr feigen Eisbeutel!"},
+        {100, 50, "Flieht lieber ihr feigen Eisbeutel!"},
+        {100, 49, "Die Eisbecher sind mit uns !!!"},
+        {101, 50, "Flieht lieber ihr feigen Eisbeutel!"},
+        {0, 0, "Flieht lieber ihr feigen Eisbeutel!"},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(preBattleTaunt(c.own, c.enemy), c.taunt) << c.own << " " << c.enemy;
+    // Each class weighs by its number; every product is kept to 16 bits.
+    EXPECT_EQ(weightedStrength(Reserve{1, 1, 1, 1, 1, 1}), 21);
+    EXPECT_EQ(weightedStrength(Reserve{0, 0, 0, 0, 0, 20000}), 120000 % 65536);
+    EXPECT_EQ(reserveStrength(Reserve{1, 1, 1, 1, 50, 50}), 10);
+}
+
+TEST(EncounterTaunts, DuringTheBattleOnlyAFarWeakerSideMayNegotiate) {
+    Random random;
+    random.seed(1);
+    EXPECT_STREQ(negotiationAnswer(random, 100, 101, OfferState::Open).taunt, "Wir verhandeln nicht!");
+    EXPECT_STREQ(negotiationAnswer(random, 100, 1, OfferState::Never).taunt, "Wir verhandeln nicht!");
+    EXPECT_STREQ(negotiationAnswer(random, 100, 50, OfferState::Made).taunt, "Wir werden siegreich sein !");
+    Random untouched;
+    untouched.seed(1);
+    EXPECT_EQ(random.next(), untouched.next()) << "the taunts draw nothing";
+
+    for (const bool mocks : {true, false}) {
+        uint32_t seed = 1;
+        for (;; ++seed) {
+            Random probe;
+            probe.seed(seed);
+            if ((probe.below(300) > 200) == mocks) break;
+        }
+        random.seed(seed);
+        const NegotiationAnswer answer = negotiationAnswer(random, 100, 49, OfferState::Open);
+        if (mocks)
+            EXPECT_STREQ(answer.taunt, "Habt ihr ANGST ihr MEMEN ???");
+        else
+            EXPECT_EQ(answer.taunt, nullptr);
+    }
+}
+
+TEST(EncounterOffers, TheOtherSideOffersTermsOnlyWhenSmallAndOutnumbered) {
+    struct Case {
+        int32_t own, enemy;
+        bool offers;
+    };
+    const Case cases[] = {{45, 34, true}, {46, 35, false}, {30, 20, false}, {31, 20, true}, {50, 0, false}, {0, 1, false}};
+    for (const Case& c : cases) {
+        Battle battle;
+        battle.ownCount = c.own;
+        battle.enemyCount = c.enemy;
+        EXPECT_EQ(otherSideWantsTerms(battle), c.offers) << c.own << " " << c.enemy;
+    }
+    struct Pride {
+        uint8_t kind, status;
+        bool shows;
+    };
+    const Pride prides[] = {{Kind::kEnemyCamp, 3, true}, {Kind::kEnemyCamp, 4, false}, {Kind::kCastle, 7, true},
+                            {Kind::kFightingGang, 9, false}};
+    for (const Pride& p : prides) {
+        WorldObject object;
+        object.kind = p.kind;
+        object.status = p.status;
+        EXPECT_EQ(showsItsOffer(object), p.shows) << int(p.kind) << " " << int(p.status);
+    }
+    GameState state;
+    state.neutralCastle = 5;
+    const std::pair<uint8_t, OfferState> firsts[] = {
+        {Kind::kEnemyCamp, OfferState::Open},      {Kind::kFightingGang, OfferState::Open},
+        {Kind::kCastle, OfferState::Open},         {Kind::kSalanUnit, OfferState::Never},
+        {Kind::kSalanCastle, OfferState::Never},   {Kind::kSalanOwnCastle, OfferState::Never},
+    };
+    for (const auto& [kind, first] : firsts) {
+        state.objectTable[3].kind = kind;
+        EXPECT_EQ(firstOfferState(state, 3), first) << int(kind);
+    }
+    state.objectTable[5].kind = Kind::kCastle;
+    EXPECT_EQ(firstOfferState(state, 5), OfferState::Never);
+}
+
+TEST_F(EncounterTest, EachOfferAcceptedHasItsPriceAndResult) {
+    struct Case {
+        OfferResult result;
+        int32_t chips;
+        uint16_t firstGoods, secondGoods;
+    };
+    const Case cases[kOfferCount] = {
+        {OfferResult::Settled, 0, 7, 7},
+        {OfferResult::Surrender, 900, 7, 7},
+        {OfferResult::Settled, 900, 7, 7},
+        {OfferResult::Surrender, 900, 0, 7},
+        {OfferResult::Surrender, 900, 0, 0},
+    };
+    placeTarget(Kind::kEnemyCamp, 31, 10);
+    for (int offer = 0; offer < kOfferCount; ++offer) {
+        uint32_t seed = 1;
+        for (;; ++seed) {
+            Random probe;
+            probe.seed(seed);
+            if (probe.below(kOfferCount) == offer) break;
+        }
+        for (const bool accept : {true, false}) {
+            state().chips = 900;
+            target().goods.fill(7);
+            game().random.seed(seed);
+            OfferResult result = OfferResult::Refused;
+            playScene(platform(), clickOn(accept ? layout::offer::kAccept : layout::offer::kRefuse),
+                      [&] { result = receiveOffer(game(), Kind::kEnemyCamp); });
+            const Case expected = accept ? cases[offer] : Case{OfferResult::Refused, 900, 7, 7};
+            EXPECT_EQ(result, expected.result) << offer << accept;
+            EXPECT_EQ(state().chips, expected.chips) << offer << accept;
+            EXPECT_EQ(target().goods[0], expected.firstGoods) << offer << accept;
+            EXPECT_EQ(target().goods[7], expected.secondGoods) << offer << accept;
+        }
+    }
+}
+
+// The party far outnumbers a camp that offers terms at once; whatever offer
+// comes, accepting it does what the offer says.
+TEST_F(EncounterTest, AnOfferAcceptedInBattleEndsItOnItsTerms) {
+    std::array<bool, kOfferCount> seen{};
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        placeTarget(Kind::kEnemyCamp, 31, 20).troops = {2, 2, 2, 2, 2, 0, 0, 0};
+        target().goods.fill(7);
+        state().partyTroops = {60, 0, 0, 0, 0, 5, 0, 0};
+        state().chips = 900;
+        state().campsConquered = 0;
+        game().random.seed(seed);
+        encounter(clickOn(screen::kFight) + kHalt + clickOn(layout::offer::kAccept));
+        const bool conquered = target().kind == Kind::kConqueredCamp;
+        int offer = -1;
+        if (state().chips == 0)
+            offer = 0;
+        else if (!conquered)
+            offer = 2;
+        else if (target().goods[7] == 0)
+            offer = 4;
+        else if (target().goods[0] == 0)
+            offer = 3;
+        else
+            offer = 1;
+        seen[offer] = true;
+        EXPECT_EQ(conquered, kOffers[offer].result == OfferResult::Surrender) << seed;
+        EXPECT_EQ(state().campsConquered, conquered ? 1 : 0) << seed;
+        if (conquered) {
+            EXPECT_EQ(overlay(kPartyX, kPartyY), 21 | kExplored);
+            // Its workers, all still in reserve, go over to the party; its
+            // fighters stay.
+            EXPECT_EQ(state().partyTroops[5], 5 + 20) << seed;
+            EXPECT_EQ(target().value, 0) << seed;
+        } else {
+            EXPECT_EQ(state().partyTroops[5], 5) << seed;
+        }
+        int party = 0, camp = 0;
+        for (int type = 0; type < 5; ++type) {
+            party += state().partyTroops[type];
+            camp += target().troops[type];
+        }
+        EXPECT_LE(party, 60);
+        EXPECT_GT(camp, 0) << "an offer comes before the camp is beaten";
+    }
+    for (int offer = 0; offer < kOfferCount; ++offer) EXPECT_TRUE(seen[offer]) << offer;
+}
+
+TEST_F(EncounterTest, AGangThatSurrendersJoinsWithItsMenAndLeavesTheMap) {
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        placeTarget(Kind::kFightingGang, 42, 20).troops = {2, 2, 2, 2, 2, 0, 0, 0};
+        target().goods.fill(7);
+        state().partyTroops = {60, 0, 0, 0, 0, 0, 0, 0};
+        game().random.seed(seed);
+        // No menu for a gang; the click after the loot is left when the
+        // offer was no surrender.
+        platform().loadScript(kHalt + clickOn(layout::offer::kAccept) + kAnyClick);
+        runEncounter(game(), 0);
+        if (target().kind != Kind::kEmpty) continue;
+        EXPECT_EQ(target().cellKey, 0);
+        EXPECT_EQ(overlay(kPartyX, kPartyY), 0);
+        // Every survivor of the gang, workers too, has joined.
+        int party = 0;
+        for (int type = 0; type < 6; ++type) party += state().partyTroops[type];
+        int gang = target().value;
+        for (int type = 0; type < 5; ++type) gang += target().troops[type];
+        EXPECT_GT(state().partyTroops[5], 0);
+        EXPECT_EQ(state().partyTroops[5], target().value);
+        EXPECT_GE(party, gang);
+        return;
+    }
+    FAIL() << "no gang surrendered";
+}
+
+struct OutcomeCase {
+    const char* what;
+    uint8_t kind;
+    uint8_t tile;
+    int clicksAfter;  // waits after the outcome lines
+    std::function<void(GameState&)> check;
+};
+
+TEST_F(EncounterTest, EachKindBeatenHasItsOutcome) {
+    const OutcomeCase cases[] = {
+        {"camp", Kind::kEnemyCamp, 31, 1,
+         [](GameState& s) {
+             EXPECT_EQ(s.objectTable[kTarget].kind, Kind::kConqueredCamp);
+             EXPECT_EQ(s.campsConquered, 1);
+             EXPECT_EQ(s.objectMap[cellIndex(kPartyX, kPartyY)], 21 | kExplored);
+         }},
+        {"gang", Kind::kFightingGang, 42, 2,
+         [](GameState& s) {
+             EXPECT_EQ(s.objectTable[kTarget].kind, 0);
+             EXPECT_EQ(s.objectMap[cellIndex(kPartyX, kPartyY)], 0);
+         }},
+        {"talking gang", Kind::kTalkingGang, 41, 2,
+         [](GameState& s) { EXPECT_EQ(s.objectTable[kTarget].kind, 0); }},
+        {"Salan unit", Kind::kSalanUnit, 30, 2,
+         [](GameState& s) {
+             EXPECT_EQ(s.objectTable[kTarget].kind, 0);
+             EXPECT_EQ(s.objectTable[kTarget].cellKey, 0);
+             EXPECT_EQ(s.salanUnitCount, 6);
+             EXPECT_EQ(s.unitsDestroyed, 1);
+             EXPECT_EQ(s.raiderAState, 50);
+             EXPECT_EQ(s.raiderBState, 0);
+             EXPECT_EQ(s.raiderCState, 50);
+         }},
+        {"Salan castle", Kind::kSalanCastle, 32, 1,
+         [](GameState& s) {
+             EXPECT_EQ(s.objectTable[kTarget].kind, Kind::kCastle);
+             EXPECT_EQ(s.objectTable[kTarget].status, 0);
+             EXPECT_EQ(s.objectMap[cellIndex(kPartyX, kPartyY)], 22 | kExplored);
+             EXPECT_EQ(s.castleCount, 3);
+             EXPECT_EQ(s.unitsDestroyed, 1);
+         }},
+        {"Salan's castle", Kind::kSalanOwnCastle, 34, 1, [](GameState& s) { EXPECT_EQ(s.gameOver, 2); }},
+    };
+    for (const OutcomeCase& c : cases) {
+        placeTarget(c.kind, c.tile, 3).status = 5;  // too proud to offer terms
+        state().partyTroops = {0, 0, 0, 0, 60, 0, 0, 0};
+        state().campsConquered = 0;
+        state().unitsDestroyed = 0;
+        state().salanUnitCount = 7;
+        state().castleCount = 2;
+        state().gameOver = 0;
+        state().raiderA = kTarget, state().raiderAState = 0;
+        state().raiderB = kTarget + 1, state().raiderBState = 0;
+        state().raiderC = kTarget, state().raiderCState = 0;
+        const bool gang = c.kind == Kind::kFightingGang || c.kind == Kind::kTalkingGang;
+        std::string lines = gang ? "" : clickOn(screen::kFight);
+        lines += kLetItRun;
+        for (int n = 0; n < c.clicksAfter; ++n) lines += kAnyClick;
+        SCOPED_TRACE(c.what);
+        encounter(lines);
+        EXPECT_EQ(state().objectTable[kTarget].value, 0);
+        int survivors = 0;
+        for (int type = 0; type < 5; ++type) survivors += state().partyTroops[type];
+        EXPECT_GT(survivors, 0);
+        if (c.kind != Kind::kSalanOwnCastle) {
+            EXPECT_EQ(state().gameOver, 0);
+        }
+        c.check(state());
+    }
+}
+
+TEST_F(EncounterTest, APartyBeatenEndsTheGame) {
+    placeTarget(Kind::kSalanUnit, 30, 0).troops = {0, 0, 0, 0, 40, 0, 0, 0};
+    state().partyTroops = {0, 0, 0, 0, 0, 1, 0, 0};
+    encounter(clickOn(screen::kFight) + kLetItRun + kAnyClick);
+    EXPECT_EQ(state().gameOver, 1);
+    EXPECT_EQ(state().partyTroops[5], 0);
+    EXPECT_EQ(target().kind, Kind::kSalanUnit);
+}
+
+TEST_F(EncounterTest, AClickDuringTheBattleOpensTheMenuAndARetreatLosesSomeOnTheField) {
+    placeTarget(Kind::kEnemyCamp, 31, 200).status = 4;
+    state().partyTroops = {100, 0, 0, 0, 0, 0, 0, 0};
+    encounter(clickOn(screen::kFight) + kAnyClick + clickOn(screen::kRetreat));
+    EXPECT_EQ(target().kind, Kind::kEnemyCamp);
+    EXPECT_LT(state().partyTroops[0], 100);
+    EXPECT_GT(state().partyTroops[0], 50);
+    EXPECT_GT(target().value, 150);
+
+    // Any click but retreat and talk goes back to the fight.
+    placeTarget(Kind::kEnemyCamp, 31, 8).status = 4;
+    state().partyTroops = {100, 0, 0, 0, 0, 0, 0, 0};
+    encounter(clickOn(screen::kFight) + kAnyClick + clickOn(screen::kFight) + kLetItRun + kAnyClick);
+    EXPECT_EQ(target().kind, Kind::kConqueredCamp);
+}
+
+TEST_F(EncounterTest, TheSameGameAndSeedFightTheSameBattle) {
+    GameState start;
+    std::array<uint16_t, 8> firstTroops{};
+    uint16_t firstValue = 0;
+    for (int run = 0; run < 2; ++run) {
+        if (run == 0) {
+            placeTarget(Kind::kEnemyCamp, 31, 40).troops = {10, 10, 10, 5, 5, 0, 0, 0};
+            target().status = 4;
+            state().partyTroops = {10, 20, 30, 40, 50, 0, 0, 0};
+            start = state();
+        } else {
+            state() = start;
+        }
+        game().random.seed(77);
+        encounter(clickOn(screen::kFight) + kLetItRun + kAnyClick);
+        if (run == 0) {
+            firstTroops = state().partyTroops;
+            firstValue = target().value;
+        } else {
+            EXPECT_EQ(state().partyTroops, firstTroops);
+            EXPECT_EQ(target().value, firstValue);
+        }
+    }
+}
+
+class OtherArmiesTest : public EncounterTest {
+protected:
+    static constexpr int kUnit = 30;
+    OtherArmiesTest() {
+        placeObject(state(), kUnit, Kind::kSalanUnit, 60, 60, 30, "HORDE");
+        placeObject(state(), kTarget, Kind::kCastle, 61, 60, 22 | kExplored, "WALL");
+        state().castleCount = 3;
+        state().salanUnitCount = 9;
+    }
+    WorldObject& unit() { return state().objectTable[kUnit]; }
+};
+
+TEST_F(OtherArmiesTest, ACastleBeatenByAUnitBecomesASalanCastle) {
+    unit().value = 30;
+    unit().troops = {20, 20, 20, 2, 1, 0, 0, 0};
+    target().value = 3;
+    target().troops = {0, 0, 0, 0, 0, 0, 0, 0};
+    encounter(kAnyClick + kLetItRun + kAnyClick, kUnit);
+    EXPECT_EQ(target().kind, Kind::kSalanCastle);
+    EXPECT_EQ(state().castleCount, 2);
+    EXPECT_EQ(overlay(61, 60), 32);
+    EXPECT_EQ(unit().kind, Kind::kSalanUnit);
+    EXPECT_EQ(overlay(60, 60), 30);
+    // Counts above two are split between the unit and its new castle.
+    for (int type = 0; type < kTroopTypeCount; ++type) {
+        if (target().troops[type] != 0) {
+            EXPECT_EQ(target().troops[type], unit().troops[type]) << type;
+        }
+    }
+    EXPECT_GT(target().troops[0], 0);
+    EXPECT_EQ(target().troops[3], 0);
+    EXPECT_EQ(target().troops[4], 0);
+    EXPECT_LE(unit().troops[3], 2);
+}
+
+TEST_F(OtherArmiesTest, AUnitBeatenAtTheCastleLeavesTheMap) {
+    unit().value = 1;
+    target().troops = {30, 0, 0, 0, 0, 0, 0, 0};
+    encounter(kAnyClick + kLetItRun + kAnyClick, kUnit);
+    EXPECT_EQ(target().kind, Kind::kCastle);
+    EXPECT_EQ(state().castleCount, 3);
+    EXPECT_EQ(unit().kind, 0);
+    EXPECT_EQ(unit().cellKey, 0);
+    EXPECT_EQ(overlay(60, 60), 0);
+    EXPECT_EQ(state().salanUnitCount, 8);
+    EXPECT_EQ(state().unitsDestroyed, 1);
+    EXPECT_GT(target().troops[0], 0);
+}
+
+}  // namespace

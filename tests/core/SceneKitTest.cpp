@@ -1,0 +1,108 @@
+// The click waits every scene is built on.
+#include "core/SceneKit.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "screen/layout/CoreLayout.h"
+#include "screen/layout/DialogueLayout.h"
+#include "support/GameFixture.h"
+#include "support/SceneDriver.h"
+
+namespace {
+
+// Notes whether the cursor was shown at each read of the buttons.
+class CursorWatchingPlatform : public HeadlessPlatform {
+public:
+    using HeadlessPlatform::HeadlessPlatform;
+    MouseReading readMouse() override {
+        cursorAtReads.push_back(cursorVisible());
+        return HeadlessPlatform::readMouse();
+    }
+    std::vector<bool> cursorAtReads;
+};
+
+using SceneKitTest = BasicGameFixture<CursorWatchingPlatform>;
+
+namespace menu = layout::mainMenu;
+
+TEST_F(SceneKitTest, TheAreaWaitIgnoresClicksBesideItsAreasAndTellsWhichWasHit) {
+    SceneClick click;
+    playScene(platform(), clickBetween(menu::kNewGame, menu::kLoadGame) + clickOn(menu::kLoadGame),
+              [&] { click = waitForAreaClick(game(), {menu::kNewGame, menu::kLoadGame}); });
+    EXPECT_TRUE(click.on(menu::kLoadGame));
+    EXPECT_FALSE(click.back);
+    EXPECT_EQ(click.x, menu::kLoadGame.rect.centreX());
+    EXPECT_EQ(click.y, menu::kLoadGame.rect.centreY());
+    EXPECT_FALSE(platform().cursorVisible());
+}
+
+// Areas are tested in the order listed: the first that holds the click wins.
+TEST_F(SceneKitTest, OverlappingAreasAnswerInTheirOrder) {
+    const layout::Area wide{"wide", layout::Use::Click, {0, 0, 200, 100}};
+    SceneClick click;
+    playScene(platform(), clickOn(menu::kNewGame), [&] { click = waitForAreaClick(game(), {menu::kNewGame, wide}); });
+    EXPECT_TRUE(click.on(menu::kNewGame));
+    playScene(platform(), clickOn(menu::kNewGame), [&] { click = waitForAreaClick(game(), {wide, menu::kNewGame}); });
+    EXPECT_TRUE(click.on(wide));
+}
+
+TEST_F(SceneKitTest, TheRightButtonAloneGoesBackOnlyWhereTheSceneOffersIt) {
+    SceneClick click;
+    // Ignored: a right click beside the areas goes by, one on an area counts.
+    playScene(platform(), rightClick() + rightClickOn(menu::kQuit),
+              [&] { click = waitForAreaClick(game(), {menu::kQuit}); });
+    EXPECT_TRUE(click.on(menu::kQuit));
+    EXPECT_TRUE(click.back);
+    playScene(platform(), rightClick(), [&] { click = waitForAreaClick(game(), {menu::kQuit}, BackButton::Returns); });
+    EXPECT_TRUE(click.back);
+    EXPECT_EQ(click.area, nullptr);
+    // Both buttons together are a left click.
+    playScene(platform(), bothClickOn(menu::kQuit),
+              [&] { click = waitForAreaClick(game(), {menu::kQuit}, BackButton::Returns); });
+    EXPECT_TRUE(click.on(menu::kQuit));
+    EXPECT_FALSE(click.back);
+}
+
+TEST_F(SceneKitTest, GroupsAnswerWithTheIndexOfTheAreaHit) {
+    SceneClick click;
+    playScene(platform(), clickOn(layout::frame::kIcons[7]),
+              [&] { click = waitForAreaClick(game(), AreaList(layout::frame::kIcons).add(layout::frame::kMenu)); });
+    EXPECT_EQ(click.indexIn(layout::frame::kIcons), 7);
+    EXPECT_FALSE(click.on(layout::frame::kMenu));
+}
+
+// The cursor is shown for the wait and hidden when it returns.
+TEST_F(SceneKitTest, AnyClickShowsTheCursorWhileItWaits) {
+    SceneClick click;
+    playScene(platform(), "wait 20\n" + clickOn(menu::kMusic), [&] { click = waitForAnyClick(game()); });
+    EXPECT_EQ(click.area, nullptr);
+    EXPECT_EQ(click.x, menu::kMusic.rect.centreX());
+    ASSERT_FALSE(platform().cursorAtReads.empty());
+    for (const bool shown : platform().cursorAtReads) EXPECT_TRUE(shown);
+    EXPECT_FALSE(platform().cursorVisible());
+}
+
+// Answers count from 1 below row 134; the bottom row counts for answer 5.
+TEST_F(SceneKitTest, AnswerBarsByRow) {
+    using layout::question::kAnswers;
+    const struct {
+        std::string clicks;
+        int answer;
+    } cases[] = {
+        {clickOn(kAnswers[0]), 1},
+        {clickOnEdge(kAnswers[1], Side::Top), 2},
+        {clickOnEdge(kAnswers[2], Side::Bottom), 3},
+        {clickOn(kAnswers[4]), 5},
+        {clickBeside(kAnswers[0], Side::Top) + rightClickOn(kAnswers[3]), 4},  // above the bars: goes by
+        {clickBeside(kAnswers[4], Side::Bottom), 5},  // the last row of the screen
+    };
+    for (const auto& c : cases) {
+        int answer = 0;
+        playScene(platform(), c.clicks, [&] { answer = waitForAnswerBar(game()); });
+        EXPECT_EQ(answer, c.answer) << c.clicks;
+    }
+}
+
+}  // namespace

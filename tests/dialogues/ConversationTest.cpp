@@ -1,0 +1,167 @@
+#include "dialogues/Conversation.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "dialogues/DialogueFixture.h"
+#include "screen/layout/DialogueLayout.h"
+#include "support/SceneDriver.h"
+
+namespace {
+
+using namespace layout::conversation;
+
+constexpr int kCastor = 1;
+constexpr int kAutomaton = 2;
+constexpr int kSectRow = 5;
+
+std::string topic(int row) {
+    return "click " + std::to_string(kTopics.rect.centreX()) + " " + std::to_string(kTopics.rect.top + 10 * row + 5) +
+           "\n";
+}
+std::string anyClick() { return "click 100 60\n"; }
+
+// What a topic row shows: 14 offered, 13 asked in this conversation, 0 empty.
+using Rows = std::array<int, 13>;
+Rows rowsFrom(std::initializer_list<std::pair<int, int>> shown) {
+    Rows rows{};
+    for (const auto& [row, colour] : shown) rows[row] = colour;
+    return rows;
+}
+
+class ConversationTest : public DialogueFixture {
+protected:
+    ConversationTest() {
+        std::vector<std::string> answers;
+        for (int entry = 0; entry < 12; ++entry) answers.push_back("ANTWORT " + std::to_string(entry) + "#");
+        answers[4] = "1*2*3*4*5*6*7*8*9#";  // Castor on the sect: nine lines
+        writeDataFile("E1.MES", messageFile(answers));
+    }
+    Rows rowsOn(const Page& page) {
+        Rows rows{};
+        for (int n = 0; n < 13; ++n) {
+            const int y = kFirstTopic.y + kTopicPitch * n;
+            if (bandHas(page, y, 14, 150, 268)) rows[n] = 14;
+            else if (bandHas(page, y, 13, 150, 268)) rows[n] = 13;
+        }
+        return rows;
+    }
+    const std::vector<Page>& shots() { return platform().screensAtClicks; }
+    void talk(int person, const std::string& lines) {
+        playScene(platform(), lines, [&] { talkToPerson(game(), person); });
+    }
+};
+
+TEST_F(ConversationTest, CastorsTopicsOpenOneAnother) {
+    talk(kCastor, topic(2) + topic(0) + anyClick() +  // row 2 is still empty
+                      topic(2) + anyClick() + topic(3) + anyClick() + clickOn(kLeave) + anyClick());
+    ASSERT_EQ(shots().size(), 9u);
+    EXPECT_EQ(rowsOn(shots()[0]), rowsFrom({{0, 14}, {1, 14}, {7, 14}}));
+    EXPECT_EQ(rowsOn(shots()[3]), rowsFrom({{0, 13}, {1, 14}, {2, 14}, {7, 14}}));
+    EXPECT_EQ(rowsOn(shots()[5]), rowsFrom({{0, 13}, {1, 14}, {2, 13}, {3, 14}, {6, 14}, {7, 14}}));
+    EXPECT_EQ(rowsOn(shots()[7]),
+              rowsFrom({{0, 13}, {1, 14}, {2, 13}, {3, 13}, {4, 14}, {5, 14}, {6, 14}, {7, 14}}));
+    for (int flag = Known::kCastorHimself; flag <= Known::kSect; ++flag) EXPECT_EQ(game().state.known(flag), 1);
+    EXPECT_EQ(game().state.known(Known::kAutomatonItself), 0);
+    EXPECT_EQ(game().state.quest(Quest::kGoodsSack), 1);
+    EXPECT_EQ(game().state.quest(Quest::kTeleporterSet), 0);
+}
+
+TEST_F(ConversationTest, AnAnswerIsTypedBelowTheTopics) {
+    talk(kCastor, topic(0) + anyClick() + clickOn(kLeave) + anyClick());
+    EXPECT_EQ(line(0), "ANTWORT 0");
+    EXPECT_FALSE(bandHas(shots()[1], kFirstTopic.y, 14, 150, 268));  // the topics are gone meanwhile
+    EXPECT_TRUE(bandHas(shots()[1], kAnswerBox.yStart, 255));
+}
+
+TEST_F(ConversationTest, TheTimeMachineIsUnknownToEveryone) {
+    for (int person : {kCastor, kAutomaton}) {
+        game().state.questFlags.fill(1);  // no gifts left
+        talk(person, topic(1) + anyClick() + clickOn(kLeave));
+        EXPECT_EQ(game().messageLastLine, 2);
+        EXPECT_EQ(line(0), "Zeitmaschine ?!??");
+        EXPECT_EQ(line(1), "Tut mir sehr leid ...");
+        EXPECT_EQ(line(2), "aber darueber weiss ich nichts !");
+    }
+}
+
+TEST_F(ConversationTest, LongAnswersWaitOnTheNextPageButton) {
+    game().state.known(Known::kSect) = 1;
+    talk(kCastor, topic(kSectRow) + clickOn(kAnswer) + clickOn(kNextPage) + anyClick() + clickOn(kLeave) + anyClick());
+    const Page& firstPage = shots()[1];
+    for (int n = 0; n < 8; ++n) EXPECT_TRUE(bandHas(firstPage, kAnswerBox.yStart + 10 * n, 255)) << n;
+    const Page& secondPage = shots()[3];
+    EXPECT_TRUE(bandHas(secondPage, kAnswerBox.yStart, 255));
+    EXPECT_FALSE(bandHas(secondPage, kAnswerBox.yStart + 10, 255));
+}
+
+TEST_F(ConversationTest, LeavingBetweenPagesReturnsToTheTopics) {
+    game().state.known(Known::kSect) = 1;
+    talk(kCastor, topic(kSectRow) + clickOn(kLeave) + clickOn(kLeave) + anyClick());
+    EXPECT_EQ(rowsOn(shots()[2])[kSectRow], 13);  // the list again, not the gift
+    EXPECT_EQ(game().state.quest(Quest::kGoodsSack), 1);
+}
+
+TEST_F(ConversationTest, TheSecondTalkHandsNothingOverAndForgetsWhatWasAsked) {
+    talk(kCastor, topic(0) + anyClick() + clickOn(kLeave) + anyClick());
+    platform().screensAtClicks.clear();
+    talk(kCastor, topic(2) + anyClick() + clickOn(kLeave));  // no gift picture to click away
+    EXPECT_EQ(rowsOn(shots()[0]), rowsFrom({{0, 14}, {1, 14}, {2, 14}, {7, 14}}));
+    EXPECT_EQ(rowsOn(shots()[2])[2], 13);
+    EXPECT_EQ(game().state.quest(Quest::kGoodsSack), 1);
+}
+
+TEST_F(ConversationTest, TheAutomatonsTopicsAndItsTeleporterSet) {
+    talk(kAutomaton, topic(0) + anyClick() + topic(2) + anyClick() + topic(3) + anyClick() + clickOn(kLeave) +
+                         anyClick());
+    EXPECT_EQ(rowsOn(shots()[0]), rowsFrom({{0, 14}, {1, 14}, {7, 14}}));
+    EXPECT_EQ(rowsOn(shots()[2]), rowsFrom({{0, 13}, {1, 14}, {2, 14}, {7, 14}}));
+    EXPECT_EQ(rowsOn(shots()[4]), rowsFrom({{0, 13}, {1, 14}, {2, 13}, {3, 14}, {5, 14}, {7, 14}}));
+    EXPECT_EQ(line(0), "ANTWORT 10");
+    EXPECT_EQ(game().state.known(Known::kAutomatonItself), 1);
+    EXPECT_EQ(game().state.known(Known::kArret), 1);
+    EXPECT_EQ(game().state.known(Known::kCastorHimself), 0);
+    EXPECT_EQ(game().state.quest(Quest::kTeleporterSet), 1);
+    EXPECT_EQ(game().state.quest(Quest::kGoodsSack), 0);
+}
+
+TEST_F(ConversationTest, TheAnswersComeFromTheirEntries) {
+    // Every offered row of both persons, with all knowledge already told.
+    for (int flag = 0; flag <= 5; ++flag) game().state.known(flag) = 1;
+    game().state.questFlags.fill(1);
+    const struct {
+        int person, row;
+        const char* answer;
+    } rows[] = {{kCastor, 0, "ANTWORT 0"},    {kCastor, 2, "ANTWORT 1"},    {kCastor, 3, "ANTWORT 2"},
+                {kCastor, 4, "ANTWORT 3"},    {kCastor, 6, "ANTWORT 6"},    {kCastor, 7, "ANTWORT 5"},
+                {kAutomaton, 0, "ANTWORT 7"}, {kAutomaton, 2, "ANTWORT 8"}, {kAutomaton, 3, "ANTWORT 10"},
+                {kAutomaton, 5, "ANTWORT 11"}, {kAutomaton, 7, "ANTWORT 9"}};
+    for (const auto& r : rows) {
+        talk(r.person, topic(r.row) + anyClick() + clickOn(kLeave));
+        EXPECT_EQ(line(0), r.answer) << r.person << " row " << r.row;
+    }
+    // The automaton's rows 4 and 6 stay empty: clicks there go by.
+    talk(kAutomaton, topic(4) + topic(6) + topic(8) + clickOn(kLeave));
+}
+
+TEST_F(ConversationTest, WithoutTheAnswersFileTheComposedLinesShow) {
+    std::filesystem::remove(dataDir() / "E1.MES");
+    setTextLine(game().messageLines[2], "VORHER");
+    talk(kCastor, topic(0) + anyClick() + clickOn(kLeave) + anyClick());
+    EXPECT_EQ(line(0), "Erzaehle von dir ... ?!??");
+    EXPECT_EQ(line(1), "Test");
+    EXPECT_EQ(line(2), "VORHER");
+    EXPECT_EQ(game().messageLastLine, 2);
+}
+
+TEST_F(ConversationTest, SomeoneElseOffersNothingAndGivesNothing) {
+    talk(3, topic(0) + topic(1) + topic(7) + clickOn(kLeave));
+    EXPECT_EQ(game().state.quest(Quest::kGoodsSack), 0);
+    EXPECT_EQ(game().state.quest(Quest::kTeleporterSet), 0);
+    for (int flag = 0; flag <= 5; ++flag) EXPECT_EQ(game().state.known(flag), 0);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// Message files made in the test, a font of solid glyphs so that typed text
+// shows as blocks, and the screen as it was at every click.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/Game.h"
+#include "support/GameFixture.h"
+
+// "E?.MES" bytes: the count, the entry size and the entries padded with zeros.
+inline std::vector<uint8_t> messageFile(int count, int entrySize, const std::vector<std::string>& entries) {
+    std::vector<uint8_t> bytes = {static_cast<uint8_t>(count), static_cast<uint8_t>(entrySize & 0xFF),
+                                  static_cast<uint8_t>(entrySize >> 8)};
+    for (const std::string& entry : entries) {
+        std::vector<uint8_t> padded(static_cast<size_t>(entrySize), 0);
+        std::memcpy(padded.data(), entry.data(), std::min(entry.size(), padded.size()));
+        bytes.insert(bytes.end(), padded.begin(), padded.end());
+    }
+    return bytes;
+}
+inline std::vector<uint8_t> messageFile(const std::vector<std::string>& entries) {
+    size_t size = 1;
+    for (const std::string& entry : entries) size = std::max(size, entry.size());
+    return messageFile(static_cast<int>(entries.size()), static_cast<int>(size), entries);
+}
+
+// Remembers the screen at each fresh press of a button.
+class ClickShotPlatform : public HeadlessPlatform {
+public:
+    using HeadlessPlatform::HeadlessPlatform;
+    MouseReading readMouse() override {
+        const MouseReading reading = HeadlessPlatform::readMouse();
+        if (reading.buttons != 0 && !held_) {
+            Page shown;
+            std::memcpy(shown.data(), screen(), shown.size());
+            screensAtClicks.push_back(shown);
+        }
+        held_ = reading.buttons != 0;
+        return reading;
+    }
+    void delayMs(int ms) override {
+        if (watching) {
+            const uint8_t colour = screen()[watched.y * kScreenWidth + watched.x];
+            if (pixelAtDelays.empty() || pixelAtDelays.back() != colour) pixelAtDelays.push_back(colour);
+        }
+        HeadlessPlatform::delayMs(ms);
+    }
+    std::vector<Page> screensAtClicks;
+    // The colours one screen pixel takes, as seen at the delays (repeats dropped).
+    bool watching = false;
+    struct {
+        int x = 0, y = 0;
+    } watched;
+    std::vector<uint8_t> pixelAtDelays;
+
+private:
+    bool held_ = false;
+};
+
+class DialogueFixture : public BasicGameFixture<ClickShotPlatform> {
+protected:
+    DialogueFixture() { game().fontTable.fill(0xFF); }  // every glyph a solid 5 x 8 block
+
+    std::string line(int n) { return game().messageLines[n].data(); }
+
+    // Whether any pixel of the row band y..y+7 between x0 and x1 has the colour.
+    static bool bandHas(const Page& page, int y, uint8_t colour, int x0 = 0, int x1 = kScreenWidth - 1) {
+        for (int row = y; row < y + 8 && row < kScreenHeight; ++row)
+            for (int x = x0; x <= x1; ++x)
+                if (page[row * kScreenWidth + x] == colour) return true;
+        return false;
+    }
+    static uint8_t at(const Page& page, int x, int y) { return page[y * kScreenWidth + x]; }
+    Page screenNow() {
+        Page shown;
+        std::memcpy(shown.data(), platform().screen(), shown.size());
+        return shown;
+    }
+    void paintPage(int number, uint8_t colour) { std::memset(game().page(number), colour, kPageSize); }
+};

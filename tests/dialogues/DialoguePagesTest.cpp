@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialogues/DialogueFixture.h"
+#include "dialogues/DialoguePages.h"
+#include "screen/layout/DialogueLayout.h"
+#include "support/SceneDriver.h"
+
+namespace {
+
+constexpr uint8_t kWhite = 255;
+constexpr uint8_t kPicture = 7;
+
+std::string linesOf(int count) {
+    std::string text;
+    for (int n = 0; n < count; ++n) text += "ZEILE" + std::to_string(n) + "*";
+    return text + "ENDE#";  // one more line
+}
+std::string anyClick() { return "click 160 100\n"; }
+std::string clicks(int count) {
+    std::string lines;
+    for (int n = 0; n < count; ++n) lines += anyClick();
+    return lines;
+}
+
+class DialoguePagesTest : public DialogueFixture {
+protected:
+    DialoguePagesTest() { paintPage(kScenePage, kPicture); }
+    const std::vector<Page>& shots() { return platform().screensAtClicks; }
+};
+
+TEST_F(DialoguePagesTest, PagesEndBeforeYEnd) {
+    // Six lines from y 100 fit above 160; the seventh starts a new page at 100.
+    const struct {
+        int lines;
+        int clicks;
+    } cases[] = {{6, 1}, {7, 2}, {12, 2}, {13, 3}};
+    for (const auto& c : cases) {
+        writeDataFile("E3.MES", messageFile({linesOf(c.lines - 1)}));
+        platform().screensAtClicks.clear();
+        playScene(platform(), clicks(c.clicks), [&] { showDialogueEntries(game(), 0, 20, 310, 100, 160, 3, false); });
+        ASSERT_EQ(shots().size(), static_cast<size_t>(c.clicks)) << c.lines;
+        EXPECT_TRUE(bandHas(shots()[0], 100, kWhite)) << c.lines;
+        EXPECT_TRUE(bandHas(shots()[0], 150, kWhite)) << c.lines;
+        EXPECT_FALSE(bandHas(shots()[0], 160, kWhite)) << c.lines;
+        const int onLastPage = (c.lines - 1) % 6 + 1;
+        const Page& last = shots().back();
+        EXPECT_TRUE(bandHas(last, 100 + 10 * (onLastPage - 1), kWhite)) << c.lines;
+        EXPECT_FALSE(bandHas(last, 100 + 10 * onLastPage, kWhite)) << c.lines;  // the page was cleaned
+    }
+}
+
+TEST_F(DialoguePagesTest, ChainsShowEveryEntryAndStopAtTheFirstWithoutAMarker) {
+    writeDataFile("E4.MES", messageFile({"NULL|#", "EINS|#", "ZWEI#", "DREI#"}));
+    playScene(platform(), clicks(3), [&] { showDialogueEntries(game(), 0, 20, 310, 100, 160, 4, false); });
+    EXPECT_EQ(line(0), "ZWEI");
+}
+
+TEST_F(DialoguePagesTest, AChainThatRunsPastTheCountEnds) {
+    // Every entry continues; beyond the count the reader would give the last
+    // one again and again.
+    writeDataFile("E5.MES", messageFile(1, 8, {"A|#", "B|#", "C|#"}));
+    playScene(platform(), clicks(2), [&] { showDialogueEntries(game(), 0, 20, 310, 100, 160, 5, false); });
+    EXPECT_EQ(line(0), "B");
+}
+
+TEST_F(DialoguePagesTest, OtherFileNumbersShowThePageAsItIsOnce) {
+    writeDataFile("E2.MES", messageFile({"FRAGE|#", "NOCH|#"}));
+    setTextLine(game().messageLines[0], "ALT");
+    game().messageLastLine = 0;
+    game().messageContinues = 1;
+    playScene(platform(), clicks(1), [&] { showDialogueEntries(game(), 0, 20, 310, 100, 160, 2, false); });
+    EXPECT_EQ(line(0), "ALT");
+    EXPECT_TRUE(bandHas(shots()[0], 100, kWhite));
+}
+
+TEST_F(DialoguePagesTest, AMissingFileShowsWhatThePageHeld) {
+    setTextLine(game().messageLines[0], "VORHER");
+    game().messageLastLine = 0;
+    playScene(platform(), clicks(1), [&] { showDialogueEntries(game(), 3, 20, 310, 100, 160, 3, false); });
+    EXPECT_EQ(line(0), "VORHER");
+}
+
+TEST_F(DialoguePagesTest, TwoSpeakersTakeTurns) {
+    using layout::speakers::kFirstSpeaker;
+    using layout::speakers::kOtherSpeaker;
+    // The first speaker in colour 10, the other's block right of x 100 in 20;
+    // the block starts at x 80, so the swapped picture shows 10 left of x 20.
+    uint8_t* picture = game().page(kScenePage);
+    for (int y = kFirstSpeaker.rect.top; y <= kFirstSpeaker.rect.bottom; ++y)
+        for (int x = 0; x <= kOtherSpeaker.rect.right; ++x) picture[y * kScreenWidth + x] = x < 100 ? 10 : 20;
+    writeDataFile("E3.MES", messageFile({"A|#", "B|#", "C|#", "D#", "E#"}));
+    playScene(platform(), clicks(4), [&] { showDialogueEntries(game(), 0, 60, 310, 138, 190, 3, true); });
+    ASSERT_EQ(shots().size(), 4u);
+    const uint8_t expected[] = {10, 20, 10, 20};
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(at(shots()[k], 50, 195), expected[k]) << "entry " << k;
+        EXPECT_EQ(at(shots()[k], 10, 195), 10) << "entry " << k;
+        EXPECT_EQ(at(shots()[k], 150, 195), 20) << "entry " << k;
+    }
+}
+
+TEST_F(DialoguePagesTest, TheTalkingFaceMovesBeforeEachLine) {
+    using namespace layout::talkingHead;
+    // Each frame of the sheet in page 3 in a colour of its own.
+    uint8_t* sheet = game().page(kOverlayPage);
+    const layout::Area* frames[] = {&kMouthOpen, &kMouthWide, &kMouthHalf, &kEyesClosed, &kMouthShut};
+    for (int k = 0; k < 5; ++k)
+        for (int y = frames[k]->rect.top; y <= frames[k]->rect.bottom; ++y)
+            for (int x = frames[k]->rect.left; x <= frames[k]->rect.right; ++x)
+                sheet[y * kScreenWidth + x] = static_cast<uint8_t>(40 + k);
+    writeDataFile("E4.MES", messageFile({"", "", "", "", "", "", "EINS*ZWEI#"}));
+    platform().watching = true;
+    platform().watched = {kFace.rect.left + 30, kFace.rect.top + 30};
+    playScene(platform(), clicks(1), [&] { showTalkingDialogue(game(), 6, 80, 310, 60, 100, 4, false); });
+    const std::vector<uint8_t> onePass = {40, 41, 42, 43, 44, 41, 40, 42};
+    std::vector<uint8_t> expected;
+    for (int pass = 0; pass < 2; ++pass) expected.insert(expected.end(), onePass.begin(), onePass.end());
+    EXPECT_EQ(platform().pixelAtDelays, expected);
+
+    platform().pixelAtDelays.clear();
+    playScene(platform(), clicks(1), [&] { showTalkingDialogue(game(), 6, 80, 310, 60, 100, 4, true); });
+    EXPECT_EQ(platform().pixelAtDelays, std::vector<uint8_t>{kPicture});
+}
+
+TEST_F(DialoguePagesTest, AnswerBarsByRow) {
+    writeDataFile("E2.MES", messageFile({"FRAGE*A1*A2*A3*A4*A5*R1*R2*R3*R4*R5#"}));
+    const struct {
+        int y;
+        int answer;
+    } rows[] = {{135, 1}, {147, 1}, {148, 2}, {160, 2}, {161, 3}, {174, 4}, {186, 4}, {187, 5}, {199, 5}};
+    for (const auto& row : rows) {
+        platform().screensAtClicks.clear();
+        int answer = 0;
+        // A click above the bars goes by, with either button.
+        playScene(platform(), "click 160 134\nrclick 160 20\nclick 20 " + std::to_string(row.y) + "\n" + anyClick(),
+                  [&] { answer = askDialogueChoice(game(), 0); });
+        EXPECT_EQ(answer, row.answer) << row.y;
+        ASSERT_EQ(shots().size(), 4u);
+        const Page& answers = shots()[2];
+        EXPECT_TRUE(bandHas(answers, 103, kWhite));  // the question
+        for (int n = 0; n < 5; ++n)
+            EXPECT_TRUE(bandHas(answers, layout::question::kAnswerTextY + 13 * n, kWhite, 5, 20)) << n;
+        const Page& reaction = shots()[3];
+        EXPECT_TRUE(bandHas(reaction, 103, kWhite));
+        EXPECT_FALSE(bandHas(reaction, 160, kWhite));  // the chosen answer was typed away
+        EXPECT_FALSE(bandHas(reaction, 137, kWhite));  // the lower picture is gone
+    }
+    EXPECT_EQ(line(6 + 4), "R5");
+}
+
+}  // namespace

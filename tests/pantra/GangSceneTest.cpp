@@ -1,0 +1,95 @@
+// A gang of kind 50: its demand, paying, leaving and refusing.
+#include "pantra/GangScene.h"
+
+#include "pantra/PantraFixture.h"
+#include "screen/layout/PantraLayout.h"
+
+namespace {
+
+using namespace layout::gangDemand;
+
+TEST(GangDemand, TheGoodsAreTheSecondDigitOfTheCellKeyAndTheQuantityGrowsWithTheNumber) {
+    const struct {
+        int key, object;
+        int goods, quantity;
+    } cases[] = {
+        {4213, 12, 2, 36},   // second digit 2
+        {3871, 300, 7, 900},  // second digit 8 is cut to 7
+        {1090, 1, 0, 3},
+        {7, 319, 0, 957},   // one digit only
+        {45, 50, 5, 150},   // two digits
+        {10200, 2, 0, 6},   // the last cell of the map
+    };
+    for (const auto& c : cases) {
+        const GangDemand demand = gangDemand(c.key, c.object);
+        EXPECT_EQ(demand.goods, c.goods) << c.key;
+        EXPECT_EQ(demand.quantity, c.quantity) << c.object;
+    }
+}
+
+constexpr int kGang = 12;  // wants 36
+
+class GangSceneTest : public PantraFixture {
+protected:
+    GangSceneTest() {
+        // Cell (72, 41): key 4213, goods 2 ("STIEL AM EIS").
+        state().partyX = 72;
+        state().partyY = 41;
+        WorldObject& gang = placeObject(state(), kGang, Kind::kTalkingGang, 72, 41, 41 | kExplored, "BANDE");
+        gang.troops = {5, 6, 7, 8, 9, 0, 0, 0};
+        state().currentObject = kGang;
+    }
+    WorldObject& gang() { return state().objectTable[kGang]; }
+    void talk(const std::string& script) {
+        playScene(platform(), script, [&] { runGangScene(game()); });
+    }
+};
+
+TEST_F(GangSceneTest, TheDemandAndTheStockAreShown) {
+    state().partyGoods[2] = 20;
+    talk(clickOn(kLeave));
+    EXPECT_TRUE(lineShownAtClick(0, "36 STIEL AM EIS", kDemand.rect.top, kDemand.rect.left, kDemand.rect.right));
+    EXPECT_TRUE(lineShownAtClick(0, "DU HAST 20", kStock.rect.top, kStock.rect.left, kStock.rect.right));
+    EXPECT_EQ(state().gangCellKey, 4213);
+}
+
+TEST_F(GangSceneTest, PayingExactlyTheDemandMakesTheGangJoin) {
+    state().partyGoods[2] = 36;
+    state().partyTroops = {1, 64995, 0, 0, 0, 3, 0, 0};
+    talk(clickOn(kPay) + goOn());
+    EXPECT_EQ(state().partyGoods[2], 0);
+    EXPECT_EQ(state().partyTroops, (std::array<uint16_t, 8>{6, 65000, 7, 8, 9, 3, 0, 0}));
+    EXPECT_EQ(gang().kind, Kind::kEmpty);
+    EXPECT_EQ(gang().cellKey, 0);
+    EXPECT_EQ(overlayAt(state(), 72, 41), kExplored) << "the cell is emptied and stays explored";
+}
+
+TEST_F(GangSceneTest, LeavingOrPayingTooLittleChangesNothingAndCostsNothing) {
+    state().partyGoods[2] = 35;
+    for (const layout::Area* button : {&kLeave, &kPay, &kRefuse}) {
+        talk("click 190 100\n" + clickOn(*button));  // a click above the buttons is ignored
+        EXPECT_EQ(state().partyGoods[2], 35) << button->name;
+        EXPECT_EQ(gang().kind, Kind::kTalkingGang) << button->name;
+        EXPECT_EQ(state().partyTroops, (std::array<uint16_t, 8>{})) << button->name;
+    }
+}
+
+// The roll is drawn once, before the gang speaks, whatever the answer is;
+// a seed whose roll (0..100) lets the refusal end quietly.
+TEST_F(GangSceneTest, TheFightRollIsDrawnOnceBeforeTheAnswer) {
+    uint32_t seed = 1;
+    for (Random probe;; ++seed) {
+        probe.seed(seed);
+        if (probe.below(200) <= 100) break;
+    }
+    for (const layout::Area* button : {&kLeave, &kRefuse}) {
+        game().random.seed(seed);
+        Random expected;
+        expected.seed(seed);
+        expected.below(200);
+        talk(clickOn(*button));
+        EXPECT_EQ(game().random.next(), expected.next()) << button->name;
+    }
+}
+
+}  // namespace

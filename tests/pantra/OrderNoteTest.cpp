@@ -1,0 +1,73 @@
+// The reminder of Pantra's open order, with the places it names.
+#include "pantra/OrderNote.h"
+
+#include "pantra/ObjectLocation.h"
+
+#include "pantra/PantraFixture.h"
+
+namespace {
+
+class OrderNoteTest : public PantraFixture {
+protected:
+    OrderNoteTest() {
+        for (const char* name : {"EISA0.MCP", "EISA1.MCP", "EISA2.MCP", "EISA5.MCP", "EISA6.MCP"})
+            writePlainPicture(name, static_cast<uint8_t>(100 + name[4] - '0'));
+        writePlainPicture("EISA0A.MCP", 99);
+    }
+    void show() {
+        playScene(platform(), goOn(), [&] { showOrderNote(game()); });
+    }
+    // The note as it should look: its plain colour and these location lines.
+    std::vector<uint8_t> expectedNote(uint8_t colour, std::initializer_list<std::pair<int, layout::Point>> lines) {
+        clearPage(game(), colour, kComposePage);
+        for (const auto& [object, at] : lines) {
+            formatObjectLocation(game(), object);
+            drawText(game(), kComposePage, game().fileNameBuffer(), at.x + 1, at.y + 1, 0, kTransparent);
+            drawText(game(), kComposePage, game().fileNameBuffer(), at.x, at.y, 255, kTransparent);
+        }
+        return std::vector<uint8_t>(game().page(kComposePage), game().page(kComposePage) + kPageSize);
+    }
+    std::vector<uint8_t> note() { return std::vector<uint8_t>(game().page(kScenePage), game().page(kScenePage) + kPageSize); }
+};
+
+TEST_F(OrderNoteTest, BeforeTheHiringAndInTheLoyaltyPhaseNoPlaceIsNamed) {
+    state().pantraOrderObject = kFirstTown;  // left from nothing: no order is open
+    show();
+    EXPECT_EQ(note(), expectedNote(100, {}));
+    state().quest(Quest::kPantraStage) = 1;
+    state().campsConquered = 7;
+    show();
+    EXPECT_EQ(note(), expectedNote(99, {}));
+    state().campsConquered = 8;
+    show();
+    EXPECT_EQ(note(), expectedNote(100, {}));
+}
+
+TEST_F(OrderNoteTest, AnOrderThatNamesATownShowsWhereItLies) {
+    state().quest(Quest::kPantraStage) = 1;
+    state().campsConquered = 8;
+    state().pantraOrder = 1;
+    state().pantraOrderObject = kFirstTown;
+    show();
+    EXPECT_EQ(note(), expectedNote(101, {{kFirstTown, {170, 160}}}));
+    state().quest(Quest::kPantraStage) = 2;
+    state().pantraOrder = 2;
+    state().pantraOrderObject = 0;
+    show();
+    EXPECT_EQ(note(), expectedNote(102, {}));
+}
+
+TEST_F(OrderNoteTest, TheDancersTownIsAddedOnceHerNoticeHasBeenShown) {
+    state().quest(Quest::kPantraStage) = 6;
+    state().pantraOrder = 6;
+    state().pantraOrderObject = kFirstTown;
+    state().counters[Counter::kDancerTown] = kSecondTown;
+    state().quest(Quest::kDancerNotice) = 1;
+    show();
+    EXPECT_EQ(note(), expectedNote(106, {{kFirstTown, {170, 160}}}));
+    state().quest(Quest::kDancerNotice) = 2;
+    show();
+    EXPECT_EQ(note(), expectedNote(106, {{kFirstTown, {170, 160}}, {kSecondTown, {170, 170}}}));
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// Moving men and goods between the party and a place: the rule every arrow
+// uses, the depot of camps and castles, the men left in a castle.
+#include "pantra/DepotScene.h"
+#include "pantra/TransferPage.h"
+
+#include "pantra/PantraFixture.h"
+
+namespace {
+
+using namespace layout::depotPage;
+
+TEST(TransferAmount, MovesWhatIsAskedAsFarAsTheSourceAndTheLimitAllow) {
+    const struct {
+        uint16_t from, to;
+        int32_t amount;
+        int moved;
+    } cases[] = {
+        {250, 0, 100, 100},         // an ordinary move
+        {50, 0, 100, 50},           // no more than there is
+        {500, 64990, 100, 10},      // no more than fits under the limit
+        {500, 65000, 100, 0},       // nothing into a full count
+        {0, 0, 100, 0},             // nothing out of an empty one
+        {65000, 0, 65000, 65000},   // the keypad's "all"
+        {300, 100, 0, 0},           // no amount typed
+        {300, 65535, 10, 0},        // a count above the limit from a damaged file takes nothing
+    };
+    for (const auto& c : cases) {
+        uint16_t from = c.from, to = c.to;
+        EXPECT_EQ(transferAmount(from, to, c.amount), c.moved) << c.from << " " << c.to << " " << c.amount;
+        EXPECT_EQ(from, c.from - c.moved);
+        EXPECT_EQ(to, c.to + c.moved);
+    }
+}
+
+constexpr int kCamp = 30;
+constexpr int kCastle = 31;
+
+class DepotTest : public PantraFixture {
+protected:
+    DepotTest() {
+        placeObject(state(), kCamp, Kind::kConqueredCamp, 20, 20, 21, "LAGER");
+        placeObject(state(), kCastle, Kind::kCastle, 22, 20, 22, "BURG");
+    }
+    WorldObject& camp() { return state().objectTable[kCamp]; }
+    WorldObject& castle() { return state().objectTable[kCastle]; }
+    static std::string selectRow(const Rows& rows, int row) {
+        return "click " + std::to_string(rows.rows.rect.centreX()) + " " +
+               std::to_string(rows.rows.rect.top + kRowPitch * row + 5) + "\n";
+    }
+};
+
+TEST_F(DepotTest, TheTypedAmountStaysAndTheLastMoveTakesWhatIsLeft) {
+    camp().troops[2] = 250;
+    state().currentObject = kCamp;
+    playScene(platform(),
+              selectRow(kTroopRows, 2) + typeOnKeypad(kKeypad, "100") + clickOn(kTroopRows.toParty) +
+                  clickOn(kTroopRows.toParty) + clickOn(kTroopRows.toParty) + clickOn(kExit),
+              [&] { runDepotScene(game(), DepotOpener::Overworld); });
+    EXPECT_EQ(camp().troops[2], 0);
+    EXPECT_EQ(state().partyTroops[2], 250);
+    EXPECT_EQ(game().enteredAmount, 100);
+}
+
+TEST_F(DepotTest, MenIntoAFullCastleStopAtTheLimit) {
+    castle().troops[0] = 64990;
+    state().partyTroops[0] = 500;
+    state().currentObject = kCastle;
+    playScene(platform(), keypadAll(kKeypad) + clickOn(kTroopRows.toPlace) + clickOn(kExit),
+              [&] { runDepotScene(game(), DepotOpener::Castle); });
+    EXPECT_EQ(castle().troops[0], 65000);
+    EXPECT_EQ(state().partyTroops[0], 490);
+    EXPECT_EQ(game().enteredAmount, 65000);
+}
+
+TEST_F(DepotTest, TheGoodsPageMovesGoodsAndItsExitLeaves) {
+    camp().goods[7] = 40;
+    state().partyGoods[3] = 30;
+    state().currentObject = kCamp;
+    playScene(platform(),
+              typeOnKeypad(kKeypad, "25") + keypadPage(kKeypad) + selectRow(kGoodsRows, 7) +
+                  clickOn(kGoodsRows.toParty) + selectRow(kGoodsRows, 3) + clickOn(kGoodsRows.toPlace) +
+                  clickOn(kGoodsRows.toPlace) + clickOn(kExit),
+              [&] { runDepotScene(game(), DepotOpener::Overworld); });
+    EXPECT_EQ(camp().goods[7], 15);
+    EXPECT_EQ(state().partyGoods[7], 25);
+    EXPECT_EQ(camp().goods[3], 30);
+    EXPECT_EQ(state().partyGoods[3], 0);
+    EXPECT_EQ(camp().troops, (std::array<uint16_t, 8>{})) << "no men moved";
+}
+
+TEST_F(DepotTest, ThePageKeyComesBackToTheTroopsWithTheFirstRowChosen) {
+    camp().troops[0] = 9;
+    camp().troops[4] = 9;
+    state().currentObject = kCamp;
+    playScene(platform(),
+              typeOnKeypad(kKeypad, "5") + selectRow(kTroopRows, 4) + keypadPage(kKeypad) + keypadPage(kKeypad) +
+                  clickOn(kTroopRows.toParty) + clickOn(kExit),
+              [&] { runDepotScene(game(), DepotOpener::Overworld); });
+    EXPECT_EQ(state().partyTroops[0], 5);
+    EXPECT_EQ(state().partyTroops[4], 0);
+}
+
+TEST_F(DepotTest, TheGoodsPictureTellsACastleStoreFromACamp) {
+    writePlainPicture("EISK71.MCP", 71);
+    writePlainPicture("EISK159.MCP", 159);
+    for (const DepotOpener opener : {DepotOpener::Overworld, DepotOpener::Castle}) {
+        state().currentObject = opener == DepotOpener::Castle ? kCastle : kCamp;
+        playScene(platform(), keypadPage(kKeypad) + clickOn(kExit), [&] { runDepotScene(game(), opener); });
+        EXPECT_EQ(game().page(kScenePage)[0], opener == DepotOpener::Castle ? 159 : 71);
+    }
+}
+
+TEST_F(DepotTest, TheCountsStandInTheirColumns) {
+    camp().troops[1] = 123;
+    state().partyTroops[1] = 4567;
+    state().currentObject = kCamp;
+    playScene(platform(), clickOn(kExit), [&] { runDepotScene(game(), DepotOpener::Overworld); });
+    const Page& shown = screensAtClicks().at(0);
+    const int y = kTroopRows.firstRow + kRowPitch;
+    clearPage(game(), 0, kComposePage);
+    drawNumber(game(), kComposePage, 123, kPlaceColumn + 1, y + 1, 0, kTransparent);
+    drawNumber(game(), kComposePage, 123, kPlaceColumn, y, 255, kTransparent);
+    drawNumberRight(game(), kComposePage, 4567, kPartyColumnEnd, y, 255, kTransparent);
+    for (int row = y; row < y + kGlyphHeight; ++row)
+        for (int x = 0; x < 200; ++x)
+            ASSERT_EQ(shown[row * kScreenWidth + x], game().page(kComposePage)[row * kScreenWidth + x])
+                << x << ", " << row;
+}
+
+class ReinforceTest : public DepotTest {};
+
+TEST_F(ReinforceTest, OnlyTheMenStillSetAsideAtTheExitJoinTheCastle) {
+    castle().troops = {1, 1, 1, 1, 1, 0, 0, 0};
+    state().partyTroops = {100, 100, 100, 0, 0, 0, 0, 0};
+    state().currentObject = kCastle;
+    playScene(platform(),
+              typeOnKeypad(kKeypad, "40") + clickOn(kTroopRows.toPlace) + selectRow(kTroopRows, 1) +
+                  clickOn(kTroopRows.toPlace) + clickOn(kTroopRows.toParty) + selectRow(kTroopRows, 2) +
+                  clickOn(kTroopRows.toPlace) + clickOn(kTroopRows.toPlace) + clickOn(kTroopRows.toParty) +
+                  keypadPage(kKeypad) + clickOn(kExit),
+              [&] { runReinforceScene(game()); });
+    EXPECT_EQ(castle().troops, (std::array<uint16_t, 8>{41, 1, 41, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(state().partyTroops, (std::array<uint16_t, 8>{60, 100, 60, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(ReinforceTest, TheCastleTakesTheMenUpToTheLimit) {
+    castle().troops[3] = 64990;
+    state().partyTroops[3] = 100;
+    state().currentObject = kCastle;
+    playScene(platform(), selectRow(kTroopRows, 3) + keypadAll(kKeypad) + clickOn(kTroopRows.toPlace) + clickOn(kExit),
+              [&] { runReinforceScene(game()); });
+    EXPECT_EQ(castle().troops[3], 65000);
+    EXPECT_EQ(state().partyTroops[3], 0) << "the men set aside are the party's no more";
+}
+
+}  // namespace

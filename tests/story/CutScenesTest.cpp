@@ -1,0 +1,181 @@
+// The story's cut-scenes: the time machine's raids, the refusals at the
+// Salan's castle, defeat and victory, and the strips that rise in them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "core/HandWorld.h"
+#include "screen/Pages.h"
+#include "screen/layout/CoreLayout.h"
+#include "screen/layout/StoryLayout.h"
+#include "story/DefeatScene.h"
+#include "story/ObjectReplacement.h"
+#include "story/RiseReveal.h"
+#include "story/SalanCastle.h"
+#include "story/TimeMachineWarning.h"
+#include "story/TownDestruction.h"
+#include "story/VictoryScene.h"
+#include "support/SceneDriver.h"
+#include "support/SceneFixture.h"
+#include "text/MessageBox.h"
+
+namespace {
+
+const std::string kClick = "click 160 100\n";
+std::string clicks(int count) {
+    std::string lines;
+    for (int n = 0; n < count; ++n) lines += kClick;
+    return lines;
+}
+
+class CutScenesTest : public SceneFixture {
+protected:
+    GameState& state() { return game().state; }
+};
+
+constexpr uint8_t kRuin = 27 | kExplored;
+
+TEST_F(CutScenesTest, ARaidTakesBothTownsOfItsKindAndLeavesTheOthers) {
+    placeObject(state(), 3, 1, 10, 10, 1, "ALPHA");
+    placeObject(state(), 4, 3, 12, 10, 3, "BETA");
+    placeObject(state(), 9, 1, 20, 30, 1 | kExplored, "GAMMA");
+    state().questFlags[Quest::kEventChain] = 3;
+    playScene(platform(), clicks(2), [&] { runTownDestruction(game(), 1); });
+
+    for (const int n : {3, 9}) {
+        EXPECT_EQ(state().objectTable[n].kind, Kind::kEmpty) << n;
+        const Cell cell = keyToCell(state().objectTable[n].cellKey);
+        EXPECT_EQ(overlayAt(state(), cell.x, cell.y), kRuin) << "the ruin keeps its place and counts as explored";
+    }
+    EXPECT_EQ(state().objectTable[3].cellKey, cellKey(10, 10));
+    EXPECT_EQ(state().objectTable[4].kind, 3);
+    EXPECT_EQ(overlayAt(state(), 12, 10), 3);
+    EXPECT_EQ(state().questFlags[Quest::kEventRounds], 1);
+    EXPECT_EQ(state().questFlags[Quest::kEventChain], 1) << "the chain starts over";
+}
+
+TEST_F(CutScenesTest, TheThirdRaidEndsTheChainWithFourPicturesMore) {
+    placeObject(state(), 5, 6, 40, 40, 6);
+    state().questFlags[Quest::kEventChain] = 3;
+    state().questFlags[Quest::kEventRounds] = 2;
+    writePlainPicture("EISK130.MCP", 1, 10);
+    writePlainPicture("EISK130E.MCP", 2, 30);
+    const Palette before = game().screen.palette;
+    playScene(platform(), clicks(6), [&] { runTownDestruction(game(), 6); });
+    EXPECT_EQ(state().objectTable[5].kind, Kind::kEmpty);
+    EXPECT_EQ(state().questFlags[Quest::kEventRounds], 3);
+    EXPECT_EQ(state().questFlags[Quest::kEventChain], 4);
+    EXPECT_EQ(game().screen.palette, before);
+}
+
+TEST_F(CutScenesTest, ReplacingThePantraCastleTakesItsTwoCellsAndStaysOnTheMap) {
+    struct Case {
+        int x;
+        const char* what;
+    };
+    for (const Case& c : {Case{50, "inland"}, Case{99, "next to the edge"}, Case{100, "on the edge"}}) {
+        state().objectMap.fill(0);
+        state().terrainMap.fill(0);
+        placeObject(state(), 2, Kind::kPantraCastle, c.x, 7, 37);
+        auto expected = state().objectMap;
+        replaceFirstObjectOfKind(state(), Kind::kPantraCastle, Kind::kCastle, 44);
+        EXPECT_EQ(state().objectTable[2].kind, Kind::kCastle) << c.what;
+        expected[cellIndex(c.x, 7)] = 44 | kExplored;
+        if (c.x + 1 <= 100) expected[cellIndex(c.x + 1, 7)] = 44 | kExplored;
+        if (c.x + 2 <= 100) expected[cellIndex(c.x + 2, 7)] = kExplored;
+        EXPECT_EQ(state().objectMap, expected) << c.what;
+        EXPECT_TRUE(std::all_of(state().terrainMap.begin(), state().terrainMap.end(), [](uint8_t t) { return t == 0; }));
+    }
+}
+
+TEST_F(CutScenesTest, ReplacingTakesTheLowestNumberAndNothingWhenThereIsNone) {
+    placeObject(state(), 8, 2, 5, 5, 2);
+    placeObject(state(), 6, 2, 60, 60, 2);
+    placeObject(state(), 0, 2, 70, 70, 2);  // record 0 is never searched
+    const auto map = state().objectMap;
+    replaceFirstObjectOfKind(state(), 4, 0, 27);
+    EXPECT_EQ(state().objectMap, map);
+    replaceFirstObjectOfKind(state(), 2, 0, 27);
+    EXPECT_EQ(state().objectTable[6].kind, 0);
+    EXPECT_EQ(state().objectTable[8].kind, 2);
+    EXPECT_EQ(overlayAt(state(), 60, 60), kRuin);
+    // A record whose key lies beyond the map changes kind and nothing else.
+    state().objectTable[8].cellKey = 60000;
+    const auto before = state().objectMap;
+    replaceFirstObjectOfKind(state(), 2, 0, 27);
+    EXPECT_EQ(state().objectTable[8].kind, 0);
+    EXPECT_EQ(state().objectMap, before);
+}
+
+TEST_F(CutScenesTest, TheWarningTurnsTheFrameToTheAlarm) {
+    writePlainPicture("EISK0A.MCP", 11);
+    state().stepCounter = 41;
+    state().questFlags[Quest::kEventChain] = 1;
+    playScene(platform(), clickAt(layout::messageBox::kOk.rect),
+              [&] { showTimeMachineWarning(game()); });
+    EXPECT_EQ(pixel(kFramePage, 0, 0), 11);
+    EXPECT_EQ(state().stepCounter, 0);
+    EXPECT_EQ(state().questFlags[Quest::kEventChain], 2);
+}
+
+TEST_F(CutScenesTest, EachRefusalShowsItsPictureUntilAClick) {
+    writePlainPicture("EISK161.MCP", 61, 5);
+    writePlainPicture("EISK158.MCP", 58, 9);
+    const Palette before = game().screen.palette;
+    playScene(platform(), kClick, [&] { showRefusalPicture(game(), Refusal::LockClosed); });
+    EXPECT_EQ(pixel(kScenePage, 5, 5), 61);
+    playScene(platform(), kClick, [&] { showRefusalPicture(game(), Refusal::TooManyUnits); });
+    EXPECT_EQ(pixel(kScenePage, 5, 5), 58);
+    EXPECT_EQ(game().screen.palette, before);
+}
+
+TEST_F(CutScenesTest, DefeatWaitsForThreeClicks) {
+    playScene(platform(), clicks(3), [&] { playDefeatScene(game()); });
+}
+
+// The sequence waits for five clicks; a right click on the last one plays it
+// all again, as often as the player likes.
+TEST_F(CutScenesTest, VictoryPlaysAgainAfterARightClickOnTheLastPicture) {
+    playScene(platform(), clicks(5), [&] { playVictoryScene(game()); });
+    const std::string once = clicks(4) + rightClick();
+    playScene(platform(), once + once + clicks(5), [&] { playVictoryScene(game()); });
+    // A right click anywhere before the last picture is a click like any other.
+    playScene(platform(), rightClick() + clicks(4), [&] { playVictoryScene(game()); });
+}
+
+// Page 1 holds the strips in colour 9, the background page colour 3: the
+// last frame of each rise shows the whole strip at its place.
+TEST_F(CutScenesTest, EachStripEndsAtItsPlaceAndHeight) {
+    struct Case {
+        const layout::Rise& rise;
+        int top, height;
+        const char* what;
+    };
+    const Case cases[] = {
+        {layout::openingCaptions::kFirstRise, 11, 42, "title caption 1"},
+        {layout::openingCaptions::kSecondRise, 11, 20, "title caption 2"},
+        {layout::openingCaptions::kThirdRise, 11, 52, "title caption 3"},
+        {layout::studioLogo::kLogoRise, 65, 40, "studio logo"},
+        {layout::studioLogo::kPresentsRise, 131, 16, "studio line"},
+        {layout::storyPages::kRise, 11, 189, "story page"},
+        {layout::defeatStrip::kRise, 23, 177, "defeat"},
+        {layout::victoryStrip::kFirstRise, 3, 190, "victory 1"},
+        {layout::victoryStrip::kSecondRise, 36, 164, "victory 2"},
+    };
+    for (const Case& c : cases) {
+        clearPage(game(), 9, kFramePage);
+        clearPage(game(), 3, c.rise.background);
+        riseReveal(game(), c.rise);
+        const int left = c.rise.x;
+        const int right = left + c.rise.strip->rect.width() - 1;
+        for (int y = 0; y < kScreenHeight; ++y)
+            for (const int x : {left - 1, left, right, right + 1}) {
+                if (x < 0 || x >= kScreenWidth) continue;
+                const bool inside = x >= left && x <= right && y >= c.top && y < c.top + c.height;
+                ASSERT_EQ(pixel(kScreenPage, x, y), inside ? 9 : 3) << c.what << " at " << x << ", " << y;
+            }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "story/MapOverview.h"
+
+#include <gtest/gtest.h>
+
+#include "core/HandWorld.h"
+#include "screen/Input.h"
+#include "screen/Pages.h"
+#include "screen/layout/StoryLayout.h"
+#include "support/RecordingPlatform.h"
+#include "support/SceneDriver.h"
+#include "support/SceneFixture.h"
+
+namespace {
+
+using namespace layout::mapOverview;
+
+constexpr uint8_t kMapGround = 7;  // the picture's own colour under the map
+
+// Each swatch of the picture in a colour of its own.
+uint8_t swatchColour(const layout::Area& swatch) { return static_cast<uint8_t>(100 + swatch.rect.top); }
+
+class MapOverviewTest : public BasicSceneFixture<RecordingPlatform> {
+protected:
+    MapOverviewTest() {
+        writePicture("EISK0B.MCP", [](int x, int y) -> uint8_t {
+            for (const layout::Area& area : kAreas)
+                if (area.use == layout::Use::Copy && area.contains(x, y)) return swatchColour(area);
+            return kMapGround;
+        });
+        fillLand(state(), 1, 1, 100, 100);
+        state().partyX = 40;
+        state().partyY = 60;
+    }
+    GameState& state() { return game().state; }
+    uint8_t cellOn(int page, int x, int y) {
+        const uint8_t colour = pixel(page, 16 + 2 * x, 2 * y);
+        const bool even = colour == pixel(page, 17 + 2 * x, 2 * y) && colour == pixel(page, 16 + 2 * x, 2 * y + 1) &&
+                          colour == pixel(page, 17 + 2 * x, 2 * y + 1);
+        return even ? colour : 0;
+    }
+    void show(const std::string& lines = "wait 450\nclick 300 100\n") {
+        playScene(platform(), lines, [&] { showMapOverview(game()); });
+    }
+};
+
+TEST_F(MapOverviewTest, AnUnexploredWorldShowsEveryPassableCellUnexploredAndTheBlinkingMark) {
+    platform().recordScreens = true;
+    show();
+    const uint8_t unexplored = swatchColour(kUnexploredSwatch);
+    int unexploredCells = 0;
+    for (int x = 0; x < 100; ++x)
+        for (int y = 0; y < 100; ++y) {
+            const uint8_t expected = x == 0 || y == 0 ? kMapGround : unexplored;
+            unexploredCells += cellOn(kComposePage, x, y) == unexplored;
+            ASSERT_EQ(cellOn(kComposePage, x, y), expected) << x << " " << y;
+        }
+    EXPECT_EQ(unexploredCells, 99 * 99);
+    // The last column and row are land too, but the map has no room for them.
+    EXPECT_EQ(pixel(kComposePage, 216, 10), kMapGround);
+    EXPECT_EQ(cellOn(kScenePage, 40, 60), swatchColour(kPartySwatch));
+
+    // The screen shows the mark and the map without it in turn, 100 ms each.
+    std::vector<uint8_t> shown;
+    for (size_t n = 0; n < platform().delays.size(); ++n)
+        if (platform().delays[n] == 100) {
+            const Page& screen = platform().screensAtDelays[n];
+            shown.push_back(screen[2 * 60 * kScreenWidth + 16 + 2 * 40]);
+        }
+    ASSERT_GE(shown.size(), 4u);
+    for (size_t n = 0; n < shown.size(); ++n)
+        EXPECT_EQ(shown[n], n % 2 == 0 ? swatchColour(kPartySwatch) : unexplored) << n;
+    // The overview's palette stays for the overworld.
+    EXPECT_EQ(platform().dacLoads.back(), game().screen.palette);
+}
+
+TEST_F(MapOverviewTest, EachExploredCellShowsTheSwatchOfWhatStandsThere) {
+    struct Case {
+        uint8_t terrain, overlay;
+        const layout::Area& swatch;
+    };
+    const Case cases[] = {
+        {9, 0, kIceSwatch},           {1, 0, kLandSwatch},         {1, 1, kTownSwatch},
+        {1, 5, kTownSwatch},          {1, 11, kTownSwatch},        {1, 15, kTownSwatch},
+        {1, 20, kGeneratorSwatch},    {1, 21, kCampSwatch},        {1, 25, kCampSwatch},
+        {1, 30, kSalanUnitSwatch},    {1, 31, kSalanPlaceSwatch},  {1, 35, kSalanPlaceSwatch},
+        {1, 6, kOtherSwatch},         {1, 27, kOtherSwatch},       {1, 40, kOtherSwatch},
+    };
+    int x = 2;
+    for (const Case& c : cases) {
+        state().terrainMap[cellIndex(x, 5)] = c.terrain;
+        state().objectMap[cellIndex(x, 5)] = static_cast<uint8_t>(c.overlay | kExplored);
+        state().objectMap[cellIndex(x, 6)] = c.overlay;  // the same, not explored
+        x += 2;
+    }
+    state().terrainMap[cellIndex(3, 5)] = 0;
+    state().objectMap[cellIndex(3, 5)] = kExplored | 3;
+    show();
+    x = 2;
+    for (const Case& c : cases) {
+        EXPECT_EQ(cellOn(kComposePage, x, 5), swatchColour(c.swatch)) << int(c.terrain) << " " << int(c.overlay);
+        EXPECT_EQ(cellOn(kComposePage, x, 6), swatchColour(kUnexploredSwatch)) << int(c.overlay);
+        x += 2;
+    }
+    EXPECT_EQ(cellOn(kComposePage, 3, 5), kMapGround) << "impassable ground shows the picture";
+}
+
+TEST_F(MapOverviewTest, TheButtonOfTheMapCommandStillHeldDoesNotEndIt) {
+    // The overworld has seen the press that opened the map; the button is
+    // held for 60 reads more, and only the click after it ends the overview.
+    playScene(platform(), "hold 300 100 60\nwait 300\nclick 300 100\n", [&] {
+        mouseButtons(game());
+        ASSERT_NE(mouseButtons(game()), 0);
+        showMapOverview(game());
+    });
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include "story/TaskList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "screen/Pages.h"
+#include "screen/layout/StoryLayout.h"
+#include "support/SceneDriver.h"
+#include "support/SceneFixture.h"
+
+namespace {
+
+using namespace layout::taskList;
+
+const char* const kTask[] = {
+    nullptr,
+    " 1. SUCHE DAS SCHLOSS DER PANTRA AUF",
+    " 2. HILF DER PANTRA IM KAMPF GEGEN SALAN",
+    " 3. UND FUEHRE IHRE AUFTRAEGE AUS",
+    " 4. STELLE EINEN WAFFENSTILLSTAND HER",
+    " 5. LEHRE DEM <NEUTRALEN> RESPEKT",
+    " 6. BESORGE DIR EINE GUTE TARNUNG",
+    " 7. FINDE UND BEFREIE PANTRA AUS DEM VERLIES",
+    " 8. VERNICHTE ALLE SALANEINHEITEN",
+    " 9. FINDE UND ZERSTOERE ALLE SCHILDGENERATOREN",
+    "10. FINDE UND BEKAEMPFE DAS SCHLOSS DES SALANS",
+};
+
+struct Row {
+    int task;  // 0: only "OKAY" on this row
+    int y;
+    bool okay;
+};
+
+class TaskListTest : public SceneFixture {
+protected:
+    TaskListTest() { game().state.salanUnitCount = 5; }
+    GameState& state() { return game().state; }
+
+    // The list as drawn on the scene's page, against the rows drawn alone.
+    void expectRows(const std::vector<Row>& rows, const std::string& what) {
+        clearPage(game(), 0, kScenePage);  // no picture: the list is drawn on black
+        playScene(platform(), "click 160 100\n", [&] { showTaskList(game()); });
+        const bool same = drawnAs(kScenePage, {0, 0, 319, 199}, [&](int page) {
+            for (const Row& row : rows) {
+                if (row.task) drawText(game(), page, kTask[row.task], kTextX, row.y, 255, kTransparent);
+                if (row.okay) drawText(game(), page, "OKAY", kOkayX, row.y, 255, kTransparent);
+            }
+        });
+        EXPECT_TRUE(same) << what;
+    }
+};
+
+TEST_F(TaskListTest, BeforeTheFirstOrderOnlyTheFirstTaskShows) {
+    expectRows({{1, 40, false}}, "a new game");
+}
+
+TEST_F(TaskListTest, TheTruceTaskAloneKeepsItsRowBelowAnEmptyLine) {
+    state().knownFlags[Known::kSecondOrder] = 1;
+    expectRows({{1, 40, false}, {4, 60, false}}, "knownFlags 42 alone");
+}
+
+TEST_F(TaskListTest, TasksAreNeverRenumberedAndABlankLinePartsTheRescue) {
+    state().knownFlags[Known::kCastleVisited] = 1;
+    state().knownFlags[Known::kHired] = 1;
+    state().knownFlags[Known::kSecondOrder] = 1;
+    state().questFlags[Quest::kPantraStage] = 4;
+    expectRows({{1, 40, true}, {2, 50, false}, {3, 60, false}, {4, 70, true}, {5, 80, false}}, "the truce made");
+
+    state().questFlags[Quest::kRescue] = 2;
+    state().questFlags[Quest::kLockOpened] = 1;
+    expectRows({{1, 40, true},
+                {2, 50, true},
+                {3, 60, true},
+                {4, 70, true},
+                {5, 80, true},
+                {6, 100, false},
+                {7, 110, true},
+                {8, 120, false},
+                {9, 130, false},
+                {10, 140, false}},
+               "Pantra freed");
+
+    state().knownFlags[Known::kMaskHandedOver] = 1;
+    state().salanUnitCount = 0;
+    state().questFlags[Quest::kShieldDown] = 1;
+    expectRows({{1, 40, true},
+                {2, 50, true},
+                {3, 60, true},
+                {4, 70, true},
+                {5, 80, true},
+                {6, 100, true},
+                {7, 110, true},
+                {8, 120, true},
+                {9, 130, true},
+                {10, 140, false}},
+               "all but the last");
+}
+
+// Marks follow the story bytes even where a row is not given: the rescue
+// marks the truce's row when the truce task itself was never shown.
+TEST_F(TaskListTest, MarksFollowTheStoryBytesRowByRow) {
+    state().questFlags[Quest::kRescue] = 1;
+    expectRows({{1, 40, false},
+                {0, 60, true},
+                {6, 80, false},
+                {7, 90, false},
+                {8, 100, false},
+                {9, 110, false},
+                {10, 120, false}},
+               "rescued without the truce");
+}
+
+TEST_F(TaskListTest, ThePaletteComesBack) {
+    writePlainPicture("EISK150.MCP", 3, 40);
+    const Palette before = game().screen.palette;
+    playScene(platform(), "click 160 100\n", [&] { showTaskList(game()); });
+    EXPECT_EQ(game().screen.palette, before);
+    EXPECT_EQ(pixel(kScenePage, 0, 0), 3);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include "towns/PricesOfTheDay.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "towns/TownFixture.h"
+
+namespace {
+
+using PricesOfTheDayTest = TownFixture;
+
+constexpr int kMultiplier[8] = {8, 16, 21, 24, 30, 36, 42, 48};
+
+TEST_F(PricesOfTheDayTest, CheapHalvesDearDoublesAndTheShopPaysEightToElevenLessDownToFour) {
+    struct Case {
+        const char* what;
+        int base;
+        bool cheap, dear;
+        int sell, buyLow, buyHigh;
+    };
+    const std::vector<Case> cases = {
+        {"ordinary", 50, false, false, 50, 39, 42},
+        {"ordinary at the floor", 10, false, false, 10, 4, 4},
+        {"ordinary just above", 14, false, false, 14, 4, 6},
+        {"cheap", 11, true, false, 5, 4, 4},
+        {"cheap, odd", 79, true, false, 39, 28, 31},
+        {"dear", 79, false, true, 158, 147, 150},
+        {"dear at the bottom", 10, false, true, 20, 9, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state().cheapTown = c.cheap ? kTown : kOtherTown;
+        state().dearTown = c.dear ? kTown : 0;
+        town().goodsMask = 0xFF;
+        state().objectPrices[kTown].fill(static_cast<int16_t>(c.base));
+        for (uint32_t seed = 1; seed <= 30; ++seed) {
+            game().random.seed(seed);
+            const ShopPrices prices = rollShopPrices(game());
+            for (int g = 0; g < kGoodsCount; ++g) {
+                EXPECT_EQ(prices.sell[g], c.sell);
+                EXPECT_GE(prices.buy[g], c.buyLow);
+                EXPECT_LE(prices.buy[g], c.buyHigh);
+            }
+        }
+    }
+}
+
+TEST_F(PricesOfTheDayTest, EachGoodsDrawsItsCutInOrderAlsoWhenTheShopDoesNotBuyIt) {
+    state().objectPrices[kTown] = {40, 41, 42, 43, 44, 45, 46, 47};
+    town().goodsMask = 0b10100101;  // goods 0, 2, 5, 7
+    game().random.seed(77);
+    const ShopPrices prices = rollShopPrices(game());
+    Random replay;
+    replay.seed(77);
+    for (int g = 0; g < kGoodsCount; ++g) {
+        const int cut = 8 + replay.below(4);
+        EXPECT_EQ(prices.sell[g], 40 + g);
+        EXPECT_EQ(prices.buy[g], buysGoods(town(), g) ? 40 + g - cut : 0) << g;
+    }
+    EXPECT_EQ(game().random.next(), replay.next());  // eight draws, no more
+
+    town().goodsMask = 0;
+    for (int buy : rollShopPrices(game()).buy) EXPECT_EQ(buy, 0);
+}
+
+TEST_F(PricesOfTheDayTest, BuysGoodsReadsOneBitAndNothingOutsideTheEight) {
+    town().goodsMask = 0b10000010;
+    EXPECT_TRUE(buysGoods(town(), 1));
+    EXPECT_TRUE(buysGoods(town(), 7));
+    EXPECT_FALSE(buysGoods(town(), 0));
+    EXPECT_FALSE(buysGoods(town(), 8));
+    EXPECT_FALSE(buysGoods(town(), -1));
+}
+
+TEST_F(PricesOfTheDayTest, RecruitOffersWantChipsMostlyAndGoodsNowAndThen) {
+    int inGoods = 0, inChips = 0;
+    for (uint32_t seed = 1; seed <= 300; ++seed) {
+        game().random.seed(seed);
+        rollRecruitOffers(game());
+        for (int i = 0; i < 8; ++i) {
+            const RecruitOffer& offer = state().recruitOffers[i];
+            const int top = 34 + 6 * (i + 1);
+            if (offer.payKind == kPayInChips) {
+                ++inChips;
+                EXPECT_EQ(offer.pricePerMan % kMultiplier[i], 0);
+                EXPECT_GE(offer.pricePerMan, 35 * kMultiplier[i]);
+                EXPECT_LE(offer.pricePerMan, top * kMultiplier[i]);
+            } else {
+                ++inGoods;
+                EXPECT_LE(offer.payKind, 6);
+                EXPECT_GE(offer.pricePerMan, 35);
+                EXPECT_LE(offer.pricePerMan, top);
+            }
+        }
+    }
+    // 29 chances in 200 for goods.
+    EXPECT_GT(inGoods, 2400 * 29 / 200 / 2);
+    EXPECT_GT(inChips, inGoods * 4);
+}
+
+// The draws of one offer: the kind, the goods only when the kind says so, the price.
+TEST_F(PricesOfTheDayTest, RecruitOffersDrawKindGoodsAndPriceInThatOrder) {
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        game().random.seed(seed);
+        rollRecruitOffers(game());
+        Random replay;
+        replay.seed(seed);
+        for (int i = 0; i < 8; ++i) {
+            const bool goods = replay.below(200) > 170;
+            const int payKind = goods ? replay.below(7) : 8;
+            const int price = 35 + replay.below(6 * (i + 1));
+            EXPECT_EQ(state().recruitOffers[i].payKind, payKind);
+            EXPECT_EQ(state().recruitOffers[i].pricePerMan, goods ? price : price * kMultiplier[i]);
+        }
+        EXPECT_EQ(game().random.next(), replay.next());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "towns/TownScene.h"
+
+#include <gtest/gtest.h>
+
+#include "screen/layout/CoreLayout.h"
+#include "screen/layout/TownLayout.h"
+#include "towns/TownFixture.h"
+
+namespace {
+
+using namespace layout::townSquare;
+using TownSceneTest = TownFixture;
+
+const std::string kAnywhere = clickAnywhere();
+
+TEST_F(TownSceneTest, ClosedDoorsRefuseAndTheHouseOpens) {
+    const std::string lines = clickOn(kRecruitingDoor) + kAnywhere  // closed: the box goes with any click
+                              + clickOn(kShopDoor) + clickOn(layout::messageBox::kOk)  // no goods sack
+                              + clickOn(kHouseDoor) + clickOk()  // nobody at home in a town without errands
+                              + clickOn(kLeave);
+    play(lines, [&] { runTownScene(game()); });
+    // Each refusal takes the click after it: the leave click alone is not enough.
+    for (const layout::Area* door : {&kRecruitingDoor, &kShopDoor}) {
+        platform().loadScript(clickOn(*door) + clickOn(kLeave));
+        EXPECT_THROW(runTownScene(game()), QuitRequested) << door->name;
+    }
+}
+
+TEST_F(TownSceneTest, OpenDoorsLeadToTheOfficeAndTheShopAtTheSamePricesAllVisit) {
+    state().recruitingAllowed = 1;
+    state().quest(Quest::kGoodsSack) = 1;
+    state().partyGoods[0] = 2;
+    state().objectPrices[kTown].fill(60);
+    town().goodsMask = 0xFF;
+    const std::string lines = clickOn(kRecruitingDoor) + clickOn(layout::recruiting::kLeave)  //
+                              + clickOn(kShopDoor) + typeOnKeypad(layout::shop::kKeypad, "1") +
+                              keypadOk(layout::shop::kKeypad) + clickOn(layout::shop::kLeave)  //
+                              + clickOn(kShopDoor) + keypadAll(layout::shop::kKeypad) + clickOn(layout::shop::kLeave) +
+                              clickOn(kLeave);
+    play(lines, [&] { runTownScene(game()); });
+    EXPECT_EQ(state().partyGoods[0], 0);
+    EXPECT_EQ(state().chips % 2, 0);
+    EXPECT_GE(state().chips / 2, 60 - 11);
+    EXPECT_LE(state().chips / 2, 60 - 8);
+}
+
+TEST_F(TownSceneTest, EveryVisitRollsNewOffers) {
+    play(clickOn(kLeave), [&] { runTownScene(game()); });
+    const auto first = state().recruitOffers;
+    EXPECT_NE(first[0].pricePerMan, 0);
+    play(rightClick(), [&] { runTownScene(game()); });  // the right button leaves too
+    bool changed = false;
+    for (int i = 0; i < 8; ++i) changed |= state().recruitOffers[i].pricePerMan != first[i].pricePerMan;
+    EXPECT_TRUE(changed);
+}
+
+TEST_F(TownSceneTest, TheDancerNoticeShowsOnceInTheNextTownEntered) {
+    state().quest(Quest::kDancerNotice) = 1;
+    state().counters[Counter::kDancerTown] = kOtherTown;
+    // The first click only closes the notice.
+    play(clickOn(kLeave) + clickOn(kLeave), [&] { runTownScene(game()); });
+    EXPECT_EQ(state().quest(Quest::kDancerNotice), 2);
+    play(clickOn(kLeave), [&] { runTownScene(game()); });
+
+    // A notice that names no record (a bad saved game) still shows, without a name.
+    state().quest(Quest::kDancerNotice) = 1;
+    state().counters[Counter::kDancerTown] = -4;
+    play(clickOn(kLeave) + clickOn(kLeave), [&] { runTownScene(game()); });
+}
+
+}  // namespace
