@@ -250,7 +250,7 @@ TEST_F(BuiltPictureTest, TheOtherSpeakerIsSomeoneElseDarkEnoughForTheWordsAndThe
                 }
     }
     // After the rescue the cleaning lady's block lands on the leader's the same way.
-    const layout::Rect giver = layout::lateOrders::kCleaningLady.rect;
+    const layout::Rect giver = layout::court::kCleaningLady.rect;
     for (int y = giver.top; y <= giver.bottom; ++y)
         EXPECT_EQ(at("EISK111.MCP", giver.left, y), at("EISK111.MCP", giver.right + 1, y)) << "row " << y;
 }

@@ -40,15 +40,6 @@ constexpr Area kNarration{"narration", Use::Text, {20, 40, 310, 88}};
 constexpr auto kAreas = collect(kNarration, speakers::kFirstSpeaker, speakers::kOtherSpeaker);
 }  // namespace ceaseFire
 
-// "EISK111.MCP": orders 5 and 6 after the rescue; the party's leader talks
-// with the cleaning lady; when the talk is over her 80 x 67 block is copied
-// over the leader's, and the order is typed centred at y 170, 180 and 190.
-namespace lateOrders {
-constexpr Area kLeaderPlace{"leader's place", Use::Stage, block(0, 132, 80, 67)};
-constexpr Area kCleaningLady{"cleaning lady", Use::Copy, block(80, 132, 80, 67)};
-constexpr auto kAreas = collect(speakers::kPictureAreas, kLeaderPlace, kCleaningLady);
-}  // namespace lateOrders
-
 // "EISK81A.MCP": the neutral prince's hall.
 namespace princeHall {
 constexpr Area kTalk{"talk", Use::Click, {49, 173, 100, 186}};
@@ -163,6 +154,14 @@ constexpr Areas<4> kLines = numbered<4>("line", Use::Text, 10, 160, 301, 9, 0, 1
 constexpr Area kCleaningLady{"cleaning lady", Use::Copy, block(80, 132, 80, 67)};
 constexpr Area kFirstSpeaker{"first speaker", Use::Stage, block(0, 132, 80, 67)};
 }  // namespace court
+
+// "EISK111.MCP": orders 5 and 6 after the rescue; the party's leader talks
+// with the cleaning lady; when the talk is over her block is copied over the
+// leader's place, and the order is typed on the court's lines.
+namespace lateOrders {
+constexpr Area kLeaderPlace{"leader's place", Use::Stage, court::kFirstSpeaker.rect};
+constexpr auto kAreas = collect(speakers::kPictureAreas, kLeaderPlace, court::kCleaningLady);
+}  // namespace lateOrders
 
 // "EISK120.MCP" once Lastra has told: the upper picture over black, and two
 // lines typed below it, centred on the screen.
