@@ -2,6 +2,8 @@
 // picture decoding, the dissolve and a line of text.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "../tests/support/PcxBytes.h"
+#include "core/Overworld.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "screen/Blocks.h"
 #include "screen/Pages.h"
@@ -58,25 +61,34 @@ void BM_CopyPage(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyPage);
 
-// One overworld frame: 7 x 5 ground tiles, an overlay on each, the mouse
-// arrow, and the composed page onto the screen.
+// One overworld frame as the game composes it (7 x 5 ground tiles with an
+// overlay on each, onto the frame) and shows it, against a plain copy of as
+// many bytes as the frame moves. "ratio" is the frame's time over the copy's.
 void BM_OverworldFrame(benchmark::State& state) {
     BenchGame bench;
     Game& game = bench.game();
+    setNormalView(game.state);
+    for (uint8_t& cell : game.state.terrainMap) cell = 7;
+    for (size_t i = 0; i < game.state.objectMap.size(); ++i)
+        game.state.objectMap[i] = static_cast<uint8_t>(0x80 | (1 + i % 40));
+    game.state.viewX = game.state.viewY = 40;
+    constexpr size_t kTileBytes = 32 * 32;
+    const size_t frameBytes = 2 * size_t(kPageSize) + 2 * 35 * kTileBytes;
+    std::vector<uint8_t> from(frameBytes, 7), to(frameBytes);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration composing{}, copying{};
     for (auto _ : state) {
-        copyPage(game, 1, 5);
-        for (int row = 0; row < 5; ++row)
-            for (int col = 0; col < 7; ++col) {
-                const int tile = (row * 7 + col) % 60;
-                const int sheetX = 32 * (tile % 10);
-                const int sheetY = 32 * (tile / 10);
-                copyBlock(game, 2, sheetX, sheetY, 32, 32, 5, 8 + 32 * col, 14 + 32 * row);
-                copyBlockTransparent(game, 3, sheetX, sheetY, 32, 32, 5, 8 + 32 * col, 14 + 32 * row);
-            }
-        copyBlockTransparent(game, 2, 0, 192, 8, 8, 5, 150, 90);
-        showPage(game, 5);
+        const auto start = Clock::now();
+        composeOverworldView(game, kNoObjectHere);
+        showPage(game, kComposePage);
         benchmark::ClobberMemory();
+        const auto composed = Clock::now();
+        std::memcpy(to.data(), from.data(), frameBytes);
+        benchmark::ClobberMemory();
+        copying += Clock::now() - composed;
+        composing += composed - start;
     }
+    state.counters["ratio"] = static_cast<double>(composing.count()) / static_cast<double>(copying.count());
 }
 BENCHMARK(BM_OverworldFrame);
 

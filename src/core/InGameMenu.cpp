@@ -5,6 +5,7 @@
 #include "core/GameFiles.h"
 #include "core/MainMenu.h"
 #include "core/SceneKit.h"
+#include "text/MessageBox.h"
 #include "core/StartMenu.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
@@ -44,7 +45,8 @@ InGameMenuOutcome runInGameMenu(Game& game) {
         return InGameMenuOutcome::ReturnToPlay;
     case MenuChoice::LoadGame:
         wipeToColour(game, 0, kSceneWipeDelayMs);
-        if (chooseFile(game, FileMode::Load, "*.EST") == FileChoice::Chosen) readSavedGame(game, game.fileNameBuffer());
+        if (chooseFile(game, FileMode::Load, "*.EST") == FileChoice::Chosen && !readSavedGame(game, game.fileNameBuffer()))
+            showMessage(game, Message::kNotASavedGame, MessageBoxPicture::kGeneral);  // the running game goes on
         // Black and the overlay sheet here, and once more on the way back to play.
         hideMouse(game);
         wipeToColour(game, 0, kSceneWipeDelayMs);
@@ -56,7 +58,9 @@ InGameMenuOutcome runInGameMenu(Game& game) {
         hideMouse(game);
         std::string name = game.fileNameBuffer();
         if (chosen == FileChoice::Chosen) name += ".EST";
-        if (chosen != FileChoice::Cancelled) writeSavedGame(game, name);
+        // A save that failed must not look like one that worked.
+        if (chosen != FileChoice::Cancelled && !writeSavedGame(game, name))
+            showMessage(game, Message::kSaveFailed, MessageBoxPicture::kGeneral);
         return returnToPlay(game);
     }
     case MenuChoice::Nothing:

@@ -138,37 +138,6 @@ void runEventChain(Game& game) {
     if (state.stepCounter > 64000) state.stepCounter = 0;
 }
 
-void composeView(Game& game, const OverworldLoop& loop) {
-    GameState& state = game.state;
-    copyPage(game, kFramePage, kComposePage);
-    for (int row = 0; row < state.viewRows; ++row) {
-        const int y = state.viewY + row;
-        const int screenY = state.viewScreenY + kCellPixels * row;
-        for (int column = 0; column < state.viewCols; ++column) {
-            const int x = state.viewX + column;
-            const int screenX = state.viewScreenX + kCellPixels * column;
-            const uint8_t terrain = terrainAt(state, x, y);
-            const uint8_t overlay = overlayAt(state, x, y);
-            drawTile(game, kTerrainSheet, terrain, screenX, screenY, false);
-            if ((overlay & kOverlayBits) != 0) drawTile(game, kOverlaySheet, overlay & kOverlayBits, screenX, screenY, true);
-            if (x == state.vehicleX && y == state.vehicleY)
-                drawTile(game, kTerrainSheet, layout::terrainSheet::kVehicleTiles + state.vehicleDir, screenX, screenY,
-                         true);
-            const bool explored = (overlay & kExploredBit) != 0;
-            if (!explored && state.fogHidden == 0) drawTile(game, kOverlaySheet, layout::overlaySheet::kFogTile, screenX, screenY, true);
-            if (x == state.partyX && y == state.partyY) {
-                if (loop.objectHere < kNoObjectHere)
-                    drawText(game, kComposePage, objectName(state.objectTable[loop.objectHere]).c_str(),
-                             kTopLine.rect.left, kTopLine.rect.top, kWhite, kTransparent);
-                if (state.inVehicle == 0) drawTile(game, kOverlaySheet, layout::overlaySheet::kPartyMarkerTile, screenX, screenY, true);
-            }
-            // Impassable ground needs no exploring once it has been seen.
-            if (terrain == 0 && !explored && insideMap(x, y)) state.objectMap[cellIndex(x, y)] |= kExploredBit;
-        }
-    }
-    drawNumberRight(game, kComposePage, state.partyX, kPartyXEnd.x, kPartyXEnd.y, kWhite, kTransparent);
-    drawNumberRight(game, kComposePage, state.partyY, kPartyYEnd.x, kPartyYEnd.y, kWhite, kTransparent);
-}
 
 // The overworld draws its own arrow; the driver's cursor stays hidden.
 void showFrameWithCursor(Game& game, OverworldLoop& loop) {
@@ -295,7 +264,7 @@ PassResult runPass(Game& game, OverworldLoop& loop) {
     if (game.state.truceState == 0) runWorldClock(game);
     if (game.state.tickCount > 14) game.state.tickCount = 0;
     runEventChain(game);
-    composeView(game, loop);
+    composeOverworldView(game, loop.objectHere);
     showFrameWithCursor(game, loop);
     return dispatchClick(game, loop);
 }
@@ -325,6 +294,38 @@ void setViewForm(GameState& state, const ViewForm& form) {
 void setNormalView(GameState& state) { setViewForm(state, kNormalView); }
 
 void setCloseView(GameState& state) { setViewForm(state, kCloseView); }
+
+void composeOverworldView(Game& game, int objectHere) {
+    GameState& state = game.state;
+    copyPage(game, kFramePage, kComposePage);
+    for (int row = 0; row < state.viewRows; ++row) {
+        const int y = state.viewY + row;
+        const int screenY = state.viewScreenY + kCellPixels * row;
+        for (int column = 0; column < state.viewCols; ++column) {
+            const int x = state.viewX + column;
+            const int screenX = state.viewScreenX + kCellPixels * column;
+            const uint8_t terrain = terrainAt(state, x, y);
+            const uint8_t overlay = overlayAt(state, x, y);
+            drawTile(game, kTerrainSheet, terrain, screenX, screenY, false);
+            if ((overlay & kOverlayBits) != 0) drawTile(game, kOverlaySheet, overlay & kOverlayBits, screenX, screenY, true);
+            if (x == state.vehicleX && y == state.vehicleY)
+                drawTile(game, kTerrainSheet, layout::terrainSheet::kVehicleTiles + state.vehicleDir, screenX, screenY,
+                         true);
+            const bool explored = (overlay & kExploredBit) != 0;
+            if (!explored && state.fogHidden == 0) drawTile(game, kOverlaySheet, layout::overlaySheet::kFogTile, screenX, screenY, true);
+            if (x == state.partyX && y == state.partyY) {
+                if (objectHere >= 0 && objectHere < kObjectCount)
+                    drawText(game, kComposePage, objectName(state.objectTable[objectHere]).c_str(),
+                             kTopLine.rect.left, kTopLine.rect.top, kWhite, kTransparent);
+                if (state.inVehicle == 0) drawTile(game, kOverlaySheet, layout::overlaySheet::kPartyMarkerTile, screenX, screenY, true);
+            }
+            // Impassable ground needs no exploring once it has been seen.
+            if (terrain == 0 && !explored && insideMap(x, y)) state.objectMap[cellIndex(x, y)] |= kExploredBit;
+        }
+    }
+    drawNumberRight(game, kComposePage, state.partyX, kPartyXEnd.x, kPartyXEnd.y, kWhite, kTransparent);
+    drawNumberRight(game, kComposePage, state.partyY, kPartyYEnd.x, kPartyYEnd.y, kWhite, kTransparent);
+}
 
 PlayEnd runOverworld(Game& game) {
     OverworldLoop loop;

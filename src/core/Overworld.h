@@ -15,6 +15,11 @@ enum class PlayEnd {
 
 PlayEnd runOverworld(Game& game);
 
+// One frame of the map window on page 5, from the frame in page 1 and the
+// tile sheets in pages 2 and 3; the name of objectHere (when it is an object)
+// on the top line. The overworld's arrow is not part of it.
+void composeOverworldView(Game& game, int objectHere);
+
 // The two forms of the map window; both keep the party's cell at the same
 // place on the screen.
 void setNormalView(GameState& state);

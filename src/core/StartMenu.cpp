@@ -7,6 +7,7 @@
 #include "core/NewGame.h"
 #include "core/Overworld.h"
 #include "core/SceneKit.h"
+#include "text/MessageBox.h"
 #include "music/Music.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
@@ -54,6 +55,7 @@ bool startNewGame(Game& game) {
     const auto previous = std::make_unique<GameState>(game.state);
     if (!readWorld(game) || !initNewGame(game)) {
         game.state = *previous;
+        showMessage(game, Message::kNotAWorld, MessageBoxPicture::kGeneral);
         return false;
     }
     startPlay(game);
@@ -77,7 +79,10 @@ void runStartMenu(Game& game) {
             if (!startNewGame(game)) continue;
         } else {
             if (chooseFile(game, FileMode::Load, "*.EST") != FileChoice::Chosen) continue;
-            if (!readSavedGame(game, game.fileNameBuffer())) continue;
+            if (!readSavedGame(game, game.fileNameBuffer())) {
+                showMessage(game, Message::kNotASavedGame, MessageBoxPicture::kGeneral);
+                continue;
+            }
             hideMouse(game);
             wipeToColour(game, 0, kSceneWipeDelayMs);
             loadOverworldPictures(game);

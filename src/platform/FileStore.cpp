@@ -1,11 +1,41 @@
 #include "platform/FileStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+bool writeWholeFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        written += static_cast<size_t>(n);
+    }
+    const bool whole = written == bytes.size() && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && whole;
+}
+
+// So that the rename itself survives a crash of the machine.
+void syncDirectory(const fs::path& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
 
 namespace {
 
@@ -90,20 +120,18 @@ bool FileStore::writeFile(FileArea area, const std::string& name, const std::vec
     // Write over an existing file of any letter case under its own name.
     const fs::path target = find(dir, name).value_or(dir / name);
     const fs::path temporary = dir / ("." + target.filename().string() + ".tmp");
-    {
-        std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
-        stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        stream.flush();
-        if (!stream) {
-            fs::remove(temporary, error);
-            return false;
-        }
+    // The new file is whole on the disk before it takes the old one's name:
+    // whatever happens, the name holds the old file or the new one.
+    if (!writeWholeFile(temporary, bytes)) {
+        fs::remove(temporary, error);
+        return false;
     }
     fs::rename(temporary, target, error);
     if (error) {
         fs::remove(temporary, error);
         return false;
     }
+    syncDirectory(dir);
     return true;
 }
 

@@ -84,6 +84,9 @@ const char* messageText(int messageNumber) {
     case Message::kPrisonersAtRisk: return "DAS WUERDE DIE GEFANGENEN GEFAEHRDEN!";
     case Message::kDisguiseNeeded: return "WIR BRAUCHEN EINE BESTIMMTE TARNUNG!";
     case Message::kTimeMachineInUse: return "DIE ZEITMASCHINE WIRD BENUTZT !";
+    case Message::kSaveFailed: return "SPEICHERN IST SCHIEFGEGANGEN !";
+    case Message::kNotASavedGame: return "DAS IST KEIN SPIELSTAND !";
+    case Message::kNotAWorld: return "DAS IST KEINE SPIELWELT !";
     default: return nullptr;
     }
 }

@@ -26,6 +26,11 @@ constexpr int kShieldField = 17;
 constexpr int kPrisonersAtRisk = 18;
 constexpr int kDisguiseNeeded = 19;
 constexpr int kRecruitingClosed = 20;  // picture only
+// The game's files: a save that could not be written, a file that is not
+// what it was chosen as.
+constexpr int kSaveFailed = 21;
+constexpr int kNotASavedGame = 22;
+constexpr int kNotAWorld = 23;
 constexpr int kTimeMachineInUse = 40;
 constexpr int kNoVehicleHere = 88;     // with the vehicle's position
 constexpr int kStatistics = 99;        // the strength panel

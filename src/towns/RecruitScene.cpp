@@ -1,5 +1,6 @@
 #include "towns/RecruitScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/SceneKit.h"
@@ -19,7 +20,6 @@ namespace {
 using namespace layout::recruiting;
 
 constexpr int kWhite = 255;
-constexpr int kPartyMenColour = 70;
 
 // Offers name goods 0..6 or the chips; anything else a bad saved game
 // holds is taken as the chips.
@@ -28,9 +28,7 @@ int paymentIcon(const RecruitOffer& offer) {
     return paysInGoods(offer) ? offer.payKind : layout::paymentIcons::kChipsIcon;
 }
 
-void write(Game& game, const std::string& text, layout::Point at, int colour = kWhite) {
-    drawText(game, kComposePage, text.c_str(), at.x, at.y, colour, kTransparent);
-}
+void write(Game& game, const std::string& text, layout::Point at) { drawTextAt(game, kComposePage, text.c_str(), at, kWhite); }
 
 void drawOffice(Game& game, int type) {
     const GameState& state = game.state;
@@ -44,7 +42,7 @@ void drawOffice(Game& game, int type) {
     const layout::Rect& icon = layout::paymentIcons::kIcons[paymentIcon(offer)].rect;
     copyBlock(game, kFramePage, icon.left, icon.top, icon.width(), icon.height(), kComposePage,
               kPaymentIcon.rect.left, kPaymentIcon.rect.top);
-    drawNumber(game, kComposePage, state.partyTroops[type], kPartyMen.x, kPartyMen.y, kPartyMenColour, kTransparent);
+    drawNumberAt(game, kComposePage, state.partyTroops[type], kPartyMen, kPartyMenColour);
     if (town.troops[type] > 0) {
         write(game, "WIR WOLLEN ...", kWantLine);
         write(game, kGoodsNames[paymentIcon(offer)], kPaymentName);
@@ -65,7 +63,7 @@ int64_t meansForOffer(const GameState& state, const RecruitOffer& offer) {
 
 int64_t menAffordable(const GameState& state, const RecruitOffer& offer) {
     if (offer.pricePerMan == 0) return 0;
-    return meansForOffer(state, offer) / offer.pricePerMan;
+    return std::max<int64_t>(0, meansForOffer(state, offer) / offer.pricePerMan);
 }
 
 std::string reachLine(const GameState& state, const WorldObject& town, int type) {

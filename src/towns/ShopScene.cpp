@@ -16,8 +16,6 @@ namespace {
 using namespace layout::shop;
 
 constexpr int kWhite = 255;
-constexpr int kPriceColour = 25;
-constexpr int kNotBoughtColour = 253;  // the party's count of goods the shop will not take
 
 enum class ShopMode { Sell, Buy };
 
@@ -38,15 +36,13 @@ void drawShop(Game& game, const ShopPrices& prices, const ShopCounter& counter) 
     const WorldObject& town = currentTown(game.state);
     copyPage(game, kScenePage, kComposePage);
     drawEnteredAmount(game, kComposePage, kKeypad);
-    drawNumber(game, kComposePage, state.chips, kChips.rect.left, kChips.rect.top, kWhite, kTransparent);
+    drawNumberAt(game, kComposePage, state.chips, kChips, kWhite);
     const layout::Rect& frame = layout::overlaySheet::kShopFrame.rect;
     copyBlockTransparent(game, kOverlayPage, frame.left, frame.top, frame.width(), frame.height(), kComposePage,
                          counter.frame.x, counter.frame.y);
-    drawText(game, kComposePage, kGoodsNames[counter.selected], kGoodsName.rect.left, kGoodsName.rect.top, kWhite,
-             kTransparent);
-    const layout::Point title{kModeTitle.rect.left, kModeTitle.rect.top};
+    drawTextAt(game, kComposePage, kGoodsNames[counter.selected], kGoodsName, kWhite);
     if (counter.mode == ShopMode::Sell) {
-        drawText(game, kComposePage, "DEINE WARE VERKAUFEN", title.x, title.y, kWhite, kTransparent);
+        drawTextAt(game, kComposePage, "DEINE WARE VERKAUFEN", kModeTitle, kWhite);
         for (int g = 0; g < kGoodsCount; ++g) {
             int countColour = kNotBoughtColour;
             if (prices.buy[g] > 0) {
@@ -56,9 +52,8 @@ void drawShop(Game& game, const ShopPrices& prices, const ShopCounter& counter) 
             if (state.partyGoods[g] > 0) drawSlotNumber(game, state.partyGoods[g], upperNumberEnd(g), countColour);
         }
     } else {
-        drawText(game, kComposePage, "LADENWARE KAUFEN", title.x, title.y, kWhite, kTransparent);
-        drawNumber(game, kComposePage, state.partyGoods[counter.selected], kCount.rect.left, kCount.rect.top, kWhite,
-                   kTransparent);
+        drawTextAt(game, kComposePage, "LADENWARE KAUFEN", kModeTitle, kWhite);
+        drawNumberAt(game, kComposePage, state.partyGoods[counter.selected], kCount, kWhite);
         for (int g = 0; g < kGoodsCount; ++g) {
             if (town.goods[g] == 0) continue;
             drawSlotNumber(game, prices.sell[g], lowerNumberEnd(g), kPriceColour);

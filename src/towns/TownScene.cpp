@@ -7,6 +7,7 @@
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
+#include "screen/layout/PantraLayout.h"
 #include "screen/layout/TownLayout.h"
 #include "text/Font.h"
 #include "text/MessageBox.h"
@@ -25,7 +26,7 @@ constexpr int kOverworldSong = 1;
 // Where the dancer is to be found; shown once, in the first town entered
 // after the actress has told of her.
 void showDancerNotice(Game& game) {
-    using namespace layout::dancerLines;
+    using namespace layout::dancerNotice;
     GameState& state = game.state;
     state.quest(Quest::kDancerNotice) = 2;
     loadPicture(game, kComposePage, kFramePage, "EISK158A.MCP", 1);
@@ -36,7 +37,7 @@ void showDancerNotice(Game& game) {
     typeTextShadowed(game, "DIE TAENZERIN BEFINDET SICH DERZEIT IN ....", kLeft, kRight, kNoticeRow, kWhite,
                      kTransparent);
     typeTextShadowed(game, name.c_str(), kLeft, kRight, kTownRow, kWhite, kTransparent);
-    waitForSceneClick(game, {});
+    waitForAnyClick(game);
     wipeToColour(game, 0, 0);
 }
 
@@ -56,7 +57,7 @@ void runTownScene(Game& game) {
     for (;;) {
         copyPage(game, kFramePage, kComposePage);
         const std::string name = objectName(currentTown(state));
-        drawText(game, kComposePage, name.c_str(), kTownName.rect.left, kTownName.rect.top, kWhite, kTransparent);
+        drawTextAt(game, kComposePage, name.c_str(), kTownName, kWhite);
         hideMouse(game);
         showPage(game, kComposePage);
         const SceneClick click = waitForSceneClick(game, {kLeave, kRecruitingDoor, kHouseDoor, kShopDoor});

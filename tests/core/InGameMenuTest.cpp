@@ -82,7 +82,9 @@ TEST_F(InGameMenuTest, ANewGameStartsOnAGoodWorldOnly) {
     fillLand(land, 1, 1, 99, 99);
     writeDataFile("B.WLD", encodeWorld(land));
 
-    EXPECT_EQ(menu(kNewGame + fileRow(0) + kFileMain), InGameMenuOutcome::ReturnToPlay);
+    // The refusal is said, and the running game goes on.
+    EXPECT_EQ(menu(kNewGame + fileRow(0) + kFileMain + clickOk()), InGameMenuOutcome::ReturnToPlay);
+    EXPECT_STREQ(game().fileNameBuffer(), "DAS IST KEINE SPIELWELT !");
     EXPECT_EQ(state().chips, 777);
     EXPECT_EQ(state().viewX, 30);
 
@@ -139,6 +141,27 @@ TEST_F(InGameMenuScreensTest, WipesAndOverlaySheetsOnEachWayBack) {
         const auto& reads = platform().filesRead;
         EXPECT_EQ(std::count(reads.begin(), reads.end(), "EISK2.MCP"), c.overlaySheets) << c.what;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InGameMenuTest, AFailedSaveAndAFileThatIsNoSavedGameAreSaid) {
+    // A saves folder that cannot be written: a file stands where it should be.
+    std::filesystem::remove_all(savesDir());
+    std::ofstream(savesDir()) << "no folder";
+    EXPECT_EQ(menu(kSaveGame + clickOn(files::kNewName) + "type neu\nkey Enter\nwait 100\n" + clickOk()),
+              InGameMenuOutcome::ReturnToPlay);
+    EXPECT_STREQ(game().fileNameBuffer(), "SPEICHERN IST SCHIEFGEGANGEN !");
+    std::filesystem::remove(savesDir());
+    std::filesystem::create_directories(savesDir());
+
+    std::ofstream(savesDir() / "KAPUTT.EST") << "too short for a saved game";
+    const std::vector<uint8_t> before = encodeSavedGame(state());
+    EXPECT_EQ(menu(kLoadGame + fileRow(0) + kFileMain + clickOk()), InGameMenuOutcome::ReturnToPlay);
+    EXPECT_STREQ(game().fileNameBuffer(), "DAS IST KEIN SPIELSTAND !");
+    EXPECT_EQ(encodeSavedGame(state()), before);
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ TEST_F(StartMenuTest, AWorldThatCannotBeUsedLeadsBackToTheMenu) {
     writeDataFile("LEER.WLD", world);
     world.resize(100);
     writeDataFile("KURZ.WLD", world);
-    script(kNewGame + kFileMain + kNewGame + clickOn(files::kListRows[1]) + kFileMain + kNewGame + kFileCancel + kQuit);
+    script(kNewGame + kFileMain + clickOk() + kNewGame + clickOn(files::kListRows[1]) + kFileMain + clickOk() +
+           kNewGame + kFileCancel + kQuit);
     runStartMenu(game());
     EXPECT_EQ(game().state.chips, 0);  // no game was started
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "towns/TownFixture.h"
@@ -46,22 +47,29 @@ TEST_F(PricesOfTheDayTest, CheapHalvesDearDoublesAndTheShopPaysEightToElevenLess
     }
 }
 
-TEST_F(PricesOfTheDayTest, EachGoodsDrawsItsCutInOrderAlsoWhenTheShopDoesNotBuyIt) {
+// Goods the shop does not buy still take their draw: the prices of the
+// goods it buys are the same whatever else it buys, and so is every draw after.
+TEST_F(PricesOfTheDayTest, TheShopPaysOnlyForWhatItBuysAndDrawsForEveryGoods) {
     state().objectPrices[kTown] = {40, 41, 42, 43, 44, 45, 46, 47};
-    town().goodsMask = 0b10100101;  // goods 0, 2, 5, 7
-    game().random.seed(77);
-    const ShopPrices prices = rollShopPrices(game());
-    Random replay;
-    replay.seed(77);
+    const auto roll = [&](uint8_t mask) {
+        town().goodsMask = mask;
+        game().random.seed(77);
+        const ShopPrices prices = rollShopPrices(game());
+        return std::make_pair(prices, game().random.next());
+    };
+    const auto [all, nextAfterAll] = roll(0xFF);
+    constexpr uint8_t kSome = 0b10100101;  // goods 0, 2, 5, 7
+    const auto [some, nextAfterSome] = roll(kSome);
+    const auto [none, nextAfterNone] = roll(0);
     for (int g = 0; g < kGoodsCount; ++g) {
-        const int cut = 8 + replay.below(4);
-        EXPECT_EQ(prices.sell[g], 40 + g);
-        EXPECT_EQ(prices.buy[g], buysGoods(town(), g) ? 40 + g - cut : 0) << g;
+        SCOPED_TRACE(g);
+        EXPECT_EQ(all.sell[g], 40 + g);
+        EXPECT_EQ(none.sell[g], 40 + g);  // it still sells
+        EXPECT_EQ(none.buy[g], 0);
+        EXPECT_EQ(some.buy[g], (kSome >> g) & 1 ? all.buy[g] : 0);
     }
-    EXPECT_EQ(game().random.next(), replay.next());  // eight draws, no more
-
-    town().goodsMask = 0;
-    for (int buy : rollShopPrices(game()).buy) EXPECT_EQ(buy, 0);
+    EXPECT_EQ(nextAfterSome, nextAfterAll);
+    EXPECT_EQ(nextAfterNone, nextAfterAll);
 }
 
 TEST_F(PricesOfTheDayTest, BuysGoodsReadsOneBitAndNothingOutsideTheEight) {

@@ -63,6 +63,9 @@ TEST_F(RaidTest, NoMenOrAFourthRaidIsRefusedAndDrawsNothing) {
     town().raidCount = 3;
     play(kAnyClick, [&] { runRaidScene(game()); });  // the town on its guard, nothing else
     EXPECT_EQ(town().raidCount, 3);
+    EXPECT_TRUE(read("EISK15A.MCP"));
+    EXPECT_FALSE(read("EISK31.MCP"));
+    EXPECT_TRUE(read("EISK0.MCP"));
     Random untouched;
     untouched.seed(1994);
     EXPECT_EQ(game().random.next(), untouched.next());
@@ -88,11 +91,12 @@ TEST_F(RaidTest, AMatchingDisguisePassesAndAWrongOneNeedsFiveHitsOfEight) {
         std::function<bool(const RaidDraws&)> draws;
         bool matching;
         bool robbed;
+        const char* outcome;  // the picture after the dice, if any
     };
     const std::vector<Case> cases = {
-        {"matching", [](const RaidDraws& d) { return d.hits == 0; }, true, true},
-        {"wrong, five hits", [](const RaidDraws& d) { return d.hits == 5; }, false, true},
-        {"wrong, four hits", [](const RaidDraws& d) { return d.hits == 4; }, false, false},
+        {"matching", [](const RaidDraws& d) { return d.hits == 0; }, true, true, nullptr},
+        {"wrong, five hits", [](const RaidDraws& d) { return d.hits == 5; }, false, true, "EISK39.MCP"},
+        {"wrong, four hits", [](const RaidDraws& d) { return d.hits == 4; }, false, false, "EISK38.MCP"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,6 +112,10 @@ TEST_F(RaidTest, AMatchingDisguisePassesAndAWrongOneNeedsFiveHitsOfEight) {
         play(lines, [&] { runRaidScene(game()); });
         EXPECT_EQ(town().raidCount, 1);
         EXPECT_EQ(state().chips > 0, c.robbed);
+        EXPECT_TRUE(read("EISK3" + std::to_string(5 + guard) + ".MCP"));
+        for (const char* picture : {"EISK38.MCP", "EISK39.MCP"})
+            EXPECT_EQ(read(picture), c.outcome && std::string(c.outcome) == picture) << picture;
+        EXPECT_EQ(read("EISK42.MCP"), c.robbed);
     }
 }
 
@@ -121,6 +129,7 @@ TEST_F(RaidTest, EachLootTakesWhatTheTownHasAndThePartyCanCarry) {
         town().troops.fill(0);
         raidPastTheGuard(seed, Loot::Volunteers);
         EXPECT_EQ(partyMen(), 10);  // no men of the drawn type, none found
+        EXPECT_TRUE(read("EISK42A.MCP"));
 
         town().troops = {100, 100, 100, 100, 100, 0, 0, 0};
         town().raidCount = 0;

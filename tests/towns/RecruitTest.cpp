@@ -72,6 +72,19 @@ TEST_F(RecruitTest, TheAllKeyAndOkRecruitTheSelectedType) {
     EXPECT_EQ(town().troops[4], 37);
 }
 
+TEST_F(RecruitTest, AnOfferFromABadSavedGameGivesNobodyAwayAndReadsNothingBeyondItsTables) {
+    state().recruitOffers[0] = {500, 0};
+    state().chips = 1000;
+    state().currentObject = 4000;  // no record: the office of record 0, which has nobody
+    play(keypadAll(kKeypad) + clickOn(kLeave), [&] { runRecruitScene(game()); });
+    state().currentObject = kTown;
+    town().troops[0] = 5;
+    play(keypadAll(kKeypad) + clickOn(kLeave), [&] { runRecruitScene(game()); });
+    EXPECT_EQ(state().partyTroops[0], 0);
+    EXPECT_EQ(town().troops[0], 5);
+    EXPECT_EQ(state().chips, 1000);
+}
+
 TEST_F(RecruitTest, TheOfferShowsOnlyWhereTheTownHasMen) {
     game().fontTable.fill(0xFF);
     state().recruitOffers[1] = {kPayInChips, 600};

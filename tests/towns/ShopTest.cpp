@@ -111,11 +111,7 @@ TEST_F(ShopTest, EachRefusalWaitsForItsOkAndTradesNothing) {
 
 // Whether a colour shows in the number that ends at `end`.
 bool numberShows(Game& game, layout::Point end, uint8_t colour) {
-    const uint8_t* page = game.page(kComposePage);
-    for (int y = end.y; y < end.y + 8; ++y)
-        for (int x = end.x - 30; x <= end.x; ++x)
-            if (page[y * 320 + x] == colour) return true;
-    return false;
+    return coloursIn(game.page(kComposePage), layout::block(end.x - 30, end.y, 31, 8)).count(colour) != 0;
 }
 
 TEST_F(ShopTest, SlotsShowCountsAndPricesInTheColoursOfTheMode) {
@@ -128,16 +124,16 @@ TEST_F(ShopTest, SlotsShowCountsAndPricesInTheColoursOfTheMode) {
     prices.sell = {30, 31, 32, 33, 34, 35, 36, 37};
     play(clickOn(kLeave), [&] { runShopScene(game(), prices); });
     EXPECT_TRUE(numberShows(game(), upperNumberEnd(0), 255));
-    EXPECT_TRUE(numberShows(game(), lowerNumberEnd(0), 25));
-    EXPECT_TRUE(numberShows(game(), upperNumberEnd(1), 253));
-    EXPECT_FALSE(numberShows(game(), lowerNumberEnd(1), 25));
+    EXPECT_TRUE(numberShows(game(), lowerNumberEnd(0), kPriceColour));
+    EXPECT_TRUE(numberShows(game(), upperNumberEnd(1), kNotBoughtColour));
+    EXPECT_FALSE(numberShows(game(), lowerNumberEnd(1), kPriceColour));
     EXPECT_FALSE(numberShows(game(), upperNumberEnd(4), 255));
 
     play(clickOn(kMode) + clickOn(kLeave), [&] { runShopScene(game(), prices); });
     EXPECT_TRUE(numberShows(game(), upperNumberEnd(4), 255));
-    EXPECT_TRUE(numberShows(game(), lowerNumberEnd(4), 25));
+    EXPECT_TRUE(numberShows(game(), lowerNumberEnd(4), kPriceColour));
     EXPECT_FALSE(numberShows(game(), upperNumberEnd(0), 255));  // no stock: nothing shows
-    EXPECT_FALSE(numberShows(game(), lowerNumberEnd(0), 25));
+    EXPECT_FALSE(numberShows(game(), lowerNumberEnd(0), kPriceColour));
 }
 
 TEST_F(ShopTest, TheFrameMarksTheSelectedSlot) {

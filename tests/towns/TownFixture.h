@@ -8,7 +8,7 @@
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
 
-class TownFixture : public GameFixture {
+class TownFixture : public BasicGameFixture<FileWatchingPlatform> {
 protected:
     static constexpr int kTown = 5;
     static constexpr int kOtherTown = 6;
@@ -24,5 +24,10 @@ protected:
 
     GameState& state() { return game().state; }
     WorldObject& town() { return game().state.objectTable[kTown]; }
-    void play(const std::string& lines, const std::function<void()>& scene) { playScene(platform(), lines, scene); }
+    // Plays the scene; the files read are those of this run only.
+    void play(const std::string& lines, const std::function<void()>& scene) {
+        platform().filesRead.clear();
+        playScene(platform(), lines, scene);
+    }
+    bool read(const std::string& name) { return platform().read(name); }
 };

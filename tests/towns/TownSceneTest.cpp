@@ -60,7 +60,11 @@ TEST_F(TownSceneTest, TheDancerNoticeShowsOnceInTheNextTownEntered) {
     // The first click only closes the notice.
     play(clickOn(kLeave) + clickOn(kLeave), [&] { runTownScene(game()); });
     EXPECT_EQ(state().quest(Quest::kDancerNotice), 2);
+    EXPECT_TRUE(read("EISK158A.MCP"));
     play(clickOn(kLeave), [&] { runTownScene(game()); });
+    EXPECT_FALSE(read("EISK158A.MCP"));
+    EXPECT_TRUE(read("EISK6.MCP"));
+    EXPECT_TRUE(read("EISK0.MCP"));
 
     // A notice that names no record (a bad saved game) still shows, without a name.
     state().quest(Quest::kDancerNotice) = 1;

@@ -1,6 +1,6 @@
 #include "platform/fm/SoftFmDriver.h"
 
-#include <adplug/nemuopl.h>
+#include <adplug/emuopl.h>
 
 #include <algorithm>
 
@@ -18,9 +18,8 @@ constexpr uint32_t kLongestLookaheadTicks = 1u << 16;
 
 SoftFmDriver::SoftFmDriver(int sampleRate)
     : sampleRate_(std::max(1, sampleRate)),
-      chip_(std::make_unique<CNemuopl>(sampleRate_)),
-      voices_(*chip_),
-      stereo_(2 * kChunkFrames) {
+      chip_(std::make_unique<CEmuopl>(sampleRate_, true, false)),
+      voices_(*chip_) {
     voices_.resetChip();
 }
 
@@ -119,8 +118,7 @@ void SoftFmDriver::render(int16_t* mono, int frames) {
     while (frames > 0) {
         int chunk = std::min(frames, kChunkFrames);
         if (songRunning_) chunk = static_cast<int>(std::min<uint64_t>(chunk, framesUntilNextEvent()));
-        chip_->update(stereo_.data(), chunk);
-        for (int i = 0; i < chunk; ++i) mono[i] = static_cast<int16_t>((stereo_[2 * i] + stereo_[2 * i + 1]) / 2);
+        chip_->update(mono, chunk);
         passTime(uint64_t(chunk) * kUnitsPerFrame);
         mono += chunk;
         frames -= chunk;

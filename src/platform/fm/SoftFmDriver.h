@@ -19,7 +19,7 @@
 #include "platform/fm/CmfSequencer.h"
 #include "platform/fm/OplVoices.h"
 
-class CNemuopl;
+class CEmuopl;
 
 class SoftFmDriver : public FmDriver {
 public:
@@ -47,12 +47,11 @@ private:
 
     const int sampleRate_;
     std::mutex mutex_;
-    std::unique_ptr<CNemuopl> chip_;
+    std::unique_ptr<CEmuopl> chip_;
     OplVoices voices_;
     CmfSequencer sequencer_;
     std::atomic<uint8_t>* status_ = nullptr;
     bool songRunning_ = false;  // what the status byte shows
     uint32_t divisor_ = 65536;  // timer divisor; 0 from the game means 65536
     uint64_t pendingUnits_ = 0;  // time passed but not yet a whole tick
-    std::vector<int16_t> stereo_;
 };

@@ -89,6 +89,9 @@ constexpr auto kAreas = collect(kLocationLine);
 namespace dancerNotice {
 constexpr Area kNotice{"notice", Use::Text, {31, 175, 271, 193}};
 constexpr auto kAreas = collect(kNotice);
+// The notice and the town's name, each centred between the two edges.
+constexpr int16_t kLeft = 10, kRight = 310;
+constexpr int16_t kNoticeRow = 175, kTownRow = 185;
 }  // namespace dancerNotice
 
 // The depot pages: troops ("EISK70.MCP", "EISK72.MCP") and goods ("EISK71.MCP",

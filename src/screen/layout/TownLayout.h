@@ -15,12 +15,6 @@ constexpr Area kTownName{"town name", Use::Text, {15, 11, 61, 18}};
 constexpr auto kAreas = collect(kLeave, kRecruitingDoor, kHouseDoor, kShopDoor, kTownName);
 }  // namespace townSquare
 
-// "EISK158A.MCP" (areas in PantraLayout.h): the two lines of the dancer notice.
-namespace dancerLines {
-constexpr int16_t kLeft = 10, kRight = 310;
-constexpr int16_t kNoticeRow = 175, kTownRow = 185;
-}  // namespace dancerLines
-
 // "EISK8.MCP": mode strip, eight goods slots, keypad, leave.
 namespace shop {
 constexpr Area kLeave{"leave", Use::Click, {255, 177, 305, 191}};
@@ -50,6 +44,9 @@ constexpr int16_t kFrameColumnPitch = 107;
 // The two numbers of a slot, right-aligned: count (upper) and price (lower).
 constexpr int16_t kNumberRight[2] = {111, 218};
 constexpr int16_t kUpperNumberTop = 48, kLowerNumberTop = 61;
+// The prices, and the party's count of goods the shop will not take; the
+// other numbers and words are white.
+constexpr uint8_t kPriceColour = 25, kNotBoughtColour = 253;
 constexpr Point upperNumberEnd(int goods) {
     return {kNumberRight[goods % 2], static_cast<int16_t>(kUpperNumberTop + kSlotRowPitch * (goods / 2))};
 }
@@ -77,6 +74,7 @@ constexpr Point kTroopName{15, 11};
 constexpr Point kMaxLine{15, 21};
 constexpr Point kAvailableEnd{140, 21};  // right-aligned
 constexpr Point kPartyMen{68, 110};
+constexpr uint8_t kPartyMenColour = 70;  // the other lines are white
 constexpr Point kWantLine{67, 130}, kPaymentName{67, 140}, kPriceLine{67, 150};
 constexpr Point kHaveLine{20, 170}, kReachLine{20, 180};
 }  // namespace recruiting
