@@ -14,6 +14,9 @@ namespace layout {
 
 namespace {
 
+// The intro's speaker: the face the frames are pasted over, the words beside it.
+constexpr auto kIntroSpeakerAreas = collect(talkingHead::kFace, introSpeaker::kText);
+
 template <size_t N>
 PictureLayout on(const char* picture, const Areas<N>& areas, Point origin = {0, 0}) {
     return {picture, areas.data(), N, origin};
@@ -76,7 +79,9 @@ std::vector<PictureLayout> buildRegistry() {
         on("EISK123.MCP", speakers::kPictureAreas),
         on("EISK125.MCP", speakers::kPictureAreas),
         on("EISK61.MCP", talkingHead::kAreas),
-        on("EISK63E.MCP", talkingHead::kSceneAreas),
+        on("EISK63E.MCP", kIntroSpeakerAreas),
+        on("EIST8.MCP", storyPages::kAreas),
+        on("EIST9.MCP", storyPages::kAreas),
 
         on("EISK81A.MCP", princeHall::kAreas),
         on("EISK84a.MCP", castleHall::kAreas),

@@ -86,7 +86,7 @@ TEST_F(ArtScenesTest, WrittenTextStandsOutFromItsGround) {
         {"EISK106.MCP", "castle name", 255},     {"EISK106.MCP", "words", 255},
         {"EISK104.MCP", "narration", 255},       {"EISK101.MCP", "order lines", 255},
         {"EISK110C.MCP", "words", 255},          {"EISK81E1.MCP", "narration", 255},
-        {"EISK63E.MCP", "words", 255},           {"EISK110B.MCP", "narration ground", 255},
+        {"EISK63E.MCP", "text", 255},            {"EISK110B.MCP", "narration ground", 255},
         {"EISK111.MCP", "narration ground", 255}, {"EISK81E3.MCP", "narration ground", 255},
         {"EISK81D.MCP", "narration ground", 255}, {"EISK122.MCP", "narration ground", 255},
         {"EISK123.MCP", "narration ground", 255}, {"EISK125.MCP", "narration ground", 255},

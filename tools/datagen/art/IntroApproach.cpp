@@ -107,7 +107,7 @@ const FigureLook kKeeper{ramp::kIce, ramp::kIce, Hat::Hood, 0, true};
 Canvas keeperPicture(const BuildContext& context, Mouth mouth, bool eyesClosed) {
     Canvas canvas = screenCanvas(context);
     const uint8_t wall = ramp::kNight.at(2);
-    const Rect words = areaOf("EISK63E.MCP", "words");
+    const Rect words = areaOf("EISK63E.MCP", "text");
     drawInterior(canvas, canvas.bounds(), 200, ramp::kNight, true, 611);
     // A dark hanging behind his words, with a gold hem.
     const Rect hanging{words.x0 - 8, words.y0 - 5, words.x1 + 6, words.y1 + 5};
