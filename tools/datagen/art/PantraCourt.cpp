@@ -115,6 +115,7 @@ std::vector<uint8_t> makePantraSpeaks(const BuildContext& context) {
     drawWarmWindow(canvas, {222, 12, 248, 48});
     throne(canvas, 50, 182, 120);
     drawFigure(canvas, 50, 190, 150, kPantra);
+    drawBust(canvas, 50, 106, bust::kPantra);  // her face drawn close
     const Rect words = areaOf(kName, "narration");
     drawCalmBand(canvas, {words.x0 - 4, words.y0 - 5, words.x1 + 4, words.y1 + 5}, ramp::kNight);
     drawShadowedLabel(canvas, "PANTRA SPRICHT", 196, 186, tone::kGoldText);
