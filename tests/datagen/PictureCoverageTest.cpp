@@ -179,12 +179,22 @@ TEST_F(BuiltPictureTest, EveryPictureTheScenesLoadIsBuiltAndIsMoreThanOneColour)
     for (const std::string& name : kPicturesTheScenesLoad) {
         ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(FROSTMARK_DATA_DIR) / name)) << name << " was not built";
         const std::vector<uint8_t> pixels = shown(name);
+        // A box counts by its own pixels, not the empty screen around it.
+        int left = 0, top = 0, width = 320, height = 200;
+        if (name.substr(name.size() - 4) == ".MCB") {
+            const BoxOrigin origin = boxOrigin(name);
+            left = origin.x, top = origin.y, width = game().screen.boxWidth, height = game().screen.boxHeight;
+        }
         std::map<uint8_t, int> counts;
-        for (uint8_t pixel : pixels) ++counts[pixel];
-        int commonest = 0;
-        for (const auto& [colour, count] : counts) commonest = std::max(commonest, count);
+        for (int y = top; y < std::min(200, top + height); ++y)
+            for (int x = left; x < std::min(320, left + width); ++x) ++counts[pixels[size_t(y) * 320 + size_t(x)]];
+        int commonest = 0, total = 0;
+        for (const auto& [colour, count] : counts) {
+            commonest = std::max(commonest, count);
+            total += count;
+        }
         if (kFlashFrames.count(name)) continue;
-        EXPECT_LT(commonest, kPageSize * 99 / 100) << name << " is one colour, not a picture";
+        EXPECT_LT(commonest, total * 99 / 100) << name << " is one colour, not a picture";
     }
 }
 
