@@ -46,7 +46,18 @@ void keeperTower(Canvas& canvas, int cx, int baseY, int width, int height, bool 
 // The night seen from far, with the tower on its hill.
 void approach(Canvas& canvas, int horizon, int towerX, int towerWidth, int towerHeight, uint32_t seed) {
     drawWinterLandscape(canvas, canvas.bounds(), horizon, seed);
-    keeperTower(canvas, towerX, horizon + towerHeight / 6, towerWidth, towerHeight, towerWidth >= 30);
+    const int baseY = horizon + towerHeight / 6;
+    // The snowy knoll it stands on, and the track through the snow to it.
+    canvas.ellipse(towerX, baseY + 1, towerWidth * 2, std::max(3, towerWidth / 3), ramp::kSnow.at(13));
+    canvas.ellipse(towerX - towerWidth / 2, baseY, towerWidth, std::max(2, towerWidth / 5), ramp::kSnow.at(15));
+    for (int y = baseY + 4; y < 200; y += 3) {
+        const double along = double(y - baseY) / (200 - baseY);
+        const int x = towerX + int((160 - towerX) * along * along);
+        const int half = 1 + int(along * 6);
+        canvas.fill({x - half, y, x - half / 2, y}, ramp::kSnow.at(5));
+        canvas.fill({x + half / 2, y + 1, x + half, y + 1}, ramp::kSnow.at(5));
+    }
+    keeperTower(canvas, towerX, baseY, towerWidth, towerHeight, towerWidth >= 30);
 }
 
 // The study: dark stone, a tall window onto the aurora, shelves of books.

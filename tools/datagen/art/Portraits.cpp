@@ -110,6 +110,10 @@ void drawBust(Canvas& canvas, int cx, int bottom, const BustLook& look) {
     }
     // Neck and head.
     canvas.fill({cx - 5, headY + 10, cx + 5, bottom - 22}, tone(look.skin, 0.4));
+    for (int side : {-1, 1}) {  // the ears
+        canvas.ellipse(cx + side * 12, headY + 1, 3, 4, colour::kInk);
+        canvas.ellipse(cx + side * 12, headY + 1, 2, 3, tone(look.skin, side < 0 ? 0.6 : 0.4));
+    }
     canvas.ellipse(cx, headY, 12, 14, colour::kInk);
     canvas.ellipse(cx, headY, 11, 13, tone(look.skin, 0.7));
     canvas.ellipse(cx + 5, headY + 1, 6, 11, tone(look.skin, 0.5));
