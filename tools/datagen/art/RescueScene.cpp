@@ -3,6 +3,9 @@
 // gate, the sky flares, the people cheer her; then the castles of the land
 // fall to ruins, the Salan's own castle rises out of the ash, and six
 // dungeons open in the ice.
+#include <utility>
+#include <vector>
+
 #include "datagen/art/Lettering.h"
 #include "datagen/art/Picture.h"
 #include "datagen/art/Pictures.h"
@@ -19,11 +22,31 @@ void gate(Canvas& canvas, uint32_t seed) {
     drawCastle(canvas, {40, 20, 280, 150}, ramp::kSnow, ramp::kIce.at(20));
 }
 
+// A castle in ruins: broken walls with jagged tops, two tower stumps,
+// the gate a dark hole, rubble in the snow before it.
 void ruins(Canvas& canvas, int x, int baseY, int width) {
-    for (int i = 0; i < width / 6; ++i) {
-        const int height = 8 + (i * 11) % 19;
-        canvas.fill({x + i * 6, baseY - height, x + i * 6 + 4, baseY}, ramp::kStone.at(5 + i % 3));
-        canvas.fill({x + i * 6, baseY - height, x + i * 6 + 4, baseY - height}, ramp::kSnow.at(13));
+    std::vector<std::pair<int, int>> outline = {{x, baseY}};
+    for (int i = 0; i <= width; i += 4) outline.push_back({x + i, baseY - 10 - int(hashUnit(x + i, 0, 311) * 14)});
+    outline.push_back({x + width, baseY});
+    canvas.polygon(outline, ramp::kStone.at(5));
+    for (size_t i = 1; i + 1 < outline.size(); ++i)
+        canvas.line(outline[i].first, outline[i].second, outline[i + 1].first, outline[i + 1].second, ramp::kSnow.at(13));
+    for (int side : {0, 1}) {
+        const int tx = side ? x + width - 14 : x, top = baseY - 30 - side * 6;
+        canvas.fill({tx - 1, top - 1, tx + 14, baseY}, colour::kInk);
+        canvas.fill({tx, top, tx + 13, baseY}, ramp::kStone.at(6));
+        canvas.fill({tx, top, tx + 3, baseY}, ramp::kStone.at(8));
+        canvas.polygon({{tx, top}, {tx + 4, top - 5}, {tx + 8, top + 2}, {tx + 13, top - 3}, {tx + 13, top + 3}, {tx, top + 3}}, ramp::kStone.at(6));
+        canvas.fill({tx, top - 1, tx + 5, top}, ramp::kSnow.at(13));
+        canvas.fill({tx + 5, top + 8, tx + 7, top + 12}, colour::kInk);  // an empty window
+    }
+    const int gx = x + width / 2;
+    canvas.ellipse(gx, baseY - 6, 5, 6, colour::kInk);
+    canvas.fill({gx - 5, baseY - 6, gx + 5, baseY}, colour::kInk);
+    for (int i = 0; i < width / 8; ++i) {  // rubble
+        const int rx = x - 6 + int(hashUnit(i, 1, x) * (width + 12)), ry = baseY + 2 + int(hashUnit(i, 2, x) * 8);
+        canvas.fill({rx, ry, rx + 3 + i % 3, ry + 2}, ramp::kStone.at(4 + i % 3));
+        canvas.fill({rx, ry, rx + 3 + i % 3, ry}, ramp::kSnow.at(12));
     }
 }
 
