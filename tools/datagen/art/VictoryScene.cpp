@@ -158,10 +158,27 @@ std::vector<uint8_t> makeVictoryThanks(const BuildContext& context) {
 
 std::vector<uint8_t> makeVictoryCampfire(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
-    drawWinterLandscape(canvas, canvas.bounds(), 130, 265);
-    canvas.ellipse(160, 170, 30, 8, ramp::kWarm.at(13));
-    canvas.polygon({{150, 170}, {156, 146}, {161, 158}, {166, 142}, {171, 170}}, ramp::kWarm.at(10));
-    for (int i = 0; i < 6; ++i) drawPerson(canvas, 100 + i * 24 + (i > 2 ? 24 : 0), 182, 20, i % 2 ? ramp::kRed : ramp::kIce);
+    drawWinterLandscape(canvas, canvas.bounds(), 120, 265);
+    const int fx = 160, fy = 168;
+    // The fire's light on the snow: every other pixel, warmer near the fire.
+    for (int dy = -30; dy <= 30; ++dy)
+        for (int dx = -90; dx <= 90; ++dx) {
+            const double d = double(dx * dx) / (90 * 90) + double(dy * dy) / (30 * 30);
+            if (d > 1.0 || ((fx + dx + fy + dy) & 1)) continue;
+            canvas.set(fx + dx, fy + dy, ramp::kWarm.at(d < 0.3 ? 12 : d < 0.6 ? 10 : 8));
+        }
+    // The party round the fire, the nearer ones larger.
+    const int seats[][3] = {{96, 160, 34}, {124, 152, 30}, {196, 152, 30}, {224, 160, 34}, {70, 178, 40}, {250, 178, 40}};
+    for (int i = 0; i < 6; ++i)
+        drawFigure(canvas, seats[i][0], seats[i][1], seats[i][2], FigureLook{kTroopCoats[i % 5], ramp::kWood, i % 2 ? Hat::Fur : Hat::Hood, 0, i == 4});
+    // Logs, flames and sparks.
+    canvas.line(fx - 16, fy + 4, fx + 16, fy - 2, ramp::kWood.at(3));
+    canvas.line(fx - 16, fy + 5, fx + 16, fy - 1, ramp::kWood.at(2));
+    canvas.line(fx - 16, fy - 2, fx + 16, fy + 4, ramp::kWood.at(4));
+    canvas.polygon({{fx - 14, fy}, {fx - 8, fy - 22}, {fx - 3, fy - 10}, {fx + 2, fy - 32}, {fx + 7, fy - 12}, {fx + 11, fy - 24}, {fx + 14, fy}}, ramp::kWarm.at(6));
+    canvas.polygon({{fx - 9, fy}, {fx - 4, fy - 14}, {fx + 1, fy - 22}, {fx + 5, fy - 10}, {fx + 9, fy}}, ramp::kWarm.at(11));
+    canvas.polygon({{fx - 4, fy}, {fx, fy - 12}, {fx + 4, fy}}, ramp::kWarm.at(15));
+    for (int i = 0; i < 14; ++i) canvas.set(fx - 20 + int(hashUnit(i, 5, 265) * 40), fy - 36 - int(hashUnit(i, 6, 265) * 40), ramp::kWarm.at(13));
     return mcpFile(canvas);
 }
 
