@@ -143,6 +143,13 @@ uint8_t drawSpeakerStrip(Canvas& canvas, const BustLook& first, const BustLook& 
     canvas.fill({0, 132, 319, 132}, colour::kInk);
     // The first speaker sits left of the other's area, the other inside it
     // clear of the columns the copy shares with the first (80..99).
+    // A faint halo of light behind each, kept inside its own columns.
+    for (int cx : {40, 130})
+        for (int y = 134; y <= 198; ++y)
+            for (int x = cx - 28; x <= cx + 28; ++x) {
+                const double d = double((x - cx) * (x - cx)) / (28 * 28) + double((y - 176) * (y - 176)) / (44 * 44);
+                if (d <= 1.0) canvas.set(x, y, d < 0.55 ? ramp::kNight.at(6) : ramp::kNight.at(5));
+            }
     drawBust(canvas, 40, 198, first);
     drawBust(canvas, 130, 198, other);
     return ground;
