@@ -14,9 +14,6 @@ namespace layout {
 
 namespace {
 
-// The intro's speaker: the face the frames are pasted over, the words beside it.
-constexpr auto kIntroSpeakerAreas = collect(talkingHead::kFace, introSpeaker::kText);
-
 template <size_t N>
 PictureLayout on(const char* picture, const Areas<N>& areas, Point origin = {0, 0}) {
     return {picture, areas.data(), N, origin};
@@ -42,6 +39,8 @@ std::vector<PictureLayout> buildRegistry() {
         on("EIS205.MCP", crystals::kAreas),
         on("QOR0.MCP", studioLogo::kAreas),
         on("QOR2.MCP", studioValley::kAreas),
+        on("EIST8.MCP", storyPages::kAreas),
+        on("EIST9.MCP", storyPages::kAreas),
 
         on("EISK6.MCP", townSquare::kAreas),
         on("EISK8.MCP", shop::kAreas),
@@ -79,9 +78,7 @@ std::vector<PictureLayout> buildRegistry() {
         on("EISK123.MCP", speakers::kPictureAreas),
         on("EISK125.MCP", speakers::kPictureAreas),
         on("EISK61.MCP", talkingHead::kAreas),
-        on("EISK63E.MCP", kIntroSpeakerAreas),
-        on("EIST8.MCP", storyPages::kAreas),
-        on("EIST9.MCP", storyPages::kAreas),
+        on("EISK63E.MCP", talkingHead::kPictureAreas),
 
         on("EISK81A.MCP", princeHall::kAreas),
         on("EISK84a.MCP", castleHall::kAreas),
