@@ -259,8 +259,8 @@ TEST_F(BuiltPictureTest, TheOtherSpeakerIsSomeoneElseDarkEnoughForTheWordsAndThe
                     ASSERT_EQ(at(name, x, y), ground) << name << ": a speaker reaches column " << x << " at row " << y;
                 }
     }
-    // After the rescue the cleaning lady's block lands on the leader's the same way.
-    const layout::Rect giver = layout::court::kCleaningLady.rect;
+    // After the rescue Pantra's block lands on the cleaning lady's the same way.
+    const layout::Rect giver = layout::lateOrders::kPantra.rect;
     for (int y = giver.top; y <= giver.bottom; ++y)
         EXPECT_EQ(at("EISK111.MCP", giver.left, y), at("EISK111.MCP", giver.right + 1, y)) << "row " << y;
 }

@@ -158,12 +158,14 @@ constexpr Area kCleaningLady{"cleaning lady", Use::Copy, block(80, 132, 80, 67)}
 constexpr Area kFirstSpeaker{"first speaker", Use::Stage, block(0, 132, 80, 67)};
 }  // namespace court
 
-// "EISK111.MCP": orders 5 and 6 after the rescue; the party's leader talks
-// with the cleaning lady; when the talk is over her block is copied over the
-// leader's place, and the order is typed on the court's lines.
+// "EISK111.MCP": orders 5 and 6 after the rescue: the cleaning lady (the
+// first speaker) talks for Pantra (the other); when the talk is over the
+// block court::kCleaningLady names, which shows Pantra, is copied into the
+// first speaker's place, and Pantra's order is typed on the court's lines.
 namespace lateOrders {
-constexpr Area kLeaderPlace{"leader's place", Use::Stage, court::kFirstSpeaker.rect};
-constexpr auto kAreas = collect(speakers::kPictureAreas, kLeaderPlace, court::kCleaningLady);
+constexpr Area kFirstPlace{"first speaker's place", Use::Stage, court::kFirstSpeaker.rect};
+constexpr Area kPantra{"pantra", Use::Copy, court::kCleaningLady.rect};
+constexpr auto kAreas = collect(speakers::kPictureAreas, kFirstPlace, kPantra);
 }  // namespace lateOrders
 
 // "EISK120.MCP" once Lastra has told: the upper picture over black, and two

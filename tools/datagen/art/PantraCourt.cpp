@@ -184,19 +184,19 @@ std::vector<uint8_t> makePantraCouncil(const BuildContext& context) {
 
 std::vector<uint8_t> makeLateOrders(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
-    // Pantra's throne stands empty: since the rescue the cleaning lady
-    // receives the party, and when the talk is over she steps into the
-    // first speaker's place to give the order.
+    // Since the rescue the cleaning lady receives the party and speaks for
+    // Pantra, still weak on her throne; when the talk is over Pantra's block
+    // is copied into the first speaker's place and she gives the order.
     pantraHall(canvas, {0, 0, 319, 129}, 100, 721);
     throne(canvas, 200, 102, 54);
-    canvas.ellipse(200, 96, 12, 4, ramp::kSalan.at(7));  // the cushion
+    drawFigure(canvas, 200, 110, 62, kPantra);
     drawFigure(canvas, 96, 124, 56, kCleaningLady);
     // Her broom and bucket: the castle is being set right after the rescue.
     canvas.line(112, 70, 122, 122, ramp::kWood.at(8));
     canvas.polygon({{116, 118}, {128, 118}, {132, 126}, {112, 126}}, ramp::kWarm.at(6));
     canvas.fill({60, 112, 72, 124}, ramp::kSteel.at(6));
     canvas.frame({60, 112, 72, 124}, colour::kInk);
-    drawSpeakerStrip(canvas, bust::kLeader, bust::kCleaningLady);
+    drawSpeakerStrip(canvas, bust::kCleaningLady, bust::kPantra);
     return mcpFile(canvas);
 }
 
