@@ -260,7 +260,7 @@ TEST_F(BuiltPictureTest, TheOtherSpeakerIsSomeoneElseDarkEnoughForTheWordsAndThe
                 }
     }
     // After the rescue Pantra's block lands on the cleaning lady's the same way.
-    const layout::Rect giver = layout::lateOrders::kPantra.rect;
+    const layout::Rect giver = layout::lateOrders::kOrderGiver.rect;
     for (int y = giver.top; y <= giver.bottom; ++y)
         EXPECT_EQ(at("EISK111.MCP", giver.left, y), at("EISK111.MCP", giver.right + 1, y)) << "row " << y;
 }
