@@ -11,19 +11,26 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <iterator>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -86,7 +93,8 @@ public:
             return upper.size() >= n && upper.compare(upper.size() - n, n, tail) == 0;
         };
         if (endsWith(".MCP") || endsWith(".MCB") || endsWith(".PIC")) {
-            lastPicture = upper;
+            // The tile sheets come with the frame; they are no scene.
+            if (upper != "EISK1.MCP" && upper != "EISK2.MCP") lastPicture = upper;
             picturesSeen.insert(upper);
         }
         return HeadlessPlatform::readFile(area, name, maxBytes);
@@ -419,6 +427,47 @@ struct SoakResult {
 constexpr uint32_t kHangLimitMs = 20 * 60 * 1000;
 constexpr uint32_t kKeysUnreadMs = 3000;
 
+// A hang that neither reads the input nor lets time pass stops the soak for
+// good, out of the watchdog's reach: a thread ends the run after a minute
+// without a beat, naming the seed and the scene.
+class StallGuard {
+public:
+    StallGuard() : thread_([this] { watch(); }) {}
+    ~StallGuard() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    void beat() { beats_.fetch_add(1, std::memory_order_relaxed); }
+    void where(const std::string& text) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        where_ = text;
+    }
+
+private:
+    void watch() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        uint64_t seen = beats_.load();
+        while (!wake_.wait_for(lock, std::chrono::seconds(60), [&] { return stop_; })) {
+            if (beats_.load() == seen) {
+                std::fprintf(stderr, "soak stalled for a minute without reading the input: %s\n", where_.c_str());
+                std::_Exit(1);
+            }
+            seen = beats_.load();
+        }
+    }
+
+    std::atomic<uint64_t> beats_{0};
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stop_ = false;
+    std::string where_;
+    std::thread thread_;  // last: starts when the rest is ready
+};
+
 // Places that open a scene: entered with the command bar on their cell, or
 // walked into from the next cell.
 bool enteredPlace(int kind) {
@@ -455,13 +504,24 @@ void equipParty(GameState& s, ClickStream& stream) {
     const uint16_t troops[] = {120, 90, 80, 60, 40};
     std::copy(std::begin(troops), std::end(troops), s.partyTroops.begin());
 
-    std::vector<int> places;
+    // Half the time the first order is done and the second given: the
+    // castles open.
+    if (stream.below(2) == 0) {
+        s.quest(Quest::kPantraStage) = 2;
+        s.pantraOrder = 2;
+        s.known(Known::kSecondOrder) = 1;
+    }
+
+    // A kind first, then a place of that kind: the one Pantra castle comes
+    // up as often as the many towns.
+    std::map<int, std::vector<int>> places;
     for (int n = 1; n < kObjectCount; ++n) {
         const WorldObject& o = s.objectTable[n];
-        if ((enteredPlace(o.kind) || walkedIntoPlace(o.kind)) && o.cellKey < kMapCells) places.push_back(n);
+        if ((enteredPlace(o.kind) || walkedIntoPlace(o.kind)) && o.cellKey < kMapCells) places[o.kind].push_back(n);
     }
     if (places.empty()) return;
-    const WorldObject& place = s.objectTable[places[stream.below(static_cast<int>(places.size()))]];
+    const std::vector<int>& ofKind = std::next(places.begin(), stream.below(static_cast<int>(places.size())))->second;
+    const WorldObject& place = s.objectTable[ofKind[stream.below(static_cast<int>(ofKind.size()))]];
     const Cell cell = keyToCell(place.cellKey);
     if (enteredPlace(place.kind)) return placeParty(s, cell.x, cell.y);
     for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
@@ -478,7 +538,8 @@ protected:
     // A new game on the default world, then the stream, action by action,
     // each drawn for the scene on the screen when the game next reads the
     // input.
-    SoakResult soak(uint32_t seed, SoakStart start = SoakStart::NewGame, long actions = kShortActions) {
+    SoakResult soak(uint32_t seed, SoakStart start = SoakStart::NewGame, long actions = kShortActions,
+                    uint32_t hangLimitMs = kHangLimitMs) {
         std::filesystem::remove_all(savesDir());
         std::filesystem::create_directories(savesDir());
         rebuild(FROSTMARK_DATA_DIR, false);
@@ -498,6 +559,8 @@ protected:
             if (start == SoakStart::Equipped) equipParty(state, stream);
         };
         newGame();
+        frameBars_.clear();
+        noteFrame();
 
         SoakResult result;
         long given = 0;
@@ -510,10 +573,17 @@ protected:
                                      std::to_string(platform().now()) + " ms in " + sceneName();
         };
         uint32_t lastOverworld = platform().now();
+        StallGuard stall;
+        std::string stallPicture = "-";
         const auto watchdog = [&] {
-            if (platform().now() - lastOverworld <= kHangLimitMs) return;
+            stall.beat();
+            if (platform().lastPicture != stallPicture) {
+                stallPicture = platform().lastPicture;
+                stall.where("seed " + std::to_string(seed) + ", last picture " + stallPicture);
+            }
+            if (platform().now() - lastOverworld <= hangLimitMs) return;
             throw SoakHang{"seed " + std::to_string(seed) + ": no way out of " + sceneName() + " in " +
-                           std::to_string(kHangLimitMs / 60000) + " minutes, after action " + std::to_string(given)};
+                           std::to_string(hangLimitMs / 1000) + " s, after action " + std::to_string(given)};
         };
         // The game changes its tables only after a click or in an overworld
         // pass, which begins after the pass before has waited out its time;
@@ -521,6 +591,7 @@ protected:
         uint32_t lastRead = 0;
         long readsSinceLook = 0;
         uint32_t loadedAt = 0, lasts = 0;
+        const bool trace = std::getenv("FROSTMARK_SOAK_TRACE") != nullptr;
         platform().afterDelay = watchdog;
         platform().beforeRead = [&] {
             const uint32_t now = platform().now();
@@ -541,6 +612,7 @@ protected:
             const std::string next = !overworld ? stream.sceneAction(picture)
                                      : box && stream.below(3) == 0 ? stream.sceneAction(picture)
                                                                     : stream.overworldAction();
+            if (trace) std::cerr << (overworld ? "overworld, " : "scene, ") << platform().lastPicture << ": " << next;
             loadedAt = now;
             lasts = waitedMs(next) + kKeysUnreadMs;
             // The script never ends by itself: the soak ends it.
@@ -571,18 +643,36 @@ private:
     struct SoakHang {
         std::string what;
     };
+    std::vector<std::array<std::vector<uint8_t>, 2>> frameBars_;
 
-    // The overworld is on the screen when its command bar shows as the
-    // frame page has it.
-    bool onOverworld() {
-        const layout::Rect first = layout::frame::kIcons.front().rect, last = layout::frame::kIcons.back().rect;
-        const uint8_t* screen = platform().screen();
-        const uint8_t* frame = game().page(kFramePage);
-        for (int y = first.top; y <= last.bottom; ++y) {
-            const int from = y * kScreenWidth + first.left, to = y * kScreenWidth + last.right + 1;
-            if (!std::equal(screen + from, screen + to, frame + from)) return false;
+    // The overworld is on the screen when its command bar shows as one of
+    // the frame pictures has it (a scene may keep its own picture in the
+    // frame page). The drawn arrow may cover one half of the bar.
+    static constexpr layout::Rect kBar{layout::frame::kIcons.front().rect.left, layout::frame::kIcons.front().rect.top,
+                                       layout::frame::kIcons.back().rect.right,
+                                       layout::frame::kIcons.back().rect.bottom};
+    static std::array<std::vector<uint8_t>, 2> barHalves(const uint8_t* page) {
+        std::array<std::vector<uint8_t>, 2> halves;
+        const int middle = kBar.centreX();
+        for (int y = kBar.top; y <= kBar.bottom; ++y) {
+            const uint8_t* row = page + y * kScreenWidth;
+            halves[0].insert(halves[0].end(), row + kBar.left, row + middle);
+            halves[1].insert(halves[1].end(), row + middle, row + kBar.right + 1);
         }
-        return true;
+        return halves;
+    }
+    // Called whenever the frame page holds a frame picture.
+    void noteFrame() {
+        const auto bar = barHalves(game().page(kFramePage));
+        if (std::find(frameBars_.begin(), frameBars_.end(), bar) == frameBars_.end()) frameBars_.push_back(bar);
+    }
+    bool onOverworld() {
+        const std::string& picture = platform().lastPicture;
+        if (picture == "EISK0.MCP" || picture == "EISK0A.MCP") noteFrame();
+        const auto screen = barHalves(platform().screen());
+        for (const auto& bar : frameBars_)
+            if (screen[0] == bar[0] || screen[1] == bar[1]) return true;
+        return false;
     }
     std::string sceneName() {
         return onOverworld() ? "the overworld (last picture " + platform().lastPicture + ")"
@@ -637,6 +727,14 @@ TEST_F(SoakFixture, TheSameStreamPlaysTheSameGameTwice) {
     EXPECT_EQ(encodeSavedGame(game().state), first);
     EXPECT_EQ(std::vector<uint8_t>(platform().screen(), platform().screen() + kPageSize), firstScreen);
     EXPECT_EQ(platform().now(), firstEnd);
+}
+
+// A scene kept longer than the watchdog allows is reported with the seed
+// and the scene's picture, and ends the soak.
+TEST_F(SoakFixture, TheWatchdogNamesTheSeedAndTheSceneThatKeepsThePlayer) {
+    const SoakResult result = soak(7, SoakStart::Equipped, kShortActions, 3000);
+    EXPECT_NE(result.hang.find("seed 7: no way out of the scene of "), std::string::npos) << result.hang;
+    EXPECT_NE(result.hang.find(".MCP in 3 s"), std::string::npos) << result.hang;
 }
 
 // The long soak: FROSTMARK_SOAK_SECONDS=600 plays one seed after the other
