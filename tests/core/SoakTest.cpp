@@ -291,12 +291,16 @@ std::vector<std::string> brokenRules(const GameState& s) {
 // stray clicks, the right button that leads out again, keys and waits.
 class ClickStream {
 public:
+    static constexpr int kEnterCommand = 5;
+
     explicit ClickStream(uint32_t seed) : random_(seed) {}
 
     // Every hundred actions the walk leans another way, so that the party
-    // gets about the map.
-    std::string overworldAction() {
+    // gets about the map. On a place (its name shows above the map) the
+    // player often goes in.
+    std::string overworldAction(bool onPlace) {
         if (actions_++ % 100 == 0) drift_ = below(4);
+        if (onPlace && below(4) == 0) return clickIn(layout::frame::kIcons[kEnterCommand]);
         return action();
     }
 
@@ -623,7 +627,7 @@ protected:
             const bool box = picture && picture->origin.x + picture->origin.y != 0;
             const std::string next = !overworld ? stream.sceneAction(picture)
                                      : box && stream.below(3) == 0 ? stream.sceneAction(picture)
-                                                                    : stream.overworldAction();
+                                                                    : stream.overworldAction(onPlace());
             if (trace) std::cerr << (overworld ? "overworld, " : "scene, ") << platform().lastPicture << ": " << next;
             loadedAt = now;
             lasts = waitedMs(next) + kKeysUnreadMs;
@@ -686,6 +690,12 @@ private:
             if (screen[0] == bar[0] || screen[1] == bar[1]) return true;
         return false;
     }
+    bool onPlace() {
+        const GameState& s = game().state;
+        for (int n = 1; n < kObjectCount; ++n)
+            if (s.objectTable[n].kind != 0 && s.objectTable[n].cellKey == s.partyCellKey) return true;
+        return false;
+    }
     std::string sceneName() {
         return onOverworld() ? "the overworld (last picture " + platform().lastPicture + ")"
                              : "the scene of " + platform().lastPicture;
@@ -739,6 +749,34 @@ TEST_F(SoakFixture, TheSameStreamPlaysTheSameGameTwice) {
     EXPECT_EQ(encodeSavedGame(game().state), first);
     EXPECT_EQ(std::vector<uint8_t>(platform().screen(), platform().screen() + kPageSize), firstScreen);
     EXPECT_EQ(platform().now(), firstEnd);
+}
+
+// A soak that never left the overworld would pass for nothing: a few
+// games well on in the story reach the scenes of every part of the game.
+TEST_F(SoakFixture, RandomPlayReachesTheScenes) {
+    std::set<std::string> seen;
+    for (uint32_t seed : {3u, 11u, 12345u}) {
+        const SoakResult result = soak(seed, SoakStart::Equipped);
+        seen.insert(result.picturesSeen.begin(), result.picturesSeen.end());
+    }
+    std::string all;
+    for (const std::string& picture : seen) all += " " + picture;
+    const std::vector<std::pair<const char*, std::vector<const char*>>> kScenes = {
+        {"a town", {"EISK6.MCP"}},
+        {"a battle", {"EISK53.MCP", "EISK54.MCP", "EISK55.MCP", "EISK56.MCP", "EISK57.MCP"}},
+        {"a shop or a recruiting office", {"EISK8.MCP", "EISK9.MCP"}},
+        {"the goods sack", {"EISK3.MCP", "EISK3A.MCP"}},
+        {"the troop list", {"EISK12.MCP", "EISK12A.MCP"}},
+        {"the status page", {"EISK41.MCP"}},
+        {"the task list", {"EISK150.MCP"}},
+        {"the map overview", {"EISK0B.MCP"}},
+        {"a saved game", {"FILE.MCP"}},
+    };
+    for (const auto& [scene, pictures] : kScenes) {
+        const bool reached = std::any_of(pictures.begin(), pictures.end(),
+                                         [&](const char* picture) { return seen.count(picture) != 0; });
+        EXPECT_TRUE(reached) << scene << " was never reached; pictures seen:" << all;
+    }
 }
 
 // A scene kept longer than the watchdog allows is reported with the seed
