@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,6 +48,14 @@ public:
     void goodsForThePrince();
     void princesSupport();
     void ceaseFire();
+    void muster();
+    void liberation();
+    void fifthOrder();
+    void newspaperWoman();
+    void sixthOrder();
+    void actress();
+    void dancer();
+    void mask();
 
     std::string stage;  // the stage being played, for the report
 
@@ -70,6 +80,11 @@ private:
     void leaveTown();
     void takeGoods(int record, std::initializer_list<int> goods);
     void talkToThePrince();
+    void takeGarrison(int castle);
+    // Clicks the point until the condition holds, then leaves the town.
+    void clickInTownUntil(int x, int y, const std::function<bool()>& done, const std::string& what);
+    void houseVisit(int town, const std::function<bool()>& done, const std::string& what);
+    void pantraOrder(int order);
 
     StoryPlayer& p_;
 };
@@ -286,6 +301,138 @@ void Walkthrough::ceaseFire() {
     check(s().quest(Quest::kPantraStage) == 4 && s().pantraOrder == 4, "no fourth order");
 }
 
+void Walkthrough::takeGarrison(int castle) {
+    namespace depot = layout::depotPage;
+    walkToRecord(castle);
+    p_.command(kEnterIcon);
+    p_.click(160, 100);  // the arrival
+    p_.click(layout::castleHall::kEnter);
+    for (int t = 0; t < 5; ++t) {
+        const layout::Rect& rows = depot::kTroopRows.rows.rect;
+        p_.click(rows.centreX(), rows.top + depot::kRowPitch * t + depot::kRowPitch / 2);
+        p_.send(keypadAll(depot::kKeypad));
+        p_.click(depot::kTroopRows.toParty);
+    }
+    p_.click(depot::kExit);
+    p_.click(layout::castleHall::kLeave);
+    p_.sync();
+    p_.advanceToOverworld(stage);
+}
+
+int partyMen(const GameState& s) {
+    int men = 0;
+    for (int t = 0; t < 6; ++t) men += s.partyTroops[t];
+    return men;
+}
+
+void Walkthrough::muster() {
+    stage = "the muster";
+    // The friendly castles' garrisons, the nearest first.
+    for (int round = 0; round < 2; ++round) {
+        int best = -1, bestDistance = 0;
+        for (int n = 1; n < kObjectCount; ++n) {
+            const WorldObject& o = s().objectTable[n];
+            if (o.kind != Kind::kCastle || n == s().neutralCastle || o.status > 4) continue;
+            int men = 0;
+            for (int t = 0; t < 5; ++t) men += o.troops[t];
+            if (men == 0) continue;
+            const auto [x, y] = StoryPlayer::cellOf(o);
+            const int distance = std::abs(x - s().partyX) + std::abs(y - s().partyY);
+            if (best < 0 || distance < bestDistance) best = n, bestDistance = distance;
+        }
+        if (best < 0) break;
+        const int before = partyMen(s());
+        takeGarrison(best);
+        check(partyMen(s()) > before, "the castle's garrison did not join");
+    }
+    check(partyMen(s()) >= 200, "only " + std::to_string(partyMen(s())) + " men");
+}
+
+void Walkthrough::liberation() {
+    stage = "the liberation";
+    const int castle = s().neutralCastle;
+    for (int attack = 0; attack < 6 && s().quest(Quest::kRescue) == 0; ++attack) {
+        walkToRecord(castle);
+        p_.command(kAttackIcon);
+        p_.click(layout::attackQuestion::kAttack);
+        p_.click(layout::battleScreen::kFight);
+        p_.sync();
+        p_.advanceToOverworld(stage);
+        check(s().gameOver == 0, "the party was beaten");
+    }
+    check(s().quest(Quest::kRescue) == 1, "the neutral castle holds out");
+    check(s().truceState == 2 && s().neutralCastle == 0 && s().recruitingAllowed == 1, "no rescue");
+    check(s().dungeonValue > 0 && s().objectTable[s().dungeonValue].kind == Kind::kSalanOwnCastle,
+          "no Salan's castle");
+}
+
+void Walkthrough::pantraOrder(int order) {
+    enterPantra();
+    p_.sync();
+    p_.advanceToOverworld(stage);
+    check(s().pantraOrder == order, "the order is " + std::to_string(s().pantraOrder));
+}
+
+void Walkthrough::fifthOrder() {
+    stage = "the fifth order";
+    pantraOrder(5);
+    check(s().pantraOrderObject > 0, "no town named");
+}
+
+void Walkthrough::clickInTownUntil(int x, int y, const std::function<bool()>& done, const std::string& what) {
+    for (int n = 0; n < 100 && !done(); ++n) {
+        p_.click(x, y);
+        p_.sync();
+    }
+    check(done(), what);
+    // Narration pages take any click, the square's leave button ends the visit.
+    const layout::Rect& leave = layout::townSquare::kLeave.rect;
+    p_.advanceToOverworld(stage, leave.centreX(), leave.centreY());
+}
+
+void Walkthrough::houseVisit(int town, const std::function<bool()>& done, const std::string& what) {
+    enterTown(town);
+    p_.click(layout::townSquare::kHouseDoor);
+    p_.sync();
+    clickInTownUntil(160, 100, done, what);
+}
+
+void Walkthrough::newspaperWoman() {
+    stage = "the newspaper woman";
+    houseVisit(s().pantraOrderObject, [&] { return s().pantraOrderDone == 5; }, "she was not found");
+}
+
+void Walkthrough::sixthOrder() {
+    stage = "the sixth order";
+    pantraOrder(6);
+}
+
+void Walkthrough::actress() {
+    stage = "the actress";
+    houseVisit(s().pantraOrderObject, [&] { return s().quest(Quest::kDisguise) == 1; }, "she was not met");
+    check(s().counters[Counter::kDancerTown] > 0 && s().quest(Quest::kDancerNotice) == 1, "no dancer to find");
+}
+
+void Walkthrough::dancer() {
+    stage = "the dancer";
+    enterTown(s().counters[Counter::kDancerTown]);
+    p_.click(layout::townSquare::kHouseDoor);
+    p_.sync();
+    // Her question's right answer is the second; her pages take any click.
+    const layout::Rect& second = layout::question::kAnswers[1].rect;
+    clickInTownUntil(second.centreX(), second.centreY(), [&] { return s().quest(Quest::kDisguise) == 2; },
+                     "she kept the mask");
+    check(s().quest(Quest::kDancerNotice) == 2, "the notice was not shown");
+}
+
+void Walkthrough::mask() {
+    stage = "the mask";
+    houseVisit(s().counters[Counter::kActressTown], [&] { return s().quest(Quest::kDisguise) == 3; },
+               "the mask was not handed over");
+    check(s().quest(Quest::kEventChain) == 1, "the time machine does not start");
+    for (int n = 1; n < kObjectCount; ++n) check(s().objectTable[n].kind != Kind::kPantraCastle, "Pantra stays");
+}
+
 class PlaythroughTest : public ::testing::TestWithParam<uint32_t> {
 protected:
     TempDir dir_;
@@ -309,8 +456,24 @@ TEST_P(PlaythroughTest, TheDefaultWorldPlaysFromTheStartToTheVictory) {
         walk.goodsForThePrince();
         walk.princesSupport();
         walk.ceaseFire();
+        walk.muster();
+        walk.liberation();
+        walk.fifthOrder();
+        walk.newspaperWoman();
+        walk.sixthOrder();
+        walk.actress();
+        walk.dancer();
+        walk.mask();
     } catch (const StageFailed& failure) {
         ADD_FAILURE() << failure.what();
+    }
+    if (std::getenv("PLAYTHROUGH_DEBUG")) {
+        const GameState& st = player.state();
+        std::fprintf(stderr, "stage %s qf6 %d qf10 %d chain %d now %u men %d chips %d units %d\n", walk.stage.c_str(),
+                     st.quest(Quest::kRescue), st.quest(Quest::kDisguise), st.quest(Quest::kEventChain),
+                     player.platform().now(), partyMen(st), st.chips, st.salanUnitCount);
+        for (int t = 0; t < 6; ++t) std::fprintf(stderr, " %d", st.partyTroops[t]);
+        std::fprintf(stderr, "\n");
     }
     player.finish();
 }

@@ -146,7 +146,8 @@ uint64_t StoryPlayer::screenHash() {
     return hash;
 }
 
-void StoryPlayer::advanceToOverworld(const std::string& what, int x, int y, int tries) {
+void StoryPlayer::advanceToOverworld(const std::string& what, int x, int y, int tries, bool withMessageBoxes) {
+    int stills = 0;
     for (int n = 0; n < tries; ++n) {
         if (overworldShown()) return;
         if (ended_) fail(what + ": the program ended");
@@ -156,7 +157,11 @@ void StoryPlayer::advanceToOverworld(const std::string& what, int x, int y, int 
         if (overworldShown()) return;
         if (ended_) fail(what + ": the program ended");
         if (screenHash() == before) {
-            click(x, y);
+            // Message boxes over the overworld take their own button only.
+            if (withMessageBoxes && ++stills % 2 == 0)
+                click(layout::messageBox::kOk);
+            else
+                click(x, y);
             sync();
         }
     }
@@ -200,7 +205,7 @@ void StoryPlayer::walkTo(int x, int y, const std::string& what) {
     namespace frame = layout::frame;
     int stuck = 0;
     while (state().partyX != x || state().partyY != y) {
-        advanceToOverworld(what + ": on the way");
+        advanceToOverworld(what + ": on the way", 295, 180, 400, true);
         const std::vector<std::pair<int, int>> path = pathTo(x, y);
         if (path.empty()) fail(what + ": no way to (" + std::to_string(x) + ", " + std::to_string(y) + ")");
         int px = state().partyX, py = state().partyY;
@@ -216,7 +221,7 @@ void StoryPlayer::walkTo(int x, int y, const std::string& what) {
         if (state().partyX == startX && state().partyY == startY && ++stuck > 20)
             fail(what + ": the party does not move");
     }
-    advanceToOverworld(what + ": arriving");
+    advanceToOverworld(what + ": arriving", 295, 180, 400, true);
 }
 
 void StoryPlayer::command(int icon) { click(layout::frame::kIcons[icon]); }

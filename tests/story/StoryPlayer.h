@@ -79,7 +79,10 @@ public:
     // Clicks through whatever is open until the overworld is back: it waits
     // while the screen moves, and clicks the point when it stands still.
     // Throws when the overworld does not come back.
-    void advanceToOverworld(const std::string& what, int x = 295, int y = 180, int tries = 400);
+    // With message boxes, every second still screen gets the box's button
+    // (for the overworld's own interruptions).
+    void advanceToOverworld(const std::string& what, int x = 295, int y = 180, int tries = 400,
+                            bool withMessageBoxes = false);
     // Walks to the cell along passable ground, one arrow click a cell;
     // closes whatever the world clock opens on the way.
     void walkTo(int x, int y, const std::string& what);
