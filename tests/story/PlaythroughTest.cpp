@@ -57,6 +57,11 @@ public:
     void dancer();
     void mask();
 
+    // The losing run: all men but one left in a camp's depot, then an
+    // attack on a camp that one man cannot take; the defeat leads back to
+    // the start menu.
+    void loseABattle();
+
     std::string stage;  // the stage being played, for the report
 
 private:
@@ -433,6 +438,50 @@ void Walkthrough::mask() {
     for (int n = 1; n < kObjectCount; ++n) check(s().objectTable[n].kind != Kind::kPantraCastle, "Pantra stays");
 }
 
+void Walkthrough::loseABattle() {
+    namespace depot = layout::depotPage;
+    stage = "the lost battle";
+    int taken = -1, enemy = -1;
+    for (int n = 1; n < kObjectCount; ++n) {
+        if (taken < 0 && s().objectTable[n].kind == Kind::kConqueredCamp) taken = n;
+        if (enemy < 0 && s().objectTable[n].kind == Kind::kEnemyCamp) enemy = n;
+    }
+    check(taken > 0 && enemy > 0, "no camps to lose at");
+    walkToRecord(taken);
+    p_.command(kEnterIcon);
+    for (int t = 0; t < 5; ++t) {
+        const layout::Rect& rows = depot::kTroopRows.rows.rect;
+        p_.click(rows.centreX(), rows.top + depot::kRowPitch * t + depot::kRowPitch / 2);
+        p_.send(keypadAll(depot::kKeypad));
+        p_.click(depot::kTroopRows.toPlace);
+    }
+    // One man of the first type goes back to the party.
+    const layout::Rect& rows = depot::kTroopRows.rows.rect;
+    p_.click(rows.centreX(), rows.top + depot::kRowPitch / 2);
+    p_.send(keypadClear(depot::kKeypad) + typeOnKeypad(depot::kKeypad, "1"));
+    p_.click(depot::kTroopRows.toParty);
+    p_.click(depot::kExit);
+    p_.sync();
+    p_.advanceToOverworld(stage);
+    check(partyMen(s()) == 1, "the party keeps " + std::to_string(partyMen(s())) + " men");
+
+    walkToRecord(enemy);
+    p_.command(kAttackIcon);
+    p_.click(layout::battleScreen::kFight);
+    p_.sync();
+    // Through the battle and the defeat until the start menu's backdrop.
+    for (int n = 0; n < 400 && !(p_.platform().lastPicture == "EISK0.MCP" && !p_.overworldShown()); ++n) {
+        p_.wait(300);
+        p_.click(295, 180);
+        p_.sync();
+        if (p_.overworldShown()) p_.fail(stage + ": the party was not beaten");
+    }
+    check(p_.platform().lastPicture == "EISK0.MCP", "no way back to the start menu");
+    p_.click(layout::mainMenu::kNewGame);
+    p_.sync();
+    check(p_.platform().lastPicture == "FILE.MCP", "the start menu does not answer");
+}
+
 class PlaythroughTest : public ::testing::TestWithParam<uint32_t> {
 protected:
     TempDir dir_;
@@ -476,6 +525,54 @@ TEST_P(PlaythroughTest, TheDefaultWorldPlaysFromTheStartToTheVictory) {
         std::fprintf(stderr, "\n");
     }
     player.finish();
+}
+
+TEST(LosingRunTest, ABeatenPartyComesBackToTheStartMenu) {
+    TempDir dir;
+    StoryPlayer player(FROSTMARK_DATA_DIR, dir.path(), 5, kPassRate);
+    Walkthrough walk(player);
+    try {
+        player.start();
+        walk.titleAndIntro();
+        walk.newGame();
+        walk.goodsSack();
+        walk.hiring();
+        walk.camps();
+        walk.loseABattle();
+    } catch (const StageFailed& failure) {
+        ADD_FAILURE() << failure.what();
+    }
+    player.finish();
+}
+
+// The moves written out play the same game in the program itself: the same
+// last screen, then the farewell.
+TEST(PlaythroughReplayTest, TheWrittenScriptPlaysTheSameGame) {
+    TempDir dir;
+    StoryPlayer player(FROSTMARK_DATA_DIR, dir.path() / "saves", 1, kPassRate);
+    std::filesystem::create_directories(dir.path() / "saves");
+    Walkthrough walk(player);
+    try {
+        player.start();
+        walk.titleAndIntro();
+        walk.newGame();
+        walk.goodsSack();
+        walk.hiring();
+        walk.camps();
+        walk.firstOrder();
+    } catch (const StageFailed& failure) {
+        FAIL() << failure.what();
+    }
+    const std::vector<uint8_t> seen(player.platform().screen(), player.platform().screen() + kPageSize);
+    player.platform().writeShot((dir.path() / "player.png").string());
+    writeText(dir.path() / "play.txt", player.script() + "shot replay.png\n");
+    player.finish();
+
+    const GameRun run = runGame(dir.path(), headless("--no-music --seed 1 --pass-rate " + std::to_string(kPassRate) +
+                                                     " --script play.txt"));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("DANKE F\xC3\x9CR IHR INTERESSE"), std::string::npos) << run.output;
+    EXPECT_EQ(fileBytes(dir.path() / "replay.png"), fileBytes(dir.path() / "player.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PlaythroughTest, ::testing::Values(1u, 2u, 3u));
