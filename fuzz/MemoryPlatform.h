@@ -25,6 +25,8 @@ public:
     LeftPressReading readLeftPress() override { return {}; }
     bool keyWaiting() override { return false; }
     int readKey() override { return 0; }
+    void discardKeys() override {}
+    bool keyBuffered() override { return false; }
     void delayMs(int) override {}
     uint32_t ticksMs() override { return 0; }
     int64_t calendarSeconds() override { return 0; }

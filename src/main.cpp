@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -67,7 +68,7 @@ std::unique_ptr<Platform> makePlatform(const Options& options, const std::string
     settings.captureMouse = options.captureMouse;
     auto platform = std::make_unique<SdlPlatform>(options.dataDir, options.savesDir, settings);
     if (script) platform->loadScript(*script);
-    if (options.recordFile) platform->recordTo(*options.recordFile);
+    if (options.recordFile) platform->recordTo(*options.recordFile, options.seed);
     return platform;
 }
 
@@ -117,6 +118,16 @@ int main(int argc, char** argv) {
     if (!missing.empty()) {
         std::cerr << "frostmark: " << missingDataMessage(missing, options.dataDir.string()) << "\n";
         return kBadUsage;
+    }
+
+    // A recorded game keeps its seed, and a replay takes it unless --seed is given.
+    if (options.recordFile && !options.seed) options.seed = static_cast<uint32_t>(std::time(nullptr));
+    if (options.scriptFile && !options.seed) {
+        try {
+            options.seed = scriptSeed(parseScript(script));
+        } catch (const ScriptError&) {
+            // Named with its line when the platform reads the script below.
+        }
     }
 
     std::unique_ptr<Platform> platform;

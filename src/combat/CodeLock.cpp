@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr uint8_t kLockMark = 200;  // the raid count of the dungeon that holds the lock
 constexpr int kDigitCount = 3;
 constexpr int kDigitSides = 6;
 constexpr int kCheckPauseMs = 400;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kWhite = 255;
 constexpr int kCrystalTrader = 4;  // the place's extra; 1..3 tell the digits
 constexpr int32_t kCrystalPrice = 80000;
 
@@ -31,10 +30,10 @@ void runCrystalTrader(Game& game) {
     dissolveToScreen(game, kScenePage);
     waitForClick(game);
     loadPicture(game, kComposePage, kScenePage, "EIS201.MCP", 0);
-    drawText(game, kScenePage, "KRISTALLE", kCrystalsLabel.x, kCrystalsLabel.y, kWhite, kTransparent);
-    drawText(game, kScenePage, "CHIPS", kChipsLabel.x, kChipsLabel.y, kWhite, kTransparent);
-    drawNumber(game, kScenePage, state.crystals(), kCrystalsAt.x, kCrystalsAt.y, kWhite, kTransparent);
-    drawNumber(game, kScenePage, state.chips, kChipsAt.x, kChipsAt.y, kWhite, kTransparent);
+    drawTextAt(game, kScenePage, "KRISTALLE", kCrystalsLabel, kTextColour);
+    drawTextAt(game, kScenePage, "CHIPS", kChipsLabel, kTextColour);
+    drawNumberAt(game, kScenePage, state.crystals(), kCrystalsAt, kTextColour);
+    drawNumberAt(game, kScenePage, state.chips, kChipsAt, kTextColour);
     dissolveToScreen(game, kScenePage);
     const SceneClick click = waitForAreaClick(game, {kBuy, kNo});
     if (click.on(kBuy)) {
@@ -58,7 +57,7 @@ void tellDigit(Game& game, int digit) {
     dissolveToScreen(game, kScenePage);
     int y = kDigitLines.rect.top;
     for (const std::string& line : lines) {
-        typeText(game, line.c_str(), kCentred, y, kWhite, kTransparent);
+        typeText(game, line.c_str(), kCentred, y, kTextColour, kTransparent);
         y += kLineStep;
     }
     waitForClick(game);

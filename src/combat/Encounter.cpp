@@ -32,6 +32,9 @@ constexpr uint8_t kRetakenCastleTile = 22;
 constexpr uint8_t kSalanCastleTile = 32;
 constexpr int16_t kBeatenByTheParty = 50;  // roamer state of a unit the party has beaten
 constexpr int kHalvedAbove = 2;            // the winners' troop counts above this are split
+constexpr int kFightingTypes = 5;          // troop types 0..4; type 5 are the workers
+constexpr int kWorkers = 5;
+constexpr int kCountsWithoutTroops = 7;    // a party with none in types 0..6 cannot fight
 
 bool neutralCastle(const GameState& state) {
     return state.neutralCastle != 0 && state.currentObject == state.neutralCastle;
@@ -133,7 +136,7 @@ private:
 void Encounter::run() {
     setSpriteRows();
     hideMouse(game_);
-    if (attacker_ == 0 && std::all_of(state_.partyTroops.begin(), state_.partyTroops.begin() + 7,
+    if (attacker_ == 0 && std::all_of(state_.partyTroops.begin(), state_.partyTroops.begin() + kCountsWithoutTroops,
                                       [](uint16_t count) { return count == 0; })) {
         showMessage(game_, Message::kSuicidal, MessageBoxPicture::kGeneral);
         if (state_.gameOver == 0) playSong(game_, kOverworldSong);
@@ -323,7 +326,7 @@ void Encounter::surrender() {
         setOverlay(state_, state_.partyCellKey, kConqueredCampTile | kExploredBit);
         withdrawUnits(game_, battle_, Retreat::No, attacker_);
         // Its workers move over to the party rather than being counted twice.
-        state_.partyTroops[5] = addCapped(state_.partyTroops[5], object.value);
+        state_.partyTroops[kWorkers] = addCapped(state_.partyTroops[kWorkers], object.value);
         object.value = 0;
         drawBattlefield(game_, battle_);
         return;
@@ -331,8 +334,9 @@ void Encounter::surrender() {
     withdrawUnits(game_, battle_, Retreat::No, attacker_);
     showAndTakeLoot(game_);
     waitForClick(game_);
-    for (int type = 0; type < 5; ++type) state_.partyTroops[type] = addCapped(state_.partyTroops[type], object.troops[type]);
-    state_.partyTroops[5] = addCapped(state_.partyTroops[5], object.value);
+    for (int type = 0; type < kFightingTypes; ++type)
+        state_.partyTroops[type] = addCapped(state_.partyTroops[type], object.troops[type]);
+    state_.partyTroops[kWorkers] = addCapped(state_.partyTroops[kWorkers], object.value);
     removeFromPartyCell(state_, object);
 }
 
@@ -396,7 +400,7 @@ void Encounter::outcomeForTheParty() {
             object.kind = Kind::kConqueredCamp;
             ++state_.campsConquered;
             setOverlay(state_, state_.partyCellKey, kConqueredCampTile | kExploredBit);
-            state_.partyTroops[5] = addCapped(state_.partyTroops[5], object.value);
+            state_.partyTroops[kWorkers] = addCapped(state_.partyTroops[kWorkers], object.value);
             break;
         case Kind::kTalkingGang:
         case Kind::kFightingGang:

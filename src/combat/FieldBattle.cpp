@@ -23,6 +23,7 @@ constexpr int kStrikeChanceDraw = 300;  // a strike hits above 250
 constexpr int kStrikeHit = 250;
 constexpr int kRetreatLossDraw = 300;   // a retreating unit is lost above 250
 constexpr int kRetreatLoss = 250;
+constexpr int kWorkerType = 5;  // troop type 5 fights as class 1
 
 uint8_t takeStrongest(Reserve& reserve) {
     for (int index = kUnitClasses - 1; index >= 0; --index)
@@ -243,7 +244,7 @@ void returnUnitsToReserves(Battle& battle, Random& random, bool retreat) {
 void writeBackReserves(GameState& state, const Battle& battle, int attacker) {
     if (attacker == 0) {
         for (int type = 0; type < kUnitClasses - 1; ++type) state.partyTroops[type] = battle.ownReserve[type + 1];
-        state.partyTroops[5] = battle.ownReserve[0];
+        state.partyTroops[kWorkerType] = battle.ownReserve[0];
     } else {
         WorldObject& unit = state.objectTable[attacker];
         writeTroops(unit.troops, unit.value, battle.ownReserve);
@@ -254,7 +255,7 @@ void writeBackReserves(GameState& state, const Battle& battle, int attacker) {
 
 Reserve partyReserve(const GameState& state) {
     Reserve reserve{};
-    reserve[0] = state.partyTroops[5];
+    reserve[0] = state.partyTroops[kWorkerType];
     for (int type = 0; type < kUnitClasses - 1; ++type) reserve[type + 1] = state.partyTroops[type];
     return reserve;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <optional>
 
+#include "combat/CodeLock.h"
 #include "core/SceneKit.h"
 #include "core/World.h"
 #include "dialogues/DialoguePages.h"
@@ -12,6 +13,7 @@
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
+#include "screen/layout/DialogueLayout.h"
 
 namespace {
 
@@ -28,14 +30,12 @@ constexpr int kSiteSpan = 50;
 constexpr int kKeepWidth = 3;
 constexpr int kDungeonCount = 6;
 constexpr int kLockDungeon = 3;  // the fourth dungeon holds the lock
-constexpr uint8_t kLockMark = 200;
 // Random tries before a placement takes the first free site in order; a world
 // with any free site is all but certain to be hit long before.
 constexpr int kSiteDraws = 100000;
 
 constexpr int kEntryBeforeRescue = 4, kEntryAfterRescue = 5;
 constexpr int kNarrationFile = 4;
-constexpr int kNarrationLeft = 20, kNarrationRight = 310, kNarrationTop = 100, kNarrationBottom = 160;
 constexpr int kScenePauseMs = 800;
 constexpr int kFlashMs = 100;
 
@@ -181,8 +181,7 @@ void showWithoutPalette(Game& game, const char* picture) {
 
 void narrate(Game& game, int entry) {
     clearPage(game, 0, kScenePage);
-    showDialogueEntries(game, entry, kNarrationLeft, kNarrationRight, kNarrationTop, kNarrationBottom,
-                        kNarrationFile, false);
+    showDialogueEntries(game, entry, layout::narration::kOnBlack, kNarrationFile, false);
 }
 
 }  // namespace

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kWhite = 255;
-constexpr int kBlack = 0;
 constexpr int kLossRowMs = 200;
 constexpr int kTroopRows = 6;  // the five fighting types and the workers
 
@@ -61,10 +59,10 @@ void blowUpOnParty(Game& game) {
         const int loss = randomBelow(game, state.partyTroops[type] / 3);
         state.partyTroops[type] = static_cast<uint16_t>(state.partyTroops[type] - loss);
         const char* name = kTroopTypeNames[type];
-        drawText(game, kScreenPage, name, kLossNameX, y, kBlack, kTransparent);
-        drawNumberRight(game, kScreenPage, loss, kLossEndX, y, kBlack, kTransparent);
-        drawText(game, kScreenPage, name, kLossNameX - 1, y - 1, kWhite, kTransparent);
-        drawNumberRight(game, kScreenPage, loss, kLossEndX - 1, y - 1, kWhite, kTransparent);
+        drawText(game, kScreenPage, name, kLossNameX, y, kShadowColour, kTransparent);
+        drawNumberRight(game, kScreenPage, loss, kLossEndX, y, kShadowColour, kTransparent);
+        drawText(game, kScreenPage, name, kLossNameX - 1, y - 1, kTextColour, kTransparent);
+        drawNumberRight(game, kScreenPage, loss, kLossEndX - 1, y - 1, kTextColour, kTransparent);
         pauseMs(game, kLossRowMs);
     }
     waitForClick(game);
@@ -76,7 +74,8 @@ void showShieldGeneratorCount(Game& game) {
     const std::string text = countLine(countGenerators(game.state));
     enterScenePicture(game, "EISK141.MCP");
     dissolveToScreen(game, kScenePage);
-    typeText(game, text.c_str(), kCentred, layout::generatorCount::kCountLine.rect.top, kWhite, kTransparent);
+    using namespace layout::generatorCount;
+    typeText(game, text.c_str(), kCentred, kCountLine.rect.top, kTextColour, kTransparent);
     waitForClick(game);
     leaveScenePicture(game);
 }
@@ -87,7 +86,7 @@ void runShieldGenerator(Game& game) {
     const std::string text = countLine(generators);
     enterScenePicture(game, "EISK141A.MCP");
     dissolveToScreen(game, kScenePage);
-    typeText(game, text.c_str(), kCentred, kCountLine.rect.top, kWhite, kTransparent);
+    typeText(game, text.c_str(), kCentred, kCountLine.rect.top, kTextColour, kTransparent);
     const SceneClick click = waitForAreaClick(game, {kLeave, kDestroy});
     if (click.on(kDestroy)) {
         if (game.state.crystals() > 0)

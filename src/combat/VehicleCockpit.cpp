@@ -18,9 +18,6 @@ namespace {
 
 using namespace layout::cockpit;
 
-constexpr int kWhite = 255;
-constexpr int kBlack = 0;
-
 constexpr int kFuelGoods = 5;        // "EISWEIN"
 constexpr int kAmmunitionGoods = 4;  // "NATUREIS"
 constexpr int kFuelLimit = 200;
@@ -76,12 +73,12 @@ void drawCockpit(Game& game) {
     if (const int overlay = overlayTileAt(state, target); overlay != 0)
         drawSheetTile(game, kOverlayPage, overlay, kComposePage, window.left, window.top, true);
     if (inRange(state.vehicleDir, kWest, kSouth))
-        drawText(game, kComposePage, kHeadingLetters[state.vehicleDir - 1], kHeading.rect.left, kHeading.rect.top,
-                 kWhite, kTransparent);
-    drawNumberRight(game, kComposePage, state.shots, kShotsEnd.x, kShotsEnd.y, kWhite, kTransparent);
-    drawNumberRight(game, kComposePage, state.ammunition, kAmmunitionEnd.x, kAmmunitionEnd.y, kWhite, kTransparent);
-    drawNumberRight(game, kComposePage, state.fuel, kFuelEnd.x, kFuelEnd.y, kWhite, kTransparent);
-    drawNumberRight(game, kComposePage, state.gunSetting, kRangeEnd.x, kRangeEnd.y, kWhite, kTransparent);
+        drawTextAt(game, kComposePage, kHeadingLetters[state.vehicleDir - 1], kHeading, kTextColour);
+    drawNumberRight(game, kComposePage, state.shots, kShotsEnd.x, kShotsEnd.y, kTextColour, kTransparent);
+    drawNumberRight(game, kComposePage, state.ammunition, kAmmunitionEnd.x, kAmmunitionEnd.y, kTextColour,
+                    kTransparent);
+    drawNumberRight(game, kComposePage, state.fuel, kFuelEnd.x, kFuelEnd.y, kTextColour, kTransparent);
+    drawNumberRight(game, kComposePage, state.gunSetting, kRangeEnd.x, kRangeEnd.y, kTextColour, kTransparent);
     showPage(game, kComposePage);
 }
 
@@ -116,7 +113,7 @@ bool load(Game& game, const SceneClick& press) {
 }
 
 void sayBriefly(Game& game, const char* text) {
-    typeText(game, text, kCentred, kMessage.rect.top, kWhite, kTransparent);
+    typeText(game, text, kCentred, kMessage.rect.top, kTextColour, kTransparent);
     pauseMs(game, kMessagePauseMs);
 }
 
@@ -156,10 +153,10 @@ void showExplosion(Game& game) {
 // a pixel up and left of it.
 void drawLossRow(Game& game, const char* name, int loss, int y) {
     using namespace layout::targetView;
-    drawText(game, kScreenPage, name, kLossNameX, y, kBlack, kTransparent);
-    drawNumberRight(game, kScreenPage, loss, kLossEndX, y, kBlack, kTransparent);
-    drawText(game, kScreenPage, name, kLossNameX - 1, y - 1, kWhite, kTransparent);
-    drawNumberRight(game, kScreenPage, loss, kLossEndX - 1, y - 1, kWhite, kTransparent);
+    drawText(game, kScreenPage, name, kLossNameX, y, kShadowColour, kTransparent);
+    drawNumberRight(game, kScreenPage, loss, kLossEndX, y, kShadowColour, kTransparent);
+    drawText(game, kScreenPage, name, kLossNameX - 1, y - 1, kLossesColour, kTransparent);
+    drawNumberRight(game, kScreenPage, loss, kLossEndX - 1, y - 1, kLossesColour, kTransparent);
 }
 
 // The shot's losses: the workers first, then the five fighting types. The
@@ -181,7 +178,7 @@ void takeLosses(Game& game, WorldObject& target) {
         drawLossRow(game, kTroopTypeNames[types[row]], loss, y);
         pauseMs(game, kLossRowMs);
     }
-    if (!anyLoss) typeTextShadowed(game, "FEHLSCHUSS", kWordsLeft, kWordsRight, y, kWhite, kTransparent);
+    if (!anyLoss) typeTextShadowed(game, "FEHLSCHUSS", kWordsLeft, kWordsRight, y, kLossesColour, kTransparent);
 }
 
 // Fires at the target cell; false when nothing stood there to shoot at (the
@@ -213,7 +210,7 @@ bool fire(Game& game) {
     }
     showExplosion(game);
     using namespace layout::targetView;
-    typeTextShadowed(game, "VERLUSTE", kWordsLeft, kWordsRight, kTitleRow, kWhite, kTransparent);
+    typeTextShadowed(game, "VERLUSTE", kWordsLeft, kWordsRight, kTitleRow, kLossesColour, kTransparent);
     takeLosses(game, state.objectTable[object]);
     waitForClick(game);
     waitForButtonsUp(game);

@@ -1,30 +1,23 @@
 #include "core/Intro.h"
 
 #include "core/SceneKit.h"
+#include "dialogues/DialogueEntries.h"
 #include "dialogues/DialoguePages.h"
 #include "screen/Pages.h"
-#include "screen/Pictures.h"
 #include "screen/layout/CoreLayout.h"
 #include "story/RiseReveal.h"
 
 namespace {
 
-constexpr int kOpeningEntry = 6;  // of "E4.MES"
-constexpr int kOpeningFile = 4;
-
-void load(Game& game, int page, const char* name, int withPalette = 0) {
-    loadPicture(game, kComposePage, page, name, withPalette);
-}
-
 // Each title frame replaces the one before on the screen.
 void showTitleFrame(Game& game, int ms, const char* name) {
     pauseUnlessClicked(game, ms);
-    load(game, kFramePage, name);
+    loadPictureInto(game, kFramePage, name);
     showPage(game, kFramePage);
 }
 
 void dissolveIn(Game& game, const char* name) {
-    load(game, kScenePage, name);
+    loadPictureInto(game, kScenePage, name);
     dissolveToScreen(game, kScenePage);
 }
 
@@ -35,9 +28,9 @@ void dissolveIn(Game& game, const char* name) {
 void playIntro(Game& game) {
     using namespace layout;
     clearPage(game, 0, kScreenPage);
-    load(game, kFramePage, "QOR0.MCP", 1);
+    loadPictureInto(game, kFramePage, "QOR0.MCP", PictureLoad::WithPalette);
     clearPage(game, 0, kTerrainPage);
-    load(game, kOverlayPage, "QOR2.MCP");
+    loadPictureInto(game, kOverlayPage, "QOR2.MCP");
     applyPalette(game);
     dissolveToScreen(game, kTerrainPage);
     riseReveal(game, studioLogo::kLogoRise);
@@ -48,7 +41,7 @@ void playIntro(Game& game) {
     fadeOut(game, 5);
 
     clearPage(game, 0, kScreenPage);
-    load(game, kFramePage, "EIST0.MCP", 1);
+    loadPictureInto(game, kFramePage, "EIST0.MCP", PictureLoad::WithPalette);
     applyPalette(game);
     showPage(game, kFramePage);
     showTitleFrame(game, 300, "EIST1.MCP");
@@ -59,11 +52,11 @@ void playIntro(Game& game) {
     waitForSceneClick(game, {});
 
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    load(game, kTerrainPage, "EISK63D.MCP", 1);
+    loadPictureInto(game, kTerrainPage, "EISK63D.MCP", PictureLoad::WithPalette);
     applyPalette(game);
     dissolveToScreen(game, kTerrainPage);
     for (const char* page : {"EIST8.MCP", "EIST9.MCP"}) {
-        load(game, kFramePage, page);
+        loadPictureInto(game, kFramePage, page);
         riseReveal(game, storyPages::kRise);
         waitForSceneClick(game, {});
     }
@@ -79,12 +72,12 @@ void playIntro(Game& game) {
     waitForSceneClick(game, {});
     dissolveIn(game, "EISK63D.MCP");
     pauseUnlessClicked(game, 500);
-    load(game, kScenePage, "EISK63E.MCP");
-    load(game, kOverlayPage, "EISK61.MCP");
+    loadPictureInto(game, kScenePage, "EISK63E.MCP");
+    loadPictureInto(game, kOverlayPage, "EISK61.MCP");
     dissolveToScreen(game, kScenePage);
 
-    showTalkingDialogue(game, kOpeningEntry, introSpeaker::kTextLeft, introSpeaker::kTextRight,
-                        introSpeaker::kFirstLine, introSpeaker::kPageEnd, kOpeningFile, false);
+    const DialogueEntry& speaker = dialogue::kIntroFace;
+    showTalkingDialogue(game, speaker.entry, speaker.box, speaker.fileNo, false);
     fadeOut(game, 8);
     clearPage(game, 0, kScreenPage);
 }

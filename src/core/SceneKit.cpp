@@ -24,6 +24,10 @@ void leaveScenePicture(Game& game) {
     applyPalette(game);
 }
 
+void loadPictureInto(Game& game, int page, const std::string& pictureName, PictureLoad load) {
+    loadPicture(game, kComposePage, page, pictureName, load == PictureLoad::WithPalette ? 1 : 0);
+}
+
 void showBox(Game& game, int box, layout::Point origin) {
     loadBoxFile(game, kScenePage, "EISB" + std::to_string(box) + ".MCB");
     saveScreenToPage(game, kComposePage);

@@ -31,6 +31,12 @@ void enterScenePicture(Game& game, const std::string& pictureName);
 // Wipes the screen black and brings back the palette saved on entering.
 void leaveScenePicture(Game& game);
 
+// Loads a picture into the page through page 5, as every file is read; with
+// its palette, which then replaces the current one (not yet applied).
+enum class PictureLoad { PictureOnly, WithPalette };
+void loadPictureInto(Game& game, int page, const std::string& pictureName,
+                     PictureLoad load = PictureLoad::PictureOnly);
+
 // Draws box picture "EISB<box>.MCB" over a copy of the screen with its
 // top-left corner at origin and shows it; the box stays loaded in page 4.
 void showBox(Game& game, int box, layout::Point origin);

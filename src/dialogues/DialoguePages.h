@@ -21,6 +21,8 @@ bool readMessageEntry(Game& game, int entry, const char* fileName);
 // Shows the entry of "E<fileNo>.MES" (3, 4 or 5) and every entry chained to
 // it, typed between left and right from yStart, paging at yEnd, over the
 // picture in page 4; alternate switches between two speakers entry by entry.
+// A chain stops after entry 255 and where the file's count would give the
+// same entry again; another fileNo shows the text page as it is, once.
 void showDialogueEntries(Game& game, int entry, int left, int right, int yStart, int yEnd, int fileNo, bool alternate);
 void showDialogueEntries(Game& game, int entry, const layout::TextBox& box, int fileNo, bool alternate);
 

@@ -4,13 +4,12 @@
 #include "party/GoodsColumns.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
-#include "screen/Pictures.h"
 
 void showGoodsSack(Game& game) {
     savePalette(game);
     hideMouse(game);
     wipeToColour(game, 0, 0);
-    loadPicture(game, kComposePage, kScenePage, "EISK3.MCP", 1);
+    loadPictureInto(game, kScenePage, "EISK3.MCP", PictureLoad::WithPalette);
     applyPalette(game);
     copyPage(game, kScenePage, kComposePage);
     drawGoodsColumns(game, kComposePage, game.state.partyGoods);

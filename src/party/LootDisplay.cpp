@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/SceneKit.h"
 #include "party/GoodsColumns.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
-#include "screen/Pictures.h"
 
 // The caller waits and leaves; the beaten place keeps its stock, and what
 // does not fit below the limit is lost.
@@ -15,7 +15,7 @@ void showAndTakeLoot(Game& game) {
     const WorldObject& place = state.objectTable[state.currentObject];
     hideMouse(game);
     wipeToColour(game, 0, 0);
-    loadPicture(game, kComposePage, kScenePage, "EISK3A.MCP", 1);
+    loadPictureInto(game, kScenePage, "EISK3A.MCP", PictureLoad::WithPalette);
     applyPalette(game);
     copyPage(game, kScenePage, kComposePage);
     drawGoodsColumns(game, kComposePage, place.goods);

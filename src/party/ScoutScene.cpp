@@ -4,7 +4,6 @@
 #include "core/World.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
-#include "screen/Pictures.h"
 #include "screen/layout/PartyLayout.h"
 #include "text/Font.h"
 
@@ -40,7 +39,7 @@ bool showsNothing(int kind) { return kind == Kind::kPerson || kind >= Kind::kGoo
 void turnedAway(Game& game) {
     savePalette(game);
     wipeToColour(game, 0, 2);
-    loadPicture(game, kComposePage, kScenePage, "EISK157.MCP", 1);
+    loadPictureInto(game, kScenePage, "EISK157.MCP", PictureLoad::WithPalette);
     applyPalette(game);
     dissolveToScreen(game, kScenePage);
     waitForSceneClick(game, {});
@@ -76,7 +75,7 @@ void runScoutScene(Game& game) {
         return;
     }
 
-    loadPicture(game, kComposePage, kScenePage, picture, 1);
+    loadPictureInto(game, kScenePage, picture, PictureLoad::WithPalette);
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
     copyPage(game, kScenePage, kComposePage);

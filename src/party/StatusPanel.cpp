@@ -2,7 +2,6 @@
 
 #include "core/SceneKit.h"
 #include "screen/Pages.h"
-#include "screen/Pictures.h"
 #include "screen/layout/PartyLayout.h"
 #include "text/Font.h"
 
@@ -31,7 +30,7 @@ int campsHeld(const GameState& state) {
 void showStatusPanel(Game& game) {
     const GameState& state = game.state;
     wipeToColour(game, 0, 0);
-    loadPicture(game, kComposePage, kScenePage, "EISK41.MCP", 0);
+    loadPictureInto(game, kScenePage, "EISK41.MCP");
     copyPage(game, kScenePage, kComposePage);
     for (int type = 0; type < kTroopRows; ++type) drawFigure(game, state.partyTroops[type], kTroops, type);
     for (int goods = 0; goods < kGoodsCount; ++goods) drawFigure(game, state.partyGoods[goods], kGoods, goods);

@@ -14,6 +14,10 @@
 #include "platform/Script.h"
 #include "platform/TextScreen.h"
 
+// Where a virtual clock's calendar starts (1 March 1994, 10:00 UTC): headless
+// runs, and a window's game while it is recorded.
+constexpr int64_t kVirtualCalendarStart = 762516000;
+
 class DesktopPlatform : public Platform {
 public:
     DesktopPlatform(std::filesystem::path dataDir, std::filesystem::path savesDir);

@@ -114,6 +114,9 @@ ScriptCommand parseLine(int line, const std::string& text) {
         return command;
     } else if (name == "quit") {
         command.op = ScriptOp::Quit;
+    } else if (name == "seed") {
+        command.op = ScriptOp::Seed;
+        command.amount = parser.number("seed", UINT32_MAX);
     } else {
         parser.fail("unknown command '" + name + "'");
     }
@@ -134,6 +137,12 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
         commands.push_back(parseLine(number, line));
     }
     return commands;
+}
+
+std::optional<uint32_t> scriptSeed(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& command : commands)
+        if (command.op == ScriptOp::Seed) return command.amount;
+    return std::nullopt;
 }
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, ShotWriter writeShot)
@@ -188,6 +197,8 @@ void ScriptPlayer::startCommand(const ScriptCommand& command) {
         case ScriptOp::Quit:
             endAfterOneRead();
             break;
+        case ScriptOp::Seed:
+            break;  // read before the game starts
     }
 }
 

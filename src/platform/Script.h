@@ -10,6 +10,8 @@
 //   wait MS                               MS milliseconds pass, buttons up
 //   shot FILE                             the screen as a PNG
 //   quit                                  the end, as closing the window
+//   seed N                                the random seed of a recorded game
+//                                         (--seed wins over it)
 //
 // Blank lines and lines starting with '#' are skipped; command and key names
 // are case-insensitive. Texts may be UTF-8 or cp437.
@@ -26,6 +28,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +39,7 @@ struct ScriptError {
     std::string message;
 };
 
-enum class ScriptOp { Click, RightClick, BothClick, Hold, Move, Keys, Wait, Shot, Quit };
+enum class ScriptOp { Click, RightClick, BothClick, Hold, Move, Keys, Wait, Shot, Quit, Seed };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Quit;
@@ -50,6 +53,9 @@ struct ScriptCommand {
 
 // Throws ScriptError on the first bad line.
 std::vector<ScriptCommand> parseScript(const std::string& text);
+
+// The seed a recorded script names ("seed N"), if any.
+std::optional<uint32_t> scriptSeed(const std::vector<ScriptCommand>& commands);
 
 // Plays the commands to a game that polls. The backend calls read at every
 // read of the buttons or the keyboard with its current time.

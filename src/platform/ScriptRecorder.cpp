@@ -2,44 +2,57 @@
 
 namespace {
 
-// Shorter gaps are the game's own pace, not the player's.
-constexpr uint32_t kShortestWait = 20;
 constexpr int kDeleteScanCode = 83;
 
 }  // namespace
 
-ScriptRecorder::ScriptRecorder(const std::string& path) : file_(path, std::ios::trunc) {
+ScriptRecorder::ScriptRecorder(const std::string& path, std::optional<uint32_t> seed) : file_(path, std::ios::trunc) {
     writeLine("# recorded by frostmark");
+    if (seed) writeLine("seed " + std::to_string(*seed));
 }
 
 ScriptRecorder::~ScriptRecorder() { finishPress(); }
 
 void ScriptRecorder::writeLine(const std::string& line) { file_ << line << '\n' << std::flush; }
 
-void ScriptRecorder::buttonsRead(uint32_t nowMs, const MouseReading& reading) {
-    if (reading.buttons != 0) {
-        if (pressReads_ == 0) {
-            if (releaseSeen_ && nowMs - releaseSeenAt_ >= kShortestWait)
-                writeLine("wait " + std::to_string(nowMs - releaseSeenAt_));
-            pressX_ = reading.x / 2;
-            pressY_ = reading.y;
-            pressButtons_ = 0;
-        }
-        ++pressReads_;
-        pressButtons_ |= reading.buttons;
-        return;
-    }
-    if (pressReads_ > 0 || !releaseSeen_) {
-        finishPress();
-        releaseSeen_ = true;
-        releaseSeenAt_ = nowMs;
-    }
+void ScriptRecorder::waitUntilRead(uint64_t read, uint32_t time) {
+    // A line that should have begun earlier (a press hard on the heels of
+    // the last one) begins as soon as it can.
+    if (read > startRead_ && startTimeKnown_) writeLine("wait " + std::to_string(time - startTime_));
 }
 
-// A left press the game read more than once becomes a hold of as many reads:
-// some screens act on every read while the button is down.
+void ScriptRecorder::read(uint32_t nowMs, int buttons, int x, int y) {
+    previousTime_ = lastTime_;
+    lastTime_ = nowMs;
+    ++readCount_;
+    if (readCount_ == startRead_) {
+        startTime_ = nowMs;
+        startTimeKnown_ = true;
+    }
+    if (pressReads_ > 0) {
+        if (buttons != 0) {
+            ++pressReads_;
+            pressButtons_ |= buttons;
+            return;
+        }
+        finishPress();
+        return;
+    }
+    if (buttons == 0) return;
+    // The click's first read shows the buttons up at its place: the read before.
+    pressFirstRead_ = readCount_;
+    pressUpTime_ = previousTime_;
+    pressReads_ = 1;
+    pressButtons_ = buttons;
+    pressX_ = x;
+    pressY_ = y;
+}
+
+// A left press the game read more than once becomes a hold of as many
+// reads: some screens act on every read while the button is down.
 void ScriptRecorder::finishPress() {
     if (pressReads_ == 0) return;
+    waitUntilRead(pressFirstRead_ - 1, pressUpTime_);
     const std::string where = " " + std::to_string(pressX_) + " " + std::to_string(pressY_);
     if (pressButtons_ == 2) {
         writeLine("rclick" + where);
@@ -50,25 +63,48 @@ void ScriptRecorder::finishPress() {
     } else {
         writeLine("hold" + where + " " + std::to_string(pressReads_));
     }
+    // Up, down for its reads, up for one: the next line begins after that.
+    startRead_ = pressFirstRead_ + pressReads_ + 1;
+    startTimeKnown_ = startRead_ <= readCount_;
+    if (startTimeKnown_) startTime_ = lastTime_;
     pressReads_ = 0;
+    if (!keysDuringPress_.empty()) {
+        writeKeys(keysDuringPress_);
+        keysDuringPress_.clear();
+    }
 }
 
-void ScriptRecorder::keyRead(int key) {
-    // An extended key arrives as 0 and its scan code; Delete has a name.
-    if (afterExtendedPrefix_) {
-        afterExtendedPrefix_ = false;
-        writeLine(key == kDeleteScanCode ? "key Delete" : "key #0\nkey #" + std::to_string(key));
+void ScriptRecorder::keysArrived(const std::vector<uint8_t>& keys) {
+    if (keys.empty()) return;
+    if (pressReads_ > 0) {
+        keysDuringPress_.insert(keysDuringPress_.end(), keys.begin(), keys.end());
         return;
     }
-    if (key == 0) {
-        afterExtendedPrefix_ = true;
-        return;
+    waitUntilRead(readCount_, lastTime_);
+    if (readCount_ >= startRead_) {
+        startRead_ = readCount_;
+        startTime_ = lastTime_;
+        startTimeKnown_ = true;
     }
-    writeLine(keyLine(key));
+    writeKeys(keys);
 }
 
+void ScriptRecorder::writeKeys(const std::vector<uint8_t>& keys) {
+    for (size_t i = 0; i < keys.size(); ++i) {
+        // An extended key is 0 and its scan code; Delete has a name.
+        if (keys[i] == 0 && i + 1 < keys.size()) {
+            const int scan = keys[++i];
+            writeLine(scan == kDeleteScanCode ? "key Delete" : "key #0\nkey #" + std::to_string(scan));
+            continue;
+        }
+        writeLine(keyLine(keys[i]));
+    }
+}
+
+// The replay goes on to the read at which the game was closed.
 void ScriptRecorder::quit() {
     finishPress();
+    waitUntilRead(readCount_, lastTime_);
     writeLine("quit");
 }
 

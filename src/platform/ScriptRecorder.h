@@ -1,28 +1,32 @@
-// Writes the input the game reads as a script that --script plays back:
-// each press becomes a click (rclick, bclick) where the game first saw it
-// down, or a hold when the game read the left button down more than once;
-// each key the game takes becomes a key line, and the time between a
-// release and the next press a wait. Lines are flushed at once, so a crash
-// keeps the recording; a press still down at the end is written last.
+// Writes what the player does as a script that --script plays back to the
+// same game. While it records, the window's game runs on the same virtual
+// clock as a headless one (a millisecond a read of the input, delays as
+// long as they are), so the recorder can place every press and key at the
+// very read the game first saw it: a wait until the read before, then the
+// click (or a hold of as many reads as the button stayed down), or the key.
+// The seed comes first. Lines are flushed at once, so a crash keeps the
+// recording; a press still down at the end is written last.
 #pragma once
 
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <string>
-
-#include "platform/Platform.h"
+#include <vector>
 
 class ScriptRecorder {
 public:
-    explicit ScriptRecorder(const std::string& path);
+    ScriptRecorder(const std::string& path, std::optional<uint32_t> seed);
     ~ScriptRecorder();
     ScriptRecorder(const ScriptRecorder&) = delete;
     ScriptRecorder& operator=(const ScriptRecorder&) = delete;
     bool isOpen() const { return static_cast<bool>(file_); }
 
-    // Every read of the buttons, with what it returned (driver units).
-    void buttonsRead(uint32_t nowMs, const MouseReading& reading);
-    void keyRead(int key);
+    // Every read of the input at virtual time nowMs, with the buttons and
+    // the mouse's screen pixel as the game sees them at that read.
+    void read(uint32_t nowMs, int buttons, int x, int y);
+    // Keys that became visible to the game at the read last reported.
+    void keysArrived(const std::vector<uint8_t>& keys);
     void quit();
 
     // The script line of one key byte; Delete is the byte 0 and then 83.
@@ -30,14 +34,23 @@ public:
 
 private:
     void writeLine(const std::string& line);
+    // A wait that lets the next line begin at the given read.
+    void waitUntilRead(uint64_t read, uint32_t time);
     void finishPress();
+    void writeKeys(const std::vector<uint8_t>& keys);
 
     std::ofstream file_;
-    bool afterExtendedPrefix_ = false;
-    uint32_t pressReads_ = 0;  // reads that saw the current press down
-    int pressX_ = 0;
-    int pressY_ = 0;
-    int pressButtons_ = 0;
-    uint32_t releaseSeenAt_ = 0;
-    bool releaseSeen_ = false;
+    uint64_t readCount_ = 0;
+    uint32_t lastTime_ = 0;
+    uint32_t previousTime_ = 0;
+    // The read at which the next line begins (and its time, once it came).
+    uint64_t startRead_ = 1;
+    uint32_t startTime_ = 0;
+    bool startTimeKnown_ = false;
+    // The press in progress.
+    uint64_t pressFirstRead_ = 0;
+    uint32_t pressUpTime_ = 0;
+    uint32_t pressReads_ = 0;
+    int pressX_ = 0, pressY_ = 0, pressButtons_ = 0;
+    std::vector<uint8_t> keysDuringPress_;
 };

@@ -39,6 +39,8 @@ std::vector<PictureLayout> buildRegistry() {
         on("EIS205.MCP", crystals::kAreas),
         on("QOR0.MCP", studioLogo::kAreas),
         on("QOR2.MCP", studioValley::kAreas),
+        on("EIST8.MCP", storyPages::kAreas),
+        on("EIST9.MCP", storyPages::kAreas),
 
         on("EISK6.MCP", townSquare::kAreas),
         on("EISK8.MCP", shop::kAreas),

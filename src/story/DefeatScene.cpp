@@ -2,26 +2,25 @@
 
 #include "core/SceneKit.h"
 #include "screen/Pages.h"
-#include "screen/Pictures.h"
 #include "screen/layout/StoryLayout.h"
 #include "story/RiseReveal.h"
 
 void playDefeatScene(Game& game) {
     fadeOut(game, 8);
     clearPage(game, 0, kScreenPage);
-    loadPicture(game, kComposePage, kScenePage, "EISK140.MCP", 1);
+    loadPictureInto(game, kScenePage, "EISK140.MCP", PictureLoad::WithPalette);
     applyPalette(game);
     dissolveToScreen(game, kScenePage);
 
-    loadPicture(game, kComposePage, kTerrainPage, "EISK140A.MCP", 0);
-    loadPicture(game, kComposePage, kFramePage, "EISK140B.MCP", 0);
+    loadPictureInto(game, kTerrainPage, "EISK140A.MCP");
+    loadPictureInto(game, kFramePage, "EISK140B.MCP");
     waitForSceneClick(game, {});
     riseReveal(game, layout::defeatStrip::kRise);
     waitForSceneClick(game, {});
 
     fadeOut(game, 8);
     clearPage(game, 0, kScreenPage);
-    loadPicture(game, kComposePage, kTerrainPage, "EISK140C.MCP", 1);
+    loadPictureInto(game, kTerrainPage, "EISK140C.MCP", PictureLoad::WithPalette);
     applyPalette(game);
     dissolveToScreen(game, kTerrainPage);
     waitForSceneClick(game, {});

@@ -6,7 +6,6 @@
 #include "screen/Blocks.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
-#include "screen/Pictures.h"
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/PantraLayout.h"
 #include "screen/layout/StoryLayout.h"
@@ -58,8 +57,8 @@ void runGoodsDepot(Game& game, DepotPalette palette, GoodsDepotPicture picture) 
     hideMouse(game);
     if (palette == DepotPalette::SaveAndRestore) savePalette(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPicture(game, kComposePage, kScenePage,
-                picture == GoodsDepotPicture::SecondDepot ? "EISK155.MCP" : "EISK156.MCP", 1);
+    loadPictureInto(game, kScenePage, picture == GoodsDepotPicture::SecondDepot ? "EISK155.MCP" : "EISK156.MCP",
+                    PictureLoad::WithPalette);
     applyPalette(game);
     game.enteredAmount = 0;
     int selected = 0;

@@ -1,11 +1,11 @@
 #include "story/MapOverview.h"
 
+#include "core/SceneKit.h"
 #include "core/World.h"
 #include "music/Music.h"
 #include "screen/Blocks.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
-#include "screen/Pictures.h"
 #include "screen/layout/StoryLayout.h"
 
 namespace {
@@ -47,7 +47,7 @@ bool clicked(Game& game) {
 // The overview keeps its palette: the overworld is drawn in it afterwards.
 void showMapOverview(Game& game) {
     const GameState& state = game.state;
-    loadPicture(game, kComposePage, kScenePage, "EISK0B.MCP", 1);
+    loadPictureInto(game, kScenePage, "EISK0B.MCP", PictureLoad::WithPalette);
     applyPalette(game);
     for (int x = 0; x < kDrawnCells; ++x)
         for (int y = 0; y < kDrawnCells; ++y)

@@ -2,19 +2,12 @@
 
 #include "core/SceneKit.h"
 #include "screen/Pages.h"
-#include "screen/Pictures.h"
 #include "screen/layout/StoryLayout.h"
 #include "story/RiseReveal.h"
 
 namespace {
 
 using namespace layout::openingCaptions;
-
-// The title's pictures take all four pages: the caption sheet in page 1
-// (riseReveal cuts from there), the backgrounds in pages 2, 3 and 4.
-void load(Game& game, int page, const char* name, int withPalette = 0) {
-    loadPicture(game, kComposePage, page, name, withPalette);
-}
 
 // Shows the page, then waits; a click ends the wait early.
 void showFor(Game& game, int page, int ms) {
@@ -24,13 +17,15 @@ void showFor(Game& game, int page, int ms) {
 
 }  // namespace
 
+// The title's pictures take all four pages: the caption sheet in page 1
+// (riseReveal cuts from there), the backgrounds in pages 2, 3 and 4.
 void playOpeningScene(Game& game) {
     clearPage(game, 0, kScreenPage);
-    load(game, kFramePage, "EISK160A.MCP");
-    load(game, kTerrainPage, "EISK160.MCP", 1);
+    loadPictureInto(game, kFramePage, "EISK160A.MCP");
+    loadPictureInto(game, kTerrainPage, "EISK160.MCP", PictureLoad::WithPalette);
     applyPalette(game);
-    load(game, kOverlayPage, "EISK160B.MCP");
-    load(game, kScenePage, "EISK160C.MCP");
+    loadPictureInto(game, kOverlayPage, "EISK160B.MCP");
+    loadPictureInto(game, kScenePage, "EISK160C.MCP");
     dissolveToScreen(game, kTerrainPage);
 
     riseReveal(game, kFirstRise);
@@ -42,16 +37,16 @@ void playOpeningScene(Game& game) {
     pauseUnlessClicked(game, 2000);
 
     showPage(game, kScenePage);
-    load(game, kTerrainPage, "EISK160D.MCP");
-    load(game, kOverlayPage, "EISK160E.MCP");
-    load(game, kScenePage, "EISK160F.MCP");
+    loadPictureInto(game, kTerrainPage, "EISK160D.MCP");
+    loadPictureInto(game, kOverlayPage, "EISK160E.MCP");
+    loadPictureInto(game, kScenePage, "EISK160F.MCP");
     showFor(game, kTerrainPage, 800);
     showFor(game, kOverlayPage, 800);
     showFor(game, kScenePage, 800);
 
-    load(game, kScenePage, "EISK160G.MCP");
-    load(game, kOverlayPage, "EISK160H.MCP");
-    load(game, kTerrainPage, "EISK160I.MCP");
+    loadPictureInto(game, kScenePage, "EISK160G.MCP");
+    loadPictureInto(game, kOverlayPage, "EISK160H.MCP");
+    loadPictureInto(game, kTerrainPage, "EISK160I.MCP");
     showFor(game, kScenePage, 100);
     showFor(game, kOverlayPage, 100);
     showFor(game, kTerrainPage, 100);

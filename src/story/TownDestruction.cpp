@@ -3,7 +3,6 @@
 #include "core/SceneKit.h"
 #include "music/Music.h"
 #include "screen/Pages.h"
-#include "screen/Pictures.h"
 #include "story/ObjectReplacement.h"
 
 namespace {
@@ -12,14 +11,14 @@ constexpr int kFlashes = 5;       // towns a raid can take
 constexpr uint8_t kRuinTile = 27;  // what is left where a town stood
 constexpr int kLastRound = 3;
 
-void show(Game& game, const char* name, int withPalette = 0) {
-    loadPicture(game, kComposePage, kScenePage, name, withPalette);
-    if (withPalette) applyPalette(game);
+void show(Game& game, const char* name, PictureLoad load = PictureLoad::PictureOnly) {
+    loadPictureInto(game, kScenePage, name, load);
+    if (load == PictureLoad::WithPalette) applyPalette(game);
     showPage(game, kScenePage);
 }
 
-void showAndWait(Game& game, const char* name, int withPalette = 0) {
-    show(game, name, withPalette);
+void showAndWait(Game& game, const char* name, PictureLoad load = PictureLoad::PictureOnly) {
+    show(game, name, load);
     waitForSceneClick(game, {});
 }
 
@@ -45,7 +44,7 @@ void runTownDestruction(Game& game, int townKind) {
     if (rounds >= kLastRound) {
         state.quest(Quest::kEventChain) = 4;  // the time machine is done
         wipeToColour(game, 0, kSceneWipeDelayMs);
-        showAndWait(game, "EISK130E.MCP", 1);
+        showAndWait(game, "EISK130E.MCP", PictureLoad::WithPalette);
         showAndWait(game, "EISK130H.MCP");
         showAndWait(game, "EISK130F.MCP");
         showAndWait(game, "EISK130G.MCP");

@@ -3,7 +3,6 @@
 #include "core/SceneKit.h"
 #include "music/Music.h"
 #include "screen/Pages.h"
-#include "screen/Pictures.h"
 #include "screen/layout/StoryLayout.h"
 #include "story/RiseReveal.h"
 
@@ -21,21 +20,17 @@ constexpr Moment kCelebration[] = {
     {"EISK171.MCP", 600},
 };
 
-void load(Game& game, int page, const char* name, int withPalette = 0) {
-    loadPicture(game, kComposePage, page, name, withPalette);
-    if (withPalette) applyPalette(game);
-}
-
 // One showing from the first picture to the farewell; true when its last
 // click was made with the right button alone.
 bool playOnce(Game& game) {
     fadeOut(game, 8);
     clearPage(game, 0, kScreenPage);
-    load(game, kScenePage, "EISK170.MCP", 1);
+    loadPictureInto(game, kScenePage, "EISK170.MCP", PictureLoad::WithPalette);
+    applyPalette(game);
     dissolveToScreen(game, kScenePage);
     pauseMs(game, 800);
     for (const Moment& moment : kCelebration) {
-        load(game, kScenePage, moment.picture);
+        loadPictureInto(game, kScenePage, moment.picture);
         dissolveToScreen(game, kScenePage);
         if (moment.ms == 0)
             waitForSceneClick(game, {});
@@ -45,21 +40,22 @@ bool playOnce(Game& game) {
 
     fadeOut(game, 8);
     clearPage(game, 0, kScreenPage);
-    load(game, kTerrainPage, "EISK175.MCP", 1);
-    load(game, kFramePage, "EISK177.MCP");
+    loadPictureInto(game, kTerrainPage, "EISK175.MCP", PictureLoad::WithPalette);
+    applyPalette(game);
+    loadPictureInto(game, kFramePage, "EISK177.MCP");
     dissolveToScreen(game, kTerrainPage);
     riseReveal(game, layout::victoryStrip::kFirstRise);
     waitForSceneClick(game, {});
 
-    load(game, kFramePage, "EISK178.MCP");
+    loadPictureInto(game, kFramePage, "EISK178.MCP");
     dissolveToScreen(game, kTerrainPage);
     riseReveal(game, layout::victoryStrip::kSecondRise);
     waitForSceneClick(game, {});
 
-    load(game, kFramePage, "EISK176.MCP");
+    loadPictureInto(game, kFramePage, "EISK176.MCP");
     dissolveToScreen(game, kFramePage);
     waitForSceneClick(game, {});
-    load(game, kFramePage, "EISK179.MCP");
+    loadPictureInto(game, kFramePage, "EISK179.MCP");
     dissolveToScreen(game, kFramePage);
     return waitForSceneClick(game, {}).back;
 }

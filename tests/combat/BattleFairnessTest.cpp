@@ -1,11 +1,16 @@
 // The default world is fair in battle: a player who follows the story with
-// the men it can have at each point wins its battles nearly always. The
+// the men it can have at each point wins its battles nearly always: the
+// hired party takes the eight weakest camps, the survivors with the friendly
+// garrisons and the gangs the neutral castle, and those with the recruits
+// the chips buy all Salan units but two and then the Salan's castle, which
+// holds every other camp. The
 // battles are fought by the field's own rules with the encounter's draws
 // (the enemy's offer is drawn and refused; a stalled battle is attacked
 // again with the survivors), without a screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "combat/FieldBattle.h"
@@ -20,6 +25,10 @@ constexpr int kCampsForLoyalty = 8;
 constexpr int kAttacksPerPlace = 20;  // stalls are attacked again
 constexpr int kSalanUnitsLeft = 2;    // the Salan's castle opens with two units left
 constexpr int kSeeds = 200;
+// What the finale's recruits may cost: the chips the trade of the story
+// brings in beyond the crystals, and the middle of each troop type's price.
+constexpr long kRecruitingChips = 300000;
+constexpr std::array<int, 5> kRecruitPrice = {300, 648, 913, 1116, 1485};
 
 // The encounter's offer test, with every offer refused.
 class RefusingPlayer : public BattleWatcher {
@@ -86,7 +95,7 @@ struct Story {
     std::vector<const WorldObject*> campsLeft;     // gathered in the Salan's castle
     const WorldObject* neutralCastle = nullptr;
     Reserve muster{};           // friendly garrisons and gangs that join for goods
-    Reserve recruits{};         // every fighter of the towns the time machine spares
+    Reserve recruitPool{};      // every fighter of the towns the time machine spares
     std::vector<const WorldObject*> units;  // all but the two strongest, weakest first
     WorldObject salanCastle;
 };
@@ -107,7 +116,7 @@ Story readStory(const GameState& world) {
         if (o.kind >= Kind::kTownFirst && o.kind <= Kind::kTownLast) {
             // The time machine takes the first five towns of kinds 1, 3 and 6.
             const bool taken = (o.kind == 1 || o.kind == 3 || o.kind == 6) && townsOfKind[o.kind]++ < 5;
-            if (!taken) add(story.recruits, fightersIn(o));
+            if (!taken) add(story.recruitPool, fightersIn(o));
         }
     }
     const auto weaker = [](const WorldObject* a, const WorldObject* b) { return menOf(*a) < menOf(*b); };
@@ -130,6 +139,18 @@ Story readStory(const GameState& world) {
     for (int j = 0; j < kTroopTypeCount; ++j)
         story.salanCastle.troops[j] = static_cast<uint16_t>(std::min<uint32_t>(kAmountLimit, troops[j]));
     return story;
+}
+
+// The recruits the chips buy, the cheapest troop types first.
+Reserve buyRecruits(const Reserve& pool) {
+    long chips = kRecruitingChips;
+    Reserve bought{};
+    for (int type = 0; type < 5; ++type) {
+        const long men = std::min<long>(pool[type + 1], chips / kRecruitPrice[type]);
+        bought[type + 1] = static_cast<uint16_t>(men);
+        chips -= men * kRecruitPrice[type];
+    }
+    return bought;
 }
 
 // The party hired by Pantra: 10, 20, 30, 40 and 50 of troop types 0..4.
@@ -177,7 +198,7 @@ protected:
         ++t.rescue;
         t.menAfterRescue += menIn(party);
 
-        add(party, s.recruits);
+        add(party, buyRecruits(s.recruitPool));
         for (const WorldObject* unit : s.units) {
             Reserve enemy = objectReserve(*unit);
             if (!conquer(party, enemy, *unit, OfferState::Never, random)) return;

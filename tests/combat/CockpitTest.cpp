@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "combat/ShieldScreens.h"
+#include "combat/ShieldTestKit.h"
 #include "core/HandWorld.h"
+#include "core/Overworld.h"
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/CombatLayout.h"
 #include "support/GameFixture.h"
@@ -22,12 +23,7 @@ constexpr int kAmmunitionGoods = 4;
 constexpr uint32_t kSeed = 77;
 enum Heading : int16_t { kWest = 1, kNorth = 2, kEast = 3, kSouth = 4 };
 
-// The button held on the area for that many reads of it.
-std::string holdOn(const layout::Area& area, int reads) {
-    return "hold " + std::to_string(area.rect.centreX()) + " " + std::to_string(area.rect.centreY()) + " " +
-           std::to_string(reads) + "\n";
-}
-const std::string kAnywhere = "click 160 100\n";
+const std::string kAnywhere = clickAnywhere();
 
 class CockpitTest : public GameFixture {
 protected:
@@ -43,12 +39,7 @@ protected:
     void play(const std::string& lines) {
         playScene(platform(), lines, [&] { runVehicleCockpit(game()); });
     }
-    // The next draw of the game's generator, compared with a fresh one.
-    bool nothingDrawn() {
-        Random fresh;
-        fresh.seed(kSeed);
-        return game().random.next() == fresh.next();
-    }
+    bool nothingDrawn() { return drewExactly(game().random, kSeed, 0); }
 };
 
 TEST_F(CockpitTest, HeldButtonsMoveOneUnitAReadUpToTheLimits) {
@@ -102,24 +93,21 @@ TEST_F(CockpitTest, DrivingNeedsFuel) {
 }
 
 TEST_F(CockpitTest, AShotCostsFiftyAndTakesUpToAFifthOfEachRowWorkersFirst) {
+    // The rows in order: 100 workers (a draw of 0..19), then 50, 4, 0, 5 and
+    // 12 of the types 0..4 (0..9, none, none, none, 0..1).
+    const uint32_t seed = seedGiving({{20, 19}, {10, 0}, {0, -1}, {0, -1}, {1, -1}, {2, 1}});
+    game().random.seed(seed);
     WorldObject& camp = placeObject(state(), 7, Kind::kEnemyCamp, 25, 30, 31);
     camp.value = 100;
-    camp.troops = {50, 4, 0, 5, 9, 0, 0, 0};
+    camp.troops = {50, 4, 0, 5, 12, 0, 0, 0};
     state().ammunition = 99;
     play(clickOn(kFire) + kAnywhere + clickOn(kGetOut));
     EXPECT_EQ(state().ammunition, 49);
     EXPECT_EQ(state().shots, 0);
-
-    Random draws;
-    draws.seed(kSeed);
-    const std::array<int, 6> before = {100, 50, 4, 0, 5, 9};
-    std::array<int, 6> expected{};
-    for (size_t row = 0; row < before.size(); ++row) expected[row] = before[row] - draws.below(before[row] / 5);
-    EXPECT_EQ(camp.value, expected[0]);
-    for (int t = 0; t < 5; ++t) EXPECT_EQ(camp.troops[t], expected[t + 1]) << t;
-    EXPECT_EQ(camp.troops[1], 4);  // fewer than five can never lose one
+    EXPECT_EQ(camp.value, 81);
+    EXPECT_EQ(camp.troops, (std::array<uint16_t, 8>{50, 4, 0, 5, 11, 0, 0, 0}));
     EXPECT_EQ(camp.kind, Kind::kEnemyCamp);  // shooting never removes
-    EXPECT_EQ(game().random.next(), draws.next());  // six draws, no more
+    EXPECT_TRUE(drewExactly(game().random, seed, 6));
 }
 
 TEST_F(CockpitTest, TheTargetIsClampedToTheMap) {
@@ -178,10 +166,7 @@ TEST_F(CockpitTest, TheShieldFieldHoldsUntilItIsDown) {
     EXPECT_EQ(state().ammunition, 50);  // the shot is spent all the same
     EXPECT_EQ(castle.value, 640);
     EXPECT_EQ(castle.troops[0], 300);
-    Random draws;
-    draws.seed(kSeed);
-    for (int row = 0; row < 6; ++row) draws.next();
-    EXPECT_EQ(game().random.next(), draws.next());  // the draws are made regardless
+    EXPECT_TRUE(drewExactly(game().random, kSeed, 6));  // the draws are made regardless
 
     state().quest(Quest::kShieldDown) = 1;
     play(clickOn(kFire) + kAnywhere + clickOn(kGetOut));
@@ -219,6 +204,56 @@ TEST_F(CockpitScreenTest, TheWindowShowsTheCellAimedAt) {
     EXPECT_EQ(shown(window.left, window.top), 70);
     EXPECT_EQ(shown(window.right, window.bottom), 131);
     EXPECT_EQ(shown(window.right + 1, window.bottom), 0);
+}
+
+// "FEHLSCHUSS" on the row below the losses when none was lost.
+TEST_F(CockpitScreenTest, AShotThatKillsNobodyIsCalledAMiss) {
+    GameState& state = game().state;
+    fillLand(state, 1, 1, 99, 99);
+    state.partyX = state.vehicleX = 20;
+    state.partyY = state.vehicleY = 30;
+    state.vehicleDir = kEast;
+    state.gunSetting = 5;
+    WorldObject& castle = placeObject(state, 9, Kind::kSalanOwnCastle, 25, 30, 34);
+    castle.value = 640;
+    const auto missRow = [&](const Page& page) {
+        std::vector<uint8_t> row;
+        for (int y = 106; y < 116; ++y)
+            row.insert(row.end(), page.begin() + y * kScreenWidth, page.begin() + y * kScreenWidth + 200);
+        return row;
+    };
+    for (int shieldDown : {0, 1}) {
+        state.quest(Quest::kShieldDown) = static_cast<uint8_t>(shieldDown);
+        game().random.seed(seedGiving({{128, 1}}));  // one worker lost when the shield is down
+        state.ammunition = 50;
+        playScene(platform(), clickOn(kFire) + clickAnywhere() + clickOn(kGetOut), [&] { runVehicleCockpit(game()); });
+    }
+    ASSERT_EQ(presses().size(), 6u);  // fire, the losses, get out; twice
+    clearPage(game(), 0, kScreenPage);
+    typeTextShadowed(game(), "FEHLSCHUSS", 20, 180, 106, 255, kTransparent);
+    Page miss;
+    std::copy(game().page(kScreenPage), game().page(kScreenPage) + kPageSize, miss.begin());
+    EXPECT_EQ(missRow(presses()[1]), missRow(miss));
+    EXPECT_EQ(missRow(presses()[4]), std::vector<uint8_t>(2000, 0));
+    EXPECT_EQ(castle.value, 639);
+}
+
+// From the overworld: the vehicle command opens the cockpit on the vehicle's
+// cell; filled and driven off, the vehicle moves with the party and burns fuel.
+TEST_F(CockpitTest, TheOverworldDrivesOffWithWhatTheCockpitLoaded) {
+    setNormalView(state());
+    state().viewX = static_cast<int16_t>(20 - state().viewPartyCol);
+    state().viewY = static_cast<int16_t>(30 - state().viewPartyRow);
+    state().partyGoods[kFuelGoods] = 10;
+    const std::string vehicle = clickOn(layout::frame::kIcons[11]);
+    const std::string right = clickOn(layout::frame::kArrowRight);
+    platform().loadScript(vehicle + holdOn(kGoodsToFuel, 3) + clickOn(kDrive) + right + right);
+    EXPECT_THROW(runOverworld(game()), QuitRequested);
+    EXPECT_EQ(state().inVehicle, 1);
+    EXPECT_EQ(state().vehicleX, 22);
+    EXPECT_EQ(state().vehicleY, 30);
+    EXPECT_EQ(state().fuel, 1);
+    EXPECT_EQ(state().partyGoods[kFuelGoods], 7);
 }
 
 }  // namespace

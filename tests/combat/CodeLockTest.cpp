@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "combat/DigitPlace.h"
-#include "combat/ShieldScreens.h"
+#include "combat/ShieldTestKit.h"
 #include "core/HandWorld.h"
 #include "screen/layout/CombatLayout.h"
 #include "support/SceneDriver.h"
@@ -17,7 +17,7 @@ namespace {
 using namespace layout::lockPanel;
 
 constexpr uint32_t kSeed = 11;
-const std::string kAnywhere = "click 160 100\n";
+const std::string kAnywhere = clickAnywhere();
 // After the combination: the opened door, then the two rising images.
 const std::string kThroughTheOpenedLock = kAnywhere + kAnywhere + kAnywhere;
 
@@ -66,9 +66,15 @@ TEST_F(CodeLockTest, TheWheelsAreCheckedOnlyWhenAllThreeAreSet) {
     const std::vector<Case> cases = {
         {"a wrong one clears the wheels", setWheels(1, 1, 6) + setWheels(3, 1, 6)},
         {"the last digit of a wheel counts", setWheel(0, 5) + setWheel(0, 3) + setWheel(2, 6) + setWheel(1, 1)},
-        {"between the columns nothing is set", "click 227 59\n" + setWheels(3, 1, 6)},
+        // A stray click taken for a digit would open the lock early and leave the script unused.
+        {"between the columns nothing is set", setWheel(0, 3) + setWheel(1, 1) + clickBetween(kWheelB, kWheelC) +
+                                                   setWheel(2, 6)},
+        {"above and below the wheels nothing is set", setWheel(0, 3) + setWheel(1, 1) +
+                                                          clickBeside(kWheelC, Side::Bottom) +
+                                                          clickBeside(kWheelC, Side::Top) + setWheel(2, 6)},
+        {"the first and last rows", clickOnEdge(kWheelB, Side::Top) + clickOnEdge(kWheelC, Side::Bottom) +
+                                        setWheel(0, 3)},
         {"two wrong ones", setWheels(6, 6, 6) + setWheels(3, 1, 5) + setWheels(3, 1, 6)},
-        {"the digit rows' edges", "click 214 53\nclick 214 96\nclick 238 66\nclick 262 139\n"},
     };
     for (const Case& c : cases) {
         state().quest(Quest::kLockOpened) = 0;
@@ -81,7 +87,7 @@ TEST_F(CodeLockTest, TheWheelsAreCheckedOnlyWhenAllThreeAreSet) {
 TEST_F(CodeLockTest, TheRightButtonLeavesAtOnce) {
     play(rightClick());  // at the door
     play(clickOn(layout::lockDoor::kLock) + setWheel(0, 3) + setWheel(1, 1) + rightClickOn(kWheelC));  // in the panel
-    play("click 100 100\n" + rightClickOn(layout::lockDoor::kLock));  // other clicks at the door do nothing
+    play(clickAnywhere() + rightClickOn(layout::lockDoor::kLock));  // other clicks at the door do nothing
     EXPECT_FALSE(opened());
     EXPECT_EQ(state().objectTable[6].raidCount, 200);
 }
@@ -93,14 +99,15 @@ TEST_F(CodeLockTest, DungeonsWithoutTheLockShowAClosedDoor) {
 }
 
 TEST_F(CodeLockTest, MissingDigitsAreDrawnAnew) {
+    const uint32_t seed = seedGiving({{6, 5}, {6, 0}, {6, 2}});
+    game().random.seed(seed);
     setDigits(4, 0, 2);
     play(rightClick());
-    Random draws;
-    draws.seed(kSeed);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(state().quest(Quest::kFirstDigit + k), 1 + draws.below(6)) << k;
-    setDigits(4, 5, 2);
+    EXPECT_EQ(state().quest(Quest::kFirstDigit), 6);  // all three anew
+    EXPECT_EQ(state().quest(Quest::kFirstDigit + 1), 1);
+    EXPECT_EQ(state().quest(Quest::kFirstDigit + 2), 3);
     play(rightClick());  // all there: none drawn
-    EXPECT_EQ(game().random.next(), draws.next());
+    EXPECT_TRUE(drewExactly(game().random, seed, 3));
 }
 
 class DigitPlaceTest : public CodeLockTest {
@@ -139,7 +146,7 @@ TEST_F(DigitPlaceTest, TheCrystalTraderSellsOneCrystalAVisit) {
         {200000, 2, kAnywhere + clickOn(kBuy), 120000, 3},
         {80000, 0, kAnywhere + clickOn(kBuy), 0, 1},
         {79999, 0, kAnywhere + clickOn(kBuy), 79999, 0},  // too few chips: nothing
-        {500000, 1, kAnywhere + "click 200 150\n" + clickOn(kNo) + kAnywhere, 500000, 1},
+        {500000, 1, kAnywhere + clickBeside(kBuy, Side::Top) + clickOn(kNo) + kAnywhere, 500000, 1},
     };
     for (const Case& c : cases) {
         state().chips = c.chips;

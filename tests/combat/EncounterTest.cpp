@@ -241,6 +241,15 @@ TEST_F(EncounterTest, AnOfferAcceptedInBattleEndsItOnItsTerms) {
     for (int offer = 0; offer < kOfferCount; ++offer) EXPECT_TRUE(seen[offer]) << offer;
 }
 
+// Refused, the offer never comes again: the battle is fought to its end.
+TEST_F(EncounterTest, TheOfferComesOnceOnly) {
+    placeTarget(Kind::kEnemyCamp, 31, 20).troops = {2, 2, 2, 2, 2, 0, 0, 0};
+    state().partyTroops = {60, 0, 0, 0, 0, 0, 0, 0};
+    game().random.seed(2);
+    encounter(clickOn(screen::kFight) + kHalt + clickOn(layout::offer::kRefuse) + kLetItRun + kAnyClick);
+    EXPECT_EQ(target().kind, Kind::kConqueredCamp);
+}
+
 TEST_F(EncounterTest, AGangThatSurrendersJoinsWithItsMenAndLeavesTheMap) {
     for (uint32_t seed = 1; seed <= 30; ++seed) {
         placeTarget(Kind::kFightingGang, 42, 20).troops = {2, 2, 2, 2, 2, 0, 0, 0};
@@ -338,6 +347,25 @@ TEST_F(EncounterTest, EachKindBeatenHasItsOutcome) {
     }
 }
 
+TEST_F(EncounterTest, BeatingTheNeutralCastleFreesPantra) {
+    placeTarget(Kind::kCastle, 22, 3).status = 5;
+    state().neutralCastle = kTarget;
+    state().truceState = 1;
+    state().castleCount = 4;
+    state().partyTroops = {0, 0, 0, 0, 60, 0, 0, 0};
+    // The outcome, then the liberation's pictures and narration.
+    std::string lines = clickOn(screen::kFight) + kLetItRun;
+    for (int k = 0; k < 16; ++k) lines += kAnyClick;
+    platform().loadScript(lines);
+    runEncounter(game(), 0);
+    EXPECT_EQ(state().neutralCastle, 0);
+    EXPECT_EQ(state().quest(Quest::kRescue), 1);
+    EXPECT_EQ(state().truceState, 2);
+    EXPECT_EQ(state().castleCount, 1);
+    EXPECT_EQ(target().kind, Kind::kCastle);
+    EXPECT_EQ(target().status, 0);
+}
+
 TEST_F(EncounterTest, APartyBeatenEndsTheGame) {
     placeTarget(Kind::kSalanUnit, 30, 0).troops = {0, 0, 0, 0, 40, 0, 0, 0};
     state().partyTroops = {0, 0, 0, 0, 0, 1, 0, 0};
@@ -361,6 +389,47 @@ TEST_F(EncounterTest, AClickDuringTheBattleOpensTheMenuAndARetreatLosesSomeOnThe
     state().partyTroops = {100, 0, 0, 0, 0, 0, 0, 0};
     encounter(clickOn(screen::kFight) + kAnyClick + clickOn(screen::kFight) + kLetItRun + kAnyClick);
     EXPECT_EQ(target().kind, Kind::kConqueredCamp);
+}
+
+// Talk during the battle: a side that never negotiates taunts, and the
+// battle menu opens again; a click beside it resumes the fight.
+TEST_F(EncounterTest, TalkDuringTheBattleTauntsAndTheMenuComesBack) {
+    placeTarget(Kind::kSalanUnit, 30, 40);
+    state().partyTroops = {0, 0, 0, 0, 60, 0, 0, 0};
+    state().salanUnitCount = 5;
+    encounter(clickOn(screen::kFight) + kAnyClick + clickOn(screen::kTalkInBattle) + kAnyClick + kAnyClick +
+              kLetItRun + kAnyClick + kAnyClick);
+    EXPECT_EQ(target().kind, 0);
+    EXPECT_EQ(state().salanUnitCount, 4);
+}
+
+// A side far weaker in reserve agrees to negotiate two times in three and
+// makes an offer; otherwise it mocks, and the script below runs dry.
+TEST_F(EncounterTest, NegotiatingDuringTheBattleBringsAnOffer) {
+    const std::string talk = clickOn(screen::kFight) + kAnyClick + clickOn(screen::kTalkInBattle) + kAnyClick +
+                             clickOn(layout::offer::kAccept);
+    int offersTaken = 0;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        placeTarget(Kind::kEnemyCamp, 31, 10).status = 4;  // no offer of its own
+        target().goods.fill(7);
+        state().partyTroops = {100, 0, 0, 0, 0, 0, 0, 0};
+        state().chips = 900;
+        game().random.seed(seed);
+        platform().loadScript(talk);
+        try {
+            runEncounter(game(), 0);
+        } catch (const QuitRequested&) {
+            continue;  // mocked
+        }
+        ++offersTaken;
+        EXPECT_TRUE(platform().scriptUsedUp());
+        const bool conquered = target().kind == Kind::kConqueredCamp;
+        const bool paid = state().chips == 0;
+        EXPECT_FALSE(conquered && paid) << seed;
+        EXPECT_GT(target().value + (conquered ? state().partyTroops[5] : 0), 0) << "the battle ended early";
+    }
+    EXPECT_GE(offersTaken, 4);
+    EXPECT_LT(offersTaken, 12);
 }
 
 TEST_F(EncounterTest, TheSameGameAndSeedFightTheSameBattle) {
@@ -435,6 +504,16 @@ TEST_F(OtherArmiesTest, AUnitBeatenAtTheCastleLeavesTheMap) {
     EXPECT_EQ(state().salanUnitCount, 8);
     EXPECT_EQ(state().unitsDestroyed, 1);
     EXPECT_GT(target().troops[0], 0);
+}
+
+// Two empty armies: both are beaten, the castle falls and the unit is gone.
+TEST_F(OtherArmiesTest, TwoEmptyArmiesBothLose) {
+    encounter(kAnyClick + kAnyClick, kUnit);
+    EXPECT_EQ(target().kind, Kind::kSalanCastle);
+    EXPECT_EQ(overlay(61, 60), 32);
+    EXPECT_EQ(state().castleCount, 2);
+    EXPECT_EQ(unit().kind, 0);
+    EXPECT_EQ(state().salanUnitCount, 8);
 }
 
 }  // namespace

@@ -2,13 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "combat/ShieldTestKit.h"
 #include "core/HandWorld.h"
+#include "core/NewGame.h"
+#include "core/Overworld.h"
+#include "core/WorldFiles.h"
 #include "support/GameFixture.h"
+#include "support/SceneDriver.h"
 
 namespace {
 
@@ -141,18 +149,13 @@ TEST_F(LiberationTest, TheSalanCastleAndSixDungeonsLandInTheMiddleOfTheMap) {
     }
 }
 
-TEST_F(LiberationTest, ThePlacesAreDrawnColumnThenRow) {
+TEST_F(LiberationTest, ThePlacesAreDrawnColumnThenRowToTheEdgesOfTheMiddle) {
     fillLand(state(), 1, 1, 99, 99);
+    game().random.seed(seedGiving({{50, 49}, {50, 0}, {50, 0}, {50, 49}}));
     rebuild();
-    Random draws;
-    draws.seed(3);
-    const int x = 30 + draws.below(50);
-    const int y = 30 + draws.below(50);
-    EXPECT_EQ(salanCastle().cellKey, cellKey(x, y));
-    const int dungeonX = 30 + draws.below(50);
-    const int dungeonY = 30 + draws.below(50);
-    if ((dungeonX < x || dungeonX > x + 2) || dungeonY != y)  // the first draw was free
-        EXPECT_EQ(state().objectTable[2].cellKey, cellKey(dungeonX, dungeonY));
+    EXPECT_EQ(salanCastle().cellKey, cellKey(79, 30));  // its cells reach x 81
+    EXPECT_EQ(overlayAt(state(), 81, 30), 36);
+    EXPECT_EQ(state().objectTable[2].cellKey, cellKey(30, 79));
 }
 
 TEST_F(LiberationTest, ScarceRoomIsFoundExploredCellsCounting) {
@@ -195,7 +198,9 @@ TEST_F(LiberationTest, AWorldWithoutRoomGetsWhatFitsAndTheGameGoesOn) {
         EXPECT_EQ(cellsWithTile(state(), 34).size(), c.castles) << c.what;
         EXPECT_EQ(recordsOfKind(state(), Kind::kDungeon).size(), c.dungeons) << c.what;
         EXPECT_EQ(cellsWithTile(state(), 37).size(), c.dungeons) << c.what;
-        if (c.castles == 0) EXPECT_EQ(state().dungeonValue, 0) << c.what;
+        if (c.castles == 0) {
+            EXPECT_EQ(state().dungeonValue, 0) << c.what;
+        }
     }
 }
 
@@ -222,11 +227,11 @@ TEST_F(LiberationTest, TheFreedCastleIsTheOnlyOneAndTheStoryTurns) {
     state().pantraOrder = 4;
     state().pantraOrderDone = 3;
     state().pantraOrderObject = 12;
-    // Three pictures, the narration before and after, three pictures of the rescue.
+    // Three pictures; the narration before the rescue (one page: the data set
+    // has no message files here), three pictures of it, the narration after.
     std::string clicks;
-    for (int k = 0; k < 12; ++k) clicks += clickAnywhere();
-    platform().loadScript(clicks);
-    liberateNeutralCastle(game());
+    for (int k = 0; k < 8; ++k) clicks += clickAnywhere();
+    playScene(platform(), clicks, [&] { liberateNeutralCastle(game()); });
 
     EXPECT_EQ(state().objectTable[5].kind, Kind::kCastle);
     EXPECT_EQ(state().objectTable[5].status, 0);
@@ -243,6 +248,38 @@ TEST_F(LiberationTest, TheFreedCastleIsTheOnlyOneAndTheStoryTurns) {
     EXPECT_EQ(state().pantraOrder, 0);
     EXPECT_EQ(state().pantraOrderObject, 0);
     EXPECT_EQ(salanCastle().kind, Kind::kSalanOwnCastle);
+}
+
+// The shipped world, rebuilt at once after a new game (every camp still
+// standing): the new order always finds its places and its records.
+TEST_F(LiberationTest, OnTheShippedWorldTheNewOrderAlwaysFindsItsPlaces) {
+    std::ifstream file(std::filesystem::path(FROSTMARK_DATA_DIR) / "EIS.WLD", std::ios::binary);
+    const std::vector<uint8_t> world{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        state() = GameState{};
+        decodeWorld(world, state());
+        setNormalView(state());
+        game().random.seed(seed);
+        ASSERT_TRUE(initNewGame(game()));
+        const int freed = state().neutralCastle;
+        ASSERT_NE(freed, 0);
+        rebuild(freed);
+        EXPECT_EQ(state().objectTable[freed].kind, Kind::kCastle) << seed;
+        EXPECT_EQ(recordsOfKind(state(), Kind::kCastle), std::vector<int>{freed}) << seed;
+        EXPECT_TRUE(recordsOfKind(state(), Kind::kEnemyCamp).empty()) << seed;
+        EXPECT_TRUE(recordsOfKind(state(), Kind::kPerson).empty()) << seed;
+        ASSERT_EQ(recordsOfKind(state(), Kind::kSalanOwnCastle), std::vector<int>{state().dungeonValue}) << seed;
+        const std::vector<int> dungeons = recordsOfKind(state(), Kind::kDungeon);
+        ASSERT_EQ(dungeons.size(), 6u) << seed;
+        int locks = 0;
+        for (int n : dungeons) locks += state().objectTable[n].raidCount == 200;
+        EXPECT_EQ(locks, 1) << seed;
+        for (int n : dungeons) {
+            const Cell cell = keyToCell(state().objectTable[n].cellKey);
+            EXPECT_NE(terrainAt(state(), cell.x, cell.y), 0) << seed;
+            EXPECT_NE(terrainAt(state(), cell.x, cell.y), kLake) << seed;
+        }
+    }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "combat/ShieldScreens.h"
+#include "combat/ShieldTestKit.h"
 #include "core/HandWorld.h"
 #include "screen/layout/CombatLayout.h"
 #include "support/SceneDriver.h"
@@ -15,7 +15,7 @@ namespace {
 using namespace layout::generator;
 
 constexpr uint32_t kSeed = 5;
-const std::string kAnywhere = "click 160 100\n";
+const std::string kAnywhere = clickAnywhere();
 
 class ShieldGeneratorTest : public TypedTextFixture {
 protected:
@@ -65,16 +65,15 @@ TEST_F(ShieldGeneratorTest, EachCrystalDestroysOneAndTheLastBringsTheFieldDown) 
 }
 
 TEST_F(ShieldGeneratorTest, WithoutACrystalTheBlastCostsUpToAThirdOfEachType) {
-    const std::array<uint16_t, 6> before = {2, 30, 9, 100, 0, 61};
-    std::copy(before.begin(), before.end(), state().partyTroops.begin());
+    // 2 men lose none (2 div 3 is 0); 30 lose 0..9, 9 lose 0..2, 100 lose 0..32, 61 lose 0..19.
+    const uint32_t seed = seedGiving({{0, -1}, {10, 9}, {3, 2}, {33, 0}, {0, -1}, {20, 19}});
+    game().random.seed(seed);
+    state().partyTroops = {2, 30, 9, 100, 0, 61, 0, 0};
     destroyWith(3, clickOn(kDestroy) + kAnywhere + kAnywhere);
     EXPECT_EQ(state().objectTable[3].kind, Kind::kShieldGenerator);
     EXPECT_EQ(state().quest(Quest::kShieldDown), 0);
-    Random draws;
-    draws.seed(kSeed);
-    for (int t = 0; t < 6; ++t) EXPECT_EQ(state().partyTroops[t], before[t] - draws.below(before[t] / 3)) << t;
-    EXPECT_EQ(state().partyTroops[0], 2);  // 2 div 3 is 0
-    EXPECT_EQ(game().random.next(), draws.next());
+    EXPECT_EQ(state().partyTroops, (std::array<uint16_t, 8>{2, 21, 7, 100, 0, 42, 0, 0}));
+    EXPECT_TRUE(drewExactly(game().random, seed, 6));
 }
 
 }  // namespace

@@ -133,8 +133,9 @@ TEST(PictureCoverage, TheScenesTheSourcesAndTheCatalogueNameTheSamePictures) {
     for (const auto& [name, file] : named.literals)
         EXPECT_TRUE(catalogued.count(name)) << file << " names " << name << ", which the data set lacks";
     for (const auto& [prefix, file] : named.prefixes) {
+        const std::string& start = prefix;  // clang captures no structured binding
         const bool any = std::any_of(catalogued.begin(), catalogued.end(),
-                                     [&](const std::string& name) { return name.rfind(prefix, 0) == 0; });
+                                     [&](const std::string& name) { return name.rfind(start, 0) == 0; });
         EXPECT_TRUE(any) << file << " builds names from \"" << prefix << "\" but no picture starts so";
     }
 }

@@ -2,6 +2,7 @@
 
 #include "datagen/FontMaker.h"
 #include "datagen/songs/Songs.h"
+#include "datagen/texts/MessageText.h"
 #include "datagen/art/Pictures.h"
 #include "datagen/world/DefaultWorld.h"
 
@@ -327,6 +328,17 @@ const std::vector<DataFile>& catalogue() {
         {"EIS.WLD", "the default world: the ice continent of Frostmark, its towns, castles, camps and the Salan",
          makeDefaultWorld},
         // Texts
+        {"E1.MES", "what Castor and the ice automaton answer, one entry per topic",
+         [](const BuildContext& c) { return makeMessageFile(c, "e1.txt"); }},
+        {"E2.MES", "six questions with five answers and five reactions each: Pantra's hiring, Lastra, the dancer",
+         [](const BuildContext& c) { return makeMessageFile(c, "e2.txt"); }},
+        {"E3.MES", "Pantra's speeches and orders, the neutral prince and his court",
+         [](const BuildContext& c) { return makeMessageFile(c, "e3.txt"); }},
+        {"E4.MES", "the cease-fire, the council of order 4, the rescue, the intro's talking face, the cleaning lady "
+                   "and the newspaper woman",
+         [](const BuildContext& c) { return makeMessageFile(c, "e4.txt"); }},
+        {"E5.MES", "the Salan actress and the dancer: the mask errand",
+         [](const BuildContext& c) { return makeMessageFile(c, "e5.txt"); }},
         // Songs
         {"EIS0.CMF", "song 0, \"Frostglanz\": the chilly title theme, bells and flute in E minor", songMaker("eis0.txt")},
         {"EIS1.CMF",

@@ -10,6 +10,7 @@
 #include "datagen/Catalogue.h"
 #include "datagen/songs/SongRender.h"
 #include "datagen/art/ReviewSheet.h"
+#include "datagen/texts/MessageText.h"
 #include "datagen/world/WorldCommands.h"
 
 namespace {
@@ -18,7 +19,8 @@ int usage() {
     std::fprintf(stderr, "usage: datagen build --source DIR --out DIR\n"
                          "       datagen render-song FILE.CMF OUT.wav [seconds, else one pass]\n"
                          "       datagen check-world FILE | world-to-text FILE DIR | world-from-text DIR FILE"
-                         " [--source DIR]\n");
+                         " [--source DIR]\n"
+                         "       datagen mes-to-text FILE.MES OUT.txt | mes-from-text IN.txt FILE.MES\n");
     return 2;
 }
 
@@ -89,5 +91,6 @@ int main(int argc, char** argv) {
     }
     if (command == "build") return arguments.empty() ? build(source, out) : usage();
     if (isWorldCommand(command)) return runWorldCommand(command, arguments, source);
+    if (isMessageCommand(command)) return runMessageCommand(command, arguments);
     return usage();
 }

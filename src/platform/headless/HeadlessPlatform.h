@@ -16,8 +16,7 @@ class SoftFmDriver;
 
 class HeadlessPlatform : public DesktopPlatform {
 public:
-    // The calendar clock starts here (1 March 1994, 10:00 UTC).
-    static constexpr int64_t kCalendarStart = 762516000;
+    static constexpr int64_t kCalendarStart = kVirtualCalendarStart;
 
     HeadlessPlatform(std::filesystem::path dataDir, std::filesystem::path savesDir, bool fmPresent);
     ~HeadlessPlatform() override;

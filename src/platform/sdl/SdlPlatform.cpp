@@ -214,9 +214,10 @@ void SdlPlatform::audioCallback(void* self, Uint8* stream, int bytes) {
         for (int i = 0; i < count; ++i) samples[i] = static_cast<int16_t>(samples[i] * platform.volume_ / 100);
 }
 
-void SdlPlatform::recordTo(const std::filesystem::path& file) {
-    recorder_ = std::make_unique<ScriptRecorder>(file.string());
+void SdlPlatform::recordTo(const std::filesystem::path& file, std::optional<uint32_t> seed) {
+    recorder_ = std::make_unique<ScriptRecorder>(file.string(), seed);
     if (!recorder_->isOpen()) throw std::runtime_error("cannot write " + file.string());
+    virtualClock_ = true;
 }
 
 
@@ -311,7 +312,9 @@ void SdlPlatform::writeScreenshot() {
 }
 
 void SdlPlatform::typeKey(const std::vector<uint8_t>& bytes) {
-    if (keys_.size() + bytes.size() <= kKeyboardBufferSize) keys_.insert(keys_.end(), bytes.begin(), bytes.end());
+    std::deque<uint8_t>& into = virtualClock_ ? arrivingKeys_ : keys_;
+    if (keys_.size() + arrivingKeys_.size() + bytes.size() <= kKeyboardBufferSize)
+        into.insert(into.end(), bytes.begin(), bytes.end());
 }
 
 bool SdlPlatform::waitUntil(uint32_t deadline, bool untilInput) {
@@ -363,7 +366,11 @@ void SdlPlatform::applyMouseEvents() {
 
 void SdlPlatform::beginRead() {
     const uint32_t now = SDL_GetTicks();
-    const uint32_t interval = idleReads_ > kIdleReads ? std::max(kPollMs, frameMs_) : kPollMs;
+    // While recording, the virtual clock counts a millisecond a read: reads
+    // come a millisecond apart, so that it keeps up with the player's.
+    const uint32_t interval = virtualClock_                ? 1
+                              : idleReads_ > kIdleReads ? std::max(kPollMs, frameMs_)
+                                                        : kPollMs;
     if (!delayedSinceRead_ && !reached(now, lastReadAt_ + interval)) {
         idleReads_ = waitUntil(lastReadAt_ + interval, true) ? 0 : idleReads_ + 1;
     } else {
@@ -372,10 +379,18 @@ void SdlPlatform::beginRead() {
     }
     delayedSinceRead_ = false;
     lastReadAt_ = SDL_GetTicks();
+    if (virtualClock_) ++virtualNow_;
     if (script_) {
-        script_->read(lastReadAt_);
+        script_->read(ticksMs());
     } else {
         applyMouseEvents();
+    }
+    if (recorder_) {
+        const MouseReading reading = mouseReading();
+        recorder_->read(virtualNow_, reading.buttons, reading.x / 2, reading.y);
+        recorder_->keysArrived({arrivingKeys_.begin(), arrivingKeys_.end()});
+        keys_.insert(keys_.end(), arrivingKeys_.begin(), arrivingKeys_.end());
+        arrivingKeys_.clear();
     }
 }
 
@@ -387,9 +402,7 @@ MouseReading SdlPlatform::mouseReading() const {
 MouseReading SdlPlatform::readMouse() {
     keyboardReadLast_ = false;
     beginRead();
-    const MouseReading reading = mouseReading();
-    if (recorder_) recorder_->buttonsRead(lastReadAt_, reading);
-    return reading;
+    return mouseReading();
 }
 
 MouseReading SdlPlatform::mousePosition() {
@@ -414,49 +427,58 @@ LeftPressReading SdlPlatform::readLeftPress() {
         reading = LeftPressReading{mouse_.buttons, mouse_.presses, mouse_.pressX * 2, mouse_.pressY};
         mouse_.presses = 0;
     }
-    if (recorder_) recorder_->buttonsRead(lastReadAt_, mouseReading());
     return reading;
+}
+
+bool SdlPlatform::keysReady() const { return script_ ? script_->keyWaiting() : !keys_.empty(); }
+
+int SdlPlatform::takeReadyKey() {
+    if (script_) return script_->takeKey();
+    const int key = keys_.front();
+    keys_.pop_front();
+    return key;
 }
 
 bool SdlPlatform::keyWaiting() {
     keyboardReadLast_ = true;
-    const auto waiting = [this] { return script_ ? script_->keyWaiting() : !keys_.empty(); };
-    if (waiting()) return true;
+    if (keysReady()) {
+        if (virtualClock_) ++virtualNow_;
+        return true;
+    }
     beginRead();
-    return waiting();
+    return keysReady();
 }
 
 int SdlPlatform::readKey() {
     keyboardReadLast_ = true;
+    if (keysReady()) {
+        if (virtualClock_) ++virtualNow_;
+        return takeReadyKey();
+    }
     for (;;) {
-        if (script_ && script_->keyWaiting()) {
-            const int key = script_->takeKey();
-            if (recorder_) recorder_->keyRead(key);
-            return key;
-        }
-        if (!script_ && !keys_.empty()) {
-            const int key = keys_.front();
-            keys_.pop_front();
-            if (recorder_) recorder_->keyRead(key);
-            return key;
-        }
         // No key can come once the window is closing.
         if (quitting_) throw QuitRequested{};
         beginRead();
+        if (keysReady()) return takeReadyKey();
     }
 }
 
 void SdlPlatform::discardKeys() {
     if (script_) script_->discardKeys();
     keys_.clear();
+    arrivingKeys_.clear();
 }
 
 void SdlPlatform::delayMs(int ms) {
     waitUntil(SDL_GetTicks() + static_cast<uint32_t>(std::max(ms, 0)), false);
     delayedSinceRead_ = true;
+    if (virtualClock_ && ms > 0) virtualNow_ += static_cast<uint32_t>(ms);
 }
 
-int64_t SdlPlatform::calendarSeconds() { return static_cast<int64_t>(std::time(nullptr)); }
+int64_t SdlPlatform::calendarSeconds() {
+    if (virtualClock_) return kVirtualCalendarStart + virtualNow_ / 1000;
+    return static_cast<int64_t>(std::time(nullptr));
+}
 
 FmDriver* SdlPlatform::fmDriver() { return fm_.get(); }
 

@@ -15,6 +15,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,8 +42,10 @@ public:
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-    // Throws std::runtime_error when the file cannot be written.
-    void recordTo(const std::filesystem::path& file);
+    // Records the game as a script that replays it, seed first; from now
+    // on the game runs on a virtual clock. Throws std::runtime_error when
+    // the file cannot be written.
+    void recordTo(const std::filesystem::path& file, std::optional<uint32_t> seed);
 
     MouseReading readMouse() override;
     MouseReading mousePosition() override;
@@ -54,7 +57,7 @@ public:
     bool keyBuffered() override { return script_ ? script_->keyWaiting() : !keys_.empty(); }
 
     void delayMs(int ms) override;
-    uint32_t ticksMs() override { return SDL_GetTicks(); }
+    uint32_t ticksMs() override { return virtualClock_ ? virtualNow_ : SDL_GetTicks(); }
     int64_t calendarSeconds() override;
 
     FmDriver* fmDriver() override;
@@ -129,6 +132,14 @@ private:
     bool quitting_ = false;
 
     std::unique_ptr<ScriptRecorder> recorder_;
+    // While recording, the game's clock counts as a headless one does: a
+    // millisecond a read, delays as long as they are; keys become visible
+    // at a read only.
+    bool virtualClock_ = false;
+    uint32_t virtualNow_ = 0;
+    std::deque<uint8_t> arrivingKeys_;
+    bool keysReady() const;
+    int takeReadyKey();
 
     SDL_AudioDeviceID audioDevice_ = 0;
     std::unique_ptr<SoftFmDriver> fm_;

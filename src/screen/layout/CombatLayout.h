@@ -122,6 +122,7 @@ constexpr Area kRange{"range", Use::Text, {72, 160, 83, 167}};
 constexpr Area kMessage{"message", Use::Text, {117, 120, 211, 127}};
 // The numbers end at these points, right-aligned.
 constexpr Point kShotsEnd{211, 12}, kAmmunitionEnd{211, 39}, kFuelEnd{85, 39}, kRangeEnd{85, 160};
+constexpr uint8_t kTextColour = 255;  // the heading, the numbers and the messages
 constexpr auto kAreas = collect(kFuelToGoods, kGoodsToFuel, kAmmunitionToGoods, kGoodsToAmmunition, kTurnRight,
                                 kTurnLeft, kRangeUp, kRangeDown, kFire, kDrive, kGetOut, kTargetCell, kHeading, kShots,
                                 kAmmunition, kFuel, kRange, kMessage);
@@ -144,16 +145,19 @@ constexpr Rect kShownPart = block(0, 0, 200, 140);
 constexpr int kWordsLeft = 20, kWordsRight = 180, kTitleRow = 20;
 // One row of losses: the shadow's name and loss; the white copy one up and left.
 constexpr int kFirstLossRow = 40, kLossRowStep = 11, kLossNameX = 24, kLossEndX = 190;
+constexpr uint8_t kLossesColour = 255, kShadowColour = 0;  // the words and rows, their black copy
 constexpr auto kAreas = collect(kTarget, kLosses, kLastExplosion, kExplosions);
 }  // namespace targetView
 
 // "EISK141.MCP" and "EISK141A.MCP": the shield generators.
 namespace generatorCount {
 constexpr Area kCountLine{"count line", Use::Text, {45, 180, 274, 187}};
+constexpr uint8_t kTextColour = 255;
 constexpr auto kAreas = collect(kCountLine);
 }  // namespace generatorCount
 namespace generator {
 constexpr Area kCountLine{"count line", Use::Text, {45, 154, 274, 161}};
+constexpr uint8_t kTextColour = 255;
 constexpr Area kDestroy{"destroy", Use::Click, {240, 165, 273, 190}};
 constexpr Area kLeave{"leave", Use::Click, {277, 165, 311, 190}};
 constexpr auto kAreas = collect(kCountLine, kDestroy, kLeave);
@@ -164,6 +168,7 @@ namespace generatorLosses {
 constexpr Area kLosses{"losses", Use::Text, {39, 39, 259, 113}};
 // One row a troop type: the shadow's name and loss; the white copy one up and left.
 constexpr int kFirstLossRow = 40, kLossRowStep = 13, kLossNameX = 40, kLossEndX = 260;
+constexpr uint8_t kTextColour = 255, kShadowColour = 0;
 constexpr auto kAreas = collect(kLosses);
 }  // namespace generatorLosses
 
@@ -171,6 +176,7 @@ constexpr auto kAreas = collect(kLosses);
 namespace crystalTrader {
 constexpr Area kPurse{"purse", Use::Text, {10, 180, 130, 197}};
 constexpr Point kCrystalsLabel{10, 180}, kChipsLabel{10, 190}, kCrystalsAt{70, 180}, kChipsAt{70, 190};
+constexpr uint8_t kTextColour = 255;
 constexpr Area kBuy{"buy", Use::Click, {167, 179, 239, 194}};
 constexpr Area kNo{"no", Use::Click, {242, 179, 314, 194}};
 constexpr auto kAreas = collect(kPurse, kBuy, kNo);
@@ -180,6 +186,7 @@ constexpr auto kAreas = collect(kPurse, kBuy, kNo);
 namespace digitPlace {
 constexpr Area kDigitLines{"digit lines", Use::Text, {108, 150, 217, 177}};
 constexpr int kLineStep = 10;  // three lines centred from the area's top
+constexpr uint8_t kTextColour = 255;
 constexpr auto kAreas = collect(kDigitLines);
 }  // namespace digitPlace
 

@@ -223,14 +223,4 @@ constexpr auto kAreas = collect(kPage);
 constexpr Rise kRise{&kPage, 0, 199, 10, 2, 2};
 }  // namespace storyPages
 
-// "EISK63E.MCP": the speaker of the intro; the face frames of "EISK61.MCP"
-// are pasted over its face while the lines are typed right of it.
-namespace introSpeaker {
-constexpr int16_t kTextLeft = 80, kTextRight = 310;
-constexpr int16_t kFirstLine = 60;
-constexpr int16_t kPageEnd = 100;  // a line here starts a new page
-constexpr Area kText{"text", Use::Text, {88, 60, 310, 98}};  // right of the face
-constexpr auto kAreas = collect(kText);
-}  // namespace introSpeaker
-
 }  // namespace layout
