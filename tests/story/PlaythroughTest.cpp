@@ -26,9 +26,16 @@ namespace {
 
 constexpr int kPassRate = 1000;
 
-enum Icon { kTalkIcon = 2, kEnterIcon = 5, kAttackIcon = 7 };
+enum Icon { kTalkIcon = 2, kEnterIcon = 5, kAttackIcon = 7, kDestroyIcon = 10 };
 
 constexpr int kCampsForTheFirstOrder = 8;
+constexpr int kEisAmStiel = 0, kKaminfeuer = 3;
+
+int partyMen(const GameState& s) {
+    int men = 0;
+    for (int t = 0; t < 6; ++t) men += s.partyTroops[t];
+    return men;
+}
 
 class Walkthrough {
 public:
@@ -56,11 +63,19 @@ public:
     void actress();
     void dancer();
     void mask();
+    void trade(int32_t target);
+    void secretDigits();
+    void crystalsAndGenerators();
+    void salanUnits();
+    void codeLock();
+    void salanCastle();
 
     // The losing run: all men but one left in a camp's depot, then an
     // attack on a camp that one man cannot take; the defeat leads back to
     // the start menu.
     void loseABattle();
+
+    void wholeStory();
 
     std::string stage;  // the stage being played, for the report
 
@@ -90,6 +105,10 @@ private:
     void clickInTownUntil(int x, int y, const std::function<bool()>& done, const std::string& what);
     void houseVisit(int town, const std::function<bool()>& done, const std::string& what);
     void pantraOrder(int order);
+    void shopAt(int town, bool buying, const std::vector<int>& goods);
+    int nearest(const std::function<bool(int)>& fits);
+    void recruitFor(int enemyMen);
+    bool attackUnit(int record);
 
     StoryPlayer& p_;
 };
@@ -274,8 +293,6 @@ void Walkthrough::takeGoods(int record, std::initializer_list<int> goods) {
     p_.advanceToOverworld(stage);
 }
 
-constexpr int kEisAmStiel = 0, kKaminfeuer = 3;
-
 void Walkthrough::goodsForThePrince() {
     stage = "the goods for the prince";
     for (int n = 1; n < kObjectCount; ++n) {
@@ -322,12 +339,6 @@ void Walkthrough::takeGarrison(int castle) {
     p_.click(layout::castleHall::kLeave);
     p_.sync();
     p_.advanceToOverworld(stage);
-}
-
-int partyMen(const GameState& s) {
-    int men = 0;
-    for (int t = 0; t < 6; ++t) men += s.partyTroops[t];
-    return men;
 }
 
 void Walkthrough::muster() {
@@ -482,6 +493,239 @@ void Walkthrough::loseABattle() {
     check(p_.platform().lastPicture == "FILE.MCP", "the start menu does not answer");
 }
 
+int Walkthrough::nearest(const std::function<bool(int)>& fits) {
+    int best = -1, bestDistance = 0;
+    for (int n = 1; n < kObjectCount; ++n) {
+        if (s().objectTable[n].kind == 0 || !fits(n)) continue;
+        const auto [x, y] = StoryPlayer::cellOf(s().objectTable[n]);
+        const int distance = std::abs(x - s().partyX) + std::abs(y - s().partyY);
+        if (best < 0 || distance < bestDistance) best = n, bestDistance = distance;
+    }
+    return best;
+}
+
+// Buys (or sells) everything it can of the goods, in their order.
+void Walkthrough::shopAt(int town, bool buying, const std::vector<int>& goods) {
+    namespace shop = layout::shop;
+    enterTown(town);
+    p_.click(layout::townSquare::kShopDoor);
+    if (buying) p_.click(shop::kMode);  // the shop opens selling
+    // The shop shows its stock and the sack: nothing to trade, no click.
+    for (int g : goods) {
+        if (buying ? s().objectTable[town].goods[g] == 0 : s().partyGoods[g] == 0) continue;
+        p_.click(shop::slotCell(g).centreX(), shop::slotCell(g).centreY());
+        p_.send(keypadAll(shop::kKeypad));
+    }
+    p_.click(shop::kLeave);
+    leaveTown();
+}
+
+// What the prices of the shops say (as the shops show them): buy in the
+// cheap town, sell in the dear one, the goods with the best margin first;
+// the prince's goods are kept.
+void Walkthrough::trade(int32_t target) {
+    stage = "the trade";
+    const int cheap = s().cheapTown, dear = s().dearTown;
+    check(cheap > 0 && dear > 0, "no cheap or dear town");
+    std::vector<int> goods;
+    for (int g = 0; g < kGoodsCount; ++g)
+        if (g != kEisAmStiel && g != kKaminfeuer && (s().objectTable[dear].goodsMask & (1 << g)) != 0) goods.push_back(g);
+    const auto margin = [&](int g) {
+        return 2 * s().objectPrices[dear][g] - 11 - s().objectPrices[cheap][g] / 2;
+    };
+    std::stable_sort(goods.begin(), goods.end(), [&](int a, int b) { return margin(a) > margin(b); });
+    goods.erase(std::remove_if(goods.begin(), goods.end(), [&](int g) { return margin(g) <= 0; }), goods.end());
+    check(!goods.empty(), "nothing to gain");
+    for (int trip = 0; trip < 12 && s().chips < target; ++trip) {
+        const int32_t before = s().chips;
+        shopAt(cheap, true, goods);
+        shopAt(dear, false, goods);
+        if (s().chips - before < 1000) break;  // the cheap town is sold out
+    }
+    check(s().chips >= target, "the trade brings only " + std::to_string(s().chips) + " chips");
+}
+
+void Walkthrough::secretDigits() {
+    stage = "the secret digits";
+    for (int digit = 1; digit <= 3; ++digit) {
+        const int place = findRecord([&](const WorldObject& o) { return o.kind == Kind::kDigitPlace && o.extra == digit; });
+        check(place > 0, "no place for digit " + std::to_string(digit));
+        walkToRecord(place);
+        p_.command(kEnterIcon);
+        p_.sync();
+        p_.advanceToOverworld(stage);
+    }
+}
+
+void Walkthrough::crystalsAndGenerators() {
+    stage = "the shield generators";
+    const int trader = findRecord([](const WorldObject& o) { return o.kind == Kind::kDigitPlace && o.extra == 4; });
+    check(trader > 0, "no crystal trader");
+    for (;;) {
+        const int generator = nearest([&](int n) { return s().objectTable[n].kind == Kind::kShieldGenerator; });
+        if (generator < 0) break;
+        if (s().crystals() == 0) {
+            const int32_t chips = s().chips;
+            walkToRecord(trader);
+            p_.command(kEnterIcon);
+            p_.click(160, 100);
+            p_.click(layout::crystalTrader::kBuy);
+            p_.sync();
+            p_.advanceToOverworld(stage);
+            check(s().crystals() == 1 && s().chips == chips - 80000, "no crystal bought");
+        }
+        walkToRecord(generator);
+        p_.command(kDestroyIcon);
+        p_.click(layout::generator::kDestroy);
+        p_.sync();
+        p_.advanceToOverworld(stage);
+        check(s().objectTable[generator].kind == 0, "the generator stands");
+    }
+    check(s().quest(Quest::kShieldDown) == 1, "the shield is up");
+}
+
+int menOf(const WorldObject& o) {
+    int men = o.value;
+    for (int t = 0; t < 5; ++t) men += o.troops[t];
+    return men;
+}
+
+// Recruits in the towns that keep their offices until the party has twice
+// the enemy's men, the cheap types first.
+void Walkthrough::recruitFor(int enemyMen) {
+    namespace office = layout::recruiting;
+    const auto isPool = [&](int n) {
+        const WorldObject& o = s().objectTable[n];
+        if (o.kind != 2 && o.kind != 4 && o.kind != 5) return false;
+        int men = 0;
+        for (int t = 0; t < 5; ++t) men += o.troops[t];
+        return men > 0;
+    };
+    for (int visit = 0; visit < 8 && partyMen(s()) < 2 * enemyMen; ++visit) {
+        const int town = nearest(isPool);
+        check(town > 0, "nobody left to recruit");
+        const int before = partyMen(s());
+        enterTown(town);
+        p_.click(layout::townSquare::kRecruitingDoor);
+        for (int t = 0; t < 5; ++t) {
+            p_.click(office::kTypes[t]);
+            p_.send(keypadAll(office::kKeypad));
+        }
+        p_.click(office::kLeave);
+        leaveTown();
+        if (partyMen(s()) == before) break;
+    }
+}
+
+bool Walkthrough::attackUnit(int record) {
+    walkToRecord(record);
+    p_.command(kAttackIcon);
+    p_.click(layout::battleScreen::kFight);
+    p_.sync();
+    p_.advanceToOverworld(stage);
+    check(s().gameOver == 0, "the party was beaten");
+    return s().objectTable[record].kind != Kind::kSalanUnit;
+}
+
+void Walkthrough::salanUnits() {
+    stage = "the Salan units";
+    while (s().salanUnitCount > 2) {
+        int weakest = -1;
+        for (int n = 1; n < kObjectCount; ++n)
+            if (s().objectTable[n].kind == Kind::kSalanUnit &&
+                (weakest < 0 || menOf(s().objectTable[n]) < menOf(s().objectTable[weakest])))
+                weakest = n;
+        check(weakest > 0, "the unit count is wrong");
+        recruitFor(menOf(s().objectTable[weakest]));
+        int attacks = 0;
+        while (!attackUnit(weakest)) check(++attacks < 6, "the unit holds out");
+    }
+}
+
+void Walkthrough::codeLock() {
+    namespace panel = layout::lockPanel;
+    stage = "the code lock";
+    std::vector<int> sites;
+    for (int n = 1; n < kObjectCount; ++n)
+        if (s().objectTable[n].kind == Kind::kDungeon) sites.push_back(n);
+    check(!sites.empty(), "no sites");
+    // Which site holds the lock is found by trying.
+    for (int site : sites) {
+        walkToRecord(site);
+        p_.command(kEnterIcon);
+        p_.sync();
+        if (p_.platform().lastPicture == "EISK142A.MCP") {
+            p_.click(layout::lockDoor::kLock);
+            const layout::Area* wheels[] = {&panel::kWheelA, &panel::kWheelB, &panel::kWheelC};
+            for (int k = 0; k < 3; ++k) {
+                const int digit = s().quest(Quest::kFirstDigit + k);
+                p_.click(wheels[k]->rect.centreX(), panel::kDigitRowBase + panel::kDigitStep * (digit - 1) + 7);
+            }
+            p_.sync();
+        }
+        p_.advanceToOverworld(stage);
+        if (s().quest(Quest::kLockOpened) == 1) return;
+    }
+    check(false, "no site opened");
+}
+
+void Walkthrough::salanCastle() {
+    stage = "the Salan's castle";
+    const int castle = s().dungeonValue;
+    check(castle > 0 && s().objectTable[castle].kind == Kind::kSalanOwnCastle, "no castle");
+    recruitFor(menOf(s().objectTable[castle]));
+    for (int attack = 0; attack < 6 && !p_.ended(); ++attack) {
+        walkToRecord(castle);
+        p_.command(kAttackIcon);
+        p_.click(layout::battleScreen::kFight);
+        p_.sync();
+        // The victory sequence ends the program.
+        for (int n = 0; n < 400 && !p_.ended() && !p_.overworldShown(); ++n) {
+            const uint64_t before = p_.screenHash();
+            p_.wait(300);
+            p_.sync();
+            if (!p_.ended() && p_.screenHash() == before) {
+                p_.click(295, 180);
+                p_.sync();
+            }
+        }
+        check(p_.ended() || s().gameOver == 0, "the party was beaten");
+    }
+    check(p_.ended() && p_.programReturned() && s().gameOver == 2, "no victory");
+    const std::vector<std::string> farewell = {"", "", "", "", "DANKE F\x9aR IHR INTERESSE AN DIESEM VELKORIAN-GAME"};
+    check(p_.platform().lastTextScreen == farewell, "no farewell");
+}
+
+void Walkthrough::wholeStory() {
+    titleAndIntro();
+    newGame();
+    goodsSack();
+    hiring();
+    camps();
+    firstOrder();
+    lastra();
+    secondOrder();
+    letter();
+    thirdOrder();
+    goodsForThePrince();
+    princesSupport();
+    ceaseFire();
+    muster();
+    liberation();
+    trade(600000);
+    secretDigits();
+    crystalsAndGenerators();
+    salanUnits();
+    fifthOrder();
+    newspaperWoman();
+    sixthOrder();
+    actress();
+    dancer();
+    mask();
+    codeLock();
+    salanCastle();
+}
+
 class PlaythroughTest : public ::testing::TestWithParam<uint32_t> {
 protected:
     TempDir dir_;
@@ -492,27 +736,7 @@ TEST_P(PlaythroughTest, TheDefaultWorldPlaysFromTheStartToTheVictory) {
     Walkthrough walk(player);
     try {
         player.start();
-        walk.titleAndIntro();
-        walk.newGame();
-        walk.goodsSack();
-        walk.hiring();
-        walk.camps();
-        walk.firstOrder();
-        walk.lastra();
-        walk.secondOrder();
-        walk.letter();
-        walk.thirdOrder();
-        walk.goodsForThePrince();
-        walk.princesSupport();
-        walk.ceaseFire();
-        walk.muster();
-        walk.liberation();
-        walk.fifthOrder();
-        walk.newspaperWoman();
-        walk.sixthOrder();
-        walk.actress();
-        walk.dancer();
-        walk.mask();
+        walk.wholeStory();
     } catch (const StageFailed& failure) {
         ADD_FAILURE() << failure.what();
     }
@@ -545,34 +769,29 @@ TEST(LosingRunTest, ABeatenPartyComesBackToTheStartMenu) {
     player.finish();
 }
 
-// The moves written out play the same game in the program itself: the same
-// last screen, then the farewell.
-TEST(PlaythroughReplayTest, TheWrittenScriptPlaysTheSameGame) {
+// The moves written out play the same game in the program itself: it ends
+// with the victory before the script is used up, and says farewell.
+TEST(PlaythroughReplayTest, TheWrittenScriptPlaysTheSameGameToTheVictory) {
     TempDir dir;
-    StoryPlayer player(FROSTMARK_DATA_DIR, dir.path() / "saves", 1, kPassRate);
     std::filesystem::create_directories(dir.path() / "saves");
-    Walkthrough walk(player);
-    try {
-        player.start();
-        walk.titleAndIntro();
-        walk.newGame();
-        walk.goodsSack();
-        walk.hiring();
-        walk.camps();
-        walk.firstOrder();
-    } catch (const StageFailed& failure) {
-        FAIL() << failure.what();
+    std::string script;
+    {
+        StoryPlayer player(FROSTMARK_DATA_DIR, dir.path() / "saves", 1, kPassRate);
+        Walkthrough walk(player);
+        try {
+            player.start();
+            walk.wholeStory();
+        } catch (const StageFailed& failure) {
+            FAIL() << failure.what();
+        }
+        script = player.script();
     }
-    const std::vector<uint8_t> seen(player.platform().screen(), player.platform().screen() + kPageSize);
-    player.platform().writeShot((dir.path() / "player.png").string());
-    writeText(dir.path() / "play.txt", player.script() + "shot replay.png\n");
-    player.finish();
-
+    writeText(dir.path() / "play.txt", script + "wait 60000\nshot after.png\n");
     const GameRun run = runGame(dir.path(), headless("--no-music --seed 1 --pass-rate " + std::to_string(kPassRate) +
                                                      " --script play.txt"));
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("DANKE F\xC3\x9CR IHR INTERESSE"), std::string::npos) << run.output;
-    EXPECT_EQ(fileBytes(dir.path() / "replay.png"), fileBytes(dir.path() / "player.png"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "after.png")) << "the replay did not end with the victory";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PlaythroughTest, ::testing::Values(1u, 2u, 3u));

@@ -130,11 +130,12 @@ bool StoryPlayer::overworldShown() {
     // the same way. The first sight of it comes right after its pictures.
     const uint8_t* bar = frame + kCommandBarTop * kScreenWidth;
     const size_t barSize = static_cast<size_t>(kScreenHeight - kCommandBarTop) * kScreenWidth;
-    if (overworldBar_.empty()) {
-        if (platform_->lastPicture != "EISK2.MCP") return false;
-        overworldBar_.assign(bar, bar + barSize);
-    }
-    return std::equal(bar, bar + barSize, overworldBar_.begin());
+    // The time machine's alarm gives the overworld a frame of its own.
+    for (const std::vector<uint8_t>& known : overworldBars_)
+        if (std::equal(bar, bar + barSize, known.begin())) return true;
+    if (platform_->lastPicture != "EISK2.MCP" && platform_->lastPicture != "EISK0A.MCP") return false;
+    overworldBars_.emplace_back(bar, bar + barSize);
+    return true;
 }
 
 uint64_t StoryPlayer::screenHash() {

@@ -107,7 +107,7 @@ private:
     bool returned_ = false;
     bool finished_ = false;
     std::exception_ptr gameError_;
-    std::vector<uint8_t> overworldBar_;  // the overworld frame's command bar
+    std::vector<std::vector<uint8_t>> overworldBars_;  // the overworld frames' command bars
     std::string queued_;
     std::string handedOver_;
     std::string transcript_;
