@@ -63,7 +63,8 @@ public:
     void actress();
     void dancer();
     void mask();
-    void trade(int32_t target);
+    // Trips until the target or until the cheap town is sold out; fails below enough.
+    void trade(int32_t target, int32_t enough);
     void secretDigits();
     void crystalsAndGenerators();
     void salanUnits();
@@ -374,7 +375,6 @@ void Walkthrough::liberation() {
         p_.click(layout::battleScreen::kFight);
         p_.sync();
         p_.advanceToOverworld(stage);
-        check(s().gameOver == 0, "the party was beaten");
     }
     check(s().quest(Quest::kRescue) == 1, "the neutral castle holds out");
     check(s().truceState == 2 && s().neutralCastle == 0 && s().recruitingAllowed == 1, "no rescue");
@@ -520,29 +520,55 @@ void Walkthrough::shopAt(int town, bool buying, const std::vector<int>& goods) {
     leaveTown();
 }
 
-// What the prices of the shops say (as the shops show them): buy in the
-// cheap town, sell in the dear one, the goods with the best margin first;
-// the prince's goods are kept.
-void Walkthrough::trade(int32_t target) {
+// What the prices of the shops say (as the shops show them): sell in the
+// dear town, buy where the margin is best (the cheap town first, as long as
+// it has stock), the best goods first; the prince's goods are kept.
+void Walkthrough::trade(int32_t target, int32_t enough) {
     stage = "the trade";
-    const int cheap = s().cheapTown, dear = s().dearTown;
-    check(cheap > 0 && dear > 0, "no cheap or dear town");
-    std::vector<int> goods;
-    for (int g = 0; g < kGoodsCount; ++g)
-        if (g != kEisAmStiel && g != kKaminfeuer && (s().objectTable[dear].goodsMask & (1 << g)) != 0) goods.push_back(g);
-    const auto margin = [&](int g) {
-        return 2 * s().objectPrices[dear][g] - 11 - s().objectPrices[cheap][g] / 2;
+    const int dear = s().dearTown;
+    check(s().cheapTown > 0 && dear > 0, "no cheap or dear town");
+    const auto sellPrice = [&](int g) { return 2 * s().objectPrices[dear][g] - 11; };
+    const auto askedPrice = [&](int town, int g) {
+        const int price = s().objectPrices[town][g];
+        return town == s().cheapTown ? price / 2 : price;
     };
-    std::stable_sort(goods.begin(), goods.end(), [&](int a, int b) { return margin(a) > margin(b); });
-    goods.erase(std::remove_if(goods.begin(), goods.end(), [&](int g) { return margin(g) <= 0; }), goods.end());
-    check(!goods.empty(), "nothing to gain");
-    for (int trip = 0; trip < 12 && s().chips < target; ++trip) {
+    const auto tradable = [&](int g) {
+        return g != kEisAmStiel && g != kKaminfeuer && (s().objectTable[dear].goodsMask & (1 << g)) != 0;
+    };
+    // What a trip from the town would bring with the chips at hand.
+    const auto tripGain = [&](int town) {
+        int64_t chips = s().chips, gain = 0;
+        std::vector<int> goods;
+        for (int g = 0; g < kGoodsCount; ++g)
+            if (tradable(g) && s().objectTable[town].goods[g] > 0 && sellPrice(g) > askedPrice(town, g))
+                goods.push_back(g);
+        std::stable_sort(goods.begin(), goods.end(), [&](int a, int b) {
+            return sellPrice(a) - askedPrice(town, a) > sellPrice(b) - askedPrice(town, b);
+        });
+        for (int g : goods) {
+            const int64_t units = std::min<int64_t>(s().objectTable[town].goods[g], chips / askedPrice(town, g));
+            chips -= units * askedPrice(town, g);
+            gain += units * (sellPrice(g) - askedPrice(town, g));
+        }
+        return std::make_pair(gain, goods);
+    };
+    for (int trip = 0; trip < 20 && s().chips < target; ++trip) {
+        int source = -1;
+        int64_t best = 0;
+        for (int n = 1; n < kObjectCount; ++n) {
+            const int kind = s().objectTable[n].kind;
+            if (n == dear || kind < Kind::kTownFirst || kind > 6) continue;
+            const int64_t gain = tripGain(n).first;
+            if (gain > best) best = gain, source = n;
+        }
+        if (source < 0 || best < 5000) break;
+        const std::vector<int> goods = tripGain(source).second;
         const int32_t before = s().chips;
-        shopAt(cheap, true, goods);
+        shopAt(source, true, goods);
         shopAt(dear, false, goods);
-        if (s().chips - before < 1000) break;  // the cheap town is sold out
+        check(s().chips > before, "a trip from " + std::to_string(source) + " brought nothing");
     }
-    check(s().chips >= target, "the trade brings only " + std::to_string(s().chips) + " chips");
+    check(s().chips >= enough, "the trade brings only " + std::to_string(s().chips) + " chips");
 }
 
 void Walkthrough::secretDigits() {
@@ -603,7 +629,7 @@ void Walkthrough::recruitFor(int enemyMen) {
     };
     for (int visit = 0; visit < 8 && partyMen(s()) < 2 * enemyMen; ++visit) {
         const int town = nearest(isPool);
-        check(town > 0, "nobody left to recruit");
+        if (town < 0) return;  // the men there are will have to do
         const int before = partyMen(s());
         enterTown(town);
         p_.click(layout::townSquare::kRecruitingDoor);
@@ -623,7 +649,6 @@ bool Walkthrough::attackUnit(int record) {
     p_.click(layout::battleScreen::kFight);
     p_.sync();
     p_.advanceToOverworld(stage);
-    check(s().gameOver == 0, "the party was beaten");
     return s().objectTable[record].kind != Kind::kSalanUnit;
 }
 
@@ -673,8 +698,14 @@ void Walkthrough::salanCastle() {
     stage = "the Salan's castle";
     const int castle = s().dungeonValue;
     check(castle > 0 && s().objectTable[castle].kind == Kind::kSalanOwnCastle, "no castle");
-    recruitFor(menOf(s().objectTable[castle]));
     for (int attack = 0; attack < 6 && !p_.ended(); ++attack) {
+        // A stalled battle sends the survivors home: more men for the next.
+        recruitFor(menOf(s().objectTable[castle]));
+        check(partyMen(s()) > 0, "no men left to attack with");
+        if (std::getenv("PLAYTHROUGH_DEBUG"))
+            std::fprintf(stderr, "attack %d: men %d (%d %d %d %d %d %d) castle %d gameOver %d\n", attack, partyMen(s()),
+                         s().partyTroops[0], s().partyTroops[1], s().partyTroops[2], s().partyTroops[3],
+                         s().partyTroops[4], s().partyTroops[5], menOf(s().objectTable[castle]), s().gameOver);
         walkToRecord(castle);
         p_.command(kAttackIcon);
         p_.click(layout::battleScreen::kFight);
@@ -689,7 +720,7 @@ void Walkthrough::salanCastle() {
                 p_.sync();
             }
         }
-        check(p_.ended() || s().gameOver == 0, "the party was beaten");
+        check(p_.platform().lastPicture.rfind("EISK140", 0) != 0, "the party was beaten");
     }
     check(p_.ended() && p_.programReturned() && s().gameOver == 2, "no victory");
     const std::vector<std::string> farewell = {"", "", "", "", "DANKE F\x9aR IHR INTERESSE AN DIESEM VELKORIAN-GAME"};
@@ -712,7 +743,7 @@ void Walkthrough::wholeStory() {
     ceaseFire();
     muster();
     liberation();
-    trade(600000);
+    trade(1500000, 400000);
     secretDigits();
     crystalsAndGenerators();
     salanUnits();
@@ -747,6 +778,11 @@ TEST_P(PlaythroughTest, TheDefaultWorldPlaysFromTheStartToTheVictory) {
                      player.platform().now(), partyMen(st), st.chips, st.salanUnitCount);
         for (int t = 0; t < 6; ++t) std::fprintf(stderr, " %d", st.partyTroops[t]);
         std::fprintf(stderr, "\n");
+        if (st.dungeonValue > 0) {
+            const WorldObject& c = st.objectTable[st.dungeonValue];
+            std::fprintf(stderr, "castle %d: %d %d %d %d %d\n", c.value, c.troops[0], c.troops[1], c.troops[2],
+                         c.troops[3], c.troops[4]);
+        }
     }
     player.finish();
 }

@@ -1,6 +1,7 @@
 #include "story/StoryPlayer.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 
 #include "core/Program.h"
@@ -21,6 +22,7 @@ bool insideCursor(int x, int y, int cursorX, int cursorY) {
 
 std::optional<FileContents> PlayerPlatform::readFile(FileArea area, const std::string& name, size_t maxBytes) {
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".MCP") == 0) lastPicture = name;
+    lastFile = name;
     return HeadlessPlatform::readFile(area, name, maxBytes);
 }
 
@@ -108,6 +110,8 @@ void StoryPlayer::wait(int ms) { send("wait " + std::to_string(ms) + "\n"); }
 
 void StoryPlayer::fail(const std::string& what) {
     const GameState& s = state();
+    if (const char* shots = std::getenv("PLAYTHROUGH_SHOTS"))
+        platform_->writeShot(std::string(shots) + "/seed" + std::to_string(seed_) + ".png");
     throw StageFailed("seed " + std::to_string(seed_) + ": " + what + " (party at " + std::to_string(s.partyX) + ", " +
                       std::to_string(s.partyY) + ", picture " + platform_->lastPicture + ", " +
                       std::to_string(platform_->now()) + " ms)");
@@ -147,19 +151,25 @@ uint64_t StoryPlayer::screenHash() {
     return hash;
 }
 
-void StoryPlayer::advanceToOverworld(const std::string& what, int x, int y, int tries, bool withMessageBoxes) {
-    int stills = 0;
+bool StoryPlayer::messageBoxOpen() const {
+    static const char* const kBoxes[] = {"EISB2.MCB", "EISB3.MCB", "EISB5.MCB", "EISB10.MCB",
+                                         "EISB11.MCB", "EISB30.MCB", "EISB40.MCB"};
+    return std::find(std::begin(kBoxes), std::end(kBoxes), platform_->lastFile) != std::end(kBoxes);
+}
+
+void StoryPlayer::advanceToOverworld(const std::string& what, int x, int y, int tries) {
     for (int n = 0; n < tries; ++n) {
         if (overworldShown()) return;
         if (ended_) fail(what + ": the program ended");
+        if (platform_->lastPicture.rfind("EISK140", 0) == 0) fail(what + ": the party was beaten");
         const uint64_t before = screenHash();
         wait(300);
         sync();
         if (overworldShown()) return;
         if (ended_) fail(what + ": the program ended");
         if (screenHash() == before) {
-            // Message boxes over the overworld take their own button only.
-            if (withMessageBoxes && ++stills % 2 == 0)
+            // A message box takes its own button only.
+            if (messageBoxOpen())
                 click(layout::messageBox::kOk);
             else
                 click(x, y);
@@ -206,7 +216,7 @@ void StoryPlayer::walkTo(int x, int y, const std::string& what) {
     namespace frame = layout::frame;
     int stuck = 0;
     while (state().partyX != x || state().partyY != y) {
-        advanceToOverworld(what + ": on the way", 295, 180, 400, true);
+        advanceToOverworld(what + ": on the way");
         const std::vector<std::pair<int, int>> path = pathTo(x, y);
         if (path.empty()) fail(what + ": no way to (" + std::to_string(x) + ", " + std::to_string(y) + ")");
         int px = state().partyX, py = state().partyY;
@@ -222,7 +232,7 @@ void StoryPlayer::walkTo(int x, int y, const std::string& what) {
         if (state().partyX == startX && state().partyY == startY && ++stuck > 20)
             fail(what + ": the party does not move");
     }
-    advanceToOverworld(what + ": arriving", 295, 180, 400, true);
+    advanceToOverworld(what + ": arriving");
 }
 
 void StoryPlayer::command(int icon) { click(layout::frame::kIcons[icon]); }

@@ -31,6 +31,7 @@ public:
     void showTextScreen(const std::vector<std::string>& rows) override;
 
     std::string lastPicture;  // the last .MCP read
+    std::string lastFile;     // the last file of any kind
     std::vector<std::string> lastTextScreen;
 };
 
@@ -74,15 +75,15 @@ public:
     // The overworld's frame and view, waiting for the next action.
     bool overworldShown();
     uint64_t screenHash();
+    // A message box is open: the last file read is one of theirs.
+    bool messageBoxOpen() const;
 
     // ---- Playing ----
     // Clicks through whatever is open until the overworld is back: it waits
-    // while the screen moves, and clicks the point when it stands still.
-    // Throws when the overworld does not come back.
-    // With message boxes, every second still screen gets the box's button
-    // (for the overworld's own interruptions).
-    void advanceToOverworld(const std::string& what, int x = 295, int y = 180, int tries = 400,
-                            bool withMessageBoxes = false);
+    // while the screen moves, and when it stands still clicks the message
+    // box's button or else the point. Throws when the overworld does not
+    // come back or the party is beaten.
+    void advanceToOverworld(const std::string& what, int x = 295, int y = 180, int tries = 400);
     // Walks to the cell along passable ground, one arrow click a cell;
     // closes whatever the world clock opens on the way.
     void walkTo(int x, int y, const std::string& what);
