@@ -68,6 +68,7 @@ public:
     void secretDigits();
     void crystalsAndGenerators();
     void salanUnits();
+    void timeMachine();
     void codeLock();
     void salanCastle();
 
@@ -667,6 +668,34 @@ void Walkthrough::salanUnits() {
     }
 }
 
+// The time machine counts the party's steps after the mask: three raids,
+// each on the first five towns of its kind in record order.
+void Walkthrough::timeMachine() {
+    stage = "the time machine";
+    std::vector<int> victims;
+    for (int kind : {1, 3, 6}) {
+        int taken = 0;
+        for (int n = 1; n < kObjectCount && taken < 5; ++n)
+            if (s().objectTable[n].kind == kind) victims.push_back(n), ++taken;
+    }
+    const int homeX = s().partyX, homeY = s().partyY;
+    int stepX = homeX + 1, stepY = homeY;
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+        if (terrainAt(s(), homeX + dx, homeY + dy) != 0) {
+            stepX = homeX + dx, stepY = homeY + dy;
+            break;
+        }
+    for (int step = 0; step < 600 && s().quest(Quest::kEventChain) != 4; ++step) {
+        if (step % 2 == 0)
+            p_.walkTo(stepX, stepY, stage);
+        else
+            p_.walkTo(homeX, homeY, stage);
+    }
+    check(s().quest(Quest::kEventChain) == 4 && s().quest(Quest::kEventRounds) == 3, "the time machine is not done");
+    for (int n : victims)
+        check(s().objectTable[n].kind == 0, "town " + std::to_string(n) + " still stands");
+}
+
 void Walkthrough::codeLock() {
     namespace panel = layout::lockPanel;
     stage = "the code lock";
@@ -753,6 +782,7 @@ void Walkthrough::wholeStory() {
     actress();
     dancer();
     mask();
+    timeMachine();
     codeLock();
     salanCastle();
 }
