@@ -71,7 +71,6 @@ void drawPanel(Game& game, const InspectionList& list, int top) {
         drawText(game, kComposePage, text.y.c_str(), kRowLeft, y, kPositionColour, kTransparent);
         drawText(game, kComposePage, text.label.c_str(), kLabelLeft, y, kLabelColour, kTransparent);
     }
-    outlineAreas(game, kComposePage, {kUpOne, kPageUp, kFirst, kLast, kPageDown, kDownOne, kHiddenSpot, kClose});
     showPage(game, kComposePage);
 }
 
@@ -132,10 +131,12 @@ void showInspectionPanel(Game& game) {
     int top = 1;
     showBox(game, 4, kOrigin);
     saveScreenToPage(game, kPanelPage);
+    // The spot and the button first; the scroll buttons are placed by row.
+    const AreaList areas{kHiddenSpot, kClose, kUpOne, kPageUp, kFirst, kLast, kPageDown, kDownOne};
     for (;;) {
         drawPanel(game, list, top);
         for (;;) {
-            const SceneClick click = waitForSceneClick(game, {kHiddenSpot, kClose});
+            const SceneClick click = waitForSceneClick(game, areas);
             if (click.on(kHiddenSpot)) std::fill_n(game.state.partyTroops.begin(), 7, kHiddenSpotMen);
             if (click.on(kClose)) return;
             if (!inRange(click.x, kUpOne.rect.left, kUpOne.rect.right)) continue;

@@ -61,6 +61,8 @@ public:
         areas_.push_back(&area);
         return *this;
     }
+    // A keypad counts by its band; pressKeypad tells the key.
+    AreaList& add(const layout::Keypad& keypad) { return add(keypad.band); }
     const std::vector<const layout::Area*>& areas() const { return areas_; }
 
 private:

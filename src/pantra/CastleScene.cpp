@@ -8,6 +8,7 @@
 #include "pantra/DepotScene.h"
 #include "pantra/NeutralCastleScene.h"
 #include "pantra/ObjectLocation.h"
+#include "pantra/ScenePicture.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
@@ -77,8 +78,7 @@ void refuseEntry(Game& game) {
 
 // A castle of the party's side: what it knows, its help and its store.
 void visitFriendlyCastle(Game& game) {
-    loadPicture(game, kComposePage, kScenePage, "EISK153.MCP", 1);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, "EISK153.MCP");
     dissolveToScreen(game, kScenePage);
     waitForClick(game);
     bool inDanger = showHall(game, "EISK84a.MCP", true);

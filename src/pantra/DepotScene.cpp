@@ -5,6 +5,7 @@
 
 #include "core/SceneKit.h"
 #include "pantra/ObjectLocation.h"
+#include "pantra/ScenePicture.h"
 #include "pantra/TransferPage.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
@@ -16,11 +17,6 @@ namespace {
 using layout::depotPage::kGoodsRows;
 using layout::depotPage::kTroopRows;
 using layout::overlaySheet::kDepotFrame;
-
-void loadPage(Game& game, const char* name, int withPalette) {
-    loadPicture(game, kComposePage, kScenePage, name, withPalette);
-    if (withPalette) applyPalette(game);
-}
 
 // Clicks on the page until its exit; the page key switches pages when the
 // scene has a second page.
@@ -35,7 +31,7 @@ void runTransferPages(Game& game, const TransferPage& troops, const TransferPage
         if (result == TransferClick::Exit) return;
         if (result == TransferClick::Page && goods) {
             const bool toGoods = page == &troops;
-            loadPage(game, toGoods ? goodsPicture : troopPicture, 0);
+            loadScenePicture(game, toGoods ? goodsPicture : troopPicture);
             page = toGoods ? goods : &troops;
             selected = 0;
         }
@@ -50,7 +46,7 @@ void runDepotScene(Game& game, DepotOpener openedBy) {
     hideMouse(game);
     if (openedBy == DepotOpener::Overworld) savePalette(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPage(game, "EISK70.MCP", 1);
+    loadScenePictureWithPalette(game, "EISK70.MCP");
     game.enteredAmount = 0;
     const TransferPage troops{kTroopRows, state.partyTroops.data(), place.troops.data(), kDepotFrame, true};
     const TransferPage goods{kGoodsRows, state.partyGoods.data(), place.goods.data(), kDepotFrame, true};
@@ -70,7 +66,7 @@ void runReinforceScene(Game& game) {
     std::array<uint16_t, kTroopTypeCount> stationTroops{};
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPage(game, "EISK72.MCP", 1);
+    loadScenePictureWithPalette(game, "EISK72.MCP");
     game.enteredAmount = 0;
     const TransferPage troops{kTroopRows, state.partyTroops.data(), stationTroops.data(), kDepotFrame, false};
     runTransferPages(game, troops, nullptr, "EISK72.MCP", nullptr);

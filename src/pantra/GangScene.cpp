@@ -7,6 +7,7 @@
 #include "core/SceneKit.h"
 #include "core/World.h"
 #include "pantra/ObjectLocation.h"
+#include "pantra/ScenePicture.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
@@ -30,13 +31,13 @@ void typeInto(Game& game, const layout::Area& area, const std::string& text) {
 // leaves the map.
 void joinParty(Game& game, WorldObject& gang) {
     GameState& state = game.state;
-    loadPicture(game, kComposePage, kScenePage, "EISK12A.MCP", 0);
+    loadScenePicture(game, "EISK12A.MCP");
     copyPage(game, kScenePage, kComposePage);
     for (int type = 0; type < 5; ++type) {
         const layout::Rect& at = layout::troopList::kTroops[type].rect;
-        drawNumber(game, kComposePage, gang.troops[type], at.left + 1, at.top + 1, 0, kTransparent);
-        drawNumber(game, kComposePage, gang.troops[type], at.left, at.top, 255, kTransparent);
-        state.partyTroops[type] = static_cast<uint16_t>(std::min(kAmountLimit, state.partyTroops[type] + gang.troops[type]));
+        drawShadowedNumber(game, kComposePage, gang.troops[type], {at.left, at.top});
+        const int joined = state.partyTroops[type] + gang.troops[type];
+        state.partyTroops[type] = static_cast<uint16_t>(std::min(kAmountLimit, joined));
     }
     dissolveToScreen(game, kComposePage);
     waitForClick(game);
@@ -74,8 +75,7 @@ void runGangScene(Game& game) {
     hideMouse(game);
     savePalette(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPicture(game, kComposePage, kScenePage, "EISK12B.MCP", 1);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, "EISK12B.MCP");
     dissolveToScreen(game, kScenePage);
     typeInto(game, kDemand, std::to_string(demand.quantity) + " " + kGoodsNames[demand.goods]);
     typeInto(game, kStock, "DU HAST " + std::to_string(state.partyGoods[demand.goods]));

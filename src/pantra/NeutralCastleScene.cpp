@@ -4,8 +4,9 @@
 
 #include "core/SceneKit.h"
 #include "core/World.h"
-#include "pantra/Narration.h"
+#include "dialogues/DialogueEntries.h"
 #include "pantra/ObjectLocation.h"
+#include "pantra/ScenePicture.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
@@ -18,8 +19,6 @@ constexpr int kEisAmStiel = 0;
 constexpr int kKaminfeuer = 3;
 constexpr uint16_t kFireWanted = 1000;
 constexpr uint16_t kIceWanted = 800;
-
-void tell(Game& game, int entry) { narrate(game, 3, entry, layout::narration::kTwoSpeakers, Speakers::Two); }
 
 void drawCastleName(Game& game, const layout::Area& where) {
     const std::string name = objectName(placeRecord(game.state, game.state.currentObject));
@@ -38,20 +37,20 @@ void bargainForSupport(Game& game) {
             state.pantraOrderObject = 0;
             state.pantraOrderDone = 3;
             state.pantraOrder = 0;
-            tell(game, 37);
+            showNarration(game, dialogue::kPrinceAgrees);
         } else {
-            tell(game, 33);
+            showNarration(game, dialogue::kPrinceWantsIce);
         }
     } else if (talks == 1) {
         if (state.partyGoods[kKaminfeuer] >= kFireWanted) {
             state.partyGoods[kKaminfeuer] -= kFireWanted;
             talks = 2;
-            tell(game, 33);
+            showNarration(game, dialogue::kPrinceWantsIce);
         } else {
-            tell(game, 29);
+            showNarration(game, dialogue::kPrinceWantsFire);
         }
     } else if (talks == 0) {
-        tell(game, 29);
+        showNarration(game, dialogue::kPrinceWantsFire);
         talks = 1;
     }
 }
@@ -60,16 +59,15 @@ void bargainForSupport(Game& game) {
 
 void visitNeutralPrince(Game& game) {
     GameState& state = game.state;
-    loadPicture(game, kComposePage, kScenePage, "EISK81A.MCP", 1);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, "EISK81A.MCP");
     drawCastleName(game, layout::princeHall::kCastleName);
     showPage(game, kScenePage);
     const SceneClick click = waitForAreaClick(game, {layout::princeHall::kTalk}, BackButton::Returns);
     if (click.back) return;
-    loadPicture(game, kComposePage, kScenePage, "EISK81D.MCP", 0);
+    loadScenePicture(game, "EISK81D.MCP");
     if (state.pantraOrder == 2) {
         // The letter: told again at every visit until order 3 comes.
-        tell(game, 6);
+        showNarration(game, dialogue::kPrinceLetter);
         state.pantraOrderDone = 2;
         state.pantraOrderObject = 0;
     } else if (state.pantraOrder == 3) {
@@ -82,8 +80,7 @@ bool confirmAttack(Game& game) {
     hideMouse(game);
     savePalette(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPicture(game, kComposePage, kScenePage, "EISK85.MCP", 1);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, "EISK85.MCP");
     drawCastleName(game, kCastleName);
     showPage(game, kScenePage);
     const bool attack = waitForAreaClick(game, {kAttack, kBack}).on(kAttack);

@@ -4,6 +4,7 @@
 
 #include "core/SceneKit.h"
 #include "pantra/ObjectLocation.h"
+#include "pantra/ScenePicture.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
@@ -30,11 +31,9 @@ void showOrderNote(Game& game) {
     savePalette(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
     if (state.quest(Quest::kPantraStage) == 1 && state.campsConquered < kCampsForFirstOrder) {
-        loadPicture(game, kComposePage, kScenePage, "EISA0A.MCP", 1);
-        applyPalette(game);
+        loadScenePictureWithPalette(game, "EISA0A.MCP");
     } else {
-        loadPicture(game, kComposePage, kScenePage, "EISA" + std::to_string(state.pantraOrder) + ".MCP", 1);
-        applyPalette(game);
+        loadScenePictureWithPalette(game, "EISA" + std::to_string(state.pantraOrder) + ".MCP");
         if (state.pantraOrder > 0 && state.pantraOrderObject > 0)
             drawPlaceLine(game, state.pantraOrderObject, layout::orderNote::kOrderPlace);
         const int dancerTown = state.counters[Counter::kDancerTown];

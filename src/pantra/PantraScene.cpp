@@ -1,13 +1,16 @@
 #include "pantra/PantraScene.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/SceneKit.h"
 #include "core/World.h"
+#include "dialogues/DialogueEntries.h"
 #include "dialogues/DialoguePages.h"
 #include "music/Music.h"
-#include "pantra/Narration.h"
 #include "pantra/ObjectLocation.h"
+#include "pantra/ScenePicture.h"
 #include "screen/Blocks.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
@@ -17,10 +20,7 @@
 
 namespace {
 
-using namespace layout::court;
-using layout::narration::kCeaseFire;
-using layout::narration::kPantraSpeaks;
-using layout::narration::kTwoSpeakers;
+using layout::courtLines::kLines;
 
 constexpr int kCourtSong = 3;
 constexpr int kOverworldSong = 1;
@@ -37,24 +37,18 @@ void typeLine(Game& game, int row, const std::string& text) {
     typeTextShadowed(game, text.c_str(), line.left, line.right, line.top, 255, kTransparent);
 }
 
-void loadPictureOnly(Game& game, const char* name) { loadPicture(game, kComposePage, kScenePage, name, 0); }
-void loadWithPalette(Game& game, const char* name) {
-    loadPicture(game, kComposePage, kScenePage, name, 1);
-    applyPalette(game);
-}
-
 std::string orderTownName(const Game& game) {
     return objectName(placeRecord(game.state, game.state.pantraOrderObject));
 }
 
 void showCeaseFire(Game& game) {
     game.state.quest(Quest::kPrinceTalks) = 4;
-    loadWithPalette(game, "EISK81E1.MCP");
+    loadScenePictureWithPalette(game, "EISK81E1.MCP");
     dissolveToScreen(game, kScenePage);
-    narrate(game, 4, 0, kCeaseFire, Speakers::One);
+    showNarration(game, dialogue::kCeaseFire);
     dissolveToScreen(game, kScenePage);
     waitForClick(game);
-    loadPictureOnly(game, "EISK81E2.MCP");
+    loadScenePicture(game, "EISK81E2.MCP");
     dissolveToScreen(game, kScenePage);
     waitForClick(game);
     game.state.truceState = 1;
@@ -62,9 +56,10 @@ void showCeaseFire(Game& game) {
 }
 
 void showReceptionHall(Game& game) {
-    loadPicture(game, kComposePage, kScenePage, "EISK106.MCP", 1);
+    loadPicture(game, kComposePage, kScenePage, "EISK106.MCP", 1);  // applied once the name is on it
     const std::string name = objectName(placeRecord(game.state, game.state.currentObject));
-    drawText(game, kScenePage, name.c_str(), kCastleName.rect.left, kCastleName.rect.top, 255, kTransparent);
+    const layout::Rect& at = layout::reception::kCastleName.rect;
+    drawText(game, kScenePage, name.c_str(), at.left, at.top, 255, kTransparent);
     applyPalette(game);
     showPage(game, kScenePage);
 }
@@ -72,17 +67,17 @@ void showReceptionHall(Game& game) {
 // Three right answers, then the reward: the answers end the visit silently
 // otherwise, and the party may try again.
 void hireParty(Game& game) {
-    loadPictureOnly(game, "EISK110.MCP");
-    if (askDialogueChoice(game, 0) != 4) return;
-    if (askDialogueChoice(game, 1) != 3) return;
-    const int third = askDialogueChoice(game, 2);
+    loadScenePicture(game, "EISK110.MCP");
+    if (askDialogueChoice(game, dialogue::kHiringQuestion1.entry) != 4) return;
+    if (askDialogueChoice(game, dialogue::kHiringQuestion2.entry) != 3) return;
+    const int third = askDialogueChoice(game, dialogue::kHiringQuestion3.entry);
     if (third != 2 && third != 4) return;
-    loadPictureOnly(game, "EISK104.MCP");
-    narrate(game, 3, 0, kPantraSpeaks, Speakers::One);
+    loadScenePicture(game, "EISK104.MCP");
+    showNarration(game, dialogue::kHired);
     GameState& state = game.state;
-    state.chips += kHiringChips;
+    state.chips = static_cast<int32_t>(std::min<int64_t>(int64_t{state.chips} + kHiringChips, INT32_MAX));
     for (int type = 0; type < 5; ++type) state.partyTroops[type] = static_cast<uint16_t>(10 * (type + 1));
-    loadPictureOnly(game, "EISK101.MCP");
+    loadScenePicture(game, "EISK101.MCP");
     dissolveToScreen(game, kScenePage);
     typeLine(game, 1, "ICH GEBE DIR 30000 CHIPS");
     typeLine(game, 2, "UND EINE KLEINE ABER SCHLAGKRAEFTIGE TRUPPE");
@@ -94,9 +89,9 @@ void hireParty(Game& game) {
 
 void giveFirstOrder(Game& game) {
     GameState& state = game.state;
-    loadPictureOnly(game, "EISK104.MCP");
-    narrate(game, 3, 2, kPantraSpeaks, Speakers::One);
-    loadPictureOnly(game, "EISK101.MCP");
+    loadScenePicture(game, "EISK104.MCP");
+    showNarration(game, dialogue::kOrder1);
+    loadScenePicture(game, "EISK101.MCP");
     dissolveToScreen(game, kScenePage);
     state.pantraOrderObject = pickRandomObjectOfKind(game, Kind::kTownFirst);
     typeLine(game, 1, "LASTRA LEBT IN ....");
@@ -109,9 +104,9 @@ void giveFirstOrder(Game& game) {
 
 void giveLetterOrder(Game& game) {
     GameState& state = game.state;
-    loadPictureOnly(game, "EISK104.MCP");
-    narrate(game, 3, 3, kPantraSpeaks, Speakers::One);
-    loadPictureOnly(game, "EISK101.MCP");
+    loadScenePicture(game, "EISK104.MCP");
+    showNarration(game, dialogue::kOrder2);
+    loadScenePicture(game, "EISK101.MCP");
     dissolveToScreen(game, kScenePage);
     typeLine(game, 0, "NUN HIER IST DAS SCHREIBEN");
     typeLine(game, 1, "SUCHE EINEN NEUTRALEN EISPRINZEN AUF");
@@ -121,15 +116,15 @@ void giveLetterOrder(Game& game) {
     waitForClick(game);
     state.known(Known::kSecondOrder) = 1;
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadWithPalette(game, "EISK81C.MCP");
+    loadScenePictureWithPalette(game, "EISK81C.MCP");
     dissolveToScreen(game, kScenePage);
     waitForClick(game);
 }
 
 void giveSupportOrder(Game& game) {
-    loadPictureOnly(game, "EISK110B.MCP");
-    narrate(game, 3, 18, kTwoSpeakers, Speakers::Two);
-    loadPictureOnly(game, "EISK101.MCP");
+    loadScenePicture(game, "EISK110B.MCP");
+    showNarration(game, dialogue::kOrder3);
+    loadScenePicture(game, "EISK101.MCP");
     dissolveToScreen(game, kScenePage);
     typeLine(game, 1, "SUCHE DEN NEUTRALEN EISPRINZEN AUF");
     typeLine(game, 2, "SAG IHM ICH BIN DABEI HA HA");
@@ -140,37 +135,43 @@ void giveSupportOrder(Game& game) {
 
 void giveRespectOrder(Game& game) {
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadWithPalette(game, "EISK81E3.MCP");
-    narrate(game, 4, 2, kTwoSpeakers, Speakers::Two);
+    loadScenePictureWithPalette(game, "EISK81E3.MCP");
+    showNarration(game, dialogue::kOrder4Council);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadWithPalette(game, "EISK110B.MCP");
-    narrate(game, 3, 41, kTwoSpeakers, Speakers::Two);
+    loadScenePictureWithPalette(game, "EISK110B.MCP");
+    showNarration(game, dialogue::kOrder4);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadWithPalette(game, "EISK101.MCP");
+    loadScenePictureWithPalette(game, "EISK101.MCP");
     dissolveToScreen(game, kScenePage);
     typeLine(game, 2, "LEHRE DEM <NEUTRALEN> RESPEKT");
     typeLine(game, 3, kComeBack);
     game.state.pantraOrder = 4;
     waitForClick(game);
-    loadPictureOnly(game, "EISK110C.MCP");
+    loadScenePicture(game, "EISK110C.MCP");
     dissolveToScreen(game, kScenePage);
     typeLine(game, 3, "BEVOR ICHS VERGESSE - DIE VOLLMACHT !");
     waitForClick(game);
 }
 
+// A reported order moves the chain on by one stage; the report is used up.
+void takeReport(Game& game) {
+    if (game.state.pantraOrderDone == 0) return;
+    ++stage(game);
+    game.state.pantraOrderDone = 0;
+}
+
 // Orders 5 and 6 come after the rescue, in the cleaning lady's picture.
 void giveLateOrder(Game& game) {
     GameState& state = game.state;
-    if (state.pantraOrderDone != 0) {
-        ++stage(game);
-        state.pantraOrderDone = 0;
-    }
+    takeReport(game);
     const bool newspaper = stage(game) == 5;
     if (!newspaper && stage(game) != 6) return;
-    loadWithPalette(game, "EISK111.MCP");
-    narrate(game, 4, newspaper ? 10 : 37, kTwoSpeakers, Speakers::Two);
-    copyBlock(game, kScenePage, kCleaningLady.rect.left, kCleaningLady.rect.top, kCleaningLady.rect.width(),
-              kCleaningLady.rect.height(), kScenePage, kFirstSpeaker.rect.left, kFirstSpeaker.rect.top);
+    loadScenePictureWithPalette(game, "EISK111.MCP");
+    showNarration(game, newspaper ? dialogue::kOrder5 : dialogue::kOrder6);
+    using layout::lateOrders::kOrderGiver;
+    using layout::lateOrders::kReceiver;
+    copyBlock(game, kScenePage, kOrderGiver.rect.left, kOrderGiver.rect.top, kOrderGiver.rect.width(),
+              kOrderGiver.rect.height(), kScenePage, kReceiver.rect.left, kReceiver.rect.top);
     dissolveToScreen(game, kScenePage);
     // Order 6 names the town of order 5 again.
     if (newspaper) state.pantraOrderObject = pickRandomObjectOfKind(game, Kind::kTownFirst);
@@ -205,10 +206,7 @@ void receiveParty(Game& game) {
     waitForClick(game);
     if (stage(game) == 0) return hireParty(game);
 
-    if (state.pantraOrderDone != 0) {
-        ++stage(game);
-        state.pantraOrderDone = 0;
-    }
+    takeReport(game);
     switch (stage(game)) {
     case 1: return giveFirstOrder(game);
     case 2: return giveLetterOrder(game);

@@ -4,8 +4,9 @@
 
 #include "core/SceneKit.h"
 #include "core/World.h"
+#include "dialogues/DialogueEntries.h"
 #include "dialogues/DialoguePages.h"
-#include "pantra/Narration.h"
+#include "pantra/ScenePicture.h"
 #include "screen/Blocks.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
@@ -16,21 +17,10 @@
 
 namespace {
 
-using layout::narration::kTwoSpeakers;
-
 constexpr uint8_t kRuinTile = 23;
-// Enough draws to find another town whenever one exists (each draw finds
-// one with a chance of a half or more); the scan after them only keeps a
-// damaged table from looping.
+// Draws enough to find another town whenever there is one; the scan after
+// them bounds the search whatever the table holds.
 constexpr int kDancerTownDraws = 1000;
-
-void loadPictureOnly(Game& game, const char* name) { loadPicture(game, kComposePage, kScenePage, name, 0); }
-void loadWithPalette(Game& game, const char* name) {
-    loadPicture(game, kComposePage, kScenePage, name, 1);
-    applyPalette(game);
-}
-
-void tell(Game& game, int fileNo, int entry) { narrate(game, fileNo, entry, kTwoSpeakers, Speakers::Two); }
 
 // Asks the question until one of the answers that mean something is given.
 int askUntil(Game& game, int question, std::initializer_list<int> meaningful) {
@@ -43,9 +33,9 @@ int askUntil(Game& game, int question, std::initializer_list<int> meaningful) {
 
 void findLastra(Game& game) {
     GameState& state = game.state;
-    loadWithPalette(game, "EISK120.MCP");
-    if (askUntil(game, 3, {2, 3, 5}) != 2) return;
-    if (askUntil(game, 4, {2, 5}) != 2) return;
+    loadScenePictureWithPalette(game, "EISK120.MCP");
+    if (askUntil(game, dialogue::kLastraQuestion1.entry, {2, 3, 5}) != 2) return;
+    if (askUntil(game, dialogue::kLastraQuestion2.entry, {2, 5}) != 2) return;
     const layout::Rect& top = layout::lastraWarning::kPicture.rect;
     copyBlock(game, kScenePage, top.left, top.top, top.width(), top.height(), kScreenPage, top.left, top.top);
     typeText(game, "GEHE SOFORT ZURUECK ZU PANTRA", kCentred, layout::lastraWarning::kLines[0].rect.top, 255,
@@ -61,11 +51,11 @@ void findLastra(Game& game) {
 
 void findNewspaperWoman(Game& game) {
     GameState& state = game.state;
-    loadWithPalette(game, "EISK122.MCP");
-    tell(game, 4, 28);
+    loadScenePictureWithPalette(game, "EISK122.MCP");
+    showNarration(game, dialogue::kNewspaperWoman);
     // Her second picture keeps the first one's colours.
     loadPicture(game, kComposePage, kScenePage, "EISK123.MCP", 1);
-    tell(game, 4, 30);
+    showNarration(game, dialogue::kNewspaperWomanNews);
     state.pantraOrderDone = 5;
     state.pantraOrder = 0;  // the town stays named: order 6 sends the party back there
 }
@@ -90,8 +80,8 @@ int16_t drawDancerTown(Game& game, int actressTown) {
 
 void meetActress(Game& game) {
     GameState& state = game.state;
-    loadWithPalette(game, "EISK123.MCP");
-    tell(game, 5, 0);
+    loadScenePictureWithPalette(game, "EISK123.MCP");
+    showNarration(game, dialogue::kActressMet);
     state.quest(Quest::kDisguise) = 1;
     const int town = state.currentObject;
     state.counters[Counter::kActressTown] = static_cast<int16_t>(town);
@@ -117,17 +107,17 @@ void visitActress(Game& game) {
     GameState& state = game.state;
     const uint8_t disguise = state.quest(Quest::kDisguise);
     if (disguise == 1) {
-        loadWithPalette(game, "EISK123.MCP");
-        tell(game, 5, 23);
+        loadScenePictureWithPalette(game, "EISK123.MCP");
+        showNarration(game, dialogue::kActressWaits);
     } else if (disguise == 2) {
-        loadWithPalette(game, "EISK123.MCP");
-        tell(game, 5, 18);
+        loadScenePictureWithPalette(game, "EISK123.MCP");
+        showNarration(game, dialogue::kMaskHandedOver);
         state.quest(Quest::kDisguise) = 3;
         state.counters[Counter::kActressTown] = 0;
         state.pantraOrderDone = 6;
         state.pantraOrder = 0;
         state.pantraOrderObject = 0;
-        loadPictureOnly(game, "EISK121.MCP");
+        loadScenePicture(game, "EISK121.MCP");
         showPage(game, kScenePage);
         state.known(Known::kMaskHandedOver) = 1;
         removePantraCastle(state);
@@ -139,13 +129,13 @@ void visitActress(Game& game) {
 
 void visitDancer(Game& game) {
     GameState& state = game.state;
-    loadWithPalette(game, "EISK125.MCP");
-    tell(game, 5, 12);
-    loadPictureOnly(game, "EISK126.MCP");
-    if (askUntil(game, 5, {2, 3}) != 2) return;
-    loadPictureOnly(game, "EISK125.MCP");
-    tell(game, 5, 16);
-    loadPictureOnly(game, "EISK124.MCP");
+    loadScenePictureWithPalette(game, "EISK125.MCP");
+    showNarration(game, dialogue::kDancerMet);
+    loadScenePicture(game, "EISK126.MCP");
+    if (askUntil(game, dialogue::kDancerQuestion.entry, {2, 3}) != 2) return;
+    loadScenePicture(game, "EISK125.MCP");
+    showNarration(game, dialogue::kDancerAgrees);
+    loadScenePicture(game, "EISK124.MCP");
     showPage(game, kScenePage);
     waitForClick(game);
     state.quest(Quest::kDisguise) = 2;

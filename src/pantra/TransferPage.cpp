@@ -23,10 +23,8 @@ void drawTransferPage(Game& game, const TransferPage& page, int selected) {
     copyPage(game, kScenePage, kComposePage);
     for (int row = 0; row < page.rows.rowCount; ++row) {
         const int y = page.rows.firstRow + kRowPitch * row;
-        drawNumberRight(game, kComposePage, page.party[row], kPartyColumnEnd + 1, y + 1, 0, kTransparent);
-        drawNumberRight(game, kComposePage, page.party[row], kPartyColumnEnd, y, 255, kTransparent);
-        drawNumber(game, kComposePage, page.place[row], kPlaceColumn + 1, y + 1, 0, kTransparent);
-        drawNumber(game, kComposePage, page.place[row], kPlaceColumn, y, 255, kTransparent);
+        drawShadowedNumberRight(game, kComposePage, page.party[row], kPartyColumnEnd, y);
+        drawShadowedNumber(game, kComposePage, page.place[row], {kPlaceColumn, static_cast<int16_t>(y)});
     }
     const layout::Rect& frame = page.frame.rect;
     const layout::Rect& frames = page.rows.frames.rect;

@@ -70,9 +70,9 @@ TEST_F(CodeLockTest, TheWheelsAreCheckedOnlyWhenAllThreeAreSet) {
         {"between the columns nothing is set", setWheel(0, 3) + setWheel(1, 1) + clickBetween(kWheelB, kWheelC) +
                                                    setWheel(2, 6)},
         {"above and below the wheels nothing is set", setWheel(0, 3) + setWheel(1, 1) +
-                                                          clickBeside(kWheelC, Side::Bottom) +
-                                                          clickBeside(kWheelC, Side::Top) + setWheel(2, 6)},
-        {"the first and last rows", clickOnEdge(kWheelB, Side::Top) + clickOnEdge(kWheelC, Side::Bottom) +
+                                                          clickBeside(kWheelC, AreaSide::Bottom) +
+                                                          clickBeside(kWheelC, AreaSide::Top) + setWheel(2, 6)},
+        {"the first and last rows", clickOnEdge(kWheelB, AreaSide::Top) + clickOnEdge(kWheelC, AreaSide::Bottom) +
                                         setWheel(0, 3)},
         {"two wrong ones", setWheels(6, 6, 6) + setWheels(3, 1, 5) + setWheels(3, 1, 6)},
     };
@@ -146,7 +146,7 @@ TEST_F(DigitPlaceTest, TheCrystalTraderSellsOneCrystalAVisit) {
         {200000, 2, kAnywhere + clickOn(kBuy), 120000, 3},
         {80000, 0, kAnywhere + clickOn(kBuy), 0, 1},
         {79999, 0, kAnywhere + clickOn(kBuy), 79999, 0},  // too few chips: nothing
-        {500000, 1, kAnywhere + clickBeside(kBuy, Side::Top) + clickOn(kNo) + kAnywhere, 500000, 1},
+        {500000, 1, kAnywhere + clickBeside(kBuy, AreaSide::Top) + clickOn(kNo) + kAnywhere, 500000, 1},
     };
     for (const Case& c : cases) {
         state().chips = c.chips;

@@ -38,7 +38,7 @@ TEST_F(MainMenuTest, EachBandAnswersToItsEdgesAndNotBeyond) {
         for (const layout::Point corner : cornersOf(b.band))
             EXPECT_EQ(choose(clickAt(corner)), b.choice) << b.band.name << " at " << corner.x << ", " << corner.y;
         std::string beside;
-        for (const Side side : {Side::Left, Side::Right, Side::Top, Side::Bottom}) beside += clickBeside(b.band, side);
+        for (const AreaSide side : {AreaSide::Left, AreaSide::Right, AreaSide::Top, AreaSide::Bottom}) beside += clickBeside(b.band, side);
         // Clicks beside the band go by; the right button alone gives up.
         EXPECT_EQ(choose(beside + rightClick()), MenuChoice::Nothing) << b.band.name;
     }

@@ -140,7 +140,7 @@ TEST_F(OverworldTest, CloseViewAndBackReturnToTheSameWindow) {
     EXPECT_EQ(state().viewX, viewX + 1);
     EXPECT_EQ(partyX(), 50);
     EXPECT_EQ(partyY(), 50);
-    play(kOptions + clickBeside(options::kView, Side::Left) + clickOnEdge(options::kView, Side::Top) + kOptions +
+    play(kOptions + clickBeside(options::kView, AreaSide::Left) + clickOnEdge(options::kView, AreaSide::Top) + kOptions +
          clickOn(options::kFog) + kOptions + clickOn(options::kClose));
     EXPECT_EQ(state().viewCols, 7);
     EXPECT_EQ(state().viewX, viewX);

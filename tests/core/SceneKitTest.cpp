@@ -7,6 +7,7 @@
 
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/DialogueLayout.h"
+#include "screen/layout/TownLayout.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
 
@@ -29,7 +30,8 @@ namespace menu = layout::mainMenu;
 
 TEST_F(SceneKitTest, TheAreaWaitIgnoresClicksBesideItsAreasAndTellsWhichWasHit) {
     SceneClick click;
-    playScene(platform(), clickBetween(menu::kNewGame, menu::kLoadGame) + clickOn(menu::kLoadGame),
+    playScene(platform(),
+              clickBetween(menu::kNewGame, menu::kLoadGame) + clickOnNoAreaOf("EISB50.MCB") + clickOn(menu::kLoadGame),
               [&] { click = waitForAreaClick(game(), {menu::kNewGame, menu::kLoadGame}); });
     EXPECT_TRUE(click.on(menu::kLoadGame));
     EXPECT_FALSE(click.back);
@@ -71,6 +73,12 @@ TEST_F(SceneKitTest, GroupsAnswerWithTheIndexOfTheAreaHit) {
               [&] { click = waitForAreaClick(game(), AreaList(layout::frame::kIcons).add(layout::frame::kMenu)); });
     EXPECT_EQ(click.indexIn(layout::frame::kIcons), 7);
     EXPECT_FALSE(click.on(layout::frame::kMenu));
+    // A keypad counts by its band.
+    const layout::Keypad& keypad = layout::shop::kKeypad;
+    playScene(platform(), keypadOk(keypad),
+              [&] { click = waitForAreaClick(game(), AreaList{layout::shop::kLeave}.add(keypad)); });
+    EXPECT_TRUE(click.on(keypad.band));
+    EXPECT_EQ(click.indexIn(layout::frame::kIcons), -1);
 }
 
 // The cursor is shown for the wait and hidden when it returns.
@@ -92,11 +100,11 @@ TEST_F(SceneKitTest, AnswerBarsByRow) {
         int answer;
     } cases[] = {
         {clickOn(kAnswers[0]), 1},
-        {clickOnEdge(kAnswers[1], Side::Top), 2},
-        {clickOnEdge(kAnswers[2], Side::Bottom), 3},
+        {clickOnEdge(kAnswers[1], AreaSide::Top), 2},
+        {clickOnEdge(kAnswers[2], AreaSide::Bottom), 3},
         {clickOn(kAnswers[4]), 5},
-        {clickBeside(kAnswers[0], Side::Top) + rightClickOn(kAnswers[3]), 4},  // above the bars: goes by
-        {clickBeside(kAnswers[4], Side::Bottom), 5},  // the last row of the screen
+        {clickBeside(kAnswers[0], AreaSide::Top) + rightClickOn(kAnswers[3]), 4},  // above the bars: goes by
+        {clickBeside(kAnswers[4], AreaSide::Bottom), 5},  // the last row of the screen
     };
     for (const auto& c : cases) {
         int answer = 0;

@@ -48,7 +48,7 @@ protected:
 TEST_F(StartMenuTest, BandsWithoutUseAtTheStartShowTheMenuAgain) {
     // Right click, the save band (no game yet), the music band (no driver),
     // a click beside the bands: the menu comes back each time; quit ends.
-    script(rightClickOn(menu::kNewGame) + kSaveGame + kMusic + clickBeside(menu::kNewGame, Side::Left) +
+    script(rightClickOn(menu::kNewGame) + kSaveGame + kMusic + clickBeside(menu::kNewGame, AreaSide::Left) +
            clickBetween(menu::kNewGame, menu::kLoadGame) + kQuit);
     runStartMenu(game());
     EXPECT_EQ(game().music.musicOn, 1);

@@ -30,16 +30,16 @@ TEST_F(TitleAndIntroTest, APauseLastsItsTimeUnlessAFreshClickCutsItShort) {
     const uint32_t full = timed("wait 5000\n", pause);
     EXPECT_GE(full, 3000u);
     EXPECT_LT(full, 3020u);
-    EXPECT_LT(timed("wait 100\nclick 10 10\nwait 5000\n", pause), 150u);
+    EXPECT_LT(timed("wait 100\n" + clickAnywhere() + "wait 5000\n", pause), 150u);
     // A button still held from before does not cut it short; once let go,
     // the next press does.
-    const uint32_t held = timed("hold 10 10 80\nwait 5000\n", [&] {
+    const uint32_t held = timed(holdAnywhere(80) + "wait 5000\n", [&] {
         mouseButtons(game());
         ASSERT_NE(mouseButtons(game()), 0);
         pause();
     });
     EXPECT_GE(held, 3000u);
-    const uint32_t heldThenClicked = timed("hold 10 10 80\nwait 500\nclick 10 10\n", [&] {
+    const uint32_t heldThenClicked = timed(holdAnywhere(80) + "wait 500\n" + clickAnywhere(), [&] {
         mouseButtons(game());
         mouseButtons(game());
         pause();
@@ -66,7 +66,7 @@ TEST_F(TitleAndIntroTest, TheTitlePlaysThroughByItselfOrClickByClick) {
     EXPECT_EQ(shown, black);
 
     std::string clicks;
-    for (int n = 0; n < 9; ++n) clicks += "click 160 100\n";
+    for (int n = 0; n < 9; ++n) clicks += clickAnywhere();
     const uint32_t clicked = timed(clicks + "wait 60000\n", [&] { playOpeningScene(game()); });
     EXPECT_LT(clicked, 1000u) << "one click for each of the nine pauses";
 }
@@ -77,7 +77,7 @@ TEST_F(TitleAndIntroTest, TheIntroCanBeClickedThroughToItsEnd) {
     writePlainPicture("QOR0.MCP", 4, 10);
     writePlainPicture("EIST5.MCP", 5);
     std::string clicks;
-    for (int n = 0; n < 60; ++n) clicks += "click 160 100\n";
+    for (int n = 0; n < 60; ++n) clicks += clickAnywhere();
     script(clicks);
     ASSERT_NO_THROW(playIntro(game())) << "the intro wanted more clicks";
     EXPECT_FALSE(platform().scriptUsedUp());

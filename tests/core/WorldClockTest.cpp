@@ -214,7 +214,7 @@ TEST_F(ClockWindowTest, RoamerAArrivesAtACastleAndTakesANewAssignment) {
         state().tickCount = 4;
         state().lastTickTime = static_cast<int32_t>(platform().calendarSeconds());  // no tick in between
         // The battle shows the castle attacked and the outcome, a click each.
-        script(neutral ? "" : "click 160 100\nclick 160 100\n");
+        script(neutral ? "" : clickAnywhere() + clickAnywhere());
         runWorldClock(game());
         EXPECT_EQ(state().currentObject, 50);
         EXPECT_EQ(state().raiderAState, 0) << neutral;

@@ -77,28 +77,23 @@ TEST_F(WorldTest, RandomPickOfTheOnlyObjectOfAKindAlwaysFindsIt) {
     }
 }
 
+// Every other record a town: a pick draws until it names one, so seed 99
+// gives these eight towns in fourteen draws (six castles drawn between),
+// and the fifteenth raw draw is 9642.
 TEST_F(WorldTest, RandomPickDrawsUntilItHits) {
     for (int n = 1; n < kObjectCount; ++n) place(n, n % 2 ? Kind::kTownFirst : Kind::kCastle, 1, 1);
     game().random.seed(99);
-    Random twin;
-    twin.seed(99);
-    for (int pick = 0; pick < 20; ++pick) {
-        int expected = 0;
-        do {
-            expected = 1 + twin.below(319);
-        } while (expected % 2 == 0);
+    for (const int expected : {279, 219, 247, 113, 121, 171, 203, 81})
         EXPECT_EQ(pickRandomObjectOfKind(game(), Kind::kTownFirst), expected);
-    }
-    EXPECT_EQ(game().random.next(), twin.next());  // no draw more, none less
+    EXPECT_EQ(game().random.next(), 9642);  // no draw more, none less
 }
 
+// A kind nobody has: 799 draws in vain (seed 5's 800th draw is 22076 and
+// comes next), then the search from record 1 finds nothing either.
 TEST_F(WorldTest, RandomPickOfAMissingKindDrawsItsTriesAndFindsNothing) {
     game().random.seed(5);
-    Random twin;
-    twin.seed(5);
     EXPECT_EQ(pickRandomObjectOfKind(game(), Kind::kDungeon), 0);
-    for (int i = 0; i < 799; ++i) twin.next();
-    EXPECT_EQ(game().random.next(), twin.next());
+    EXPECT_EQ(game().random.next(), 22076);
 }
 
 // Seed 1 draws 16838, 5758, 10113, 17515, 31051, 5627: each call scales

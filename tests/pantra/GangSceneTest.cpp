@@ -45,6 +45,16 @@ protected:
     }
 };
 
+// A seed whose first roll of 0..199 lies in the range.
+uint32_t seedRolling(int low, int high) {
+    for (uint32_t seed = 1;; ++seed) {
+        Random probe;
+        probe.seed(seed);
+        const int roll = probe.below(200);
+        if (roll >= low && roll <= high) return seed;
+    }
+}
+
 TEST_F(GangSceneTest, TheDemandAndTheStockAreShown) {
     state().partyGoods[2] = 20;
     talk(clickOn(kLeave));
@@ -67,6 +77,7 @@ TEST_F(GangSceneTest, PayingExactlyTheDemandMakesTheGangJoin) {
 TEST_F(GangSceneTest, LeavingOrPayingTooLittleChangesNothingAndCostsNothing) {
     state().partyGoods[2] = 35;
     for (const layout::Area* button : {&kLeave, &kPay, &kRefuse}) {
+        game().random.seed(seedRolling(0, 100));  // no fight
         talk("click 190 100\n" + clickOn(*button));  // a click above the buttons is ignored
         EXPECT_EQ(state().partyGoods[2], 35) << button->name;
         EXPECT_EQ(gang().kind, Kind::kTalkingGang) << button->name;
@@ -74,14 +85,24 @@ TEST_F(GangSceneTest, LeavingOrPayingTooLittleChangesNothingAndCostsNothing) {
     }
 }
 
+// The fight starts with the encounter's menu, which wants a click this
+// script does not give.
+TEST_F(GangSceneTest, ARefusalFightsOnlyOnARollAboveAHundred) {
+    state().partyTroops[0] = 50;
+    state().partyGoods[2] = 10;
+    for (const layout::Area* button : {&kRefuse, &kPay}) {
+        game().random.seed(seedRolling(101, 199));
+        platform().loadScript(clickOn(*button));
+        EXPECT_THROW(runGangScene(game()), QuitRequested) << button->name;
+        game().random.seed(seedRolling(0, 100));
+        talk(clickOn(*button));
+    }
+}
+
 // The roll is drawn once, before the gang speaks, whatever the answer is;
 // a seed whose roll (0..100) lets the refusal end quietly.
 TEST_F(GangSceneTest, TheFightRollIsDrawnOnceBeforeTheAnswer) {
-    uint32_t seed = 1;
-    for (Random probe;; ++seed) {
-        probe.seed(seed);
-        if (probe.below(200) <= 100) break;
-    }
+    const uint32_t seed = seedRolling(0, 100);
     for (const layout::Area* button : {&kLeave, &kRefuse}) {
         game().random.seed(seed);
         Random expected;

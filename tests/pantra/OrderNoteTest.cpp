@@ -27,7 +27,9 @@ protected:
         }
         return std::vector<uint8_t>(game().page(kComposePage), game().page(kComposePage) + kPageSize);
     }
-    std::vector<uint8_t> note() { return std::vector<uint8_t>(game().page(kScenePage), game().page(kScenePage) + kPageSize); }
+    std::vector<uint8_t> note() {
+        return std::vector<uint8_t>(game().page(kScenePage), game().page(kScenePage) + kPageSize);
+    }
 };
 
 TEST_F(OrderNoteTest, BeforeTheHiringAndInTheLoyaltyPhaseNoPlaceIsNamed) {

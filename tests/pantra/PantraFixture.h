@@ -73,7 +73,8 @@ protected:
     // is typed again over the colour at the left edge of its row and the band
     // of its rows compared. Call it after the scene.
     bool lineShownAtClick(size_t click, const std::string& text, int y, int left = 10, int right = 310) {
-        return bandMatches(click, y, [&] { typeTextShadowed(game(), text.c_str(), left, right, y, 255, kTransparent); });
+        return bandMatches(click, y,
+                           [&] { typeTextShadowed(game(), text.c_str(), left, right, y, 255, kTransparent); });
     }
     // The same for a line typed without a shadow, centred on the screen.
     bool plainLineShownAtClick(size_t click, const std::string& text, int y) {

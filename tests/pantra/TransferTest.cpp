@@ -137,10 +137,10 @@ TEST_F(ReinforceTest, OnlyTheMenStillSetAsideAtTheExitJoinTheCastle) {
               typeOnKeypad(kKeypad, "40") + clickOn(kTroopRows.toPlace) + selectRow(kTroopRows, 1) +
                   clickOn(kTroopRows.toPlace) + clickOn(kTroopRows.toParty) + selectRow(kTroopRows, 2) +
                   clickOn(kTroopRows.toPlace) + clickOn(kTroopRows.toPlace) + clickOn(kTroopRows.toParty) +
-                  keypadPage(kKeypad) + clickOn(kExit),
+                  keypadPage(kKeypad) + clickOn(kTroopRows.toPlace) + clickOn(kExit),  // no goods page here
               [&] { runReinforceScene(game()); });
-    EXPECT_EQ(castle().troops, (std::array<uint16_t, 8>{41, 1, 41, 1, 1, 0, 0, 0}));
-    EXPECT_EQ(state().partyTroops, (std::array<uint16_t, 8>{60, 100, 60, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(castle().troops, (std::array<uint16_t, 8>{41, 1, 81, 1, 1, 0, 0, 0}));
+    EXPECT_EQ(state().partyTroops, (std::array<uint16_t, 8>{60, 100, 20, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(ReinforceTest, TheCastleTakesTheMenUpToTheLimit) {

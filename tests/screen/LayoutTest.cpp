@@ -37,6 +37,21 @@ TEST(Layout, TheFileListRowsTileTheList) {
     EXPECT_FALSE(kListRows[5].contains(kList.rect.centreX(), kList.rect.bottom + 1));
 }
 
+// The normal view's 7 x 5 cells fill the map window the frame leaves for
+// them; the close view's 5 x 3 lie in its middle, with the party's cell on
+// the same spot in both.
+TEST(Layout, BothViewsLieInTheMapWindow) {
+    using namespace layout::frame;
+    const int cell = layout::terrainSheet::kTileSize;
+    const layout::Rect window = kMapWindow.rect;
+    EXPECT_EQ(kNormalViewOrigin.x, window.left);
+    EXPECT_EQ(kNormalViewOrigin.y, window.top);
+    EXPECT_EQ(window.width(), 7 * cell);
+    EXPECT_EQ(window.height(), 5 * cell);
+    EXPECT_EQ(kCloseViewOrigin.x + 2 * cell, kNormalViewOrigin.x + 3 * cell);
+    EXPECT_EQ(kCloseViewOrigin.y + 1 * cell, kNormalViewOrigin.y + 2 * cell);
+}
+
 // What the overworld clicks and the boxes' buttons are registered with their
 // pictures, so the art test sees each of them.
 TEST(Layout, TheClickedAreasAreRegisteredWithTheirPictures) {

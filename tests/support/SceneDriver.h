@@ -49,8 +49,29 @@ inline std::string moveTo(const layout::Area& area) {
 inline std::string clickOk() { return clickOn(layout::messageBox::kOk); }
 // A right click where no area of any scene asks for it to matter.
 inline std::string rightClick() { return "rclick 160 100\n"; }
-// A left click in the middle of the screen, for waits that take any click.
+// A left click in the middle of the screen, for waits that take any click,
+// and the button held there for that many reads of the buttons.
 inline std::string clickAnywhere() { return "click 160 100\n"; }
+inline std::string holdAnywhere(int reads) { return "hold 160 100 " + std::to_string(reads) + "\n"; }
+// A left click on a point of the screen that no Click area of the picture
+// (as registered in the layout table) holds: a click "beside the buttons".
+inline std::string clickOnNoAreaOf(const char* picture) {
+    const layout::PictureLayout* entry = layout::findPictureLayout(picture);
+    const auto onNoArea = [&](int x, int y) {
+        if (!entry) return true;
+        for (const layout::Area& area : *entry)
+            if (area.use == layout::Use::Click && area.contains(x, y)) return false;
+        return true;
+    };
+    for (int y = kScreenHeight / 2; y < kScreenHeight; y += 3)
+        for (int x = kScreenWidth / 2; x < kScreenWidth; x += 3)
+            if (onNoArea(x, y)) return scene_driver_detail::line("click", x, y);
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x)
+            if (onNoArea(x, y)) return scene_driver_detail::line("click", x, y);
+    ADD_FAILURE() << picture << " has no point outside its click areas";
+    return "";
+}
 // A click at a point of the layout table (a keypad key's centre and so on).
 inline std::string clickAt(const layout::Rect& rect) {
     return scene_driver_detail::line("click", rect.centreX(), rect.centreY());
@@ -59,22 +80,22 @@ inline std::string clickAt(const layout::Point& point) { return scene_driver_det
 
 // Clicks at the bounds: on the area's first or last row or column (inside,
 // halfway along), or one pixel beyond it (outside).
-enum class Side { Left, Right, Top, Bottom };
-inline layout::Point pointOnEdge(const layout::Area& area, Side side) {
+enum class AreaSide { Left, Right, Top, Bottom };
+inline layout::Point pointOnEdge(const layout::Area& area, AreaSide side) {
     const layout::Rect& r = area.rect;
     switch (side) {
-    case Side::Left: return {r.left, static_cast<int16_t>(r.centreY())};
-    case Side::Right: return {r.right, static_cast<int16_t>(r.centreY())};
-    case Side::Top: return {static_cast<int16_t>(r.centreX()), r.top};
+    case AreaSide::Left: return {r.left, static_cast<int16_t>(r.centreY())};
+    case AreaSide::Right: return {r.right, static_cast<int16_t>(r.centreY())};
+    case AreaSide::Top: return {static_cast<int16_t>(r.centreX()), r.top};
     default: return {static_cast<int16_t>(r.centreX()), r.bottom};
     }
 }
-inline layout::Point pointBeside(const layout::Area& area, Side side) {
+inline layout::Point pointBeside(const layout::Area& area, AreaSide side) {
     layout::Point p = pointOnEdge(area, side);
     switch (side) {
-    case Side::Left: --p.x; break;
-    case Side::Right: ++p.x; break;
-    case Side::Top: --p.y; break;
+    case AreaSide::Left: --p.x; break;
+    case AreaSide::Right: ++p.x; break;
+    case AreaSide::Top: --p.y; break;
     default: ++p.y; break;
     }
     return p;
@@ -84,8 +105,8 @@ inline std::array<layout::Point, 4> cornersOf(const layout::Area& area) {
     const layout::Rect& r = area.rect;
     return {{{r.left, r.top}, {r.right, r.top}, {r.left, r.bottom}, {r.right, r.bottom}}};
 }
-inline std::string clickOnEdge(const layout::Area& area, Side side) { return clickAt(pointOnEdge(area, side)); }
-inline std::string clickBeside(const layout::Area& area, Side side) { return clickAt(pointBeside(area, side)); }
+inline std::string clickOnEdge(const layout::Area& area, AreaSide side) { return clickAt(pointOnEdge(area, side)); }
+inline std::string clickBeside(const layout::Area& area, AreaSide side) { return clickAt(pointBeside(area, side)); }
 inline std::string rightClickAt(const layout::Point& point) {
     return scene_driver_detail::line("rclick", point.x, point.y);
 }

@@ -81,8 +81,8 @@ TEST_F(FileSelectorTest, ScrollingStaysWithinTheFirstEighteenEntries) {
     };
     const std::vector<Case> cases = {
         {listRow(0), "F01.EST"},
-        {clickOnEdge(files::kList, Side::Top), "F01.EST"},
-        {clickOnEdge(files::kList, Side::Bottom), "F06.EST"},
+        {clickOnEdge(files::kList, AreaSide::Top), "F01.EST"},
+        {clickOnEdge(files::kList, AreaSide::Bottom), "F06.EST"},
         {kPageDown + listRow(0), "F07.EST"},
         {kPageDown + kPageDown + listRow(5), "F18.EST"},
         {kPageDown + kPageDown + kPageDown + listRow(5), "F18.EST"},

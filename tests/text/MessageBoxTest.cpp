@@ -51,8 +51,8 @@ TEST_F(MessageBoxTest, BoxNumbersPickTheirPictures) {
 TEST_F(MessageBoxTest, OnlyTheOkButtonCloses) {
     // Clicks beside the button and outside the box go by; a right click on
     // the button closes like a left one.
-    script(clickBeside(message::kOk, Side::Left) + clickBeside(message::kOk, Side::Right) + clickBeside(message::kOk, Side::Top) +
-           clickBeside(message::kOk, Side::Bottom) + clickAt(kBesideTheBox) +
+    script(clickBeside(message::kOk, AreaSide::Left) + clickBeside(message::kOk, AreaSide::Right) + clickBeside(message::kOk, AreaSide::Top) +
+           clickBeside(message::kOk, AreaSide::Bottom) + clickAt(kBesideTheBox) +
            rightClickAt({message::kOk.rect.right, message::kOk.rect.bottom}));
     showMessage(game(), Message::kNoTeleporterSet, 0);
     EXPECT_STREQ(game().fileNameBuffer(), "DU HAST KEIN TELEPORTER-SET !");
