@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 
 #include "core/Program.h"
 #include "core/World.h"
@@ -110,8 +111,12 @@ void StoryPlayer::wait(int ms) { send("wait " + std::to_string(ms) + "\n"); }
 
 void StoryPlayer::fail(const std::string& what) {
     const GameState& s = state();
-    if (const char* shots = std::getenv("PLAYTHROUGH_SHOTS"))
-        platform_->writeShot(std::string(shots) + "/seed" + std::to_string(seed_) + ".png");
+    // For a look at what went wrong: the screen and the moves so far.
+    if (const char* out = std::getenv("FROSTMARK_PLAYTHROUGH_OUT")) {
+        const std::string base = std::string(out) + "/seed" + std::to_string(seed_);
+        platform_->writeShot(base + ".png");
+        std::ofstream(base + ".txt") << transcript_;
+    }
     throw StageFailed("seed " + std::to_string(seed_) + ": " + what + " (party at " + std::to_string(s.partyX) + ", " +
                       std::to_string(s.partyY) + ", picture " + platform_->lastPicture + ", " +
                       std::to_string(platform_->now()) + " ms)");
