@@ -27,6 +27,7 @@ TEST_P(PlaythroughTest, TheDefaultWorldPlaysFromTheStartToTheVictory) {
     try {
         player.start();
         walk.wholeStory();
+        player.writeOut();
     } catch (const StageFailed& failure) {
         ADD_FAILURE() << failure.what();
     }

@@ -1,6 +1,8 @@
 #include "story/StoryPlayer.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -88,7 +90,12 @@ void StoryPlayer::sync() {
         queued_.clear();
         playersTurn_ = false;
         turnChanged_.notify_all();
-        turnChanged_.wait(lock, [this] { return playersTurn_; });
+        // A program that stops reading its input has hung: say where, rather
+        // than wait for the test's time limit.
+        if (!turnChanged_.wait_for(lock, std::chrono::minutes(2), [this] { return playersTurn_; })) {
+            std::fprintf(stderr, "seed %u: the program has stopped asking for input\n", seed_);
+            std::abort();
+        }
     }
     if (gameError_) std::rethrow_exception(gameError_);
 }
@@ -109,14 +116,17 @@ void StoryPlayer::click(const layout::Area& area) { send(clickOn(area)); }
 void StoryPlayer::click(int x, int y) { send("click " + std::to_string(x) + " " + std::to_string(y) + "\n"); }
 void StoryPlayer::wait(int ms) { send("wait " + std::to_string(ms) + "\n"); }
 
-void StoryPlayer::fail(const std::string& what) {
-    const GameState& s = state();
-    // For a look at what went wrong: the screen and the moves so far.
+void StoryPlayer::writeOut() {
     if (const char* out = std::getenv("FROSTMARK_PLAYTHROUGH_OUT")) {
         const std::string base = std::string(out) + "/seed" + std::to_string(seed_);
         platform_->writeShot(base + ".png");
         std::ofstream(base + ".txt") << transcript_;
     }
+}
+
+void StoryPlayer::fail(const std::string& what) {
+    const GameState& s = state();
+    writeOut();
     throw StageFailed("seed " + std::to_string(seed_) + ": " + what + " (party at " + std::to_string(s.partyX) + ", " +
                       std::to_string(s.partyY) + ", picture " + platform_->lastPicture + ", " +
                       std::to_string(platform_->now()) + " ms)");

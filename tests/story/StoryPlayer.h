@@ -91,6 +91,10 @@ public:
     // The cell of a record.
     static std::pair<int, int> cellOf(const WorldObject& object);
 
+    // With FROSTMARK_PLAYTHROUGH_OUT=DIR: the screen and the moves so far
+    // as DIR/seedN.png and DIR/seedN.txt (a script for --script).
+    void writeOut();
+    // Writes out, then throws StageFailed with the seed and where the party is.
     [[noreturn]] void fail(const std::string& what);
 
 private:

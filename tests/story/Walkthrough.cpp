@@ -592,9 +592,10 @@ void Walkthrough::timeMachine() {
     }
     const int homeX = s().partyX, homeY = s().partyY;
     int stepX = homeX + 1, stepY = homeY;
-    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-        if (terrainAt(s(), homeX + dx, homeY + dy) != 0) {
-            stepX = homeX + dx, stepY = homeY + dy;
+    const int neighbours[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const auto& d : neighbours)
+        if (terrainAt(s(), homeX + d[0], homeY + d[1]) != 0) {
+            stepX = homeX + d[0], stepY = homeY + d[1];
             break;
         }
     for (int step = 0; step < 600 && s().quest(Quest::kEventChain) != 4; ++step) {
