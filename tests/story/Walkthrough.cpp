@@ -58,13 +58,16 @@ void Walkthrough::goodsSack() {
     stage = "the goods sack";
     const int castor = findRecord([](const WorldObject& o) { return o.kind == Kind::kPerson && (o.value & 0xFF) == 1; });
     check(castor > 0, "no Castor in the world");
-    walkToRecord(castor);
-    p_.command(kTalkIcon);
-    p_.click(layout::conversation::kLeave);
-    p_.click(160, 100);  // the gift
-    p_.sync();
-    p_.advanceToOverworld(stage);
-    check(s().quest(Quest::kGoodsSack) == 1, "Castor gave no sack");
+    retry(
+        [&] {
+            walkToRecord(castor);
+            p_.command(kTalkIcon);
+            p_.click(layout::conversation::kLeave);
+            p_.click(160, 100);  // the gift
+            p_.sync();
+            p_.advanceToOverworld(stage);
+        },
+        [&] { return s().quest(Quest::kGoodsSack) == 1; }, "Castor gave no sack");
 }
 
 void Walkthrough::enterPantra() {
@@ -76,18 +79,21 @@ void Walkthrough::enterPantra() {
 
 void Walkthrough::hiring() {
     stage = "the hiring";
-    enterPantra();
-    // The greeting takes any click, so each click before a question is
-    // already that question's answer; each answer is followed by the reaction.
-    answer(4);
-    answer(4);
-    answer(3);
-    answer(3);
-    answer(2);
-    answer(2);
-    p_.sync();
-    p_.advanceToOverworld(stage);
-    check(s().quest(Quest::kPantraStage) == 1, "Pantra did not hire the party");
+    retry(
+        [&] {
+            enterPantra();
+            // The greeting takes any click, so each click before a question is
+            // already that question's answer; each answer is followed by the reaction.
+            answer(4);
+            answer(4);
+            answer(3);
+            answer(3);
+            answer(2);
+            answer(2);
+            p_.sync();
+            p_.advanceToOverworld(stage);
+        },
+        [&] { return s().quest(Quest::kPantraStage) == 1; }, "Pantra did not hire the party");
     check(s().chips == 2500 + 30000, "the chips are " + std::to_string(s().chips));
     check(s().partyTroops[0] == 10 && s().partyTroops[4] == 50, "the troops are not the hired ones");
 }
@@ -137,10 +143,8 @@ void Walkthrough::camps() {
 
 void Walkthrough::firstOrder() {
     stage = "the first order";
-    enterPantra();
-    p_.sync();
-    p_.advanceToOverworld(stage);
-    check(s().pantraOrder == 1 && s().pantraOrderObject > 0, "no first order");
+    pantraOrder(1);
+    check(s().pantraOrderObject > 0, "no town named");
 }
 
 void Walkthrough::enterTown(int town) {
@@ -157,20 +161,25 @@ void Walkthrough::leaveTown() {
 
 void Walkthrough::lastra() {
     stage = "Lastra";
-    enterTown(s().pantraOrderObject);
-    p_.click(layout::townSquare::kHouseDoor);
-    for (int n = 0; n < 4; ++n) answer(2);  // two questions, each with its reaction
-    p_.click(160, 100);                      // the warning
-    leaveTown();
-    check(s().pantraOrderDone == 1 && s().pantraOrder == 0 && s().gamePhase == 3, "Lastra was not found");
+    const auto found = [&] { return s().pantraOrderDone == 1; };
+    retry(
+        [&] {
+            enterTown(s().pantraOrderObject);
+            p_.click(layout::townSquare::kHouseDoor);
+            p_.sync();
+            // Both of her questions want the second answer; her reactions
+            // and the warning take any click.
+            const layout::Rect& second = layout::question::kAnswers[1].rect;
+            clickInTownUntil(second.centreX(), second.centreY(), found);
+        },
+        found, "Lastra was not found");
+    check(s().pantraOrder == 0 && s().gamePhase == 3, "the first order stays open");
 }
 
 void Walkthrough::secondOrder() {
     stage = "the second order";
-    enterPantra();
-    p_.sync();
-    p_.advanceToOverworld(stage);
-    check(s().quest(Quest::kPantraStage) == 2 && s().pantraOrder == 2, "no letter to carry");
+    pantraOrder(2);
+    check(s().quest(Quest::kPantraStage) == 2, "no letter to carry");
 }
 
 void Walkthrough::talkToThePrince() {
@@ -184,16 +193,13 @@ void Walkthrough::talkToThePrince() {
 
 void Walkthrough::letter() {
     stage = "the letter";
-    talkToThePrince();
-    check(s().pantraOrderDone == 2, "the prince has not read the letter");
+    retry([&] { talkToThePrince(); }, [&] { return s().pantraOrderDone == 2; }, "the prince has not read the letter");
 }
 
 void Walkthrough::thirdOrder() {
     stage = "the third order";
-    enterPantra();
-    p_.sync();
-    p_.advanceToOverworld(stage);
-    check(s().quest(Quest::kPantraStage) == 3 && s().pantraOrder == 3, "no third order");
+    pantraOrder(3);
+    check(s().quest(Quest::kPantraStage) == 3, "no third order");
 }
 
 // Everything of the goods named, from a goods depot into the sack.
@@ -216,7 +222,10 @@ void Walkthrough::goodsForThePrince() {
     stage = "the goods for the prince";
     for (int n = 1; n < kObjectCount; ++n) {
         const int kind = s().objectTable[n].kind;
-        if (kind == Kind::kGoodsDepot || kind == Kind::kGoodsDepotB) takeGoods(n, {kEisAmStiel, kKaminfeuer});
+        if (kind != Kind::kGoodsDepot && kind != Kind::kGoodsDepotB) continue;
+        const uint16_t* stock = s().objectTable[n].goods.data();
+        retry([&] { takeGoods(n, {kEisAmStiel, kKaminfeuer}); },
+              [&] { return stock[kEisAmStiel] == 0 && stock[kKaminfeuer] == 0; }, "the depot keeps its goods");
     }
     check(s().partyGoods[kKaminfeuer] >= 1000 && s().partyGoods[kEisAmStiel] >= 800,
           "too few goods: " + std::to_string(s().partyGoods[kKaminfeuer]) + " fire, " +
@@ -226,20 +235,17 @@ void Walkthrough::goodsForThePrince() {
 void Walkthrough::princesSupport() {
     stage = "the prince's support";
     for (int talk = 1; talk <= 3; ++talk) {
-        talkToThePrince();
-        check(s().quest(Quest::kPrinceTalks) == talk, "the prince's talks stay at " +
-                                                           std::to_string(s().quest(Quest::kPrinceTalks)));
+        retry([&] { talkToThePrince(); }, [&] { return s().quest(Quest::kPrinceTalks) == talk; },
+              "the prince's talks stay at " + std::to_string(s().quest(Quest::kPrinceTalks)));
     }
     check(s().pantraOrderDone == 3, "the prince does not support Pantra");
 }
 
 void Walkthrough::ceaseFire() {
     stage = "the cease-fire";
-    enterPantra();
-    p_.sync();
-    p_.advanceToOverworld(stage);
+    pantraOrder(4);
     check(s().truceState == 1, "no cease-fire");
-    check(s().quest(Quest::kPantraStage) == 4 && s().pantraOrder == 4, "no fourth order");
+    check(s().quest(Quest::kPantraStage) == 4, "no fourth order");
 }
 
 void Walkthrough::takeGarrison(int castle) {
@@ -301,10 +307,19 @@ void Walkthrough::liberation() {
 }
 
 void Walkthrough::pantraOrder(int order) {
-    enterPantra();
-    p_.sync();
-    p_.advanceToOverworld(stage);
-    check(s().pantraOrder == order, "the order is " + std::to_string(s().pantraOrder));
+    retry(
+        [&] {
+            enterPantra();
+            p_.sync();
+            p_.advanceToOverworld(stage);
+        },
+        [&] { return s().pantraOrder == order; }, "the order is " + std::to_string(s().pantraOrder));
+}
+
+void Walkthrough::retry(const std::function<void()>& attempt, const std::function<bool()>& done,
+                        const std::string& what) {
+    for (int n = 0; n < 4 && !done(); ++n) attempt();
+    check(done(), what);
 }
 
 void Walkthrough::fifthOrder() {
@@ -313,12 +328,11 @@ void Walkthrough::fifthOrder() {
     check(s().pantraOrderObject > 0, "no town named");
 }
 
-void Walkthrough::clickInTownUntil(int x, int y, const std::function<bool()>& done, const std::string& what) {
-    for (int n = 0; n < 100 && !done(); ++n) {
+void Walkthrough::clickInTownUntil(int x, int y, const std::function<bool()>& done) {
+    for (int n = 0; n < 100 && !done() && !p_.overworldShown(); ++n) {
         p_.click(x, y);
         p_.sync();
     }
-    check(done(), what);
     // Narration pages take any click, the square's leave button ends the visit.
     const layout::Rect& leave = layout::townSquare::kLeave.rect;
     p_.advanceToOverworld(stage, leave.centreX(), leave.centreY());
@@ -328,7 +342,8 @@ void Walkthrough::houseVisit(int town, const std::function<bool()>& done, const 
     enterTown(town);
     p_.click(layout::townSquare::kHouseDoor);
     p_.sync();
-    clickInTownUntil(160, 100, done, what);
+    clickInTownUntil(160, 100, done);
+    check(done(), what);
 }
 
 void Walkthrough::newspaperWoman() {
@@ -354,8 +369,8 @@ void Walkthrough::dancer() {
     p_.sync();
     // Her question's right answer is the second; her pages take any click.
     const layout::Rect& second = layout::question::kAnswers[1].rect;
-    clickInTownUntil(second.centreX(), second.centreY(), [&] { return s().quest(Quest::kDisguise) == 2; },
-                     "she kept the mask");
+    clickInTownUntil(second.centreX(), second.centreY(), [&] { return s().quest(Quest::kDisguise) == 2; });
+    check(s().quest(Quest::kDisguise) == 2, "she kept the mask");
     check(s().quest(Quest::kDancerNotice) == 2, "the notice was not shown");
 }
 

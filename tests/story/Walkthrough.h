@@ -82,7 +82,10 @@ private:
     void talkToThePrince();
     void takeGarrison(int castle);
     // Clicks the point until the condition holds, then leaves the town.
-    void clickInTownUntil(int x, int y, const std::function<bool()>& done, const std::string& what);
+    void clickInTownUntil(int x, int y, const std::function<bool()>& done);
+    // Before the cease-fire the Salan's messages may swallow the clicks of a
+    // visit: the visit is made again until it has done its work.
+    void retry(const std::function<void()>& attempt, const std::function<bool()>& done, const std::string& what);
     void houseVisit(int town, const std::function<bool()>& done, const std::string& what);
     void pantraOrder(int order);
     void shopAt(int town, bool buying, const std::vector<int>& goods);
