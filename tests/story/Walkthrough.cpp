@@ -555,8 +555,13 @@ void Walkthrough::recruitFor(int enemyMen) {
         for (int t = 0; t < 5; ++t) men += o.troops[t];
         return men > 0;
     };
-    for (int visit = 0; visit < 8 && partyMen(s()) < 2 * enemyMen; ++visit) {
-        const int town = nearest(isPool);
+    // An office may ask for goods the party has not got: on to the next.
+    std::vector<int> refused;
+    const auto worthAVisit = [&](int n) {
+        return isPool(n) && std::find(refused.begin(), refused.end(), n) == refused.end();
+    };
+    for (int visit = 0; visit < 12 && partyMen(s()) < 2 * enemyMen; ++visit) {
+        const int town = nearest(worthAVisit);
         if (town < 0) return;  // the men there are will have to do
         const int before = partyMen(s());
         enterTown(town);
@@ -567,7 +572,7 @@ void Walkthrough::recruitFor(int enemyMen) {
         }
         p_.click(office::kLeave);
         leaveTown();
-        if (partyMen(s()) == before) break;
+        if (partyMen(s()) == before) refused.push_back(town);
     }
 }
 
@@ -673,7 +678,7 @@ void Walkthrough::salanCastle() {
                 p_.sync();
             }
         }
-        check(p_.platform().lastPicture.rfind("EISK140", 0) != 0, "the party was beaten");
+        check(!p_.platform().defeatShown, "the party was beaten");
     }
     check(p_.ended() && p_.programReturned() && s().gameOver == 2, "no victory");
     const std::vector<std::string> farewell = {"", "", "", "", "DANKE F\x9aR IHR INTERESSE AN DIESEM VELKORIAN-GAME"};
