@@ -12,6 +12,7 @@
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
 #include "screen/layout/PantraLayout.h"
+#include "story/ObjectReplacement.h"
 #include "text/Font.h"
 #include "text/MessageBox.h"
 
@@ -90,19 +91,6 @@ void meetActress(Game& game) {
     if (state.counters[Counter::kDancerTown] != 0) state.quest(Quest::kDancerNotice) = 1;
 }
 
-// The mask ends the errands: Pantra's castle is left in ruins.
-void removePantraCastle(GameState& state) {
-    const int16_t castle = findObjectOfKind(state, Kind::kPantraCastle);
-    if (castle == 0) return;
-    WorldObject& record = state.objectTable[castle];
-    record.kind = Kind::kEmpty;
-    const Cell cell = keyToCell(record.cellKey);
-    for (int dx = 0; dx < 3; ++dx) {
-        if (!insideMap(cell.x + dx, cell.y)) continue;
-        state.objectMap[cellIndex(cell.x + dx, cell.y)] = dx < 2 ? (kRuinTile | kExploredBit) : kExploredBit;
-    }
-}
-
 void visitActress(Game& game) {
     GameState& state = game.state;
     const uint8_t disguise = state.quest(Quest::kDisguise);
@@ -120,7 +108,8 @@ void visitActress(Game& game) {
         loadScenePicture(game, "EISK121.MCP");
         showPage(game, kScenePage);
         state.known(Known::kMaskHandedOver) = 1;
-        removePantraCastle(state);
+        // The mask ends the errands: Pantra's castle is left in ruins.
+        replaceFirstObjectOfKind(state, Kind::kPantraCastle, Kind::kEmpty, kRuinTile);
         state.quest(Quest::kEventChain) = 1;
         state.stepCounter = 0;
         waitForClick(game);
