@@ -14,6 +14,7 @@
 #include "core/HandWorld.h"
 #include "screen/Pages.h"
 #include "screen/layout/DialogueLayout.h"
+#include "screen/layout/PantraLayout.h"
 #include "support/GameFixture.h"
 #include "support/PcxBytes.h"
 #include "support/SceneDriver.h"
@@ -94,7 +95,11 @@ private:
 };
 
 // A click where no scene of these pictures has a control: it only goes on.
-inline std::string goOn() { return "click 2 2\n"; }
+inline std::string goOn() { return clickOnNoArea(); }
+// A click on one row of a transfer page, inside its selection band.
+inline std::string clickOnRow(const layout::depotPage::Rows& rows, int row) {
+    return clickOnRowOf(rows.rows, layout::depotPage::kRowPitch, row);
+}
 // One narration page: without the message files each narration shows one
 // page and waits for one click.
 inline std::string narration() { return goOn(); }
