@@ -9,10 +9,14 @@
 #include "screen/layout/DialogueLayout.h"
 #include "text/Font.h"
 
-void enterScenePicture(Game& game, const std::string& pictureName) {
-    savePalette(game);
+void enterScene(Game& game) {
     hideMouse(game);
+    savePalette(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
+}
+
+void enterScenePicture(Game& game, const std::string& pictureName) {
+    enterScene(game);
     loadPicture(game, kComposePage, kScenePage, pictureName, 1);
     applyPalette(game);
 }

@@ -24,6 +24,9 @@
 // The delay of the black wipe between two scenes, per step.
 constexpr uint8_t kSceneWipeDelayMs = 5;
 
+// Hides the cursor, saves the palette and wipes the screen black: the start
+// of a scene that loads its pictures itself.
+void enterScene(Game& game);
 // Saves the palette, hides the cursor, wipes the screen black and loads the
 // picture into page 4 with its palette, which is then applied. The caller
 // shows page 4 the way its scene does (shown, dissolved, composed on page 5).

@@ -181,15 +181,20 @@ void ask(Game& game, Conversation& talk, int row) {
     showAnswer(game, talk);
 }
 
+// The gift's picture, with its own palette, wiped in from black.
+void showGiftPicture(Game& game, const char* picture) {
+    hideMouse(game);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    loadPictureInto(game, kScenePage, picture, PictureLoad::WithPalette);
+    applyPalette(game);
+    copyPage(game, kScenePage, kComposePage);
+    wipeInPage(game, kSceneWipeDelayMs);
+    pauseMs(game, kGiftPauseMs);
+}
+
 void handOverGift(Game& game, int personType) {
     if (personType == static_cast<int>(Person::Castor) && game.state.quest(Quest::kGoodsSack) == 0) {
-        hideMouse(game);
-        wipeToColour(game, 0, kSceneWipeDelayMs);
-        loadPicture(game, kComposePage, kScenePage, "EISD1A.MCP", 1);
-        applyPalette(game);
-        copyPage(game, kScenePage, kComposePage);
-        wipeInPage(game, kSceneWipeDelayMs);
-        pauseMs(game, kGiftPauseMs);
+        showGiftPicture(game, "EISD1A.MCP");
         loadPicture(game, kComposePage, kScenePage, "EISD1B.MCP", 0);
         showPage(game, kScenePage);
         typeText(game, "NIMM MEINEN WARENSACK - ICH BRAUCH IHN NICHT !", kCentred,
@@ -198,13 +203,7 @@ void handOverGift(Game& game, int personType) {
         game.state.quest(Quest::kGoodsSack) = 1;
     }
     if (personType == static_cast<int>(Person::Automaton) && game.state.quest(Quest::kTeleporterSet) == 0) {
-        hideMouse(game);
-        wipeToColour(game, 0, kSceneWipeDelayMs);
-        loadPicture(game, kComposePage, kScenePage, "EISD2A.MCP", 1);
-        applyPalette(game);
-        copyPage(game, kScenePage, kComposePage);
-        wipeInPage(game, kSceneWipeDelayMs);
-        pauseMs(game, kGiftPauseMs);
+        showGiftPicture(game, "EISD2A.MCP");
         typeText(game, "NIMM MEIN TELEPORTER-SET - ICH BRAUCH ES NICHT MEHR!", kCentred,
                  layout::automatonGift::kWords.rect.top, kAnswerColour, kTransparent);
         waitForClick(game);
@@ -215,9 +214,7 @@ void handOverGift(Game& game, int personType) {
 }  // namespace
 
 void talkToPerson(Game& game, int textNumber) {
-    savePalette(game);
-    hideMouse(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
+    enterScene(game);
     Conversation talk;
     talk.personType = textNumber;
 
@@ -235,8 +232,5 @@ void talkToPerson(Game& game, int textNumber) {
     }
 
     handOverGift(game, textNumber);
-    hideMouse(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
-    restorePalette(game);
-    applyPalette(game);
+    leaveScenePicture(game);
 }

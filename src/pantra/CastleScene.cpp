@@ -106,9 +106,7 @@ void visitFriendlyCastle(Game& game) {
 
 void runCastleScene(Game& game) {
     const GameState& state = game.state;
-    hideMouse(game);
-    savePalette(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
+    enterScene(game);
     bool hostile = false;
     if (state.neutralCastle != 0 && state.currentObject == state.neutralCastle) {
         visitNeutralPrince(game);
@@ -119,10 +117,7 @@ void runCastleScene(Game& game) {
         showHall(game, "EISK81.MCP", false);
         waitForClick(game);
     }
-    hideMouse(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
-    restorePalette(game);
-    applyPalette(game);
+    leaveScenePicture(game);
     if (hostile) {
         using layout::castleFarewell::kLines;
         typeText(game, "NA DIE HELFEN UNS BESTIMMT NICHT", kCentred, kLines[0].rect.top, 255, kTransparent);

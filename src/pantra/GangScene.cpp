@@ -47,10 +47,7 @@ void joinParty(Game& game, WorldObject& gang) {
 }
 
 void leave(Game& game) {
-    hideMouse(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
-    restorePalette(game);
-    applyPalette(game);
+    leaveScenePicture(game);
 }
 
 }  // namespace
@@ -72,9 +69,7 @@ void runGangScene(Game& game) {
     const int fightRoll = randomBelow(game, kFightRollRange);
     WorldObject& gang = placeRecord(state, state.currentObject);
 
-    hideMouse(game);
-    savePalette(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
+    enterScene(game);
     loadScenePictureWithPalette(game, "EISK12B.MCP");
     dissolveToScreen(game, kScenePage);
     typeInto(game, kDemand, std::to_string(demand.quantity) + " " + kGoodsNames[demand.goods]);

@@ -77,16 +77,11 @@ void visitNeutralPrince(Game& game) {
 
 bool confirmAttack(Game& game) {
     using namespace layout::attackQuestion;
-    hideMouse(game);
-    savePalette(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
+    enterScene(game);
     loadScenePictureWithPalette(game, "EISK85.MCP");
     drawCastleName(game, kCastleName);
     showPage(game, kScenePage);
     const bool attack = waitForAreaClick(game, {kAttack, kBack}).on(kAttack);
-    hideMouse(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
-    restorePalette(game);
-    applyPalette(game);
+    leaveScenePicture(game);
     return attack;
 }

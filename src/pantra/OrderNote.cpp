@@ -27,9 +27,7 @@ void drawPlaceLine(Game& game, int object, layout::Point at) {
 
 void showOrderNote(Game& game) {
     const GameState& state = game.state;
-    hideMouse(game);
-    savePalette(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
+    enterScene(game);
     if (state.quest(Quest::kPantraStage) == 1 && state.campsConquered < kCampsForFirstOrder) {
         loadScenePictureWithPalette(game, "EISA0A.MCP");
     } else {
@@ -42,8 +40,5 @@ void showOrderNote(Game& game) {
     }
     dissolveToScreen(game, kScenePage);
     waitForClick(game);
-    hideMouse(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
-    restorePalette(game);
-    applyPalette(game);
+    leaveScenePicture(game);
 }

@@ -220,9 +220,7 @@ void receiveParty(Game& game) {
 
 void runPantraScene(Game& game) {
     GameState& state = game.state;
-    hideMouse(game);
-    savePalette(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
+    enterScene(game);
     playSong(game, kCourtSong);
     state.known(Known::kCastleVisited) = 1;
     if (state.quest(Quest::kRescue) == 1) {
@@ -232,9 +230,6 @@ void runPantraScene(Game& game) {
     } else {
         receiveParty(game);
     }
-    hideMouse(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
-    restorePalette(game);
-    applyPalette(game);
+    leaveScenePicture(game);
     playSong(game, kOverworldSong);
 }

@@ -135,9 +135,7 @@ enum class House { Actress, Dancer, OrderTown };
 
 void visit(Game& game, House house) {
     GameState& state = game.state;
-    hideMouse(game);
-    savePalette(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
+    enterScene(game);
     switch (house) {
     case House::Actress: visitActress(game); break;
     case House::Dancer: visitDancer(game); break;
@@ -147,10 +145,7 @@ void visit(Game& game, House house) {
         else if (state.pantraOrder == 6 && state.quest(Quest::kDisguise) == 0) meetActress(game);
         break;
     }
-    hideMouse(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
-    restorePalette(game);
-    applyPalette(game);
+    leaveScenePicture(game);
 }
 
 }  // namespace
