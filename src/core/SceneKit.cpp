@@ -32,6 +32,13 @@ void loadPictureInto(Game& game, int page, const std::string& pictureName, Pictu
     loadPicture(game, kComposePage, page, pictureName, load == PictureLoad::WithPalette ? 1 : 0);
 }
 
+void fadeToPicture(Game& game, int page, const std::string& pictureName) {
+    fadeOut(game, kFadeStepDelayMs);
+    clearPage(game, 0, kScreenPage);
+    loadPictureInto(game, page, pictureName, PictureLoad::WithPalette);
+    applyPalette(game);
+}
+
 void showBox(Game& game, int box, layout::Point origin) {
     loadBoxFile(game, kScenePage, "EISB" + std::to_string(box) + ".MCB");
     saveScreenToPage(game, kComposePage);

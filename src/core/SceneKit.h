@@ -23,6 +23,8 @@
 
 // The delay of the black wipe between two scenes, per step.
 constexpr uint8_t kSceneWipeDelayMs = 5;
+// The pause between the steps of a fade to black.
+constexpr int8_t kFadeStepDelayMs = 8;
 
 // Hides the cursor, saves the palette and wipes the screen black: the start
 // of a scene that loads its pictures itself.
@@ -33,6 +35,10 @@ void enterScene(Game& game);
 void enterScenePicture(Game& game, const std::string& pictureName);
 // Wipes the screen black and brings back the palette saved on entering.
 void leaveScenePicture(Game& game);
+
+// Fades the screen out to black, clears it and loads the picture into the
+// page with its palette, applied: the endings show it from black.
+void fadeToPicture(Game& game, int page, const std::string& pictureName);
 
 // Loads a picture into the page through page 5, as every file is read; with
 // its palette, which then replaces the current one (not yet applied).
