@@ -45,12 +45,12 @@ void destroyGenerator(GameState& state, int generators) {
 void blowUpOnParty(Game& game) {
     using namespace layout::generatorLosses;
     wipeToColour(game, 0, 0);
-    loadPicture(game, kComposePage, kScenePage, "EIS203.MCP", 1);
+    loadPictureInto(game, kScenePage, "EIS203.MCP", PictureLoad::WithPalette);
     applyPalette(game);
     dissolveToScreen(game, kScenePage);
     waitForClick(game);
     wipeToColour(game, 0, 0);
-    loadPicture(game, kComposePage, kScenePage, "EIS204.MCP", 1);
+    loadPictureInto(game, kScenePage, "EIS204.MCP", PictureLoad::WithPalette);
     applyPalette(game);
     dissolveToScreen(game, kScenePage);
     GameState& state = game.state;

@@ -126,7 +126,7 @@ void runEventChain(Game& game) {
     uint8_t& chain = state.questFlags[Quest::kEventChain];
     if (chain == 1 && state.stepCounter > 40) showTimeMachineWarning(game);
     if (chain == 2 && state.stepCounter > 20) {
-        loadPicture(game, kComposePage, kFramePage, "EISK0.MCP", 1);
+        loadPictureInto(game, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
         applyPalette(game);
         chain = 3;
     }

@@ -17,7 +17,7 @@ void enterScene(Game& game) {
 
 void enterScenePicture(Game& game, const std::string& pictureName) {
     enterScene(game);
-    loadPicture(game, kComposePage, kScenePage, pictureName, 1);
+    loadPictureInto(game, kScenePage, pictureName, PictureLoad::WithPalette);
     applyPalette(game);
 }
 

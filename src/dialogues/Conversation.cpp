@@ -113,7 +113,7 @@ void composePicture(Game& game, const Conversation& talk) {
 
 void showTopicList(Game& game, Conversation& talk) {
     if (const char* picture = pictureOf(talk.personType)) {
-        loadPicture(game, kComposePage, kScenePage, picture, 1);
+        loadPictureInto(game, kScenePage, picture, PictureLoad::WithPalette);
         talk.personName = talk.personType == static_cast<int>(Person::Castor) ? "Castor" : "Eisautomat";
         if (talk.personType == static_cast<int>(Person::Castor)) offerTopics(game, talk, kCastorTopics);
         else offerTopics(game, talk, kAutomatonTopics);
@@ -195,7 +195,7 @@ void showGiftPicture(Game& game, const char* picture) {
 void handOverGift(Game& game, int personType) {
     if (personType == static_cast<int>(Person::Castor) && game.state.quest(Quest::kGoodsSack) == 0) {
         showGiftPicture(game, "EISD1A.MCP");
-        loadPicture(game, kComposePage, kScenePage, "EISD1B.MCP", 0);
+        loadPictureInto(game, kScenePage, "EISD1B.MCP");
         showPage(game, kScenePage);
         typeText(game, "NIMM MEINEN WARENSACK - ICH BRAUCH IHN NICHT !", kCentred,
                  layout::castorGift::kWords.rect.top, kAnswerColour, kTransparent);

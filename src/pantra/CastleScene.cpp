@@ -33,7 +33,7 @@ void drawPlaceLine(Game& game, int object, layout::Point at, int colour) {
 // marches on it.
 bool showHall(Game& game, const char* hallPicture, bool friendly) {
     const GameState& state = game.state;
-    loadPicture(game, kComposePage, kScenePage, hallPicture, 1);
+    loadPictureInto(game, kScenePage, hallPicture, PictureLoad::WithPalette);
     const std::string name = objectName(placeRecord(state, state.currentObject));
     drawText(game, kScenePage, name.c_str(), kCastleName.rect.left, kCastleName.rect.top, 255, kTransparent);
     bool inDanger = false;

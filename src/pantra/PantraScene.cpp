@@ -56,7 +56,7 @@ void showCeaseFire(Game& game) {
 }
 
 void showReceptionHall(Game& game) {
-    loadPicture(game, kComposePage, kScenePage, "EISK106.MCP", 1);  // applied once the name is on it
+    loadPictureInto(game, kScenePage, "EISK106.MCP", PictureLoad::WithPalette);  // applied once the name is on it
     const std::string name = objectName(placeRecord(game.state, game.state.currentObject));
     const layout::Rect& at = layout::reception::kCastleName.rect;
     drawText(game, kScenePage, name.c_str(), at.left, at.top, 255, kTransparent);

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "core/Game.h"
+#include "core/SceneKit.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
 
-inline void loadScenePicture(Game& game, const std::string& name) { loadPicture(game, kComposePage, kScenePage, name, 0); }
+inline void loadScenePicture(Game& game, const std::string& name) { loadPictureInto(game, kScenePage, name); }
 
 inline void loadScenePictureWithPalette(Game& game, const std::string& name) {
-    loadPicture(game, kComposePage, kScenePage, name, 1);
+    loadPictureInto(game, kScenePage, name, PictureLoad::WithPalette);
     applyPalette(game);
 }

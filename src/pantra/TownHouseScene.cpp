@@ -55,7 +55,7 @@ void findNewspaperWoman(Game& game) {
     loadScenePictureWithPalette(game, "EISK122.MCP");
     showNarration(game, dialogue::kNewspaperWoman);
     // Her second picture keeps the first one's colours.
-    loadPicture(game, kComposePage, kScenePage, "EISK123.MCP", 1);
+    loadPictureInto(game, kScenePage, "EISK123.MCP", PictureLoad::WithPalette);
     showNarration(game, dialogue::kNewspaperWomanNews);
     state.pantraOrderDone = 5;
     state.pantraOrder = 0;  // the town stays named: order 6 sends the party back there

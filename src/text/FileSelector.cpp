@@ -113,7 +113,7 @@ FileList listFiles(Game& game, const std::string& pattern) {
 }
 
 FileChoice chooseFile(Game& game, FileMode mode, const std::string& pattern) {
-    loadPicture(game, kComposePage, kScenePage, "FILE.MCP", 1);
+    loadPictureInto(game, kScenePage, "FILE.MCP", PictureLoad::WithPalette);
     applyPalette(game);
     if (mode == FileMode::Load) {
         drawText(game, kScenePage, "LADEN", kLoadWord.x, kLoadWord.y, kModeWordColour, kTransparent);

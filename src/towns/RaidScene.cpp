@@ -35,7 +35,7 @@ void copyArea(Game& game, int sourcePage, const layout::Rect& source, int target
 void leaveRaid(Game& game) {
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPicture(game, kComposePage, kFramePage, "EISK0.MCP", 1);
+    loadPictureInto(game, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
     applyPalette(game);
 }
 
@@ -43,7 +43,7 @@ void leaveRaid(Game& game) {
 void showWholePicture(Game& game, const char* picture) {
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPicture(game, kComposePage, kScenePage, picture, 1);
+    loadPictureInto(game, kScenePage, picture, PictureLoad::WithPalette);
     applyPalette(game);
     showPage(game, kScenePage);
 }
@@ -111,8 +111,8 @@ void raidTown(Game& game, WorldObject& town) {
     // The costume; giving up here does not count as a raid.
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPicture(game, kComposePage, kFramePage, "EISK30.MCP", 0);
-    loadPicture(game, kComposePage, kScenePage, "EISK31.MCP", 1);
+    loadPictureInto(game, kFramePage, "EISK30.MCP");
+    loadPictureInto(game, kScenePage, "EISK31.MCP", PictureLoad::WithPalette);
     applyPalette(game);
     showPage(game, kScenePage);
     using layout::raidCostumes::kCostumes;
@@ -123,7 +123,7 @@ void raidTown(Game& game, WorldObject& town) {
     ++town.raidCount;
 
     // The disguise, one of three of that costume.
-    loadPicture(game, kComposePage, kScenePage, "EISK32.MCP", 0);
+    loadPictureInto(game, kScenePage, "EISK32.MCP");
     copyArea(game, kFramePage, layout::costumeSheet::kCostumes[costume].rect, kScenePage,
              layout::raidDisguise::kCostumeColumn.rect);
     showPage(game, kScenePage);
@@ -131,7 +131,7 @@ void raidTown(Game& game, WorldObject& town) {
 
     // The loot to go for.
     namespace lootPage = layout::raidLoot;
-    loadPicture(game, kComposePage, kFramePage, "EISK33.MCP", 0);
+    loadPictureInto(game, kFramePage, "EISK33.MCP");
     copyArea(game, kScenePage, layout::raidDisguise::kDisguisePictures[disguise].rect, kFramePage,
              lootPage::kDisguise.rect);
     showPage(game, kFramePage);
@@ -144,7 +144,7 @@ void raidTown(Game& game, WorldObject& town) {
     static const char* const kGuards[] = {"EISK35.MCP", "EISK36.MCP", "EISK37.MCP"};
     const int guard = drawGuard(game);
     namespace guardPage = layout::raidGuard;
-    loadPicture(game, kComposePage, kScenePage, kGuards[guard], 0);
+    loadPictureInto(game, kScenePage, kGuards[guard]);
     copyArea(game, kFramePage, lootPage::kDisguise.rect, kScenePage, guardPage::kDisguise.rect);
     hideMouse(game);
     showPage(game, kScenePage);
@@ -159,12 +159,12 @@ void raidTown(Game& game, WorldObject& town) {
         const int hits = throwDice(game);
         waitForAnyClick(game);
         if (hits < kHitsToWin) {
-            loadPicture(game, kComposePage, kScenePage, "EISK38.MCP", 0);
+            loadPictureInto(game, kScenePage, "EISK38.MCP");
             showPage(game, kScenePage);
             waitForAnyClick(game);
             return;
         }
-        loadPicture(game, kComposePage, kScenePage, "EISK39.MCP", 0);
+        loadPictureInto(game, kScenePage, "EISK39.MCP");
         showPage(game, kScenePage);
     }
     waitForAnyClick(game);

@@ -90,8 +90,8 @@ int32_t recruitMen(GameState& state, WorldObject& town, int type, int32_t amount
 void runRecruitScene(Game& game) {
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPicture(game, kComposePage, kFramePage, "EISK9A.MCP", 1);
-    loadPicture(game, kComposePage, kScenePage, "EISK9.MCP", 1);
+    loadPictureInto(game, kFramePage, "EISK9A.MCP", PictureLoad::WithPalette);
+    loadPictureInto(game, kScenePage, "EISK9.MCP", PictureLoad::WithPalette);
     applyPalette(game);
     game.enteredAmount = 0;
     int type = 0;
@@ -108,6 +108,6 @@ void runRecruitScene(Game& game) {
     }
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPicture(game, kComposePage, kFramePage, "EISK6.MCP", 1);
+    loadPictureInto(game, kFramePage, "EISK6.MCP", PictureLoad::WithPalette);
     applyPalette(game);
 }
