@@ -78,7 +78,7 @@ std::vector<PictureLayout> buildRegistry() {
         on("EISK123.MCP", speakers::kPictureAreas),
         on("EISK125.MCP", speakers::kPictureAreas),
         on("EISK61.MCP", talkingHead::kAreas),
-        on("EISK63E.MCP", talkingHead::kSceneAreas),
+        on("EISK63E.MCP", talkingHead::kPictureAreas),
 
         on("EISK81A.MCP", princeHall::kAreas),
         on("EISK84a.MCP", castleHall::kAreas),

@@ -83,6 +83,13 @@ TEST_F(ArtScenesTest, WrittenTextStandsOutFromItsGround) {
         {"EISK70.MCP", "place 4", 255},          {"EISK71.MCP", "party 7", 255},
         {"EISK159.MCP", "place 0", 255},         {"EISK72.MCP", "party 2", 255},
         {"EISK155.MCP", "place 3", 255},         {"EISK156.MCP", "party 5", 255},
+        {"EISK106.MCP", "castle name", 255},     {"EISK106.MCP", "words", 255},
+        {"EISK104.MCP", "narration", 255},       {"EISK101.MCP", "order lines", 255},
+        {"EISK110C.MCP", "words", 255},          {"EISK81E1.MCP", "narration", 255},
+        {"EISK63E.MCP", "text", 255},            {"EISK110B.MCP", "narration ground", 255},
+        {"EISK111.MCP", "narration ground", 255}, {"EISK81E3.MCP", "narration ground", 255},
+        {"EISK81D.MCP", "narration ground", 255}, {"EISK122.MCP", "narration ground", 255},
+        {"EISK123.MCP", "narration ground", 255}, {"EISK125.MCP", "narration ground", 255},
     };
     for (const auto& text : texts) {
         const uint8_t ground = commonestColour(text.picture, areaOf(text.picture, text.area));

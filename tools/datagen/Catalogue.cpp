@@ -93,8 +93,8 @@ const std::vector<DataFile>& catalogue() {
         {"EISK110B.MCP", "Pantra and the party's leader at the map table; the two speakers side by side below",
          makePantraCouncil},
         {"EISK110C.MCP", "the authorisation: Pantra's sealed VOLLMACHT; calm band for her words", makeAuthorisation},
-        {"EISK111.MCP", "after the rescue: the cleaning lady sweeps the hall, Pantra on her throne; the cleaning lady "
-                        "and Pantra side by side below",
+        {"EISK111.MCP", "after the rescue: the cleaning lady sweeps the hall, Pantra still weak on her throne; the "
+                        "cleaning lady and Pantra side by side below",
          makeLateOrders},
         {"EISK81E1.MCP", "the cease-fire: Pantra and the Salan envoy at a table in the snow; calm band over the sky for "
                          "the narration, the two side by side below",

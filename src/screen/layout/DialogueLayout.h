@@ -71,10 +71,10 @@ constexpr Area kMouthShut{"mouth shut", Use::Copy, block(2, 72, kFrameWidth, kFr
 constexpr std::array<const Area*, 8> kFrameOrder = {&kMouthOpen, &kMouthWide, &kMouthHalf, &kEyesClosed,
                                                     &kMouthShut, &kMouthWide, &kMouthOpen, &kMouthHalf};
 constexpr auto kAreas = collect(kMouthOpen, kMouthWide, kMouthHalf, kEyesClosed, kMouthShut);
-// "EISK63E.MCP", the picture the face sits on: the words are typed right of
-// the face (the frames cover columns 80..87 too, so they keep the ground there).
-constexpr Area kWords{"words", Use::Text, {80, 60, 310, 98}};
-constexpr auto kSceneAreas = collect(kFace, kWords);
+// "EISK63E.MCP", the picture the face is pasted on: its words are typed in
+// narration::kBesideFace; right of the face the ground is kept calm for them.
+constexpr Area kBesideFace{"text", Use::Text, {88, 60, 310, 98}};
+constexpr auto kPictureAreas = collect(kFace, kBesideFace);
 }  // namespace talkingHead
 
 // "EISK81E1.MCP" .. "EISK81E3.MCP": two speakers side by side; the other

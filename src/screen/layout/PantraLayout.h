@@ -40,15 +40,6 @@ constexpr Area kNarration{"narration", Use::Text, {20, 40, 310, 88}};
 constexpr auto kAreas = collect(kNarration, speakers::kFirstSpeaker, speakers::kOtherSpeaker);
 }  // namespace ceaseFire
 
-// "EISK111.MCP": orders 5 and 6 after the rescue; when the talk is over the
-// other speaker's 80 x 67 block is copied over the first one's, and the
-// order is typed centred at y 170, 180 and 190.
-namespace lateOrders {
-constexpr Area kReceiver{"receiver", Use::Stage, block(0, 132, 80, 67)};
-constexpr Area kOrderGiver{"order giver", Use::Copy, block(80, 132, 80, 67)};
-constexpr auto kAreas = collect(speakers::kPictureAreas, kReceiver, kOrderGiver);
-}  // namespace lateOrders
-
 // "EISK81A.MCP": the neutral prince's hall.
 namespace princeHall {
 constexpr Area kTalk{"talk", Use::Click, {49, 173, 100, 186}};
@@ -161,6 +152,16 @@ constexpr auto kAreas = collect(kDemand, kStock, kLeave, kPay, kRefuse);
 namespace courtLines {
 constexpr Areas<4> kLines = numbered<4>("line", Use::Text, 10, 160, 301, 9, 0, 10);
 }  // namespace courtLines
+
+// "EISK111.MCP": orders 5 and 6 after the rescue: the cleaning lady (the
+// first speaker) talks for Pantra (the other); when the talk is over
+// Pantra's 80 x 67 block is copied over the cleaning lady's, and her order
+// is typed on the court's lines.
+namespace lateOrders {
+constexpr Area kReceiver{"receiver", Use::Stage, block(0, 132, 80, 67)};
+constexpr Area kOrderGiver{"order giver", Use::Copy, block(80, 132, 80, 67)};
+constexpr auto kAreas = collect(speakers::kPictureAreas, kReceiver, kOrderGiver);
+}  // namespace lateOrders
 
 // "EISK120.MCP" once Lastra has told: the upper picture over black, and two
 // lines typed below it, centred on the screen.

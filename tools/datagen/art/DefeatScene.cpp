@@ -32,7 +32,17 @@ std::vector<uint8_t> makeDefeatBanner(const BuildContext& context) {
 
 std::vector<uint8_t> makeDefeatSky(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
-    verticalGradient(canvas, canvas.bounds(), ramp::kDusk, 0.0, 0.5);
+    // A dusk sky thick with smoke, the land's fires glowing under it.
+    verticalGradient(canvas, {0, 0, 319, 110}, ramp::kDusk, 0.0, 0.45);
+    verticalGradient(canvas, {0, 111, 319, 150}, ramp::kRed, 0.12, 0.35);
+    for (int y = 0; y < 110; ++y)
+        for (int x = 0; x < 320; ++x) {
+            if (layeredNoise(x, y * 2, 40, 239) > 0.62) canvas.set(x, y, ramp::kDusk.at(1));
+            else if (hashUnit(x, y, 241) < 0.002 && y < 70) canvas.set(x, y, ramp::kSnow.at(10));
+        }
+    drawMountains(canvas, {0, 84, 319, 150}, ramp::kStone, 243);
+    for (int y = 150; y < 200; ++y)
+        for (int x = 0; x < 320; ++x) canvas.set(x, y, ditheredShade(ramp::kStone, 0.1, x, y));
     return mcpFile(canvas);
 }
 
@@ -42,9 +52,18 @@ std::vector<uint8_t> makeDefeatStrip(const BuildContext& context) {
     drawTitleCentred(canvas, "VERLOREN", strip.centreX(), 10, ramp::kRed, 4);
     drawLabelCentred(canvas, "DIE SALAN HERRSCHEN UEBER DIE EISWELT", {0, 60, 319, 70}, colour::kWhite);
     drawSnowField(canvas, {0, 120, 319, strip.y1}, 235);
+    // What is left of the army on the snow: broken spears, dropped shields, helmets.
     for (int x = 12; x < 310; x += 26) {
-        canvas.line(x, 150 + x % 9, x + 14, 146 + x % 7, ramp::kWood.at(3));  // broken spears
-        canvas.fill({x + 4, 154 + x % 5, x + 12, 158 + x % 5}, ramp::kIce.at(14));  // fallen coats
+        const int y = 150 + x % 9;
+        canvas.line(x, y, x + 14, y - 4 + x % 5, ramp::kWood.at(3));
+        canvas.polygon({{x + 14, y - 6 + x % 5}, {x + 19, y - 7 + x % 5}, {x + 15, y - 2 + x % 5}}, ramp::kSteel.at(9));
+        canvas.ellipse(x + 8, y + 7, 6, 4, colour::kInk);
+        canvas.ellipse(x + 8, y + 7, 5, 3, kTroopCoats[(x / 26) % 5].at(8));
+        canvas.ellipse(x + 7, y + 6, 2, 1, kTroopCoats[(x / 26) % 5].at(12));
+        if ((x / 26) % 2) {
+            canvas.ellipse(x + 20, y + 12, 4, 3, ramp::kSteel.at(6));
+            canvas.fill({x + 15, y + 13, x + 25, y + 15}, ramp::kSnow.at(12));
+        }
     }
     salanBanner(canvas, 40, strip.y1 - 4, 60);
     salanBanner(canvas, 270, strip.y1 - 4, 60);

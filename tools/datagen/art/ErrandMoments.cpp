@@ -1,10 +1,13 @@
 // EISK81C.MCP, EISK121.MCP, EISK124.MCP: moments of Pantra's errands with
 // no words of their own. The sealed letter after the second order, the
 // Salan mask in the party's hands, the dancer agreeing with a curtsy.
+#include <cstdlib>
+
 #include "datagen/art/Picture.h"
 #include "datagen/art/Pictures.h"
 #include "datagen/art/SceneKit.h"
 #include "datagen/art/Scenery.h"
+#include "datagen/art/Shading.h"
 
 std::vector<uint8_t> makePantrasLetter(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
@@ -24,15 +27,42 @@ std::vector<uint8_t> makePantrasLetter(const BuildContext& context) {
 std::vector<uint8_t> makeMaskHandedOver(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
     drawInterior(canvas, canvas.bounds(), 160, ramp::kWood, false, 303);
-    canvas.ellipse(160, 96, 60, 70, colour::kInk);
-    canvas.ellipse(160, 96, 58, 68, ramp::kSalan.at(8));
-    canvas.ellipse(178, 104, 34, 54, ramp::kSalan.at(6));  // the shaded side
-    canvas.ellipse(136, 70, 14, 20, ramp::kSalan.at(11));  // the shine
-    canvas.ellipse(140, 86, 12, 8, colour::kInk);
-    canvas.ellipse(180, 86, 12, 8, colour::kInk);
-    for (int x = 112; x <= 208; x += 16) canvas.polygon({{x - 6, 36}, {x, 10}, {x + 6, 36}}, ramp::kSteel.at(10));
-    canvas.fill({146, 130, 174, 134}, ramp::kRed.at(9));
-    for (int side : {-1, 1}) canvas.ellipse(160 + side * 70, 170, 22, 12, ramp::kSkin.at(6));  // the hands
+    drawWarmWindow(canvas, {26, 30, 60, 80});
+    // The leader's arms reach in from below, the mask held up between them.
+    for (int side : {-1, 1}) {
+        const int x = 160 + side * 118;
+        canvas.polygon({{x - 30, 199}, {x + 30, 199}, {160 + side * 78, 128}, {160 + side * 56, 118}}, colour::kInk);
+        canvas.polygon({{x - 28, 199}, {x + 28, 199}, {160 + side * 77, 129}, {160 + side * 57, 120}}, ramp::kPine.at(6));
+        canvas.polygon({{x, 199}, {x + side * 28, 199}, {160 + side * 77, 129}, {160 + side * 68, 124}},
+                       ramp::kPine.at(side < 0 ? 9 : 3));
+    }
+    // The Salan mask: a violet face, lit from the left, gold along its rim.
+    const int cx = 160, cy = 92;
+    for (int y = -68; y <= 68; ++y)
+        for (int x = -56; x <= 56; ++x) {
+            const double d = double(x * x) / (56 * 56) + double(y * y) / (68 * 68);
+            if (d > 1.0) continue;
+            const double light = 0.75 - 0.45 * (x + 56) / 112.0 - 0.2 * d;
+            canvas.set(cx + x, cy + y, d > 0.9 ? ramp::kGold.at(2 + (x < 0)) : ditheredShade(ramp::kSalan, light, cx + x, cy + y));
+        }
+    for (int x = -50; x <= 50; x += 12)
+        canvas.polygon({{cx + x - 6, cy - 60 + std::abs(x) / 4}, {cx + x, cy - 90 + std::abs(x) / 2}, {cx + x + 6, cy - 60 + std::abs(x) / 4}},
+                       ramp::kSteel.at(x < 0 ? 12 : 8));
+    canvas.polygon({{cx - 44, cy - 24}, {cx - 8, cy - 14}, {cx - 8, cy - 6}}, ramp::kSalan.at(3));  // the brows
+    canvas.polygon({{cx + 44, cy - 24}, {cx + 8, cy - 14}, {cx + 8, cy - 6}}, ramp::kSalan.at(3));
+    for (int side : {-1, 1})
+        canvas.polygon({{cx + side * 40, cy - 12}, {cx + side * 12, cy - 4}, {cx + side * 18, cy + 6}, {cx + side * 36, cy + 2}}, colour::kInk);
+    canvas.polygon({{cx - 4, cy}, {cx + 4, cy}, {cx + 8, cy + 26}, {cx - 6, cy + 26}}, ramp::kSalan.at(4));  // the nose
+    canvas.fill({cx - 22, cy + 40, cx + 22, cy + 43}, colour::kInk);  // the mouth slit
+    canvas.fill({cx - 18, cy + 44, cx + 18, cy + 44}, ramp::kRed.at(9));
+    // The mittens holding its rim.
+    for (int side : {-1, 1}) {
+        const int hx = cx + side * 60, hy = cy + 30;
+        canvas.ellipse(hx, hy, 13, 16, colour::kInk);
+        canvas.ellipse(hx, hy, 12, 15, ramp::kRed.at(6));
+        canvas.ellipse(hx - side * 3, hy - 4, 6, 8, ramp::kRed.at(9));
+        canvas.ellipse(hx - side * 12, hy - 8, 5, 4, ramp::kRed.at(7));  // the thumb over the rim
+    }
     return mcpFile(canvas);
 }
 

@@ -46,7 +46,18 @@ void keeperTower(Canvas& canvas, int cx, int baseY, int width, int height, bool 
 // The night seen from far, with the tower on its hill.
 void approach(Canvas& canvas, int horizon, int towerX, int towerWidth, int towerHeight, uint32_t seed) {
     drawWinterLandscape(canvas, canvas.bounds(), horizon, seed);
-    keeperTower(canvas, towerX, horizon + towerHeight / 6, towerWidth, towerHeight, towerWidth >= 30);
+    const int baseY = horizon + towerHeight / 6;
+    // The snowy knoll it stands on, and the track through the snow to it.
+    canvas.ellipse(towerX, baseY + 1, towerWidth * 2, std::max(3, towerWidth / 3), ramp::kSnow.at(13));
+    canvas.ellipse(towerX - towerWidth / 2, baseY, towerWidth, std::max(2, towerWidth / 5), ramp::kSnow.at(15));
+    for (int y = baseY + 4; y < 200; y += 3) {
+        const double along = double(y - baseY) / (200 - baseY);
+        const int x = towerX + int((160 - towerX) * along * along);
+        const int half = 1 + int(along * 6);
+        canvas.fill({x - half, y, x - half / 2, y}, ramp::kSnow.at(5));
+        canvas.fill({x + half / 2, y + 1, x + half, y + 1}, ramp::kSnow.at(5));
+    }
+    keeperTower(canvas, towerX, baseY, towerWidth, towerHeight, towerWidth >= 30);
 }
 
 // The study: dark stone, a tall window onto the aurora, shelves of books.
@@ -55,9 +66,7 @@ void study(Canvas& canvas, int floorY, int windowX, int windowWidth, uint32_t se
     const Rect window{windowX, 16, windowX + windowWidth - 1, floorY - 50};
     canvas.fill(window.grown(3), ramp::kStone.at(3));
     canvas.frame(window.grown(3), colour::kInk);
-    drawNightSky(canvas, window, seed + 1);
-    drawAurora(canvas, {window.x0, window.y0, window.x1, window.y0 + window.height() / 2}, seed + 2);
-    drawMountains(canvas, {window.x0, window.y1 - 20, window.x1, window.y1}, ramp::kIce, seed + 3);
+    drawWinterLandscape(canvas, window, window.y1 - window.height() / 4, seed + 1);
     canvas.fill({window.centreX(), window.y0, window.centreX() + 1, window.y1}, ramp::kStone.at(3));
     canvas.polygon({{window.x0, window.y0}, {window.centreX(), window.y0 - 10}, {window.x1, window.y0}}, ramp::kStone.at(3));
 }
@@ -77,8 +86,16 @@ void shelf(Canvas& canvas, Rect area, uint32_t seed) {
 }
 
 void candle(Canvas& canvas, int x, int baseY) {
-    for (int r = 14; r >= 6; r -= 4) canvas.ellipse(x, baseY - 14, r, r, ramp::kWarm.at(r > 10 ? 1 : 3));
+    // The halo: every other pixel near the flame, thinning outwards.
+    for (int dy = -16; dy <= 16; ++dy)
+        for (int dx = -16; dx <= 16; ++dx) {
+            const int d2 = dx * dx + dy * dy;
+            if (d2 > 256 || ((dx + dy) & 1)) continue;
+            if (d2 > 100 && ((dx ^ dy) & 2)) continue;
+            canvas.set(x + dx, baseY - 14 + dy, ramp::kWarm.at(d2 > 100 ? 1 : 3));
+        }
     canvas.fill({x - 2, baseY - 10, x + 2, baseY}, colour::kPaper);
+    canvas.fill({x - 4, baseY - 1, x + 4, baseY}, ramp::kGold.at(2));
     canvas.ellipse(x, baseY - 14, 1, 3, ramp::kWarm.at(14));
 }
 
@@ -101,8 +118,13 @@ const FigureLook kKeeper{ramp::kIce, ramp::kIce, Hat::Hood, 0, true};
 Canvas keeperPicture(const BuildContext& context, Mouth mouth, bool eyesClosed) {
     Canvas canvas = screenCanvas(context);
     const uint8_t wall = ramp::kNight.at(2);
-    canvas.fill(canvas.bounds(), wall);
-    const Rect words = areaOf("EISK63E.MCP", "words");
+    const Rect words = areaOf("EISK63E.MCP", "text");
+    drawInterior(canvas, canvas.bounds(), 200, ramp::kNight, true, 611);
+    // A dark hanging behind his words, with a gold hem.
+    const Rect hanging{words.x0 - 8, words.y0 - 5, words.x1 + 6, words.y1 + 5};
+    canvas.fill(hanging, wall);
+    canvas.fill({hanging.x0, hanging.y1 - 1, hanging.x1, hanging.y1}, ramp::kGold.at(1));
+    canvas.frame(hanging.grown(1), colour::kInk);
     // The window high on the right, above the words.
     const Rect window{196, 6, 300, words.y0 - 9};
     canvas.fill(window.grown(3), ramp::kStone.at(3));
@@ -156,12 +178,13 @@ std::vector<uint8_t> makeIntroStudy(const BuildContext& context) {
     study(canvas, 150, 130, 60, 611);
     shelf(canvas, {12, 30, 92, 148}, 613);
     shelf(canvas, {228, 30, 308, 148}, 615);
-    canvas.fill({110, 140, 210, 146}, ramp::kWood.at(7));  // the desk
-    canvas.fill({116, 146, 204, 172}, ramp::kWood.at(4));
-    canvas.frame({110, 140, 210, 172}, colour::kInk);
-    chronicle(canvas, 172, 127, 18);
-    candle(canvas, 200, 140);
-    drawFigure(canvas, 136, 150, 56, kKeeper);
+    drawFigure(canvas, 142, 156, 60, kKeeper);  // behind his desk
+    canvas.fill({106, 140, 214, 146}, ramp::kWood.at(7));  // the desk
+    canvas.fill({112, 146, 208, 176}, ramp::kWood.at(4));
+    canvas.frame({106, 140, 214, 146}, colour::kInk);
+    canvas.frame({112, 146, 208, 176}, colour::kInk);
+    chronicle(canvas, 176, 124, 18);
+    candle(canvas, 204, 140);
     return mcpFile(canvas);
 }
 
@@ -171,9 +194,19 @@ std::vector<uint8_t> makeIntroStudyNight(const BuildContext& context) {
     canvas.fill({0, 160, 319, 199}, ramp::kWood.at(3));  // the desk top, the room's floor out of sight
     canvas.fill({0, 160, 319, 161}, ramp::kWood.at(6));
     canvas.fill({0, 162, 319, 162}, colour::kInk);
-    chronicle(canvas, 160, 166, 40);
-    candle(canvas, 260, 172);
-    drawFigure(canvas, 46, 176, 96, kKeeper);
+    // The keeper in his chair, bent over the chronicle.
+    canvas.fill({10, 40, 84, 176}, ramp::kWood.at(2));  // the chair's high back
+    canvas.frame({10, 40, 84, 176}, colour::kInk);
+    canvas.polygon({{2, 176}, {8, 120}, {28, 110}, {72, 110}, {92, 120}, {100, 176}}, colour::kInk);
+    canvas.polygon({{3, 176}, {9, 121}, {29, 111}, {71, 111}, {91, 121}, {99, 176}}, ramp::kIce.at(6));
+    canvas.polygon({{52, 111}, {71, 111}, {91, 121}, {99, 176}, {52, 176}}, ramp::kIce.at(4));
+    drawKeeperFace(canvas, 13, 50, Mouth::Shut, true);
+    canvas.fill({0, 176, 319, 199}, ramp::kWood.at(3));  // the desk's near edge in front of him
+    canvas.fill({0, 176, 319, 177}, ramp::kWood.at(6));
+    canvas.fill({0, 178, 319, 178}, colour::kInk);
+    chronicle(canvas, 170, 160, 40);
+    candle(canvas, 270, 176);
+    shelf(canvas, {236, 20, 312, 150}, 617);
     return mcpFile(canvas);
 }
 

@@ -55,17 +55,37 @@ std::vector<uint8_t> makeLockStair(const BuildContext& context) {
 
 std::vector<uint8_t> makeLockTablet(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
-    canvas.fill(canvas.bounds(), ramp::kStone.at(1));
+    // The rock of the vault, the tablet set into it.
+    noiseTexture(canvas, canvas.bounds(), ramp::kStone, 0.05, 0.3, 14, 751);
     const Rect tablet{14, 20, 146, 180};
+    canvas.fill(tablet.grown(4), ramp::kStone.at(4));
+    canvas.frame(tablet.grown(4), colour::kInk);
     canvas.fill(tablet.grown(2), colour::kInk);
-    canvas.fill(tablet, ramp::kStone.at(8));
-    canvas.fill({tablet.x0, tablet.y0, tablet.x1, tablet.y0 + 2}, ramp::kStone.at(12));
-    drawLabelCentred(canvas, "WER DIE DREI", {tablet.x0, 50, tablet.x1, 60}, ramp::kStone.at(2), false);
-    drawLabelCentred(canvas, "ZAHLEN KENNT,", {tablet.x0, 64, tablet.x1, 74}, ramp::kStone.at(2), false);
-    drawLabelCentred(canvas, "DEM OEFFNET SICH", {tablet.x0, 78, tablet.x1, 88}, ramp::kStone.at(2), false);
-    drawLabelCentred(canvas, "DIE BURG DER", {tablet.x0, 92, tablet.x1, 102}, ramp::kStone.at(2), false);
-    drawLabelCentred(canvas, "SALAN.", {tablet.x0, 106, tablet.x1, 116}, ramp::kStone.at(2), false);
-    canvas.fill(areaOf("EISK152.MCP", "stage"), ramp::kNight.at(1));
+    noiseTexture(canvas, tablet, ramp::kStone, 0.45, 0.7, 9, 753);
+    canvas.fill({tablet.x0, tablet.y0, tablet.x1, tablet.y0 + 1}, ramp::kStone.at(13));
+    canvas.fill({tablet.x0, tablet.y0, tablet.x0 + 1, tablet.y1}, ramp::kStone.at(12));
+    // Frost along its top, a crack down one corner.
+    for (int x = tablet.x0; x <= tablet.x1; ++x)
+        canvas.fill({x, tablet.y0 - 3, x, tablet.y0 - 2 + int(hashUnit(x, 0, 755) * 4)}, ramp::kSnow.at(13));
+    canvas.line(tablet.x1 - 20, tablet.y1, tablet.x1 - 12, tablet.y1 - 18, ramp::kStone.at(2));
+    canvas.line(tablet.x1 - 12, tablet.y1 - 18, tablet.x1 - 16, tablet.y1 - 30, ramp::kStone.at(2));
+    // The words cut into the stone: dark, with the light catching the lower edge.
+    const char* lines[] = {"WER DIE DREI", "ZAHLEN KENNT,", "DEM OEFFNET SICH", "DIE BURG DER", "SALAN."};
+    for (int i = 0; i < 5; ++i) {
+        const Rect row{tablet.x0, 50 + i * 14, tablet.x1, 60 + i * 14};
+        drawLabelCentred(canvas, lines[i], row.moved(1, 1), ramp::kStone.at(12), false);
+        drawLabelCentred(canvas, lines[i], row, ramp::kStone.at(1), false);
+    }
+    // Three wheels carved under the words, for the three numbers.
+    for (int i = 0; i < 3; ++i) {
+        const int cx = tablet.centreX() - 34 + i * 34;
+        canvas.ellipse(cx + 1, 147, 12, 12, ramp::kStone.at(12));
+        canvas.ellipse(cx, 146, 12, 12, ramp::kStone.at(2));
+        canvas.ellipse(cx, 146, 9, 9, ramp::kStone.at(7));
+        drawLabelCentred(canvas, "?", {cx - 6, 142, cx + 6, 150}, ramp::kStone.at(1), false);
+    }
+    // The dark right half, where the two images rise.
+    noiseTexture(canvas, areaOf("EISK152.MCP", "stage"), ramp::kNight, 0.0, 0.12, 18, 757);
     return mcpFile(canvas);
 }
 

@@ -19,6 +19,12 @@ const FigureLook kLeader{ramp::kPine, ramp::kWood, Hat::Fur, ramp::kRed.at(6), f
 const FigureLook kGuard{ramp::kSteel, ramp::kSteel, Hat::Helmet, ramp::kGold.at(3), false};
 const FigureLook kCleaningLady{ramp::kSteel, ramp::kRed, Hat::Hood, 0, false};
 const FigureLook kSalan{ramp::kSalan, ramp::kSteel, Hat::Helmet, ramp::kRed.at(8), false};
+// In the coats the five troop types wear.
+const FigureLook kTroopLook[5] = {{ramp::kIce, ramp::kSteel, Hat::Helmet, 0, false},
+                                  {ramp::kSteel, ramp::kWood, Hat::Fur, 0, true},
+                                  {ramp::kSnow, ramp::kRed, Hat::Pointed, 0, false},
+                                  {ramp::kPine, ramp::kSteel, Hat::Helmet, 0, false},
+                                  {ramp::kRed, ramp::kWood, Hat::Hood, 0, false}};
 
 // Pantra's banner: violet with a gold crown, hung from a gold rod.
 void banner(Canvas& canvas, int x, int top, int length) {
@@ -57,25 +63,25 @@ void carpet(Canvas& canvas, int cx, int floorY, int bottom) {
 void nightField(Canvas& canvas, int horizon, uint32_t seed) { drawWinterLandscape(canvas, {0, 0, 319, 129}, horizon, seed); }
 
 // The two sides' banners on poles in the snow.
-void standard(Canvas& canvas, int x, int baseY, const Ramp& cloth) {
-    canvas.fill({x, baseY - 56, x + 1, baseY}, ramp::kWood.at(3));
-    canvas.fill({x + 2, baseY - 55, x + 20, baseY - 41}, colour::kInk);
-    canvas.fill({x + 2, baseY - 54, x + 19, baseY - 42}, cloth.at(cloth.count / 2));
-    canvas.fill({x + 2, baseY - 47, x + 19, baseY - 46}, cloth.at(cloth.count - 3));
+void standard(Canvas& canvas, int x, int baseY, int pole, const Ramp& cloth) {
+    canvas.fill({x, baseY - pole, x + 1, baseY}, ramp::kWood.at(3));
+    canvas.fill({x + 2, baseY - pole + 1, x + 20, baseY - pole + 15}, colour::kInk);
+    canvas.fill({x + 2, baseY - pole + 2, x + 19, baseY - pole + 14}, cloth.at(cloth.count / 2));
+    canvas.fill({x + 2, baseY - pole + 9, x + 19, baseY - pole + 10}, cloth.at(cloth.count - 3));
 }
 
 // The cease-fire: a table in the snow between the two sides.
-void truceTable(Canvas& canvas) {
+void truceTable(Canvas& canvas, int pole, int tableY) {
     nightField(canvas, 96, 701);
-    standard(canvas, 30, 124, ramp::kIce);
-    standard(canvas, 60, 120, ramp::kIce);
-    standard(canvas, 250, 120, ramp::kSalan);
-    standard(canvas, 280, 124, ramp::kSalan);
-    canvas.fill({118, 104, 202, 108}, ramp::kWood.at(9));  // the table
-    canvas.fill({122, 108, 126, 124}, ramp::kWood.at(4));
-    canvas.fill({194, 108, 198, 124}, ramp::kWood.at(4));
-    canvas.frame({118, 104, 202, 108}, colour::kInk);
-    canvas.polygon({{148, 104}, {152, 100}, {172, 100}, {170, 104}}, colour::kPaper);  // the treaty
+    standard(canvas, 30, 126, pole, ramp::kIce);
+    standard(canvas, 60, 122, pole, ramp::kIce);
+    standard(canvas, 250, 122, pole, ramp::kSalan);
+    standard(canvas, 280, 126, pole, ramp::kSalan);
+    canvas.fill({118, tableY, 202, tableY + 4}, ramp::kWood.at(9));  // the table
+    canvas.fill({122, tableY + 4, 126, 126}, ramp::kWood.at(4));
+    canvas.fill({194, tableY + 4, 198, 126}, ramp::kWood.at(4));
+    canvas.frame({118, tableY, 202, tableY + 4}, colour::kInk);
+    canvas.polygon({{148, tableY}, {152, tableY - 4}, {172, tableY - 4}, {170, tableY}}, colour::kPaper);  // the treaty
 }
 
 }  // namespace
@@ -85,11 +91,12 @@ std::vector<uint8_t> makePantraReception(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
     pantraHall(canvas, canvas.bounds(), 150, 711);
     // The arch to the throne room, warm light behind it.
-    canvas.fill({120, 50, 200, 150}, colour::kInk);
-    verticalGradient(canvas, {124, 54, 196, 148}, ramp::kWarm, 0.55, 0.9);
-    canvas.ellipse(160, 56, 40, 16, colour::kInk);
-    canvas.ellipse(160, 56, 36, 12, ramp::kWarm.at(8));
-    canvas.fill({124, 56, 196, 60}, ramp::kWarm.at(8));
+    canvas.fill({120, 56, 200, 150}, colour::kInk);
+    canvas.ellipse(160, 56, 40, 18, colour::kInk);
+    canvas.ellipse(160, 56, 36, 14, ramp::kWarm.at(8));
+    verticalGradient(canvas, {124, 56, 196, 148}, ramp::kWarm, 0.55, 0.9);
+    canvas.ellipse(160, 40, 5, 5, ramp::kGold.at(3));  // the keystone's crown
+    canvas.fill({158, 34, 162, 36}, ramp::kGold.at(4));
     throne(canvas, 160, 146, 40);
     carpet(canvas, 160, 150, 176);
     for (int x : {98, 222}) drawFigure(canvas, x, 172, 56, kGuard);
@@ -108,6 +115,7 @@ std::vector<uint8_t> makePantraSpeaks(const BuildContext& context) {
     drawWarmWindow(canvas, {222, 12, 248, 48});
     throne(canvas, 50, 182, 120);
     drawFigure(canvas, 50, 190, 150, kPantra);
+    drawBust(canvas, 50, 106, bust::kPantra);  // her face drawn close
     const Rect words = areaOf(kName, "narration");
     drawCalmBand(canvas, {words.x0 - 4, words.y0 - 5, words.x1 + 4, words.y1 + 5}, ramp::kNight);
     drawShadowedLabel(canvas, "PANTRA SPRICHT", 196, 186, tone::kGoldText);
@@ -130,8 +138,8 @@ std::vector<uint8_t> makePantraGives(const BuildContext& context) {
     for (int stack = 0; stack < 5; ++stack)
         for (int chip = 0; chip < 3 + stack % 3; ++chip)
             canvas.ellipse(238 + stack * 14, 117 - chip * 3, 6, 2, chip % 2 ? ramp::kGold.at(3) : ramp::kGold.at(4));
-    canvas.ellipse(56, 140, 26, 8, ramp::kRed.at(6));  // a cushion with the troop's banner on it
-    banner(canvas, 46, 96, 26);
+    // The small but doughty troop waits at her left.
+    for (int i = 0; i < 5; ++i) drawFigure(canvas, 22 + i * 18, 146 - (i % 2) * 3, 34, kTroopLook[i]);
     drawCalmBand(canvas, {3, 156, 316, 199}, ramp::kNight);
     return mcpFile(canvas);
 }
@@ -176,6 +184,9 @@ std::vector<uint8_t> makePantraCouncil(const BuildContext& context) {
 
 std::vector<uint8_t> makeLateOrders(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
+    // Since the rescue the cleaning lady receives the party and speaks for
+    // Pantra, still weak on her throne; when the talk is over Pantra's block
+    // is copied into the first speaker's place and she gives the order.
     pantraHall(canvas, {0, 0, 319, 129}, 100, 721);
     throne(canvas, 200, 102, 54);
     drawFigure(canvas, 200, 110, 62, kPantra);
@@ -191,9 +202,9 @@ std::vector<uint8_t> makeLateOrders(const BuildContext& context) {
 
 std::vector<uint8_t> makeCeaseFireTalk(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
-    truceTable(canvas);
-    drawFigure(canvas, 108, 126, 50, kPantra);
-    drawFigure(canvas, 212, 126, 50, kSalan);
+    truceTable(canvas, 32, 112);
+    drawFigure(canvas, 104, 127, 34, kPantra);
+    drawFigure(canvas, 216, 127, 34, kSalan);
     const Rect words = areaOf("EISK81E1.MCP", "narration");
     drawCalmBand(canvas, {words.x0 - 4, words.y0 - 4, words.x1 + 4, words.y1 + 3}, ramp::kNight, 0.15);
     drawSpeakerStrip(canvas, bust::kPantra, bust::kSalanEnvoy);
@@ -202,7 +213,7 @@ std::vector<uint8_t> makeCeaseFireTalk(const BuildContext& context) {
 
 std::vector<uint8_t> makeCeaseFireSealed(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
-    truceTable(canvas);
+    truceTable(canvas, 56, 104);
     // The two step round the table and shake hands under a white flag.
     canvas.fill({159, 24, 160, 104}, ramp::kWood.at(3));
     canvas.polygon({{161, 26}, {196, 30}, {190, 38}, {198, 46}, {161, 44}}, ramp::kSnow.at(14));

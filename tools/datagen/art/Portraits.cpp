@@ -54,6 +54,8 @@ void headwearOver(Canvas& canvas, int cx, int headY, const BustLook& look) {
             canvas.fill({cx - 15, top + 3, cx + 15, top + 6}, hairLight);
             break;
         case Headwear::Kerchief:
+            canvas.fill({cx - 12, top + 6, cx - 9, headY + 6}, tone(ramp::kWood, 0.6));
+            canvas.fill({cx + 9, top + 6, cx + 12, headY + 6}, tone(ramp::kWood, 0.4));
             canvas.polygon({{cx - 15, top + 8}, {cx, top - 5}, {cx + 15, top + 8}}, colour::kInk);
             canvas.polygon({{cx - 14, top + 7}, {cx, top - 4}, {cx + 14, top + 7}}, hair);
             for (int x = cx - 9; x <= cx + 9; x += 6) canvas.fill({x, top + 2, x + 1, top + 3}, hairLight);
@@ -108,6 +110,10 @@ void drawBust(Canvas& canvas, int cx, int bottom, const BustLook& look) {
     }
     // Neck and head.
     canvas.fill({cx - 5, headY + 10, cx + 5, bottom - 22}, tone(look.skin, 0.4));
+    for (int side : {-1, 1}) {  // the ears
+        canvas.ellipse(cx + side * 12, headY + 1, 3, 4, colour::kInk);
+        canvas.ellipse(cx + side * 12, headY + 1, 2, 3, tone(look.skin, side < 0 ? 0.6 : 0.4));
+    }
     canvas.ellipse(cx, headY, 12, 14, colour::kInk);
     canvas.ellipse(cx, headY, 11, 13, tone(look.skin, 0.7));
     canvas.ellipse(cx + 5, headY + 1, 6, 11, tone(look.skin, 0.5));
@@ -119,9 +125,9 @@ void drawBust(Canvas& canvas, int cx, int bottom, const BustLook& look) {
         canvas.line(ex - 2, headY - 5, ex + 2, headY - 5, tone(look.hair, 0.3));
     }
     canvas.line(cx + 1, headY - 1, cx + 2, headY + 4, tone(look.skin, 0.3));
-    canvas.line(cx - 3, headY + 8, cx + 3, headY + 8, look.headwear == Headwear::Hair || look.headwear == Headwear::Crown
-                                                         ? ramp::kRed.at(5)
-                                                         : tone(look.skin, 0.15));
+    const bool lips = !look.beard && look.headwear != Headwear::Fur && look.headwear != Headwear::Spikes;
+    canvas.line(cx - 3, headY + 8, cx + 3, headY + 8, lips ? ramp::kRed.at(5) : tone(look.skin, 0.15));
+    if (lips) canvas.line(cx - 2, headY + 9, cx + 2, headY + 9, ramp::kRed.at(3));
     if (look.beard) {
         canvas.polygon({{cx - 11, headY + 3}, {cx + 11, headY + 3}, {cx + 6, headY + 17}, {cx - 6, headY + 17}}, tone(look.hair, 0.55));
         canvas.fill({cx - 3, headY + 7, cx + 3, headY + 8}, tone(look.skin, 0.15));
@@ -137,6 +143,13 @@ uint8_t drawSpeakerStrip(Canvas& canvas, const BustLook& first, const BustLook& 
     canvas.fill({0, 132, 319, 132}, colour::kInk);
     // The first speaker sits left of the other's area, the other inside it
     // clear of the columns the copy shares with the first (80..99).
+    // A faint halo of light behind each, kept inside its own columns.
+    for (int cx : {40, 130})
+        for (int y = 134; y <= 198; ++y)
+            for (int x = cx - 28; x <= cx + 28; ++x) {
+                const double d = double((x - cx) * (x - cx)) / (28 * 28) + double((y - 176) * (y - 176)) / (44 * 44);
+                if (d <= 1.0) canvas.set(x, y, d < 0.55 ? ramp::kNight.at(6) : ramp::kNight.at(5));
+            }
     drawBust(canvas, 40, 198, first);
     drawBust(canvas, 130, 198, other);
     return ground;

@@ -120,6 +120,26 @@ void drawCastle(Canvas& canvas, Rect area, const Ramp& wall, uint8_t flag) {
     drawTower(canvas, area.x0, area.y1, towerWidth, area.height() - 10, wall, flag);
     drawTower(canvas, area.x1 - towerWidth + 1, area.y1, towerWidth, area.height() - 10, wall, flag);
     drawTower(canvas, area.centreX() - towerWidth / 2, wallTop + 2, towerWidth, area.height() / 3, wall, flag);
+    if (area.height() < 60) return;
+    // Seen close, the walls show their blocks: courses and staggered joints
+    // a few shades darker than the block they cut.
+    const int course = std::max(6, area.height() / 16), length = course * 2;
+    for (int y = area.y0; y <= area.y1; ++y)
+        for (int x = area.x0; x <= area.x1; ++x) {
+            const uint8_t here = canvas.at(x, y);
+            if (here < wall.first || here > wall.last()) continue;
+            const int row = (y - area.y0) / course;
+            if ((y - area.y0) % course == 0 || (x - area.x0 + (row % 2) * course) % length == 0)
+                canvas.set(x, y, wall.at(std::max(0, here - wall.first - 3)));
+        }
+    // Arrow slits in the towers and an arch over the gate.
+    for (int tx : {area.x0 + towerWidth / 2, area.x1 - towerWidth / 2})
+        for (int y = wallTop + course * 2; y < area.y1 - course * 3; y += course * 3) canvas.fill({tx - 1, y, tx, y + course}, colour::kInk);
+    const int gateTop = area.y1 - area.height() / 4, gateHalf = gateWidth / 2;
+    canvas.ellipse(area.centreX(), gateTop, gateHalf + 2, gateHalf / 2 + 2, wall.at(wall.count / 2 - 4));
+    canvas.ellipse(area.centreX(), gateTop, gateHalf, gateHalf / 2, ramp::kWarm.at(6));
+    for (int x = area.centreX() - gateHalf + 3; x < area.centreX() + gateHalf; x += 4)
+        canvas.fill({x, gateTop - gateHalf / 2 + 2, x, area.y1}, ramp::kWood.at(2));  // the portcullis
 }
 
 void drawPerson(Canvas& canvas, int x, int baseY, int height, const Ramp& coat) {

@@ -2,6 +2,7 @@
 // strip on see-through black that scrolls up over the keeper's study; its
 // words keep to rows 0..188, the part the scroll shows, and are outlined
 // in ink so they read over the study's lights.
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,6 +36,13 @@ std::vector<uint8_t> storyPage(const BuildContext& context, const std::string& h
     Canvas canvas = screenCanvas(context);
     drawTitleCentred(canvas, heading, 160, 2, headingRamp);
     for (int side : {-1, 1}) star(canvas, 160 + side * (titleWidth(heading) / 2 + 16), 10);
+    // A veil of every other pixel in ink darkens the study behind the words.
+    int widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, labelWidth(line));
+    const Rect veil{160 - widest / 2 - 8, 24, 160 + widest / 2 + 8, 28 + int(lines.size()) * 12 + 1};
+    for (int y = veil.y0; y <= veil.y1; ++y)
+        for (int x = veil.x0; x <= veil.x1; ++x)
+            if ((x + y) % 2 == 0) canvas.set(x, y, colour::kInk);
     int y = 28;
     for (const std::string& line : lines) {
         if (!line.empty()) outlinedLine(canvas, line, y, line.back() == '!' ? ramp::kGold.at(4) : colour::kWhite);

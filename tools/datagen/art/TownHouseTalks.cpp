@@ -15,11 +15,14 @@ const Rect kRoom{0, 0, 319, 129};
 
 // A sheet of the paper pegged on the line, its headline in block letters.
 void newspaper(Canvas& canvas, int x, int y) {
-    canvas.fill({x - 1, y - 1, x + 36, y + 26}, colour::kInk);
-    canvas.fill({x, y, x + 35, y + 25}, colour::kPaper);
-    drawLabel(canvas, "BLATT", x + 3, y + 2, colour::kInk);
-    for (int line = 0; line < 4; ++line) canvas.fill({x + 3, y + 12 + line * 3, x + 32 - (line % 2) * 8, y + 12 + line * 3}, ramp::kStone.at(8));
-    canvas.fill({x + 16, y - 3, x + 18, y + 1}, ramp::kWood.at(10));
+    canvas.fill({x - 1, y - 1, x + 47, y + 30}, colour::kInk);
+    canvas.fill({x, y, x + 46, y + 29}, colour::kPaper);
+    drawLabel(canvas, "ZEITUNG", x + 3, y + 2, colour::kInk);
+    canvas.fill({x + 3, y + 11, x + 43, y + 11}, colour::kInk);
+    canvas.fill({x + 3, y + 14, x + 18, y + 26}, ramp::kStone.at(9));  // a picture of the Salan
+    canvas.ellipse(x + 10, y + 20, 3, 4, ramp::kSalan.at(6));
+    for (int line = 0; line < 4; ++line) canvas.fill({x + 22, y + 14 + line * 3, x + 43 - (line % 2) * 6, y + 14 + line * 3}, ramp::kStone.at(8));
+    canvas.fill({x + 22, y - 3, x + 24, y + 1}, ramp::kWood.at(10));
 }
 
 void press(Canvas& canvas, int x, int baseY) {
@@ -73,7 +76,7 @@ std::vector<uint8_t> makeNewspaperTalk(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
     drawInterior(canvas, kRoom, 112, ramp::kWood, false, 801);
     canvas.line(0, 16, 319, 20, ramp::kStone.at(10));  // the drying line
-    for (int i = 0; i < 5; ++i) newspaper(canvas, 12 + i * 42 + (i % 2) * 4, 18 + i);
+    for (int i = 0; i < 4; ++i) newspaper(canvas, 10 + i * 54, 18 + i);
     press(canvas, 230, 126);
     drawWarmWindow(canvas, {14, 58, 40, 92});
     canvas.fill({60, 112, 170, 118}, ramp::kWood.at(9));  // a table stacked with sheets
