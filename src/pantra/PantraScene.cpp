@@ -64,6 +64,15 @@ void showReceptionHall(Game& game) {
     showPage(game, kScenePage);
 }
 
+// A narration over its picture, then the court's picture dissolves in for
+// the lines typed over it.
+void narrateBeforeTheCourt(Game& game, const char* picture, const DialogueEntry& narration) {
+    loadScenePicture(game, picture);
+    showNarration(game, narration);
+    loadScenePicture(game, "EISK101.MCP");
+    dissolveToScreen(game, kScenePage);
+}
+
 // Three right answers, then the reward: the answers end the visit silently
 // otherwise, and the party may try again.
 void hireParty(Game& game) {
@@ -72,13 +81,10 @@ void hireParty(Game& game) {
     if (askDialogueChoice(game, dialogue::kHiringQuestion2.entry) != 3) return;
     const int third = askDialogueChoice(game, dialogue::kHiringQuestion3.entry);
     if (third != 2 && third != 4) return;
-    loadScenePicture(game, "EISK104.MCP");
-    showNarration(game, dialogue::kHired);
+    narrateBeforeTheCourt(game, "EISK104.MCP", dialogue::kHired);
     GameState& state = game.state;
     state.chips = static_cast<int32_t>(std::min<int64_t>(int64_t{state.chips} + kHiringChips, INT32_MAX));
     for (int type = 0; type < 5; ++type) state.partyTroops[type] = static_cast<uint16_t>(10 * (type + 1));
-    loadScenePicture(game, "EISK101.MCP");
-    dissolveToScreen(game, kScenePage);
     typeLine(game, 1, "ICH GEBE DIR 30000 CHIPS");
     typeLine(game, 2, "UND EINE KLEINE ABER SCHLAGKRAEFTIGE TRUPPE");
     typeLine(game, 3, kComeBack);
@@ -89,10 +95,7 @@ void hireParty(Game& game) {
 
 void giveFirstOrder(Game& game) {
     GameState& state = game.state;
-    loadScenePicture(game, "EISK104.MCP");
-    showNarration(game, dialogue::kOrder1);
-    loadScenePicture(game, "EISK101.MCP");
-    dissolveToScreen(game, kScenePage);
+    narrateBeforeTheCourt(game, "EISK104.MCP", dialogue::kOrder1);
     state.pantraOrderObject = pickRandomObjectOfKind(game, Kind::kTownFirst);
     typeLine(game, 1, "LASTRA LEBT IN ....");
     typeLine(game, 2, orderTownName(game));
@@ -104,10 +107,7 @@ void giveFirstOrder(Game& game) {
 
 void giveLetterOrder(Game& game) {
     GameState& state = game.state;
-    loadScenePicture(game, "EISK104.MCP");
-    showNarration(game, dialogue::kOrder2);
-    loadScenePicture(game, "EISK101.MCP");
-    dissolveToScreen(game, kScenePage);
+    narrateBeforeTheCourt(game, "EISK104.MCP", dialogue::kOrder2);
     typeLine(game, 0, "NUN HIER IST DAS SCHREIBEN");
     typeLine(game, 1, "SUCHE EINEN NEUTRALEN EISPRINZEN AUF");
     typeLine(game, 2, "DER AUCH BEREIT IST UNS ZU HELFEN");
@@ -122,10 +122,7 @@ void giveLetterOrder(Game& game) {
 }
 
 void giveSupportOrder(Game& game) {
-    loadScenePicture(game, "EISK110B.MCP");
-    showNarration(game, dialogue::kOrder3);
-    loadScenePicture(game, "EISK101.MCP");
-    dissolveToScreen(game, kScenePage);
+    narrateBeforeTheCourt(game, "EISK110B.MCP", dialogue::kOrder3);
     typeLine(game, 1, "SUCHE DEN NEUTRALEN EISPRINZEN AUF");
     typeLine(game, 2, "SAG IHM ICH BIN DABEI HA HA");
     typeLine(game, 3, kComeBack);
