@@ -15,6 +15,7 @@
 #include "screen/Pages.h"
 #include "screen/layout/DialogueLayout.h"
 #include "screen/layout/PantraLayout.h"
+#include "support/ClickShotPlatform.h"
 #include "support/GameFixture.h"
 #include "support/PcxBytes.h"
 #include "support/SceneDriver.h"
@@ -24,28 +25,6 @@ constexpr int kPantra = 5;
 constexpr int kFirstTown = 20;   // kind 1 at (7, 42)
 constexpr int kSecondTown = 21;  // kind 1
 constexpr int kThirdTown = 22;   // kind 2
-
-// The headless backend that keeps the screen as it was at every click.
-class ClickShotPlatform : public HeadlessPlatform {
-public:
-    using HeadlessPlatform::HeadlessPlatform;
-
-    MouseReading readMouse() override {
-        const MouseReading reading = HeadlessPlatform::readMouse();
-        if (reading.buttons != 0 && lastButtons_ == 0) {
-            Page shown;
-            std::copy(screen(), screen() + kPageSize, shown.begin());
-            screensAtClicks.push_back(shown);
-        }
-        lastButtons_ = reading.buttons;
-        return reading;
-    }
-
-    std::vector<Page> screensAtClicks;
-
-private:
-    int lastButtons_ = 0;
-};
 
 class PantraFixture : public BasicGameFixture<ClickShotPlatform> {
 protected:
