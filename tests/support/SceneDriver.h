@@ -48,11 +48,14 @@ inline std::string moveTo(const layout::Area& area) {
 // The OK button of every message box.
 inline std::string clickOk() { return clickOn(layout::messageBox::kOk); }
 // A right click where no area of any scene asks for it to matter.
-inline std::string rightClick() { return "rclick 160 100\n"; }
+inline std::string rightClick() { return scene_driver_detail::line("rclick", kScreenWidth / 2, kScreenHeight / 2); }
 // A left click in the middle of the screen, for waits that take any click,
 // and the button held there for that many reads of the buttons.
-inline std::string clickAnywhere() { return "click 160 100\n"; }
-inline std::string holdAnywhere(int reads) { return "hold 160 100 " + std::to_string(reads) + "\n"; }
+inline std::string clickAnywhere() { return scene_driver_detail::line("click", kScreenWidth / 2, kScreenHeight / 2); }
+inline std::string holdAnywhere(int reads) {
+    return "hold " + std::to_string(kScreenWidth / 2) + " " + std::to_string(kScreenHeight / 2) + " " +
+           std::to_string(reads) + "\n";
+}
 // A left click on a point of the screen that no Click area of the picture
 // (as registered in the layout table) holds: a click "beside the buttons".
 inline std::string clickOnNoAreaOf(const char* picture) {
