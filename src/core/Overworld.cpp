@@ -30,7 +30,6 @@
 namespace {
 
 constexpr int kCellPixels = layout::terrainSheet::kTileSize;
-constexpr int kWhite = 255;
 constexpr int kTitleSong = 0;
 constexpr int kMaxPassRate = 1000;
 

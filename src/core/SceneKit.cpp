@@ -171,10 +171,10 @@ void pauseUnlessClicked(Game& game, int ms) {
 
 void drawShadowedNumber(Game& game, int page, int32_t value, layout::Point at) {
     drawNumber(game, page, value, at.x + 1, at.y + 1, 0, kTransparent);
-    drawNumber(game, page, value, at.x, at.y, 255, kTransparent);
+    drawNumber(game, page, value, at.x, at.y, kWhite, kTransparent);
 }
 
 void drawShadowedNumberRight(Game& game, int page, int32_t value, int rightX, int y) {
     drawNumberRight(game, page, value, rightX + 1, y + 1, 0, kTransparent);
-    drawNumberRight(game, page, value, rightX, y, 255, kTransparent);
+    drawNumberRight(game, page, value, rightX, y, kWhite, kTransparent);
 }

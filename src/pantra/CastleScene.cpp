@@ -35,20 +35,20 @@ bool showHall(Game& game, const char* hallPicture, bool friendly) {
     const GameState& state = game.state;
     loadPictureInto(game, kScenePage, hallPicture, PictureLoad::WithPalette);
     const std::string name = objectName(placeRecord(state, state.currentObject));
-    drawText(game, kScenePage, name.c_str(), kCastleName.rect.left, kCastleName.rect.top, 255, kTransparent);
+    drawText(game, kScenePage, name.c_str(), kCastleName.rect.left, kCastleName.rect.top, kWhite, kTransparent);
     bool inDanger = false;
     if (friendly) {
-        drawPlaceLine(game, state.cheapTown, kCheapTown, 255);
-        drawPlaceLine(game, state.dearTown, kDearTown, 255);
+        drawPlaceLine(game, state.cheapTown, kCheapTown, kWhite);
+        drawPlaceLine(game, state.dearTown, kDearTown, kWhite);
         // The cease-fire stops the marches: nothing to report then.
         if (state.truceState == 0) {
             drawPlaceLine(game, state.raiderB, kRaiderB, kRaiderColour);
-            drawPlaceLine(game, state.raiderBTarget, kRaiderBTarget, 255);
+            drawPlaceLine(game, state.raiderBTarget, kRaiderBTarget, kWhite);
             drawPlaceLine(game, state.raiderA, kRaiderA, kRaiderColour);
-            drawPlaceLine(game, state.raiderATarget, kRaiderATarget, 255);
+            drawPlaceLine(game, state.raiderATarget, kRaiderATarget, kWhite);
             inDanger = state.raiderATarget == state.currentObject || state.raiderBTarget == state.currentObject;
             if (inDanger)
-                drawText(game, kScenePage, "WIR SIND IN GEFAHR", kDanger.rect.left, kDanger.rect.top, 255,
+                drawText(game, kScenePage, "WIR SIND IN GEFAHR", kDanger.rect.left, kDanger.rect.top, kWhite,
                          kTransparent);
         }
     }
@@ -62,15 +62,15 @@ void refuseHelp(Game& game) {
     hideMouse(game);
     loadRawPicture(game, kComposePage, "EISK82.PIC");
     showPage(game, kComposePage);
-    typeText(game, "WIR SIND NICHT IN GEFAHR UND BRAUCHEN", kCentred, kLines[0].rect.top, 255, kTransparent);
-    typeText(game, "DEINE HILFE IM AUGENBLICK NICHT !", kCentred, kLines[1].rect.top, 255, kTransparent);
+    typeText(game, "WIR SIND NICHT IN GEFAHR UND BRAUCHEN", kCentred, kLines[0].rect.top, kWhite, kTransparent);
+    typeText(game, "DEINE HILFE IM AUGENBLICK NICHT !", kCentred, kLines[1].rect.top, kWhite, kTransparent);
     waitForClick(game);
     showPage(game, kScenePage);
 }
 
 void refuseEntry(Game& game) {
     copyPage(game, kScenePage, kComposePage);
-    typeText(game, "DA KOENNT IHR JETZT NICHT REIN", kCentred, kRefusal.rect.top, 255, kTransparent);
+    typeText(game, "DA KOENNT IHR JETZT NICHT REIN", kCentred, kRefusal.rect.top, kWhite, kTransparent);
     pauseMs(game, kRefusalShownMs);
     hideMouse(game);
     showPage(game, kComposePage);
@@ -120,8 +120,8 @@ void runCastleScene(Game& game) {
     leaveScenePicture(game);
     if (hostile) {
         using layout::castleFarewell::kLines;
-        typeText(game, "NA DIE HELFEN UNS BESTIMMT NICHT", kCentred, kLines[0].rect.top, 255, kTransparent);
-        typeText(game, "ICH MUSS FLOTT WEITER SUCHEN", kCentred, kLines[1].rect.top, 255, kTransparent);
+        typeText(game, "NA DIE HELFEN UNS BESTIMMT NICHT", kCentred, kLines[0].rect.top, kWhite, kTransparent);
+        typeText(game, "ICH MUSS FLOTT WEITER SUCHEN", kCentred, kLines[1].rect.top, kWhite, kTransparent);
         waitForClick(game);
     }
 }

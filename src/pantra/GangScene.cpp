@@ -24,7 +24,7 @@ constexpr int kFightRollRange = 200;
 constexpr int kFightsAbove = 100;
 
 void typeInto(Game& game, const layout::Area& area, const std::string& text) {
-    typeTextShadowed(game, text.c_str(), area.rect.left, area.rect.right, area.rect.top, 255, kTransparent);
+    typeTextShadowed(game, text.c_str(), area.rect.left, area.rect.right, area.rect.top, kWhite, kTransparent);
 }
 
 // The gang takes the goods and joins: its men go over to the party and it

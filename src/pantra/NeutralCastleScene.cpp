@@ -22,7 +22,7 @@ constexpr uint16_t kIceWanted = 800;
 
 void drawCastleName(Game& game, const layout::Area& where) {
     const std::string name = objectName(placeRecord(game.state, game.state.currentObject));
-    drawText(game, kScenePage, name.c_str(), where.rect.left, where.rect.top, 255, kTransparent);
+    drawText(game, kScenePage, name.c_str(), where.rect.left, where.rect.top, kWhite, kTransparent);
 }
 
 // The price of the prince's support, one step a talk: first he listens,

@@ -20,7 +20,7 @@ constexpr uint8_t kDancerNoticeShown = 2;
 void drawPlaceLine(Game& game, int object, layout::Point at) {
     formatObjectLocation(game, object);
     drawText(game, kScenePage, game.fileNameBuffer(), at.x + 1, at.y + 1, 0, kTransparent);
-    drawText(game, kScenePage, game.fileNameBuffer(), at.x, at.y, 255, kTransparent);
+    drawText(game, kScenePage, game.fileNameBuffer(), at.x, at.y, kWhite, kTransparent);
 }
 
 }  // namespace

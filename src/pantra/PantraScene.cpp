@@ -34,7 +34,7 @@ uint8_t& stage(Game& game) { return game.state.quest(Quest::kPantraStage); }
 // The court's lines, typed across the foot of the picture on the screen.
 void typeLine(Game& game, int row, const std::string& text) {
     const layout::Rect& line = kLines[row].rect;
-    typeTextShadowed(game, text.c_str(), line.left, line.right, line.top, 255, kTransparent);
+    typeTextShadowed(game, text.c_str(), line.left, line.right, line.top, kWhite, kTransparent);
 }
 
 std::string orderTownName(const Game& game) {
@@ -59,7 +59,7 @@ void showReceptionHall(Game& game) {
     loadPictureInto(game, kScenePage, "EISK106.MCP", PictureLoad::WithPalette);  // applied once the name is on it
     const std::string name = objectName(placeRecord(game.state, game.state.currentObject));
     const layout::Rect& at = layout::reception::kCastleName.rect;
-    drawText(game, kScenePage, name.c_str(), at.left, at.top, 255, kTransparent);
+    drawText(game, kScenePage, name.c_str(), at.left, at.top, kWhite, kTransparent);
     applyPalette(game);
     showPage(game, kScenePage);
 }

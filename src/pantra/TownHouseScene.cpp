@@ -39,9 +39,9 @@ void findLastra(Game& game) {
     if (askUntil(game, dialogue::kLastraQuestion2.entry, {2, 5}) != 2) return;
     const layout::Rect& top = layout::lastraWarning::kPicture.rect;
     copyBlock(game, kScenePage, top.left, top.top, top.width(), top.height(), kScreenPage, top.left, top.top);
-    typeText(game, "GEHE SOFORT ZURUECK ZU PANTRA", kCentred, layout::lastraWarning::kLines[0].rect.top, 255,
+    typeText(game, "GEHE SOFORT ZURUECK ZU PANTRA", kCentred, layout::lastraWarning::kLines[0].rect.top, kWhite,
              kTransparent);
-    typeText(game, "SIE IST IN AEUSSERSTER GEFAHR !", kCentred, layout::lastraWarning::kLines[1].rect.top, 255,
+    typeText(game, "SIE IST IN AEUSSERSTER GEFAHR !", kCentred, layout::lastraWarning::kLines[1].rect.top, kWhite,
              kTransparent);
     waitForClick(game);
     state.pantraOrderDone = 1;

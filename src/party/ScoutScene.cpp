@@ -11,7 +11,6 @@ namespace {
 
 using namespace layout::scoutReport;
 
-constexpr int kWhite = 255;
 constexpr int kDisguiseWorks = 3;
 
 bool isTown(int kind) { return inRange(kind, Kind::kTownFirst, Kind::kTownLast); }

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kWhite = 255;
 constexpr uint8_t kRaidsPerTown = 3;
 constexpr int kHitsToWin = 5;
 constexpr int kThrowPauseMs = 300;

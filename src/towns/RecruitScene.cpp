@@ -19,7 +19,6 @@ namespace {
 
 using namespace layout::recruiting;
 
-constexpr int kWhite = 255;
 
 // Offers name goods 0..6 or the chips; anything else a bad saved game
 // holds is taken as the chips.

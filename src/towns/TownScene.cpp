@@ -19,7 +19,6 @@ namespace {
 
 using namespace layout::townSquare;
 
-constexpr int kWhite = 255;
 constexpr int kTownSong = 2;
 constexpr int kOverworldSong = 1;
 

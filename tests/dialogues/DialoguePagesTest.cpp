@@ -7,10 +7,10 @@
 #include "dialogues/DialoguePages.h"
 #include "screen/layout/DialogueLayout.h"
 #include "support/SceneDriver.h"
+#include "text/Font.h"
 
 namespace {
 
-constexpr uint8_t kWhite = 255;
 constexpr uint8_t kPicture = 7;
 
 std::string linesOf(int count) {
