@@ -79,8 +79,7 @@ void revealImage(Game& game, const layout::Area& image) {
 
 void openLock(Game& game, WorldObject* site) {
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPictureInto(game, kScenePage, "EISK151.MCP", PictureLoad::WithPalette);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, "EISK151.MCP");
     dissolveToScreen(game, kScenePage);
     pauseMs(game, kOpeningPauseMs);
     loadPictureInto(game, kScenePage, "EISK151A.MCP");

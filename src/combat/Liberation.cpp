@@ -169,8 +169,7 @@ void placeDungeons(Game& game) {
 }
 
 void showWithPalette(Game& game, const char* picture) {
-    loadPictureInto(game, kScenePage, picture, PictureLoad::WithPalette);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, picture);
     showPage(game, kScenePage);
 }
 
@@ -220,8 +219,7 @@ void rebuildWorldAfterRescue(Game& game, int keep) {
 void playRescueScene(Game& game) {
     narrate(game, kEntryBeforeRescue);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPictureInto(game, kScenePage, "EISK86A.MCP", PictureLoad::WithPalette);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, "EISK86A.MCP");
     dissolveToScreen(game, kScenePage);
     pauseMs(game, kScenePauseMs);
     showWithoutPalette(game, "EISK86B.MCP");

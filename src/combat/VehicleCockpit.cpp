@@ -259,8 +259,7 @@ CockpitEnd runCockpitLoop(Game& game) {
 
 void runVehicleCockpit(Game& game) {
     for (;;) {
-        loadPictureInto(game, kScenePage, "EISK180.MCP", PictureLoad::WithPalette);
-        applyPalette(game);
+        loadScenePictureWithPalette(game, "EISK180.MCP");
         if (runCockpitLoop(game) != CockpitEnd::Reload) return;
     }
 }

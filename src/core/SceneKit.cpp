@@ -17,8 +17,7 @@ void enterScene(Game& game) {
 
 void enterScenePicture(Game& game, const std::string& pictureName) {
     enterScene(game);
-    loadPictureInto(game, kScenePage, pictureName, PictureLoad::WithPalette);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, pictureName);
 }
 
 void leaveScenePicture(Game& game) {
@@ -30,6 +29,13 @@ void leaveScenePicture(Game& game) {
 
 void loadPictureInto(Game& game, int page, const std::string& pictureName, PictureLoad load) {
     loadPicture(game, kComposePage, page, pictureName, load == PictureLoad::WithPalette ? 1 : 0);
+}
+
+void loadScenePicture(Game& game, const std::string& pictureName) { loadPictureInto(game, kScenePage, pictureName); }
+
+void loadScenePictureWithPalette(Game& game, const std::string& pictureName) {
+    loadPictureInto(game, kScenePage, pictureName, PictureLoad::WithPalette);
+    applyPalette(game);
 }
 
 void fadeToPicture(Game& game, int page, const std::string& pictureName) {

@@ -36,6 +36,11 @@ void enterScenePicture(Game& game, const std::string& pictureName);
 // Wipes the screen black and brings back the palette saved on entering.
 void leaveScenePicture(Game& game);
 
+// A scene's picture into page 4: alone, keeping the colours in force, or
+// with its own palette, which is then applied.
+void loadScenePicture(Game& game, const std::string& pictureName);
+void loadScenePictureWithPalette(Game& game, const std::string& pictureName);
+
 // Fades the screen out to black, clears it and loads the picture into the
 // page with its palette, applied: the endings show it from black.
 void fadeToPicture(Game& game, int page, const std::string& pictureName);

@@ -185,8 +185,7 @@ void ask(Game& game, Conversation& talk, int row) {
 void showGiftPicture(Game& game, const char* picture) {
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPictureInto(game, kScenePage, picture, PictureLoad::WithPalette);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, picture);
     copyPage(game, kScenePage, kComposePage);
     wipeInPage(game, kSceneWipeDelayMs);
     pauseMs(game, kGiftPauseMs);

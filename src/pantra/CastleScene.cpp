@@ -8,7 +8,6 @@
 #include "pantra/DepotScene.h"
 #include "pantra/NeutralCastleScene.h"
 #include "pantra/ObjectLocation.h"
-#include "pantra/ScenePicture.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"

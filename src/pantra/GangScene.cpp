@@ -7,7 +7,6 @@
 #include "core/SceneKit.h"
 #include "core/World.h"
 #include "pantra/ObjectLocation.h"
-#include "pantra/ScenePicture.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"

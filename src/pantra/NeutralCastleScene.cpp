@@ -6,7 +6,6 @@
 #include "core/World.h"
 #include "dialogues/DialogueEntries.h"
 #include "pantra/ObjectLocation.h"
-#include "pantra/ScenePicture.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"

@@ -10,7 +10,6 @@
 #include "dialogues/DialoguePages.h"
 #include "music/Music.h"
 #include "pantra/ObjectLocation.h"
-#include "pantra/ScenePicture.h"
 #include "screen/Blocks.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"

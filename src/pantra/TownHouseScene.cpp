@@ -6,7 +6,6 @@
 #include "core/World.h"
 #include "dialogues/DialogueEntries.h"
 #include "dialogues/DialoguePages.h"
-#include "pantra/ScenePicture.h"
 #include "screen/Blocks.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"

@@ -38,8 +38,7 @@ bool showsNothing(int kind) { return kind == Kind::kPerson || kind >= Kind::kGoo
 void turnedAway(Game& game) {
     savePalette(game);
     wipeToColour(game, 0, 2);
-    loadPictureInto(game, kScenePage, "EISK157.MCP", PictureLoad::WithPalette);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, "EISK157.MCP");
     dissolveToScreen(game, kScenePage);
     waitForSceneClick(game, {});
     wipeToColour(game, 0, 0);

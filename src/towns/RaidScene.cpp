@@ -42,8 +42,7 @@ void leaveRaid(Game& game) {
 void showWholePicture(Game& game, const char* picture) {
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPictureInto(game, kScenePage, picture, PictureLoad::WithPalette);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, picture);
     showPage(game, kScenePage);
 }
 
@@ -111,8 +110,7 @@ void raidTown(Game& game, WorldObject& town) {
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
     loadPictureInto(game, kFramePage, "EISK30.MCP");
-    loadPictureInto(game, kScenePage, "EISK31.MCP", PictureLoad::WithPalette);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, "EISK31.MCP");
     showPage(game, kScenePage);
     using layout::raidCostumes::kCostumes;
     const SceneClick costumeClick =

@@ -90,8 +90,7 @@ void runRecruitScene(Game& game) {
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
     loadPictureInto(game, kFramePage, "EISK9A.MCP", PictureLoad::WithPalette);
-    loadPictureInto(game, kScenePage, "EISK9.MCP", PictureLoad::WithPalette);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, "EISK9.MCP");
     game.enteredAmount = 0;
     int type = 0;
     for (;;) {
