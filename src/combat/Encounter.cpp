@@ -169,7 +169,7 @@ void Encounter::setSpriteRows() {
 
 void Encounter::showCastleAttacked() {
     wipeToColour(game_, 0, kSceneWipeDelayMs);
-    loadPicture(game_, kComposePage, kFramePage, "EISK50.MCP", 1);
+    loadPictureInto(game_, kFramePage, "EISK50.MCP", PictureLoad::WithPalette);
     applyPalette(game_);
     showPage(game_, kFramePage);
     formatObjectLocation(game_, state_.currentObject);
@@ -180,8 +180,8 @@ void Encounter::showCastleAttacked() {
 
 void Encounter::loadBattleScreen() {
     wipeToColour(game_, 0, kSceneWipeDelayMs);
-    loadPicture(game_, kComposePage, kFramePage, backgroundFor(state_, attacker_), 1);
-    loadPicture(game_, kComposePage, kTerrainPage, spriteSheetFor(state_), 0);
+    loadPictureInto(game_, kFramePage, backgroundFor(state_, attacker_), PictureLoad::WithPalette);
+    loadPictureInto(game_, kTerrainPage, spriteSheetFor(state_));
     playSong(game_, kBattleSong);
     applyPalette(game_);
 }
@@ -344,7 +344,7 @@ void Encounter::outcome() {
     withdrawUnits(game_, battle_, Retreat::No, attacker_);
     drawBattlefield(game_, battle_);
     wipeToColour(game_, 0, kSceneWipeDelayMs);
-    loadPicture(game_, kComposePage, kTerrainPage, "EISK59B.MCP", 1);
+    loadPictureInto(game_, kTerrainPage, "EISK59B.MCP", PictureLoad::WithPalette);
     applyPalette(game_);
     showPage(game_, kTerrainPage);
     if (attacker_ > 0)
@@ -441,8 +441,8 @@ void Encounter::outcomeForTheParty() {
 void Encounter::exit() {
     hideMouse(game_);
     wipeToColour(game_, 0, kSceneWipeDelayMs);
-    loadPicture(game_, kComposePage, kFramePage, "EISK0.MCP", 1);
-    loadPicture(game_, kComposePage, kTerrainPage, "EISK1.MCP", 0);
+    loadPictureInto(game_, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
+    loadPictureInto(game_, kTerrainPage, "EISK1.MCP");
     applyPalette(game_);
     if (state_.gameOver == 0) playSong(game_, kOverworldSong);
 }
