@@ -31,6 +31,7 @@ constexpr uint8_t kConqueredCampTile = 21;
 constexpr uint8_t kRetakenCastleTile = 22;
 constexpr uint8_t kSalanCastleTile = 32;
 constexpr int16_t kBeatenByTheParty = 50;  // roamer state of a unit the party has beaten
+constexpr int16_t kUnitGone = 90;          // roamer state of a unit that is no more
 constexpr int kHalvedAbove = 2;            // the winners' troop counts above this are split
 constexpr int kFightingTypes = 5;          // troop types 0..4; type 5 are the workers
 constexpr int kWorkers = 5;
@@ -380,6 +381,10 @@ void Encounter::outcomeOfOtherArmies() {
             ++state_.unitsDestroyed;
             if (state_.salanUnitCount > 0) --state_.salanUnitCount;
             unit.kind = Kind::kEmpty;
+            // Roamer A may have drawn roamer B's unit: neither marches on with it.
+            if (state_.raiderA == attacker_) state_.raiderAState = kUnitGone;
+            if (state_.raiderB == attacker_) state_.raiderBState = kUnitGone;
+            if (state_.raiderC == attacker_) state_.raiderCState = kUnitGone;
         }
         setOverlay(state_, unit.cellKey, 0);
         if (unit.kind == Kind::kEmpty) unit.cellKey = 0;
