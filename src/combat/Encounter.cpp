@@ -31,6 +31,7 @@ constexpr uint8_t kConqueredCampTile = 21;
 constexpr uint8_t kRetakenCastleTile = 22;
 constexpr uint8_t kSalanCastleTile = 32;
 constexpr int16_t kBeatenByTheParty = 50;  // roamer state of a unit the party has beaten
+constexpr int16_t kUnitGone = 90;          // roamer state of a unit that is no more
 constexpr int kHalvedAbove = 2;            // the winners' troop counts above this are split
 constexpr int kFightingTypes = 5;          // troop types 0..4; type 5 are the workers
 constexpr int kWorkers = 5;
@@ -169,7 +170,7 @@ void Encounter::setSpriteRows() {
 
 void Encounter::showCastleAttacked() {
     wipeToColour(game_, 0, kSceneWipeDelayMs);
-    loadPicture(game_, kComposePage, kFramePage, "EISK50.MCP", 1);
+    loadPictureInto(game_, kFramePage, "EISK50.MCP", PictureLoad::WithPalette);
     applyPalette(game_);
     showPage(game_, kFramePage);
     formatObjectLocation(game_, state_.currentObject);
@@ -180,8 +181,8 @@ void Encounter::showCastleAttacked() {
 
 void Encounter::loadBattleScreen() {
     wipeToColour(game_, 0, kSceneWipeDelayMs);
-    loadPicture(game_, kComposePage, kFramePage, backgroundFor(state_, attacker_), 1);
-    loadPicture(game_, kComposePage, kTerrainPage, spriteSheetFor(state_), 0);
+    loadPictureInto(game_, kFramePage, backgroundFor(state_, attacker_), PictureLoad::WithPalette);
+    loadPictureInto(game_, kTerrainPage, spriteSheetFor(state_));
     playSong(game_, kBattleSong);
     applyPalette(game_);
 }
@@ -344,7 +345,7 @@ void Encounter::outcome() {
     withdrawUnits(game_, battle_, Retreat::No, attacker_);
     drawBattlefield(game_, battle_);
     wipeToColour(game_, 0, kSceneWipeDelayMs);
-    loadPicture(game_, kComposePage, kTerrainPage, "EISK59B.MCP", 1);
+    loadPictureInto(game_, kTerrainPage, "EISK59B.MCP", PictureLoad::WithPalette);
     applyPalette(game_);
     showPage(game_, kTerrainPage);
     if (attacker_ > 0)
@@ -380,6 +381,10 @@ void Encounter::outcomeOfOtherArmies() {
             ++state_.unitsDestroyed;
             if (state_.salanUnitCount > 0) --state_.salanUnitCount;
             unit.kind = Kind::kEmpty;
+            // Roamer A may have drawn roamer B's unit: neither marches on with it.
+            if (state_.raiderA == attacker_) state_.raiderAState = kUnitGone;
+            if (state_.raiderB == attacker_) state_.raiderBState = kUnitGone;
+            if (state_.raiderC == attacker_) state_.raiderCState = kUnitGone;
         }
         setOverlay(state_, unit.cellKey, 0);
         if (unit.kind == Kind::kEmpty) unit.cellKey = 0;
@@ -441,8 +446,8 @@ void Encounter::outcomeForTheParty() {
 void Encounter::exit() {
     hideMouse(game_);
     wipeToColour(game_, 0, kSceneWipeDelayMs);
-    loadPicture(game_, kComposePage, kFramePage, "EISK0.MCP", 1);
-    loadPicture(game_, kComposePage, kTerrainPage, "EISK1.MCP", 0);
+    loadPictureInto(game_, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
+    loadPictureInto(game_, kTerrainPage, "EISK1.MCP");
     applyPalette(game_);
     if (state_.gameOver == 0) playSong(game_, kOverworldSong);
 }

@@ -275,8 +275,8 @@ void drawBattlefield(Game& game, Battle& battle) {
     copyPage(game, kFramePage, kComposePage);
     for (int index = 0; index < kUnitClasses; ++index) {
         const int y = screen::kFirstOwnReserve.y + screen::kReservePitch * index;
-        drawNumber(game, kComposePage, battle.ownReserve[index], screen::kFirstOwnReserve.x, y, 255, kTransparent);
-        drawNumberRight(game, kComposePage, battle.enemyReserve[index], screen::kFirstOtherReserveEnd.x, y, 255,
+        drawNumber(game, kComposePage, battle.ownReserve[index], screen::kFirstOwnReserve.x, y, kWhite, kTransparent);
+        drawNumberRight(game, kComposePage, battle.enemyReserve[index], screen::kFirstOtherReserveEnd.x, y, kWhite,
                         kTransparent);
     }
     const auto drawSide = [&](const FieldGrid& grid, int spriteRow) {

@@ -169,13 +169,12 @@ void placeDungeons(Game& game) {
 }
 
 void showWithPalette(Game& game, const char* picture) {
-    loadPicture(game, kComposePage, kScenePage, picture, 1);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, picture);
     showPage(game, kScenePage);
 }
 
 void showWithoutPalette(Game& game, const char* picture) {
-    loadPicture(game, kComposePage, kScenePage, picture, 0);
+    loadPictureInto(game, kScenePage, picture);
     showPage(game, kScenePage);
 }
 
@@ -188,13 +187,13 @@ void narrate(Game& game, int entry) {
 
 void liberateNeutralCastle(Game& game) {
     GameState& state = game.state;
-    loadPicture(game, kComposePage, kScenePage, "EISK110D.MCP", 1);
+    loadPictureInto(game, kScenePage, "EISK110D.MCP", PictureLoad::WithPalette);
     wipeToColour(game, 0, kSceneWipeDelayMs);
     applyPalette(game);
     dissolveToScreen(game, kScenePage);
     waitForClick(game);
     for (const char* picture : {"EISK110E.MCP", "EISK110F.MCP"}) {
-        loadPicture(game, kComposePage, kScenePage, picture, 0);
+        loadPictureInto(game, kScenePage, picture);
         dissolveToScreen(game, kScenePage);
         waitForClick(game);
     }
@@ -220,8 +219,7 @@ void rebuildWorldAfterRescue(Game& game, int keep) {
 void playRescueScene(Game& game) {
     narrate(game, kEntryBeforeRescue);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPicture(game, kComposePage, kScenePage, "EISK86A.MCP", 1);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, "EISK86A.MCP");
     dissolveToScreen(game, kScenePage);
     pauseMs(game, kScenePauseMs);
     showWithoutPalette(game, "EISK86B.MCP");

@@ -45,13 +45,11 @@ void destroyGenerator(GameState& state, int generators) {
 void blowUpOnParty(Game& game) {
     using namespace layout::generatorLosses;
     wipeToColour(game, 0, 0);
-    loadPicture(game, kComposePage, kScenePage, "EIS203.MCP", 1);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, "EIS203.MCP");
     dissolveToScreen(game, kScenePage);
     waitForClick(game);
     wipeToColour(game, 0, 0);
-    loadPicture(game, kComposePage, kScenePage, "EIS204.MCP", 1);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, "EIS204.MCP");
     dissolveToScreen(game, kScenePage);
     GameState& state = game.state;
     int y = kFirstLossRow;

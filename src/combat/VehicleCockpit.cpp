@@ -194,7 +194,7 @@ bool fire(Game& game) {
     const int16_t object = findObjectAtKey(state, cellKey(target.x, target.y));
     const int kind = object > 0 ? state.objectTable[object].kind : 0;
     if (!canBeShotAt(kind)) {
-        loadPicture(game, kComposePage, kScenePage, "EISK181.MCP", 1);
+        loadPictureInto(game, kScenePage, "EISK181.MCP", PictureLoad::WithPalette);
         wipeToColour(game, 0, 0);
         applyPalette(game);
         dissolveToScreen(game, kScenePage);
@@ -203,7 +203,7 @@ bool fire(Game& game) {
         return false;
     }
     state.ammunition = static_cast<int16_t>(state.ammunition - kShotCost);
-    loadPicture(game, kComposePage, kFramePage, "EISK182.MCP", 0);
+    loadPictureInto(game, kFramePage, "EISK182.MCP");
     if (const int overlay = overlayTileAt(state, target); overlay != 0) {
         const layout::Rect& at = layout::targetView::kTarget.rect;
         drawSheetTile(game, kOverlayPage, overlay, kFramePage, at.left, at.top, true);
@@ -214,7 +214,7 @@ bool fire(Game& game) {
     takeLosses(game, state.objectTable[object]);
     waitForClick(game);
     waitForButtonsUp(game);
-    loadPicture(game, kComposePage, kFramePage, "EISK0.MCP", 0);
+    loadPictureInto(game, kFramePage, "EISK0.MCP");
     return true;
 }
 
@@ -259,8 +259,7 @@ CockpitEnd runCockpitLoop(Game& game) {
 
 void runVehicleCockpit(Game& game) {
     for (;;) {
-        loadPicture(game, kComposePage, kScenePage, "EISK180.MCP", 1);
-        applyPalette(game);
+        loadScenePictureWithPalette(game, "EISK180.MCP");
         if (runCockpitLoop(game) != CockpitEnd::Reload) return;
     }
 }

@@ -78,6 +78,6 @@ void playIntro(Game& game) {
 
     const DialogueEntry& speaker = dialogue::kIntroFace;
     showTalkingDialogue(game, speaker.entry, speaker.box, speaker.fileNo, false);
-    fadeOut(game, 8);
+    fadeOut(game, kFadeStepDelayMs);
     clearPage(game, 0, kScreenPage);
 }

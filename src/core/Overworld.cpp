@@ -30,7 +30,6 @@
 namespace {
 
 constexpr int kCellPixels = layout::terrainSheet::kTileSize;
-constexpr int kWhite = 255;
 constexpr int kTitleSong = 0;
 constexpr int kMaxPassRate = 1000;
 
@@ -126,7 +125,7 @@ void runEventChain(Game& game) {
     uint8_t& chain = state.questFlags[Quest::kEventChain];
     if (chain == 1 && state.stepCounter > 40) showTimeMachineWarning(game);
     if (chain == 2 && state.stepCounter > 20) {
-        loadPicture(game, kComposePage, kFramePage, "EISK0.MCP", 1);
+        loadPictureInto(game, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
         applyPalette(game);
         chain = 3;
     }

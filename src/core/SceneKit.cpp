@@ -9,12 +9,15 @@
 #include "screen/layout/DialogueLayout.h"
 #include "text/Font.h"
 
-void enterScenePicture(Game& game, const std::string& pictureName) {
-    savePalette(game);
+void enterScene(Game& game) {
     hideMouse(game);
+    savePalette(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPicture(game, kComposePage, kScenePage, pictureName, 1);
-    applyPalette(game);
+}
+
+void enterScenePicture(Game& game, const std::string& pictureName) {
+    enterScene(game);
+    loadScenePictureWithPalette(game, pictureName);
 }
 
 void leaveScenePicture(Game& game) {
@@ -26,6 +29,20 @@ void leaveScenePicture(Game& game) {
 
 void loadPictureInto(Game& game, int page, const std::string& pictureName, PictureLoad load) {
     loadPicture(game, kComposePage, page, pictureName, load == PictureLoad::WithPalette ? 1 : 0);
+}
+
+void loadScenePicture(Game& game, const std::string& pictureName) { loadPictureInto(game, kScenePage, pictureName); }
+
+void loadScenePictureWithPalette(Game& game, const std::string& pictureName) {
+    loadPictureInto(game, kScenePage, pictureName, PictureLoad::WithPalette);
+    applyPalette(game);
+}
+
+void fadeToPicture(Game& game, int page, const std::string& pictureName) {
+    fadeOut(game, kFadeStepDelayMs);
+    clearPage(game, 0, kScreenPage);
+    loadPictureInto(game, page, pictureName, PictureLoad::WithPalette);
+    applyPalette(game);
 }
 
 void showBox(Game& game, int box, layout::Point origin) {
@@ -160,10 +177,10 @@ void pauseUnlessClicked(Game& game, int ms) {
 
 void drawShadowedNumber(Game& game, int page, int32_t value, layout::Point at) {
     drawNumber(game, page, value, at.x + 1, at.y + 1, 0, kTransparent);
-    drawNumber(game, page, value, at.x, at.y, 255, kTransparent);
+    drawNumber(game, page, value, at.x, at.y, kWhite, kTransparent);
 }
 
 void drawShadowedNumberRight(Game& game, int page, int32_t value, int rightX, int y) {
     drawNumberRight(game, page, value, rightX + 1, y + 1, 0, kTransparent);
-    drawNumberRight(game, page, value, rightX, y, 255, kTransparent);
+    drawNumberRight(game, page, value, rightX, y, kWhite, kTransparent);
 }

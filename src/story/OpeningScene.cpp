@@ -53,5 +53,5 @@ void playOpeningScene(Game& game) {
 
     riseReveal(game, kThirdRise);
     pauseUnlessClicked(game, 3000);
-    fadeOut(game, 8);
+    fadeOut(game, kFadeStepDelayMs);
 }

@@ -19,7 +19,6 @@ namespace {
 
 using namespace layout::townSquare;
 
-constexpr int kWhite = 255;
 constexpr int kTownSong = 2;
 constexpr int kOverworldSong = 1;
 
@@ -29,7 +28,7 @@ void showDancerNotice(Game& game) {
     using namespace layout::dancerNotice;
     GameState& state = game.state;
     state.quest(Quest::kDancerNotice) = 2;
-    loadPicture(game, kComposePage, kFramePage, "EISK158A.MCP", 1);
+    loadPictureInto(game, kFramePage, "EISK158A.MCP", PictureLoad::WithPalette);
     applyPalette(game);
     dissolveToScreen(game, kFramePage);
     const int dancerTown = state.counters[Counter::kDancerTown];
@@ -49,7 +48,7 @@ void runTownScene(Game& game) {
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
     if (state.quest(Quest::kDancerNotice) == 1) showDancerNotice(game);
-    loadPicture(game, kComposePage, kFramePage, "EISK6.MCP", 1);
+    loadPictureInto(game, kFramePage, "EISK6.MCP", PictureLoad::WithPalette);
     applyPalette(game);
     playSong(game, kTownSong);
     const ShopPrices prices = rollShopPrices(game);
@@ -81,7 +80,7 @@ void runTownScene(Game& game) {
 
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPicture(game, kComposePage, kFramePage, "EISK0.MCP", 1);
+    loadPictureInto(game, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
     applyPalette(game);
     playSong(game, kOverworldSong);
 }

@@ -20,7 +20,8 @@ namespace screen = layout::battleScreen;
 
 constexpr int kPartyX = 50, kPartyY = 50;
 constexpr int kTarget = 20;
-const std::string kAnyClick = "click 295 180\n";  // continues every wait, refuses an offer
+// Continues every wait; on an offer it refuses.
+const std::string kAnyClick = clickOn(layout::offer::kRefuse);
 const std::string kLetItRun = "wait 100000\n";     // the battle fights itself out meanwhile
 // The halt comes after the first step: a moment's wait keeps its click from
 // being taken for the release of the last one.
@@ -504,6 +505,23 @@ TEST_F(OtherArmiesTest, AUnitBeatenAtTheCastleLeavesTheMap) {
     EXPECT_EQ(state().salanUnitCount, 8);
     EXPECT_EQ(state().unitsDestroyed, 1);
     EXPECT_GT(target().troops[0], 0);
+}
+
+// Roamer A can draw the unit roamer B marches with; when it falls at A's
+// castle, B must not march on with the empty record.
+TEST_F(OtherArmiesTest, NoRoamerMarchesOnWithAUnitBeatenAtTheCastle) {
+    unit().value = 1;
+    target().troops = {30, 0, 0, 0, 0, 0, 0, 0};
+    state().raiderA = state().raiderB = kUnit;
+    state().raiderAState = 3;
+    state().raiderBState = 0;
+    state().raiderC = 31;
+    state().raiderCState = 0;
+    encounter(kAnyClick + kLetItRun + kAnyClick, kUnit);
+    ASSERT_EQ(unit().kind, 0);
+    EXPECT_NE(state().raiderBState, 0);
+    EXPECT_NE(state().raiderAState, 0);
+    EXPECT_EQ(state().raiderCState, 0);
 }
 
 // Two empty armies: both are beaten, the castle falls and the unit is gone.

@@ -17,31 +17,11 @@
 #include "core/Random.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "screen/Pages.h"
+#include "support/ClickShotPlatform.h"
 #include "support/GameFixture.h"
 #include "text/Font.h"
 
-class PressShotPlatform : public HeadlessPlatform {
-public:
-    using HeadlessPlatform::HeadlessPlatform;
-
-    MouseReading readMouse() override {
-        const MouseReading reading = HeadlessPlatform::readMouse();
-        if (reading.buttons != 0 && !down_) {
-            Page shown;
-            std::memcpy(shown.data(), screen(), shown.size());
-            screensAtPresses.push_back(shown);
-        }
-        down_ = reading.buttons != 0;
-        return reading;
-    }
-
-    std::vector<Page> screensAtPresses;
-
-private:
-    bool down_ = false;
-};
-
-class TypedTextFixture : public BasicGameFixture<PressShotPlatform> {
+class TypedTextFixture : public BasicGameFixture<ClickShotPlatform> {
 protected:
     TypedTextFixture() {
         std::filesystem::copy_file(std::filesystem::path(FROSTMARK_DATA_DIR) / "C_Z88.FNT", dataDir() / "C_Z88.FNT");
@@ -55,7 +35,7 @@ protected:
         std::memcpy(shown.data(), game().page(kScreenPage), shown.size());
         return shown;
     }
-    const std::vector<Page>& presses() { return platform().screensAtPresses; }
+    const std::vector<Page>& presses() { return platform().screensAtClicks; }
 };
 
 // A seed whose draws come out as asked: each pair is the range k of one draw

@@ -14,6 +14,8 @@
 #include "core/HandWorld.h"
 #include "screen/Pages.h"
 #include "screen/layout/DialogueLayout.h"
+#include "screen/layout/PantraLayout.h"
+#include "support/ClickShotPlatform.h"
 #include "support/GameFixture.h"
 #include "support/PcxBytes.h"
 #include "support/SceneDriver.h"
@@ -23,28 +25,6 @@ constexpr int kPantra = 5;
 constexpr int kFirstTown = 20;   // kind 1 at (7, 42)
 constexpr int kSecondTown = 21;  // kind 1
 constexpr int kThirdTown = 22;   // kind 2
-
-// The headless backend that keeps the screen as it was at every click.
-class ClickShotPlatform : public HeadlessPlatform {
-public:
-    using HeadlessPlatform::HeadlessPlatform;
-
-    MouseReading readMouse() override {
-        const MouseReading reading = HeadlessPlatform::readMouse();
-        if (reading.buttons != 0 && lastButtons_ == 0) {
-            Page shown;
-            std::copy(screen(), screen() + kPageSize, shown.begin());
-            screensAtClicks.push_back(shown);
-        }
-        lastButtons_ = reading.buttons;
-        return reading;
-    }
-
-    std::vector<Page> screensAtClicks;
-
-private:
-    int lastButtons_ = 0;
-};
 
 class PantraFixture : public BasicGameFixture<ClickShotPlatform> {
 protected:
@@ -94,7 +74,11 @@ private:
 };
 
 // A click where no scene of these pictures has a control: it only goes on.
-inline std::string goOn() { return "click 2 2\n"; }
+inline std::string goOn() { return clickOnNoArea(); }
+// A click on one row of a transfer page, inside its selection band.
+inline std::string clickOnRow(const layout::depotPage::Rows& rows, int row) {
+    return clickOnRowOf(rows.rows, layout::depotPage::kRowPitch, row);
+}
 // One narration page: without the message files each narration shows one
 // page and waits for one click.
 inline std::string narration() { return goOn(); }
