@@ -24,6 +24,18 @@ int menOf(const WorldObject& o) {
     return men;
 }
 
+// Men weighed by their class: workers 1, troop type t t + 2.
+int weightOf(const WorldObject& o) {
+    int weight = o.value;
+    for (int t = 0; t < 5; ++t) weight += (t + 2) * o.troops[t];
+    return weight;
+}
+int partyWeight(const GameState& s) {
+    int weight = s.partyTroops[5];
+    for (int t = 0; t < 5; ++t) weight += (t + 2) * s.partyTroops[t];
+    return weight;
+}
+
 }  // namespace
 
 int partyMen(const GameState& s) {
@@ -544,9 +556,9 @@ void Walkthrough::crystalsAndGenerators() {
 }
 
 
-// Recruits in the towns that keep their offices until the party has twice
-// the enemy's men, the cheap types first.
-void Walkthrough::recruitFor(int enemyMen) {
+// Recruits in the towns that keep their offices until the party weighs
+// three times the enemy, every type the office has.
+void Walkthrough::recruitFor(const WorldObject& enemy) {
     namespace office = layout::recruiting;
     const auto isPool = [&](int n) {
         const WorldObject& o = s().objectTable[n];
@@ -560,7 +572,7 @@ void Walkthrough::recruitFor(int enemyMen) {
     const auto worthAVisit = [&](int n) {
         return isPool(n) && std::find(refused.begin(), refused.end(), n) == refused.end();
     };
-    for (int visit = 0; visit < 12 && partyMen(s()) < 2 * enemyMen; ++visit) {
+    for (int visit = 0; visit < 12 && partyWeight(s()) < 3 * weightOf(enemy); ++visit) {
         const int town = nearest(worthAVisit);
         if (town < 0) return;  // the men there are will have to do
         const int before = partyMen(s());
@@ -594,7 +606,7 @@ void Walkthrough::salanUnits() {
                 (weakest < 0 || menOf(s().objectTable[n]) < menOf(s().objectTable[weakest])))
                 weakest = n;
         check(weakest > 0, "the unit count is wrong");
-        recruitFor(menOf(s().objectTable[weakest]));
+        recruitFor(s().objectTable[weakest]);
         int attacks = 0;
         while (!attackUnit(weakest)) check(++attacks < 6, "the unit holds out");
     }
@@ -662,7 +674,7 @@ void Walkthrough::salanCastle() {
     check(castle > 0 && s().objectTable[castle].kind == Kind::kSalanOwnCastle, "no castle");
     for (int attack = 0; attack < 6 && !p_.ended(); ++attack) {
         // A stalled battle sends the survivors home: more men for the next.
-        recruitFor(menOf(s().objectTable[castle]));
+        recruitFor(s().objectTable[castle]);
         check(partyMen(s()) > 0, "no men left to attack with");
         walkToRecord(castle);
         p_.command(kAttackIcon);
