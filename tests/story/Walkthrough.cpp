@@ -465,9 +465,10 @@ void Walkthrough::shopAt(int town, bool buying, const std::vector<int>& goods) {
     leaveTown();
 }
 
-// What the prices of the shops say (as the shops show them): sell in the
-// dear town, buy where the margin is best (the cheap town first, as long as
-// it has stock), the best goods first; the prince's goods are kept.
+// What the prices of the shops say (as the shops show them; the friendly
+// castles' halls named the cheap and the dear town at the muster): sell in
+// the dear town, buy where the margin is best (the cheap town first, as long
+// as it has stock), the best goods first; the prince's goods are kept.
 void Walkthrough::trade(int32_t target, int32_t enough) {
     stage = "the trade";
     const int dear = s().dearTown;
