@@ -27,9 +27,6 @@ constexpr int kTauntColour = 32;
 constexpr int kOutcomeColour = 255;
 constexpr int kTauntPauseMs = 200;
 constexpr int kFieldLookMs = 15;  // the pace of a battle on the screen
-constexpr uint8_t kConqueredCampTile = 21;
-constexpr uint8_t kRetakenCastleTile = 22;
-constexpr uint8_t kSalanCastleTile = 32;
 constexpr int16_t kBeatenByTheParty = 50;  // roamer state of a unit the party has beaten
 constexpr int kHalvedAbove = 2;            // the winners' troop counts above this are split
 constexpr int kFightingTypes = 5;          // troop types 0..4; type 5 are the workers
@@ -323,7 +320,7 @@ void Encounter::surrender() {
     if (object.kind == Kind::kEnemyCamp) {
         object.kind = Kind::kConqueredCamp;
         ++state_.campsConquered;
-        setOverlay(state_, state_.partyCellKey, kConqueredCampTile | kExploredBit);
+        setOverlay(state_, state_.partyCellKey, Tile::kConqueredCamp | kExploredBit);
         withdrawUnits(game_, battle_, Retreat::No, attacker_);
         // Its workers move over to the party rather than being counted twice.
         state_.partyTroops[kWorkers] = addCapped(state_.partyTroops[kWorkers], object.value);
@@ -363,7 +360,7 @@ void Encounter::outcomeOfOtherArmies() {
         if (castle.kind == Kind::kCastle) {
             castle.kind = Kind::kSalanCastle;
             if (state_.castleCount > 0) --state_.castleCount;
-            setOverlay(state_, castle.cellKey, kSalanCastleTile);
+            setOverlay(state_, castle.cellKey, Tile::kSalanCastle);
             for (int type = 0; type < kTroopTypeCount; ++type)
                 if (unit.troops[type] > kHalvedAbove) {
                     unit.troops[type] /= 2;
@@ -399,7 +396,7 @@ void Encounter::outcomeForTheParty() {
         case Kind::kEnemyCamp:
             object.kind = Kind::kConqueredCamp;
             ++state_.campsConquered;
-            setOverlay(state_, state_.partyCellKey, kConqueredCampTile | kExploredBit);
+            setOverlay(state_, state_.partyCellKey, Tile::kConqueredCamp | kExploredBit);
             state_.partyTroops[kWorkers] = addCapped(state_.partyTroops[kWorkers], object.value);
             break;
         case Kind::kTalkingGang:
@@ -421,7 +418,7 @@ void Encounter::outcomeForTheParty() {
         case Kind::kSalanCastle:
             object.status = 0;
             object.kind = Kind::kCastle;
-            setOverlay(state_, state_.partyCellKey, kRetakenCastleTile | kExploredBit);
+            setOverlay(state_, state_.partyCellKey, Tile::kRetakenCastle | kExploredBit);
             ++state_.unitsDestroyed;
             ++state_.castleCount;
             break;

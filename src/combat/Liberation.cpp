@@ -17,10 +17,7 @@
 
 namespace {
 
-// Overlay tiles the new order writes; none carries the explored bit.
-constexpr uint8_t kRuinTile = 23;
-constexpr uint8_t kKeepLeftTile = 34;  // the Salan's castle, left to right: 34, 35, 36
-constexpr uint8_t kDungeonTile = 37;
+// The overlay tiles the new order writes carry no explored bit.
 constexpr int kLakeTerrain = 9;
 
 // Where the Salan's castle and the dungeons may go: x and y 30..79 (the
@@ -108,7 +105,7 @@ CampSums clearOldOrder(GameState& state, int keep) {
             case Kind::kCastle:
                 record.kind = Kind::kEmpty;
                 record.cellKey = 0;
-                overlayByte(state, x, y) = kRuinTile;
+                overlayByte(state, x, y) = Tile::kCastleRuin;
                 break;
             case Kind::kPerson:
                 record.kind = Kind::kEmpty;
@@ -135,7 +132,7 @@ void buildSalanCastle(Game& game, const CampSums& sums) {
     GameState& state = game.state;
     const std::optional<Cell> site = drawSite(game, keepSiteFree);
     if (!site) return;
-    for (int k = 0; k < kKeepWidth; ++k) overlayByte(state, site->x + k, site->y) = static_cast<uint8_t>(kKeepLeftTile + k);
+    for (int k = 0; k < kKeepWidth; ++k) overlayByte(state, site->x + k, site->y) = static_cast<uint8_t>(Tile::kSalanKeepLeft + k);
     const int n = firstEmptyRecord(state);
     if (n == 0) return;  // the castle stands only as tiles
     state.dungeonValue = static_cast<int16_t>(n);
@@ -156,7 +153,7 @@ void placeDungeons(Game& game) {
     for (int count = 0; count < kDungeonCount; ++count) {
         const std::optional<Cell> site = drawSite(game, dungeonSiteFree);
         if (!site) continue;
-        overlayByte(state, site->x, site->y) = kDungeonTile;
+        overlayByte(state, site->x, site->y) = Tile::kDungeon;
         const int n = firstEmptyRecord(state);
         if (n == 0) continue;
         WorldObject& dungeon = state.objectTable[n];
