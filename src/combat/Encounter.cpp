@@ -28,6 +28,7 @@ constexpr int kOutcomeColour = 255;
 constexpr int kTauntPauseMs = 200;
 constexpr int kFieldLookMs = 15;  // the pace of a battle on the screen
 constexpr int16_t kBeatenByTheParty = 50;  // roamer state of a unit the party has beaten
+constexpr int16_t kUnitGone = 90;          // roamer state of a unit that is no more
 constexpr int kHalvedAbove = 2;            // the winners' troop counts above this are split
 constexpr int kFightingTypes = 5;          // troop types 0..4; type 5 are the workers
 constexpr int kWorkers = 5;
@@ -377,6 +378,10 @@ void Encounter::outcomeOfOtherArmies() {
             ++state_.unitsDestroyed;
             if (state_.salanUnitCount > 0) --state_.salanUnitCount;
             unit.kind = Kind::kEmpty;
+            // Roamer A may have drawn roamer B's unit: neither marches on with it.
+            if (state_.raiderA == attacker_) state_.raiderAState = kUnitGone;
+            if (state_.raiderB == attacker_) state_.raiderBState = kUnitGone;
+            if (state_.raiderC == attacker_) state_.raiderCState = kUnitGone;
         }
         setOverlay(state_, unit.cellKey, 0);
         if (unit.kind == Kind::kEmpty) unit.cellKey = 0;

@@ -507,6 +507,23 @@ TEST_F(OtherArmiesTest, AUnitBeatenAtTheCastleLeavesTheMap) {
     EXPECT_GT(target().troops[0], 0);
 }
 
+// Roamer A can draw the unit roamer B marches with; when it falls at A's
+// castle, B must not march on with the empty record.
+TEST_F(OtherArmiesTest, NoRoamerMarchesOnWithAUnitBeatenAtTheCastle) {
+    unit().value = 1;
+    target().troops = {30, 0, 0, 0, 0, 0, 0, 0};
+    state().raiderA = state().raiderB = kUnit;
+    state().raiderAState = 3;
+    state().raiderBState = 0;
+    state().raiderC = 31;
+    state().raiderCState = 0;
+    encounter(kAnyClick + kLetItRun + kAnyClick, kUnit);
+    ASSERT_EQ(unit().kind, 0);
+    EXPECT_NE(state().raiderBState, 0);
+    EXPECT_NE(state().raiderAState, 0);
+    EXPECT_EQ(state().raiderCState, 0);
+}
+
 // Two empty armies: both are beaten, the castle falls and the unit is gone.
 TEST_F(OtherArmiesTest, TwoEmptyArmiesBothLose) {
     encounter(kAnyClick + kAnyClick, kUnit);

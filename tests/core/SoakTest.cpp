@@ -1,19 +1,37 @@
-// Random-click soak of the overworld on the default world: a long, seeded
-// stream of clicks on the arrows, the command bar, the side panel and the
-// corner, stray clicks anywhere, right clicks, held buttons, key presses and
-// waits that let the world clock march the Salan. Whatever scenes the clicks
-// open are played too. Whenever the game waits for the mouse, its tables
-// must hold what the rules of the game guarantee at any moment; after each
-// chunk of the stream they are checked once more.
+// Random-click soak on the default world: a long, seeded stream of clicks
+// on the arrows, the command bar, the side panel and the corner, stray
+// clicks anywhere, right clicks, held buttons, key presses and waits that
+// let the world clock march the Salan. Whatever scenes the clicks open are
+// played too, with clicks drawn from the areas of the scene's picture, stray
+// clicks and the right button that leads out again. Whenever the game waits
+// for the input, its tables must hold what the rules of the game guarantee
+// at any moment; a scene that cannot be left fails the soak, naming the seed
+// and the scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/Game.h"
@@ -22,30 +40,69 @@
 #include "core/World.h"
 #include "core/WorldFiles.h"
 #include "screen/Input.h"
+#include "screen/Layout.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
 
 namespace {
 
-constexpr uint8_t kExploredBit = 0x80;
-constexpr uint8_t kOverlayBits = 0x7F;
 constexpr int kSalanCellTile = 30;
 constexpr int kCampCellTile = 31;
 
 // The headless backend with a look at the game before every read of the
-// mouse: that is where the game waits, between one action and the next.
+// input: that is where the game waits, between one action and the next, and
+// where the soak feeds it the next action. It also notes the pictures the
+// game reads, which tell the scene on the screen.
 class WatchedPlatform : public HeadlessPlatform {
 public:
     using HeadlessPlatform::HeadlessPlatform;
     std::function<void()> beforeRead;
+    std::function<void()> afterDelay;
+    std::string lastPicture;  // upper case, as the layout table names it
+    std::set<std::string> picturesSeen;
 
     MouseReading readMouse() override {
-        if (beforeRead) beforeRead();
+        watch();
         return HeadlessPlatform::readMouse();
     }
     LeftPressReading readLeftPress() override {
-        if (beforeRead) beforeRead();
+        watch();
         return HeadlessPlatform::readLeftPress();
+    }
+    bool keyWaiting() override {
+        if (!keyBuffered()) watch();
+        return HeadlessPlatform::keyWaiting();
+    }
+    // The backend's own wait for a key reads past the watch; wait here instead.
+    int readKey() override {
+        while (!keyBuffered()) {
+            watch();
+            HeadlessPlatform::keyWaiting();
+        }
+        return HeadlessPlatform::readKey();
+    }
+    void delayMs(int ms) override {
+        HeadlessPlatform::delayMs(ms);
+        if (afterDelay) afterDelay();
+    }
+    std::optional<FileContents> readFile(FileArea area, const std::string& name, size_t maxBytes) override {
+        std::string upper = name;
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const auto endsWith = [&](const char* tail) {
+            const size_t n = std::strlen(tail);
+            return upper.size() >= n && upper.compare(upper.size() - n, n, tail) == 0;
+        };
+        if (endsWith(".MCP") || endsWith(".MCB") || endsWith(".PIC")) {
+            // The tile sheets come with the frame; they are no scene.
+            if (upper != "EISK1.MCP" && upper != "EISK2.MCP") lastPicture = upper;
+            picturesSeen.insert(upper);
+        }
+        return HeadlessPlatform::readFile(area, name, maxBytes);
+    }
+
+private:
+    void watch() {
+        if (beforeRead) beforeRead();
     }
 };
 
@@ -192,24 +249,91 @@ std::vector<std::string> brokenRules(const GameState& s) {
     rule(s.tickCount >= 0 && s.tickCount <= 15, [&] { return "tickCount " + std::to_string(s.tickCount); });
     rule(s.tickPeriod == 3, [&] { return "tickPeriod " + std::to_string(s.tickPeriod); });
     rule(s.neutralCastle < kObjectCount, [&] { return "neutralCastle " + std::to_string(s.neutralCastle); });
+    // The story: every stage and mark within the values its scenes give it.
+    const auto questAtMost = [&](int flag, int highest, const char* what) {
+        rule(s.quest(flag) <= highest, [&] { return std::string(what) + " " + std::to_string(s.quest(flag)); });
+    };
+    questAtMost(Quest::kGoodsSack, 1, "goods sack");
+    questAtMost(Quest::kTeleporterSet, 1, "teleporter set");
+    questAtMost(Quest::kPantraStage, 7, "Pantra's stage");
+    questAtMost(Quest::kPrinceTalks, 4, "the prince's talks");
+    questAtMost(Quest::kRescue, 2, "the rescue");
+    questAtMost(Quest::kDisguise, 3, "disguise");
+    questAtMost(Quest::kEventChain, 4, "event chain");
+    questAtMost(Quest::kEventRounds, 3, "event rounds");
+    questAtMost(Quest::kShieldDown, 1, "shield down");
+    questAtMost(Quest::kLockOpened, 1, "lock opened");
+    questAtMost(Quest::kDancerNotice, 2, "dancer notice");
+    for (int mark : {Known::kCastleVisited, Known::kHired, Known::kSecondOrder, Known::kMaskHandedOver})
+        rule(s.known(mark) <= 1, [&] { return "task mark " + std::to_string(mark) + " is " + std::to_string(s.known(mark)); });
+    rule(s.pantraOrder <= 6, [&] { return "pantraOrder " + std::to_string(s.pantraOrder); });
+    rule(s.pantraOrderDone <= 6, [&] { return "pantraOrderDone " + std::to_string(s.pantraOrderDone); });
+    rule(s.recruitingAllowed <= 1, [&] { return "recruitingAllowed " + std::to_string(s.recruitingAllowed); });
+    const auto objectNumber = [&](int number, const char* what) {
+        rule(number >= 0 && number < kObjectCount, [&] { return std::string(what) + " " + std::to_string(number); });
+    };
+    objectNumber(s.pantraOrderObject, "pantraOrderObject");
+    objectNumber(s.cheapTown, "cheapTown");
+    objectNumber(s.dearTown, "dearTown");
+    objectNumber(s.dungeonValue, "dungeonValue");
+    objectNumber(s.counters[Counter::kActressTown], "the actress's town");
+    objectNumber(s.counters[Counter::kDancerTown], "the dancer's town");
+    rule(s.crystals() >= 0 && s.crystals() <= kAmountLimit, [&] { return "crystals " + std::to_string(s.crystals()); });
+    rule(s.ammunition >= 0 && s.ammunition <= 600, [&] { return "ammunition " + std::to_string(s.ammunition); });
+    rule(s.gunSetting >= 2 && s.gunSetting <= 10, [&] { return "gunSetting " + std::to_string(s.gunSetting); });
+    rule(s.campsConquered >= 0 && s.unitsDestroyed >= 0, [&] { return "negative conquest counts"; });
     return broken;
 }
 
-// A seeded stream of the player's actions, as script lines.
+// A seeded stream of the player's actions, as script lines: on the
+// overworld the arrows, the command bar, the side panel and stray clicks;
+// inside a scene the areas of the scene's picture in the layout table,
+// stray clicks, the right button that leads out again, keys and waits.
 class ClickStream {
 public:
     explicit ClickStream(uint32_t seed) : random_(seed) {}
 
-    // Each chunk leans one way, so that the party gets about the map.
-    std::string chunk(int actions) {
-        drift_ = below(4);
-        std::ostringstream out;
-        for (int i = 0; i < actions; ++i) out << action();
-        return out.str();
+    // Every hundred actions the walk leans another way, so that the party
+    // gets about the map.
+    std::string overworldAction() {
+        if (actions_++ % 100 == 0) drift_ = below(4);
+        return action();
     }
 
-private:
+    // One action for the scene whose picture was read last (a box over the
+    // overworld too); pictures without a layout get stray clicks only.
+    std::string sceneAction(const layout::PictureLayout* picture) {
+        constexpr layout::Rect kScreen{0, 0, kScreenWidth - 1, kScreenHeight - 1};
+        std::vector<const layout::Area*> controls;
+        if (picture)
+            for (const layout::Area& area : *picture)
+                if (area.use == layout::Use::Click) controls.push_back(&area);
+        const int roll = below(1000);
+        if (roll < 450 && !controls.empty()) return clickIn(*controls[below(static_cast<int>(controls.size()))]);
+        if (roll < 530 && picture && picture->count > 0)
+            return clickIn(picture->areas[below(static_cast<int>(picture->count))]);
+        if (roll < 560 && !controls.empty()) {  // for the places that act while the button is held
+            const layout::Rect& r = controls[below(static_cast<int>(controls.size()))]->rect;
+            const int x = between(r.left, r.right);
+            return "hold " + std::to_string(x) + " " + std::to_string(between(r.top, r.bottom)) + " " +
+                   std::to_string(between(2, 40)) + "\n";
+        }
+        if (roll < 680) return clickIn(kScreen);
+        if (roll < 790) return clickIn(kScreen, "rclick");
+        if (roll < 800) return clickIn(kScreen, "bclick");
+        if (roll < 820) return clickIn(layout::messageBox::kOk);
+        if (roll < 870) {
+            static const char* const kKeys[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+                                                "Enter", "Esc", "Space", "Backspace", "j", "n"};
+            return std::string("key ") + kKeys[below(16)] + "\n";
+        }
+        if (roll < 880) return "type " + std::to_string(below(70000)) + "\n";
+        return "wait " + std::to_string(below(10) == 0 ? between(2000, 6000) : between(20, 600)) + "\n";
+    }
+
     int below(int n) { return static_cast<int>(random_() % static_cast<uint32_t>(n)); }
+
+private:
     int between(int low, int high) { return low + below(high - low + 1); }
     // A point of the rectangle, drawn column first.
     std::string clickIn(const layout::Rect& r, const char* verb = "click") {
@@ -279,98 +403,314 @@ private:
 
     std::mt19937 random_;
     int drift_ = 0;
+    long actions_ = 0;
 };
+
+// How a soak game begins: a new game as it comes; the party in the vehicle
+// with a full tank, as the cockpit leaves it; or well on in the story, next
+// to a place that opens a scene: the goods sack and the teleporter set
+// owned, hired by Pantra, recruiting open, chips, goods, troops, crystals
+// and the disguise.
+enum class SoakStart { NewGame, Driving, Equipped };
 
 struct SoakResult {
     std::vector<std::string> firstBroken;  // empty when every look found all rules kept
     std::string brokenWhere;
+    std::string hang;  // the watchdog's finding
     long looks = 0;
-    int overworldEnds = 0;  // quits and defeats inside the stream, played on
+    int overworldEnds = 0;  // quits, defeats and victories inside the stream, played on with a new game
+    std::set<std::string> picturesSeen;
 };
+
+// A scene that random clicks and the right button cannot leave in this much
+// virtual time hangs.
+constexpr uint32_t kHangLimitMs = 20 * 60 * 1000;
+constexpr uint32_t kKeysUnreadMs = 3000;
+
+// A hang that neither reads the input nor lets time pass stops the soak for
+// good, out of the watchdog's reach: a thread ends the run after a minute
+// without a beat, naming the seed and the scene.
+class StallGuard {
+public:
+    StallGuard() : thread_([this] { watch(); }) {}
+    ~StallGuard() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    void beat() { beats_.fetch_add(1, std::memory_order_relaxed); }
+    void where(const std::string& text) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        where_ = text;
+    }
+
+private:
+    void watch() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        uint64_t seen = beats_.load();
+        while (!wake_.wait_for(lock, std::chrono::seconds(60), [&] { return stop_; })) {
+            if (beats_.load() == seen) {
+                std::fprintf(stderr, "soak stalled for a minute without reading the input: %s\n", where_.c_str());
+                std::_Exit(1);
+            }
+            seen = beats_.load();
+        }
+    }
+
+    std::atomic<uint64_t> beats_{0};
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stop_ = false;
+    std::string where_;
+    std::thread thread_;  // last: starts when the rest is ready
+};
+
+// Places that open a scene: entered with the command bar on their cell, or
+// walked into from the next cell.
+bool enteredPlace(int kind) {
+    return (kind >= Kind::kTownFirst && kind <= Kind::kTownLast) || kind == Kind::kCastle ||
+           kind == Kind::kPantraCastle || kind == Kind::kConqueredCamp || kind == Kind::kGoodsDepot ||
+           kind == Kind::kGoodsDepotB || kind == Kind::kDungeon || kind == Kind::kDigitPlace;
+}
+bool walkedIntoPlace(int kind) {
+    return kind == Kind::kPerson || kind == Kind::kTalkingGang || kind == Kind::kFightingGang ||
+           kind == Kind::kEnemyCamp || kind == Kind::kShieldGenerator || kind == Kind::kSalanCastle ||
+           kind == Kind::kSalanOwnCastle;
+}
+
+void placeParty(GameState& s, int x, int y) {
+    s.partyX = static_cast<int16_t>(x);
+    s.partyY = static_cast<int16_t>(y);
+    s.viewX = static_cast<int16_t>(x - s.viewPartyCol);
+    s.viewY = static_cast<int16_t>(y - s.viewPartyRow);
+    s.partyCellKey = static_cast<uint16_t>(cellKey(x, y));
+    s.objectMap[cellIndex(x, y)] |= kExploredBit;
+}
+
+void equipParty(GameState& s, ClickStream& stream) {
+    s.quest(Quest::kGoodsSack) = 1;
+    s.quest(Quest::kTeleporterSet) = 1;
+    s.quest(Quest::kPantraStage) = 1;
+    s.quest(Quest::kDisguise) = 3;
+    s.known(Known::kHired) = 1;
+    s.gamePhase = 2;
+    s.recruitingAllowed = 1;
+    s.chips = 30000;
+    s.crystals() = 3;
+    for (uint16_t& goods : s.partyGoods) goods = 400;
+    const uint16_t troops[] = {120, 90, 80, 60, 40};
+    std::copy(std::begin(troops), std::end(troops), s.partyTroops.begin());
+
+    // Half the time the first order is done and the second given: the
+    // castles open.
+    if (stream.below(2) == 0) {
+        s.quest(Quest::kPantraStage) = 2;
+        s.pantraOrder = 2;
+        s.known(Known::kSecondOrder) = 1;
+    }
+
+    // A kind first, then a place of that kind: the one Pantra castle comes
+    // up as often as the many towns.
+    std::map<int, std::vector<int>> places;
+    for (int n = 1; n < kObjectCount; ++n) {
+        const WorldObject& o = s.objectTable[n];
+        if ((enteredPlace(o.kind) || walkedIntoPlace(o.kind)) && o.cellKey < kMapCells) places[o.kind].push_back(n);
+    }
+    if (places.empty()) return;
+    const std::vector<int>& ofKind = std::next(places.begin(), stream.below(static_cast<int>(places.size())))->second;
+    const WorldObject& place = s.objectTable[ofKind[stream.below(static_cast<int>(ofKind.size()))]];
+    const Cell cell = keyToCell(place.cellKey);
+    if (enteredPlace(place.kind)) return placeParty(s, cell.x, cell.y);
+    for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {
+        const int x = cell.x + dx, y = cell.y + dy;
+        if (terrainAt(s, x, y) != 0 && (s.objectMap[cellIndex(x, y)] & kOverlayBits) == 0)
+            return placeParty(s, x, y);
+    }
+}
 
 class SoakFixture : public BasicGameFixture<WatchedPlatform> {
 protected:
-    static constexpr int kChunks = 40;
-    static constexpr int kActionsPerChunk = 100;
+    static constexpr long kShortActions = 4000;
 
-    // A new game on the default world, then the stream, chunk by chunk;
-    // driving, the party starts in the vehicle with a full tank, as the
-    // cockpit leaves it.
-    SoakResult soak(uint32_t seed, bool driving = false) {
+    // A new game on the default world, then the stream, action by action,
+    // each drawn for the scene on the screen when the game next reads the
+    // input.
+    SoakResult soak(uint32_t seed, SoakStart start = SoakStart::NewGame, long actions = kShortActions,
+                    uint32_t hangLimitMs = kHangLimitMs) {
         std::filesystem::remove_all(savesDir());
         std::filesystem::create_directories(savesDir());
         rebuild(FROSTMARK_DATA_DIR, false);
         game().random.seed(seed);
         initMouse(game());
-        game().worldFileName = "EIS.WLD";
-        EXPECT_TRUE(startNewGame(game()));
-        if (driving) {
+        ClickStream stream(seed);
+        const auto newGame = [&] {
+            game().worldFileName = "EIS.WLD";
+            EXPECT_TRUE(startNewGame(game()));
             GameState& state = game().state;
-            state.inVehicle = 1;
-            state.fuel = 200;
-            state.viewX = static_cast<int16_t>(state.vehicleX - state.viewPartyCol);
-            state.viewY = static_cast<int16_t>(state.vehicleY - state.viewPartyRow);
-        }
+            if (start == SoakStart::Driving) {
+                state.inVehicle = 1;
+                state.fuel = 200;
+                state.viewX = static_cast<int16_t>(state.vehicleX - state.viewPartyCol);
+                state.viewY = static_cast<int16_t>(state.vehicleY - state.viewPartyRow);
+            }
+            if (start == SoakStart::Equipped) equipParty(state, stream);
+        };
+        newGame();
+        frameBars_.clear();
+        noteFrame();
 
         SoakResult result;
-        int chunkNumber = 0;
+        long given = 0;
         const auto look = [&](const char* when) {
             ++result.looks;
             if (!result.firstBroken.empty()) return;
             result.firstBroken = brokenRules(game().state);
             if (!result.firstBroken.empty())
-                result.brokenWhere = std::string(when) + " in chunk " + std::to_string(chunkNumber) + " at " +
-                                     std::to_string(platform().now()) + " ms";
+                result.brokenWhere = std::string(when) + " after action " + std::to_string(given) + " at " +
+                                     std::to_string(platform().now()) + " ms in " + sceneName();
+        };
+        uint32_t lastOverworld = platform().now();
+        StallGuard stall;
+        std::string stallPicture = "-";
+        const auto watchdog = [&] {
+            stall.beat();
+            if (platform().lastPicture != stallPicture) {
+                stallPicture = platform().lastPicture;
+                stall.where("seed " + std::to_string(seed) + ", last picture " + stallPicture);
+            }
+            if (platform().now() - lastOverworld <= hangLimitMs) return;
+            throw SoakHang{"seed " + std::to_string(seed) + ": no way out of " + sceneName() + " in " +
+                           std::to_string(hangLimitMs / 1000) + " s, after action " + std::to_string(given)};
         };
         // The game changes its tables only after a click or in an overworld
         // pass, which begins after the pass before has waited out its time;
         // a scene waiting for a click reads the mouse every millisecond.
         uint32_t lastRead = 0;
         long readsSinceLook = 0;
+        uint32_t loadedAt = 0, lasts = 0;
+        const bool trace = std::getenv("FROSTMARK_SOAK_TRACE") != nullptr;
+        platform().afterDelay = watchdog;
         platform().beforeRead = [&] {
             const uint32_t now = platform().now();
+            const bool overworld = onOverworld();
+            if (overworld) lastOverworld = now;
+            watchdog();
             if (now - lastRead > 1 || ++readsSinceLook >= 32) {
                 look("before a read");
                 readsSinceLook = 0;
             }
             lastRead = now;
+            // The next action once this one is played out, or once its keys
+            // have gone unread for a while.
+            if (!platform().scriptUsedUp() && now - loadedAt <= lasts) return;
+            if (given++ == actions) throw QuitRequested{};
+            const layout::PictureLayout* picture = layout::findPictureLayout(platform().lastPicture.c_str());
+            const bool box = picture && picture->origin.x + picture->origin.y != 0;
+            const std::string next = !overworld ? stream.sceneAction(picture)
+                                     : box && stream.below(3) == 0 ? stream.sceneAction(picture)
+                                                                    : stream.overworldAction();
+            if (trace) std::cerr << (overworld ? "overworld, " : "scene, ") << platform().lastPicture << ": " << next;
+            loadedAt = now;
+            lasts = waitedMs(next) + kKeysUnreadMs;
+            // The script never ends by itself: the soak ends it.
+            platform().loadScript(next + "wait 3600000\n");
         };
 
-        ClickStream stream(seed);
-        for (chunkNumber = 0; chunkNumber < kChunks; ++chunkNumber) {
-            script(stream.chunk(kActionsPerChunk));
-            try {
-                // A quit from the in-game menu (or a defeat) ends the overworld
-                // before the chunk does; play on with the rest of the chunk.
-                for (;;) {
-                    runOverworld(game());
-                    ++result.overworldEnds;
-                }
-            } catch (const QuitRequested&) {
+        try {
+            // A quit from the in-game menu, a defeat or the victory ends the
+            // game; the player starts a new one.
+            for (;;) {
+                runOverworld(game());
+                ++result.overworldEnds;
+                look("after the game");
+                newGame();
             }
-            look("after the chunk");
+        } catch (const QuitRequested&) {
+        } catch (const SoakHang& hang) {
+            result.hang = hang.what;
         }
+        look("at the end");
         platform().beforeRead = nullptr;
+        platform().afterDelay = nullptr;
+        result.picturesSeen = platform().picturesSeen;
         return result;
     }
-};
 
-class SoakTest : public SoakFixture, public ::testing::WithParamInterface<uint32_t> {};
+private:
+    struct SoakHang {
+        std::string what;
+    };
+    std::vector<std::array<std::vector<uint8_t>, 2>> frameBars_;
+
+    // The overworld is on the screen when its command bar shows as one of
+    // the frame pictures has it (a scene may keep its own picture in the
+    // frame page). The drawn arrow may cover one half of the bar.
+    static constexpr layout::Rect kBar{layout::frame::kIcons.front().rect.left, layout::frame::kIcons.front().rect.top,
+                                       layout::frame::kIcons.back().rect.right,
+                                       layout::frame::kIcons.back().rect.bottom};
+    static std::array<std::vector<uint8_t>, 2> barHalves(const uint8_t* page) {
+        std::array<std::vector<uint8_t>, 2> halves;
+        const int middle = kBar.centreX();
+        for (int y = kBar.top; y <= kBar.bottom; ++y) {
+            const uint8_t* row = page + y * kScreenWidth;
+            halves[0].insert(halves[0].end(), row + kBar.left, row + middle);
+            halves[1].insert(halves[1].end(), row + middle, row + kBar.right + 1);
+        }
+        return halves;
+    }
+    // Called whenever the frame page holds a frame picture.
+    void noteFrame() {
+        const auto bar = barHalves(game().page(kFramePage));
+        if (std::find(frameBars_.begin(), frameBars_.end(), bar) == frameBars_.end()) frameBars_.push_back(bar);
+    }
+    bool onOverworld() {
+        const std::string& picture = platform().lastPicture;
+        if (picture == "EISK0.MCP" || picture == "EISK0A.MCP") noteFrame();
+        const auto screen = barHalves(platform().screen());
+        for (const auto& bar : frameBars_)
+            if (screen[0] == bar[0] || screen[1] == bar[1]) return true;
+        return false;
+    }
+    std::string sceneName() {
+        return onOverworld() ? "the overworld (last picture " + platform().lastPicture + ")"
+                             : "the scene of " + platform().lastPicture;
+    }
+    static uint32_t waitedMs(const std::string& actions) {
+        std::istringstream lines(actions);
+        std::string verb;
+        uint32_t total = 0;
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            uint32_t ms = 0;
+            if (words >> verb && verb == "wait" && words >> ms) total += ms;
+        }
+        return total;
+    }
+};
 
 void expectAllRulesKept(const SoakResult& result, uint32_t seed) {
     std::string broken;
     for (const std::string& line : result.firstBroken) broken += "\n  " + line;
     EXPECT_TRUE(result.firstBroken.empty()) << "seed " << seed << ", " << result.brokenWhere << ":" << broken;
+    EXPECT_TRUE(result.hang.empty()) << result.hang;
     EXPECT_GT(result.looks, 1000);
 }
+
+class SoakTest : public SoakFixture, public ::testing::WithParamInterface<uint32_t> {};
 
 TEST_P(SoakTest, EveryRuleOfTheTablesHoldsThroughoutAStreamOfRandomClicks) {
     expectAllRulesKept(soak(GetParam()), GetParam());
 }
 
 TEST_P(SoakTest, EveryRuleHoldsWhileThePartyDrivesTheVehicle) {
-    const SoakResult result = soak(GetParam(), true);
-    expectAllRulesKept(result, GetParam());
+    expectAllRulesKept(soak(GetParam(), SoakStart::Driving), GetParam());
+}
+
+TEST_P(SoakTest, EveryRuleHoldsInTheScenesOfAPartyWellOnInTheStory) {
+    expectAllRulesKept(soak(GetParam(), SoakStart::Equipped), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Soak, SoakTest, ::testing::Values(1u, 7u, 1994u, 40213u, 65521u));
@@ -378,15 +718,47 @@ INSTANTIATE_TEST_SUITE_P(Soak, SoakTest, ::testing::Values(1u, 7u, 1994u, 40213u
 // The same seed and the same clicks give the same game, to the byte and the
 // pixel, however many scenes the stream went through.
 TEST_F(SoakFixture, TheSameStreamPlaysTheSameGameTwice) {
-    soak(1994);
+    soak(1994, SoakStart::Equipped);
     const std::vector<uint8_t> first = encodeSavedGame(game().state);
     const std::vector<uint8_t> firstScreen(platform().screen(), platform().screen() + kPageSize);
     const uint32_t firstEnd = platform().now();
 
-    soak(1994);
+    soak(1994, SoakStart::Equipped);
     EXPECT_EQ(encodeSavedGame(game().state), first);
     EXPECT_EQ(std::vector<uint8_t>(platform().screen(), platform().screen() + kPageSize), firstScreen);
     EXPECT_EQ(platform().now(), firstEnd);
+}
+
+// A scene kept longer than the watchdog allows is reported with the seed
+// and the scene's picture, and ends the soak.
+TEST_F(SoakFixture, TheWatchdogNamesTheSeedAndTheSceneThatKeepsThePlayer) {
+    const SoakResult result = soak(7, SoakStart::Equipped, kShortActions, 3000);
+    EXPECT_NE(result.hang.find("seed 7: no way out of the scene of "), std::string::npos) << result.hang;
+    EXPECT_NE(result.hang.find(".MCP in 3 s"), std::string::npos) << result.hang;
+}
+
+// The long soak: FROSTMARK_SOAK_SECONDS=600 plays one seed after the other
+// (from FROSTMARK_SOAK_SEED, default 1), each start in turn, until the time
+// is up, and names the first seed that breaks a rule or hangs.
+TEST_F(SoakFixture, LongSoakForAsLongAsAsked) {
+    const char* seconds = std::getenv("FROSTMARK_SOAK_SECONDS");
+    if (!seconds) GTEST_SKIP() << "set FROSTMARK_SOAK_SECONDS to run the long soak";
+    const char* first = std::getenv("FROSTMARK_SOAK_SEED");
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(std::atol(seconds));
+    std::set<std::string> pictures;
+    long soaks = 0;
+    for (uint32_t seed = first ? static_cast<uint32_t>(std::atol(first)) : 1u;
+         std::chrono::steady_clock::now() < until; ++seed) {
+        const SoakStart start = std::array{SoakStart::NewGame, SoakStart::Driving, SoakStart::Equipped}[seed % 3];
+        const SoakResult result = soak(seed, start, 5 * kShortActions);
+        pictures.insert(result.picturesSeen.begin(), result.picturesSeen.end());
+        ++soaks;
+        expectAllRulesKept(result, seed);
+        if (HasFailure()) break;
+    }
+    std::string seen;
+    for (const std::string& picture : pictures) seen += " " + picture;
+    std::cout << soaks << " soaks; pictures seen:" << seen << "\n";
 }
 
 }  // namespace

@@ -21,6 +21,12 @@ constexpr int kAspectHeight = 240;  // 320 x 200 shown at 4:3
 // after half a second without input once per display refresh.
 constexpr uint32_t kPollMs = 5;
 constexpr int kIdleReads = 100;
+// After a second without input a polling loop reads ten times a second; any
+// input still wakes it at once.
+constexpr int kLongIdleReads = 160;
+constexpr uint32_t kLongIdlePollMs = 100;
+// How long a sleep lasts at most where no event can wake it.
+constexpr uint32_t kSleepStepMs = 10;
 constexpr int kSampleRate = 44100;
 constexpr int kAudioFrames = 1024;
 constexpr int kWindowMargin = 64;   // room for the window's frame and title
@@ -181,6 +187,9 @@ void SdlPlatform::openWindow(const WindowSettings& settings) {
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0)
         frameMs_ = static_cast<uint32_t>(1000 / mode.refresh_rate);
+    // The display drivers that show nothing cannot wake a wait either.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    eventsWake_ = !driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0);
     // The game draws its own cursors.
     SDL_ShowCursor(SDL_DISABLE);
     if (settings.captureMouse) SDL_SetWindowGrab(window_, SDL_TRUE);
@@ -332,6 +341,11 @@ bool SdlPlatform::waitUntil(uint32_t deadline, bool untilInput) {
         uint32_t timeout = deadline - now;
         // A change waiting for the next refresh wakes us in time to show it.
         if (screenChanged()) timeout = std::min(timeout, std::max<uint32_t>(1, presentedAt_ + frameMs_ - now));
+        if (!eventsWake_) {
+            // Without a display to wait on, SDL would look every millisecond.
+            SDL_Delay(std::min<uint32_t>(timeout, kSleepStepMs));
+            continue;
+        }
         if (SDL_WaitEventTimeout(&event, static_cast<int>(timeout))) {
             input = isInputEvent(event.type);
             takeEvent(event);
@@ -368,9 +382,10 @@ void SdlPlatform::beginRead() {
     const uint32_t now = SDL_GetTicks();
     // While recording, the virtual clock counts a millisecond a read: reads
     // come a millisecond apart, so that it keeps up with the player's.
-    const uint32_t interval = virtualClock_                ? 1
-                              : idleReads_ > kIdleReads ? std::max(kPollMs, frameMs_)
-                                                        : kPollMs;
+    const uint32_t interval = virtualClock_                    ? 1
+                              : idleReads_ > kLongIdleReads ? kLongIdlePollMs
+                              : idleReads_ > kIdleReads     ? std::max(kPollMs, frameMs_)
+                                                            : kPollMs;
     if (!delayedSinceRead_ && !reached(now, lastReadAt_ + interval)) {
         idleReads_ = waitUntil(lastReadAt_ + interval, true) ? 0 : idleReads_ + 1;
     } else {
@@ -557,10 +572,10 @@ void SdlPlatform::present() {
             colours[i] = 0xFF000000u | uint32_t(dacComponentTo8Bit(dac_[i * 3])) << 16 |
                          uint32_t(dacComponentTo8Bit(dac_[i * 3 + 1])) << 8 | dacComponentTo8Bit(dac_[i * 3 + 2]);
         }
-        std::vector<uint32_t> frame(kPageSize);
-        for (int i = 0; i < kPageSize; ++i) frame[i] = colours[page_[i]];
-        if (cursorVisible_) drawCursor(frame);
-        SDL_UpdateTexture(screenTexture_, nullptr, frame.data(), kScreenWidth * 4);
+        frame_.resize(kPageSize);
+        for (int i = 0; i < kPageSize; ++i) frame_[i] = colours[page_[i]];
+        if (cursorVisible_) drawCursor(frame_);
+        SDL_UpdateTexture(screenTexture_, nullptr, frame_.data(), kScreenWidth * 4);
         if (aspect_) {
             // Whole pixels first, then a smooth stretch to 4:3, so rows stay even.
             if (scaledTextureScale_ != scale) {

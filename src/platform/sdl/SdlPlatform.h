@@ -101,6 +101,7 @@ private:
     void toScreenPixel(int windowX, int windowY, int& x, int& y) const;
 
     bool aspect_ = true;
+    bool eventsWake_ = true;  // an input event ends a wait at once
     std::filesystem::path screenshotDir_;
     int volume_ = 100;
     bool keyboardReadLast_ = false;  // the game's last read was of the keyboard: it waits for keys
@@ -111,6 +112,7 @@ private:
     SDL_Texture* textTexture_ = nullptr;    // the text screen
     SDL_Texture* scaledTexture_ = nullptr;  // integer-scaled screen, stretched to 4:3
     int scaledTextureScale_ = 0;
+    std::vector<uint32_t> frame_;  // the screen in colours, kept between presents
     uint32_t frameMs_ = 16;
 
     // What was presented last, to see whether anything changed since.
