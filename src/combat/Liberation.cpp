@@ -8,12 +8,12 @@
 #include "combat/CodeLock.h"
 #include "core/SceneKit.h"
 #include "core/World.h"
+#include "dialogues/DialogueEntries.h"
 #include "dialogues/DialoguePages.h"
 #include "music/Music.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
-#include "screen/layout/DialogueLayout.h"
 
 namespace {
 
@@ -31,8 +31,6 @@ constexpr int kLockDungeon = 3;  // the fourth dungeon holds the lock
 // with any free site is all but certain to be hit long before.
 constexpr int kSiteDraws = 100000;
 
-constexpr int kEntryBeforeRescue = 4, kEntryAfterRescue = 5;
-constexpr int kNarrationFile = 4;
 constexpr int kScenePauseMs = 800;
 constexpr int kFlashMs = 100;
 
@@ -175,9 +173,10 @@ void showWithoutPalette(Game& game, const char* picture) {
     showPage(game, kScenePage);
 }
 
-void narrate(Game& game, int entry) {
+// A narration on black.
+void narrate(Game& game, const DialogueEntry& narration) {
     clearPage(game, 0, kScenePage);
-    showDialogueEntries(game, entry, layout::narration::kOnBlack, kNarrationFile, false);
+    showNarration(game, narration);
 }
 
 }  // namespace
@@ -214,7 +213,7 @@ void rebuildWorldAfterRescue(Game& game, int keep) {
 }
 
 void playRescueScene(Game& game) {
-    narrate(game, kEntryBeforeRescue);
+    narrate(game, dialogue::kRescueBefore);
     wipeToColour(game, 0, kSceneWipeDelayMs);
     loadScenePictureWithPalette(game, "EISK86A.MCP");
     dissolveToScreen(game, kScenePage);
@@ -234,5 +233,5 @@ void playRescueScene(Game& game) {
     pauseMs(game, kScenePauseMs);
     showWithPalette(game, "EISK86H.MCP");
     waitForClick(game);
-    narrate(game, kEntryAfterRescue);
+    narrate(game, dialogue::kRescueAfter);
 }
