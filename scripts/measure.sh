@@ -13,10 +13,10 @@ trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_VIDEO_EGL_DRIVER=none SDL_AUDIODRIVER=dummy
 IDLE_MS=${IDLE_MS:-10000}
 
-# Clicks beside every button through the title and the intro to the menu;
-# then the menu's "new game" and the file selector's main button (the
-# centres of their areas in the layout table).
-through_intro=$(for _ in $(seq 54); do echo "click 300 190"; done)
+# The right button skips the title and the intro at their first pause; then
+# the menu's "new game" and the file selector's main button (the centres of
+# their areas in the layout table).
+through_intro=$'wait 50\nrclick 160 100\nwait 300'
 new_game=$'click 97 27\nclick 33 130'
 
 # The processor seconds (user and system) a run of the game takes.
@@ -36,7 +36,7 @@ entered=$(cpu_seconds "$through_intro"$'\n'"$new_game"$'\nwait 10\nquit' --no-mu
 overworld=$(cpu_seconds "$through_intro"$'\n'"$new_game"$'\n'"wait $IDLE_MS"$'\nquit' --no-music)
 with_music=$(cpu_seconds "$through_intro"$'\n'"wait $IDLE_MS"$'\nquit')
 
-echo "start-up to the menu, the intro clicked away: $(awk -v a="$startup" 'BEGIN { printf "%.0f ms", a * 1000 }') of processor time"
+echo "start-up to the menu, the intro skipped:      $(awk -v a="$startup" 'BEGIN { printf "%.0f ms", a * 1000 }') of processor time"
 echo "idle in the menu:                            $(share "$menu_idle" "$startup") of a core"
 echo "the overworld at the default pass rate:       $(share "$overworld" "$entered") of a core"
 echo "the music on the audio path:                  $(share "$with_music" "$menu_idle") of a core"

@@ -55,8 +55,8 @@ void runProgram(Game& game) {
     initMouse(game);
     hideMouse(game);
     playSong(game, kTitleSong);
-    playOpeningScene(game);
-    playIntro(game);
+    // The right button (Esc) at any pause skips the rest of both.
+    if (playOpeningScene(game)) playIntro(game);
     runStartMenu(game);
 }
 

@@ -155,7 +155,7 @@ int waitForAnswerBar(Game& game) {
     }
 }
 
-void pauseUnlessClicked(Game& game, int ms) {
+bool pauseUnlessClicked(Game& game, int ms) {
     // Looked at often enough to see a quick click.
     constexpr uint32_t kLookEveryMs = 5;
     const uint32_t start = game.platform.ticksMs();
@@ -167,10 +167,10 @@ void pauseUnlessClicked(Game& game, int ms) {
             released = true;
         } else if (released) {
             game.input.mouseButtonState = static_cast<int16_t>(buttons);
-            return;
+            return buttons == kRightButtonAlone;
         }
         const uint32_t spent = game.platform.ticksMs() - start;
-        if (ms <= 0 || spent >= static_cast<uint32_t>(ms)) return;
+        if (ms <= 0 || spent >= static_cast<uint32_t>(ms)) return false;
         pauseMs(game, static_cast<int>(std::min<uint32_t>(kLookEveryMs, static_cast<uint32_t>(ms) - spent)));
     }
 }

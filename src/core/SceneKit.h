@@ -143,8 +143,9 @@ int waitForAnswerBar(Game& game);
 // ---- Pauses and figures ----
 
 // A pause of the title and the intro that a fresh click cuts short; a button
-// held from before does not.
-void pauseUnlessClicked(Game& game, int ms);
+// held from before does not. True when the click was the right button alone
+// (Esc in a window): the player skips the rest of the title and the intro.
+bool pauseUnlessClicked(Game& game, int ms);
 
 // A number in colour 255 over its shadow in colour 0 one pixel right and
 // down; left-aligned from `at`, or right-aligned ending at rightX.
