@@ -21,8 +21,6 @@ namespace {
 
 namespace screen = layout::battleScreen;
 
-constexpr int kOverworldSong = 1;
-constexpr int kBattleSong = 4;
 constexpr int kTauntColour = 32;
 constexpr int kOutcomeColour = 255;
 constexpr int kTauntPauseMs = 200;
@@ -137,7 +135,7 @@ void Encounter::run() {
     if (attacker_ == 0 && std::all_of(state_.partyTroops.begin(), state_.partyTroops.begin() + kCountsWithoutTroops,
                                       [](uint16_t count) { return count == 0; })) {
         showMessage(game_, Message::kSuicidal, MessageBoxPicture::kGeneral);
-        if (state_.gameOver == 0) playSong(game_, kOverworldSong);
+        if (state_.gameOver == 0) playSong(game_, Song::kOverworld);
         return;
     }
     if (attacker_ > 0) showCastleAttacked();
@@ -180,7 +178,7 @@ void Encounter::loadBattleScreen() {
     wipeToColour(game_, 0, kSceneWipeDelayMs);
     loadPictureInto(game_, kFramePage, backgroundFor(state_, attacker_), PictureLoad::WithPalette);
     loadPictureInto(game_, kTerrainPage, spriteSheetFor(state_));
-    playSong(game_, kBattleSong);
+    playSong(game_, Song::kBattle);
     applyPalette(game_);
 }
 
@@ -446,7 +444,7 @@ void Encounter::exit() {
     loadPictureInto(game_, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
     loadPictureInto(game_, kTerrainPage, "EISK1.MCP");
     applyPalette(game_);
-    if (state_.gameOver == 0) playSong(game_, kOverworldSong);
+    if (state_.gameOver == 0) playSong(game_, Song::kOverworld);
 }
 
 }  // namespace
