@@ -30,7 +30,6 @@ constexpr int kTargetLow = 2, kTargetHigh = 98;
 constexpr int kMessagePauseMs = 400;
 constexpr int kExplosionFrameMs = 10;
 constexpr int kLossRowMs = 100;
-constexpr int kWorkerType = 5;
 
 enum Heading : int16_t { kWest = 1, kNorth = 2, kEast = 3, kSouth = 4 };
 constexpr std::array<const char*, 4> kHeadingLetters = {"W", "N", "O", "S"};

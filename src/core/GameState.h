@@ -104,6 +104,7 @@ constexpr std::array<const char*, kTroopTypeCount> kTroopTypeNames = {
     "EISSTOCKWERFER",       "SCHNEEKETTENSCHWINGER", "SCHNEEBALLWERFER", "SKISTOCKSTECHER",
     "SCHLITTENFAHRERINNEN", "ARBEITER",              "-",                "-",
 };
+constexpr int kWorkerType = 5;  // "ARBEITER"
 constexpr std::array<const char*, 11> kTopicNames = {
     " ",     "Erzaehle von dir ...", "Zeitmaschine", "Eisplanet", "Leute", "Waren",
     "Sekte", "Willst du mitkommen?", "Kaelte",       "Arret",     "Banden",

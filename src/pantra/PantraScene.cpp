@@ -21,7 +21,6 @@ namespace {
 
 using layout::courtLines::kLines;
 
-constexpr int kCampsForFirstOrder = 8;
 constexpr int32_t kHiringChips = 30000;
 
 constexpr char kComeBack[] = "KOMM ZURUECK WENN DU ERFOLG HATTEST !";
