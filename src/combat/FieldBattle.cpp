@@ -23,7 +23,6 @@ constexpr int kStrikeChanceDraw = 300;  // a strike hits above 250
 constexpr int kStrikeHit = 250;
 constexpr int kRetreatLossDraw = 300;   // a retreating unit is lost above 250
 constexpr int kRetreatLoss = 250;
-constexpr int kWorkerType = 5;  // troop type 5 fights as class 1
 
 uint8_t takeStrongest(Reserve& reserve) {
     for (int index = kUnitClasses - 1; index >= 0; --index)
@@ -256,7 +255,7 @@ void writeBackReserves(GameState& state, const Battle& battle, int attacker) {
 
 Reserve partyReserve(const GameState& state) {
     Reserve reserve{};
-    reserve[0] = state.partyTroops[kWorkerType];
+    reserve[0] = state.partyTroops[kWorkerType];  // the workers fight as class 1
     for (int type = 0; type < kUnitClasses - 1; ++type) reserve[type + 1] = state.partyTroops[type];
     return reserve;
 }

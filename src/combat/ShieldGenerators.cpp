@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/LossRow.h"
 #include "core/SceneKit.h"
 #include "core/World.h"
 #include "music/Music.h"
@@ -56,11 +57,7 @@ void blowUpOnParty(Game& game) {
     for (int type = 0; type < kTroopRows; ++type, y += kLossRowStep) {
         const int loss = randomBelow(game, state.partyTroops[type] / 3);
         state.partyTroops[type] = static_cast<uint16_t>(state.partyTroops[type] - loss);
-        const char* name = kTroopTypeNames[type];
-        drawText(game, kScreenPage, name, kLossNameX, y, kShadowColour, kTransparent);
-        drawNumberRight(game, kScreenPage, loss, kLossEndX, y, kShadowColour, kTransparent);
-        drawText(game, kScreenPage, name, kLossNameX - 1, y - 1, kTextColour, kTransparent);
-        drawNumberRight(game, kScreenPage, loss, kLossEndX - 1, y - 1, kTextColour, kTransparent);
+        drawLossRow(game, kTroopTypeNames[type], loss, y, kLossNameX, kLossEndX, kTextColour, kShadowColour);
         pauseMs(game, kLossRowMs);
     }
     waitForClick(game);

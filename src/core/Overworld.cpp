@@ -30,7 +30,6 @@
 namespace {
 
 constexpr int kCellPixels = layout::terrainSheet::kTileSize;
-constexpr int kTitleSong = 0;
 constexpr int kMaxPassRate = 1000;
 
 constexpr int kTerrainSheet = kTerrainPage;
@@ -94,13 +93,13 @@ std::optional<PlayEnd> settle(Game& game, OverworldLoop& loop) {
     state.partyCellKey = static_cast<uint16_t>(cellKey(state.partyX, state.partyY));
 
     if (state.gameOver == 2) {
-        playSong(game, kTitleSong);
+        playSong(game, Song::kTitle);
         playVictoryScene(game);
         return PlayEnd::EndProgram;
     }
     if (state.gameOver != 0) {
         state.gameOver = 0;
-        playSong(game, kTitleSong);
+        playSong(game, Song::kTitle);
         playDefeatScene(game);
         return PlayEnd::Defeat;
     }

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kOverworldSong = 1;
 
 void showMenuBackdrop(Game& game) {
     hideMouse(game);
@@ -43,7 +42,7 @@ void startPlay(Game& game) {
     game.state.lastTickTime = static_cast<int32_t>(game.platform.calendarSeconds());
     game.state.tickPeriod = 3;
     game.state.tickCount = 0;
-    playSong(game, kOverworldSong);
+    playSong(game, Song::kOverworld);
 }
 
 bool startNewGame(Game& game) {

@@ -4,6 +4,7 @@
 
 #include "core/SceneKit.h"
 #include "pantra/ObjectLocation.h"
+#include "pantra/PantraScene.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kCampsForFirstOrder = 8;
 constexpr uint8_t kDancerNoticeShown = 2;
 
 // The location line, black one pixel right and down, then white.

@@ -21,9 +21,6 @@ namespace {
 
 using layout::courtLines::kLines;
 
-constexpr int kCourtSong = 3;
-constexpr int kOverworldSong = 1;
-constexpr int kCampsForFirstOrder = 8;
 constexpr int32_t kHiringChips = 30000;
 
 constexpr char kComeBack[] = "KOMM ZURUECK WENN DU ERFOLG HATTEST !";
@@ -217,7 +214,7 @@ void receiveParty(Game& game) {
 void runPantraScene(Game& game) {
     GameState& state = game.state;
     enterScene(game);
-    playSong(game, kCourtSong);
+    playSong(game, Song::kCourt);
     state.known(Known::kCastleVisited) = 1;
     if (state.quest(Quest::kRescue) == 1) {
         // Just rescued: Pantra gives the next order at once.
@@ -227,5 +224,5 @@ void runPantraScene(Game& game) {
         receiveParty(game);
     }
     leaveScenePicture(game);
-    playSong(game, kOverworldSong);
+    playSong(game, Song::kOverworld);
 }

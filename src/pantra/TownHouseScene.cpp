@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr uint8_t kRuinTile = 23;
 // Draws enough to find another town whenever there is one; the scan after
 // them bounds the search whatever the table holds.
 constexpr int kDancerTownDraws = 1000;
@@ -108,7 +107,7 @@ void visitActress(Game& game) {
         showPage(game, kScenePage);
         state.known(Known::kMaskHandedOver) = 1;
         // The mask ends the errands: Pantra's castle is left in ruins.
-        replaceFirstObjectOfKind(state, Kind::kPantraCastle, Kind::kEmpty, kRuinTile);
+        replaceFirstObjectOfKind(state, Kind::kPantraCastle, Kind::kEmpty, Tile::kCastleRuin);
         state.quest(Quest::kEventChain) = 1;
         state.stepCounter = 0;
         waitForClick(game);

@@ -19,8 +19,6 @@ namespace {
 
 using namespace layout::townSquare;
 
-constexpr int kTownSong = 2;
-constexpr int kOverworldSong = 1;
 
 // Where the dancer is to be found; shown once, in the first town entered
 // after the actress has told of her.
@@ -50,7 +48,7 @@ void runTownScene(Game& game) {
     if (state.quest(Quest::kDancerNotice) == 1) showDancerNotice(game);
     loadPictureInto(game, kFramePage, "EISK6.MCP", PictureLoad::WithPalette);
     applyPalette(game);
-    playSong(game, kTownSong);
+    playSong(game, Song::kTown);
     const ShopPrices prices = rollShopPrices(game);
 
     for (;;) {
@@ -82,5 +80,5 @@ void runTownScene(Game& game) {
     wipeToColour(game, 0, kSceneWipeDelayMs);
     loadPictureInto(game, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
     applyPalette(game);
-    playSong(game, kOverworldSong);
+    playSong(game, Song::kOverworld);
 }

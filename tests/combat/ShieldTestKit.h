@@ -18,15 +18,11 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "screen/Pages.h"
 #include "support/ClickShotPlatform.h"
-#include "support/GameFixture.h"
+#include "support/SceneFixture.h"
 #include "text/Font.h"
 
-class TypedTextFixture : public BasicGameFixture<ClickShotPlatform> {
+class TypedTextFixture : public BasicSceneFixture<ClickShotPlatform> {
 protected:
-    TypedTextFixture() {
-        std::filesystem::copy_file(std::filesystem::path(FROSTMARK_DATA_DIR) / "C_Z88.FNT", dataDir() / "C_Z88.FNT");
-        loadFont(game(), "C_Z88.FNT");
-    }
     // The screen with only these lines typed centred on black, as a scene types them.
     Page typedAlone(const std::vector<std::pair<std::string, int>>& lines) {
         clearPage(game(), 0, kScreenPage);

@@ -14,12 +14,7 @@ constexpr int kCastle = 40;
 constexpr int kPrince = 41;
 constexpr int kUnit = 42;
 
-bool anyWhiteIn(const uint8_t* page, const layout::Rect& r) {
-    for (int y = r.top; y <= r.bottom; ++y)
-        for (int x = r.left; x <= r.right; ++x)
-            if (page[y * kScreenWidth + x] == 255) return true;
-    return false;
-}
+bool anyWhiteIn(const uint8_t* page, const layout::Rect& r) { return coloursIn(page, r).count(kWhite) != 0; }
 
 class CastleSceneTest : public PantraFixture {
 protected:

@@ -16,7 +16,7 @@
 #include "screen/layout/DialogueLayout.h"
 #include "screen/layout/PantraLayout.h"
 #include "support/ClickShotPlatform.h"
-#include "support/GameFixture.h"
+#include "support/SceneFixture.h"
 #include "support/PcxBytes.h"
 #include "support/SceneDriver.h"
 #include "text/Font.h"
@@ -26,11 +26,9 @@ constexpr int kFirstTown = 20;   // kind 1 at (7, 42)
 constexpr int kSecondTown = 21;  // kind 1
 constexpr int kThirdTown = 22;   // kind 2
 
-class PantraFixture : public BasicGameFixture<ClickShotPlatform> {
+class PantraFixture : public BasicSceneFixture<ClickShotPlatform> {
 protected:
     PantraFixture() {
-        std::filesystem::copy_file(std::filesystem::path(FROSTMARK_DATA_DIR) / "C_Z88.FNT", dataDir() / "C_Z88.FNT");
-        loadFont(game(), "C_Z88.FNT");
         GameState& state = game().state;
         fillLand(state, 3, 3, 90, 90);
         placeObject(state, kPantra, Kind::kPantraCastle, 40, 30, 24, "PANTRA");
@@ -42,11 +40,6 @@ protected:
 
     GameState& state() { return game().state; }
     const std::vector<Page>& screensAtClicks() { return platform().screensAtClicks; }
-
-    // A picture of one colour everywhere, to tell which one a scene loaded.
-    void writePlainPicture(const std::string& name, uint8_t colour) {
-        writeDataFile(name, mcpFile(encodeRuns(std::vector<uint8_t>(kPageSize, colour)), {}));
-    }
 
     // Whether the screen of click `click` showed exactly this line, typed
     // centred between left and right at row y over a plain picture: the line
