@@ -19,6 +19,9 @@
 
 namespace {
 
+// The object table follows the two map layers.
+constexpr size_t kSavedGameObjectsOffset = 2 * kMapCells;
+
 const fuzz::Bytes& defaultSavedGame() {
     static const fuzz::Bytes bytes = [] {
         fuzz::FuzzPlatform platform;
@@ -58,7 +61,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const fuzz::PlayedFile played = fuzz::splitInput(data, size, defaultSavedGame(), kSavedGameSize);
+    const fuzz::PlayedFile played = fuzz::splitInput(data, size, defaultSavedGame(), kSavedGameSize,
+                                                       kSavedGameObjectsOffset);
 
     auto decoded = std::make_unique<GameState>();
     decodeSavedGame(played.file, *decoded);
@@ -75,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             return 0;
         }
         checkLoaded(game->state);
+        fuzz::standOn(game->state, played.object);
         loadOverworldPictures(*game);
         startPlay(*game);
         runOverworld(*game);
