@@ -44,7 +44,7 @@ bool runLockPanel(Game& game) {
     using namespace layout::lockPanel;
     const GameState& state = game.state;
     const std::array<const layout::Area*, kDigitCount> columns = {&kWheelA, &kWheelB, &kWheelC};
-    loadPicture(game, kComposePage, kScenePage, "EISK142C.MCP", 0);
+    loadPictureInto(game, kScenePage, "EISK142C.MCP");
     for (;;) {
         Wheels wheels{};
         drawWheels(game, wheels);
@@ -79,21 +79,20 @@ void revealImage(Game& game, const layout::Area& image) {
 
 void openLock(Game& game, WorldObject* site) {
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPicture(game, kComposePage, kScenePage, "EISK151.MCP", 1);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, "EISK151.MCP");
     dissolveToScreen(game, kScenePage);
     pauseMs(game, kOpeningPauseMs);
-    loadPicture(game, kComposePage, kScenePage, "EISK151A.MCP", 0);
+    loadPictureInto(game, kScenePage, "EISK151A.MCP");
     dissolveToScreen(game, kScenePage);
     if (site) site->raidCount = 0;
     waitForClick(game);
-    loadPicture(game, kComposePage, kTerrainPage, "EISK152.MCP", 0);
-    loadPicture(game, kComposePage, kFramePage, "EISK152A.MCP", 0);
+    loadPictureInto(game, kTerrainPage, "EISK152.MCP");
+    loadPictureInto(game, kFramePage, "EISK152A.MCP");
     revealImage(game, layout::lockOpenedImages::kFirstImage);
     revealImage(game, layout::lockOpenedImages::kSecondImage);
     game.state.quest(Quest::kLockOpened) = 1;
-    loadPicture(game, kComposePage, kFramePage, "EISK0.MCP", 0);
-    loadPicture(game, kComposePage, kTerrainPage, "EISK1.MCP", 0);
+    loadPictureInto(game, kFramePage, "EISK0.MCP");
+    loadPictureInto(game, kTerrainPage, "EISK1.MCP");
 }
 
 }  // namespace

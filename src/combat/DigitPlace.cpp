@@ -29,7 +29,7 @@ void runCrystalTrader(Game& game) {
     enterScenePicture(game, "EIS200.MCP");
     dissolveToScreen(game, kScenePage);
     waitForClick(game);
-    loadPicture(game, kComposePage, kScenePage, "EIS201.MCP", 0);
+    loadPictureInto(game, kScenePage, "EIS201.MCP");
     drawTextAt(game, kScenePage, "KRISTALLE", kCrystalsLabel, kTextColour);
     drawTextAt(game, kScenePage, "CHIPS", kChipsLabel, kTextColour);
     drawNumberAt(game, kScenePage, state.crystals(), kCrystalsAt, kTextColour);
@@ -42,7 +42,7 @@ void runCrystalTrader(Game& game) {
             ++state.crystals();
         }
     } else {
-        loadPicture(game, kComposePage, kScenePage, "EIS202.MCP", 0);
+        loadPictureInto(game, kScenePage, "EIS202.MCP");
         dissolveToScreen(game, kScenePage);
         waitForClick(game);
     }

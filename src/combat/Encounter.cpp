@@ -21,15 +21,10 @@ namespace {
 
 namespace screen = layout::battleScreen;
 
-constexpr int kOverworldSong = 1;
-constexpr int kBattleSong = 4;
 constexpr int kTauntColour = 32;
 constexpr int kOutcomeColour = 255;
 constexpr int kTauntPauseMs = 200;
 constexpr int kFieldLookMs = 15;  // the pace of a battle on the screen
-constexpr uint8_t kConqueredCampTile = 21;
-constexpr uint8_t kRetakenCastleTile = 22;
-constexpr uint8_t kSalanCastleTile = 32;
 constexpr int16_t kBeatenByTheParty = 50;  // roamer state of a unit the party has beaten
 constexpr int16_t kUnitGone = 90;          // roamer state of a unit that is no more
 constexpr int kHalvedAbove = 2;            // the winners' troop counts above this are split
@@ -140,7 +135,7 @@ void Encounter::run() {
     if (attacker_ == 0 && std::all_of(state_.partyTroops.begin(), state_.partyTroops.begin() + kCountsWithoutTroops,
                                       [](uint16_t count) { return count == 0; })) {
         showMessage(game_, Message::kSuicidal, MessageBoxPicture::kGeneral);
-        if (state_.gameOver == 0) playSong(game_, kOverworldSong);
+        if (state_.gameOver == 0) playSong(game_, Song::kOverworld);
         return;
     }
     if (attacker_ > 0) showCastleAttacked();
@@ -170,7 +165,7 @@ void Encounter::setSpriteRows() {
 
 void Encounter::showCastleAttacked() {
     wipeToColour(game_, 0, kSceneWipeDelayMs);
-    loadPicture(game_, kComposePage, kFramePage, "EISK50.MCP", 1);
+    loadPictureInto(game_, kFramePage, "EISK50.MCP", PictureLoad::WithPalette);
     applyPalette(game_);
     showPage(game_, kFramePage);
     formatObjectLocation(game_, state_.currentObject);
@@ -181,9 +176,9 @@ void Encounter::showCastleAttacked() {
 
 void Encounter::loadBattleScreen() {
     wipeToColour(game_, 0, kSceneWipeDelayMs);
-    loadPicture(game_, kComposePage, kFramePage, backgroundFor(state_, attacker_), 1);
-    loadPicture(game_, kComposePage, kTerrainPage, spriteSheetFor(state_), 0);
-    playSong(game_, kBattleSong);
+    loadPictureInto(game_, kFramePage, backgroundFor(state_, attacker_), PictureLoad::WithPalette);
+    loadPictureInto(game_, kTerrainPage, spriteSheetFor(state_));
+    playSong(game_, Song::kBattle);
     applyPalette(game_);
 }
 
@@ -324,7 +319,7 @@ void Encounter::surrender() {
     if (object.kind == Kind::kEnemyCamp) {
         object.kind = Kind::kConqueredCamp;
         ++state_.campsConquered;
-        setOverlay(state_, state_.partyCellKey, kConqueredCampTile | kExploredBit);
+        setOverlay(state_, state_.partyCellKey, Tile::kConqueredCamp | kExploredBit);
         withdrawUnits(game_, battle_, Retreat::No, attacker_);
         // Its workers move over to the party rather than being counted twice.
         state_.partyTroops[kWorkers] = addCapped(state_.partyTroops[kWorkers], object.value);
@@ -345,7 +340,7 @@ void Encounter::outcome() {
     withdrawUnits(game_, battle_, Retreat::No, attacker_);
     drawBattlefield(game_, battle_);
     wipeToColour(game_, 0, kSceneWipeDelayMs);
-    loadPicture(game_, kComposePage, kTerrainPage, "EISK59B.MCP", 1);
+    loadPictureInto(game_, kTerrainPage, "EISK59B.MCP", PictureLoad::WithPalette);
     applyPalette(game_);
     showPage(game_, kTerrainPage);
     if (attacker_ > 0)
@@ -364,7 +359,7 @@ void Encounter::outcomeOfOtherArmies() {
         if (castle.kind == Kind::kCastle) {
             castle.kind = Kind::kSalanCastle;
             if (state_.castleCount > 0) --state_.castleCount;
-            setOverlay(state_, castle.cellKey, kSalanCastleTile);
+            setOverlay(state_, castle.cellKey, Tile::kSalanCastle);
             for (int type = 0; type < kTroopTypeCount; ++type)
                 if (unit.troops[type] > kHalvedAbove) {
                     unit.troops[type] /= 2;
@@ -404,7 +399,7 @@ void Encounter::outcomeForTheParty() {
         case Kind::kEnemyCamp:
             object.kind = Kind::kConqueredCamp;
             ++state_.campsConquered;
-            setOverlay(state_, state_.partyCellKey, kConqueredCampTile | kExploredBit);
+            setOverlay(state_, state_.partyCellKey, Tile::kConqueredCamp | kExploredBit);
             state_.partyTroops[kWorkers] = addCapped(state_.partyTroops[kWorkers], object.value);
             break;
         case Kind::kTalkingGang:
@@ -426,7 +421,7 @@ void Encounter::outcomeForTheParty() {
         case Kind::kSalanCastle:
             object.status = 0;
             object.kind = Kind::kCastle;
-            setOverlay(state_, state_.partyCellKey, kRetakenCastleTile | kExploredBit);
+            setOverlay(state_, state_.partyCellKey, Tile::kRetakenCastle | kExploredBit);
             ++state_.unitsDestroyed;
             ++state_.castleCount;
             break;
@@ -446,10 +441,10 @@ void Encounter::outcomeForTheParty() {
 void Encounter::exit() {
     hideMouse(game_);
     wipeToColour(game_, 0, kSceneWipeDelayMs);
-    loadPicture(game_, kComposePage, kFramePage, "EISK0.MCP", 1);
-    loadPicture(game_, kComposePage, kTerrainPage, "EISK1.MCP", 0);
+    loadPictureInto(game_, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
+    loadPictureInto(game_, kTerrainPage, "EISK1.MCP");
     applyPalette(game_);
-    if (state_.gameOver == 0) playSong(game_, kOverworldSong);
+    if (state_.gameOver == 0) playSong(game_, Song::kOverworld);
 }
 
 }  // namespace

@@ -23,7 +23,6 @@ constexpr int kStrikeChanceDraw = 300;  // a strike hits above 250
 constexpr int kStrikeHit = 250;
 constexpr int kRetreatLossDraw = 300;   // a retreating unit is lost above 250
 constexpr int kRetreatLoss = 250;
-constexpr int kWorkerType = 5;  // troop type 5 fights as class 1
 
 uint8_t takeStrongest(Reserve& reserve) {
     for (int index = kUnitClasses - 1; index >= 0; --index)
@@ -221,8 +220,9 @@ RoundEnd playBattleRound(Battle& battle, Random& random, BattleWatcher& watcher)
         if (interrupted) return RoundEnd::Interrupted;
     }
     if (!moved) ++battle.stallCount;
-    if (battle.stallCount > kStallLimit) return RoundEnd::Stalled;
+    // A side with no units left has lost, stalled fronts or not.
     if (battle.ownCount == 0 || battle.enemyCount == 0) return RoundEnd::Decided;
+    if (battle.stallCount > kStallLimit) return RoundEnd::Stalled;
     return RoundEnd::Continue;
 }
 
@@ -255,7 +255,7 @@ void writeBackReserves(GameState& state, const Battle& battle, int attacker) {
 
 Reserve partyReserve(const GameState& state) {
     Reserve reserve{};
-    reserve[0] = state.partyTroops[kWorkerType];
+    reserve[0] = state.partyTroops[kWorkerType];  // the workers fight as class 1
     for (int type = 0; type < kUnitClasses - 1; ++type) reserve[type + 1] = state.partyTroops[type];
     return reserve;
 }
@@ -275,8 +275,8 @@ void drawBattlefield(Game& game, Battle& battle) {
     copyPage(game, kFramePage, kComposePage);
     for (int index = 0; index < kUnitClasses; ++index) {
         const int y = screen::kFirstOwnReserve.y + screen::kReservePitch * index;
-        drawNumber(game, kComposePage, battle.ownReserve[index], screen::kFirstOwnReserve.x, y, 255, kTransparent);
-        drawNumberRight(game, kComposePage, battle.enemyReserve[index], screen::kFirstOtherReserveEnd.x, y, 255,
+        drawNumber(game, kComposePage, battle.ownReserve[index], screen::kFirstOwnReserve.x, y, kWhite, kTransparent);
+        drawNumberRight(game, kComposePage, battle.enemyReserve[index], screen::kFirstOtherReserveEnd.x, y, kWhite,
                         kTransparent);
     }
     const auto drawSide = [&](const FieldGrid& grid, int spriteRow) {

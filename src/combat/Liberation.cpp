@@ -8,19 +8,16 @@
 #include "combat/CodeLock.h"
 #include "core/SceneKit.h"
 #include "core/World.h"
+#include "dialogues/DialogueEntries.h"
 #include "dialogues/DialoguePages.h"
 #include "music/Music.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
-#include "screen/layout/DialogueLayout.h"
 
 namespace {
 
-// Overlay tiles the new order writes; none carries the explored bit.
-constexpr uint8_t kRuinTile = 23;
-constexpr uint8_t kKeepLeftTile = 34;  // the Salan's castle, left to right: 34, 35, 36
-constexpr uint8_t kDungeonTile = 37;
+// The overlay tiles the new order writes carry no explored bit.
 constexpr int kLakeTerrain = 9;
 
 // Where the Salan's castle and the dungeons may go: x and y 30..79 (the
@@ -34,8 +31,6 @@ constexpr int kLockDungeon = 3;  // the fourth dungeon holds the lock
 // with any free site is all but certain to be hit long before.
 constexpr int kSiteDraws = 100000;
 
-constexpr int kEntryBeforeRescue = 4, kEntryAfterRescue = 5;
-constexpr int kNarrationFile = 4;
 constexpr int kScenePauseMs = 800;
 constexpr int kFlashMs = 100;
 
@@ -108,7 +103,7 @@ CampSums clearOldOrder(GameState& state, int keep) {
             case Kind::kCastle:
                 record.kind = Kind::kEmpty;
                 record.cellKey = 0;
-                overlayByte(state, x, y) = kRuinTile;
+                overlayByte(state, x, y) = Tile::kCastleRuin;
                 break;
             case Kind::kPerson:
                 record.kind = Kind::kEmpty;
@@ -135,7 +130,7 @@ void buildSalanCastle(Game& game, const CampSums& sums) {
     GameState& state = game.state;
     const std::optional<Cell> site = drawSite(game, keepSiteFree);
     if (!site) return;
-    for (int k = 0; k < kKeepWidth; ++k) overlayByte(state, site->x + k, site->y) = static_cast<uint8_t>(kKeepLeftTile + k);
+    for (int k = 0; k < kKeepWidth; ++k) overlayByte(state, site->x + k, site->y) = static_cast<uint8_t>(Tile::kSalanKeepLeft + k);
     const int n = firstEmptyRecord(state);
     if (n == 0) return;  // the castle stands only as tiles
     state.dungeonValue = static_cast<int16_t>(n);
@@ -156,7 +151,7 @@ void placeDungeons(Game& game) {
     for (int count = 0; count < kDungeonCount; ++count) {
         const std::optional<Cell> site = drawSite(game, dungeonSiteFree);
         if (!site) continue;
-        overlayByte(state, site->x, site->y) = kDungeonTile;
+        overlayByte(state, site->x, site->y) = Tile::kDungeon;
         const int n = firstEmptyRecord(state);
         if (n == 0) continue;
         WorldObject& dungeon = state.objectTable[n];
@@ -169,32 +164,32 @@ void placeDungeons(Game& game) {
 }
 
 void showWithPalette(Game& game, const char* picture) {
-    loadPicture(game, kComposePage, kScenePage, picture, 1);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, picture);
     showPage(game, kScenePage);
 }
 
 void showWithoutPalette(Game& game, const char* picture) {
-    loadPicture(game, kComposePage, kScenePage, picture, 0);
+    loadPictureInto(game, kScenePage, picture);
     showPage(game, kScenePage);
 }
 
-void narrate(Game& game, int entry) {
+// A narration on black.
+void narrate(Game& game, const DialogueEntry& narration) {
     clearPage(game, 0, kScenePage);
-    showDialogueEntries(game, entry, layout::narration::kOnBlack, kNarrationFile, false);
+    showNarration(game, narration);
 }
 
 }  // namespace
 
 void liberateNeutralCastle(Game& game) {
     GameState& state = game.state;
-    loadPicture(game, kComposePage, kScenePage, "EISK110D.MCP", 1);
+    loadPictureInto(game, kScenePage, "EISK110D.MCP", PictureLoad::WithPalette);
     wipeToColour(game, 0, kSceneWipeDelayMs);
     applyPalette(game);
     dissolveToScreen(game, kScenePage);
     waitForClick(game);
     for (const char* picture : {"EISK110E.MCP", "EISK110F.MCP"}) {
-        loadPicture(game, kComposePage, kScenePage, picture, 0);
+        loadPictureInto(game, kScenePage, picture);
         dissolveToScreen(game, kScenePage);
         waitForClick(game);
     }
@@ -218,10 +213,9 @@ void rebuildWorldAfterRescue(Game& game, int keep) {
 }
 
 void playRescueScene(Game& game) {
-    narrate(game, kEntryBeforeRescue);
+    narrate(game, dialogue::kRescueBefore);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPicture(game, kComposePage, kScenePage, "EISK86A.MCP", 1);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, "EISK86A.MCP");
     dissolveToScreen(game, kScenePage);
     pauseMs(game, kScenePauseMs);
     showWithoutPalette(game, "EISK86B.MCP");
@@ -239,5 +233,5 @@ void playRescueScene(Game& game) {
     pauseMs(game, kScenePauseMs);
     showWithPalette(game, "EISK86H.MCP");
     waitForClick(game);
-    narrate(game, kEntryAfterRescue);
+    narrate(game, dialogue::kRescueAfter);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/LossRow.h"
 #include "core/SceneKit.h"
 #include "core/World.h"
 #include "music/Music.h"
@@ -45,24 +46,18 @@ void destroyGenerator(GameState& state, int generators) {
 void blowUpOnParty(Game& game) {
     using namespace layout::generatorLosses;
     wipeToColour(game, 0, 0);
-    loadPicture(game, kComposePage, kScenePage, "EIS203.MCP", 1);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, "EIS203.MCP");
     dissolveToScreen(game, kScenePage);
     waitForClick(game);
     wipeToColour(game, 0, 0);
-    loadPicture(game, kComposePage, kScenePage, "EIS204.MCP", 1);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, "EIS204.MCP");
     dissolveToScreen(game, kScenePage);
     GameState& state = game.state;
     int y = kFirstLossRow;
     for (int type = 0; type < kTroopRows; ++type, y += kLossRowStep) {
         const int loss = randomBelow(game, state.partyTroops[type] / 3);
         state.partyTroops[type] = static_cast<uint16_t>(state.partyTroops[type] - loss);
-        const char* name = kTroopTypeNames[type];
-        drawText(game, kScreenPage, name, kLossNameX, y, kShadowColour, kTransparent);
-        drawNumberRight(game, kScreenPage, loss, kLossEndX, y, kShadowColour, kTransparent);
-        drawText(game, kScreenPage, name, kLossNameX - 1, y - 1, kTextColour, kTransparent);
-        drawNumberRight(game, kScreenPage, loss, kLossEndX - 1, y - 1, kTextColour, kTransparent);
+        drawLossRow(game, kTroopTypeNames[type], loss, y, kLossNameX, kLossEndX, kTextColour, kShadowColour);
         pauseMs(game, kLossRowMs);
     }
     waitForClick(game);

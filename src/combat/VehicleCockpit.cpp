@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "combat/LossRow.h"
 #include "core/SceneKit.h"
 #include "core/World.h"
 #include "music/Music.h"
@@ -29,7 +30,6 @@ constexpr int kTargetLow = 2, kTargetHigh = 98;
 constexpr int kMessagePauseMs = 400;
 constexpr int kExplosionFrameMs = 10;
 constexpr int kLossRowMs = 100;
-constexpr int kWorkerType = 5;
 
 enum Heading : int16_t { kWest = 1, kNorth = 2, kEast = 3, kSouth = 4 };
 constexpr std::array<const char*, 4> kHeadingLetters = {"W", "N", "O", "S"};
@@ -149,16 +149,6 @@ void showExplosion(Game& game) {
     showView();
 }
 
-// One row of losses, straight on the screen: a black copy, then the white one
-// a pixel up and left of it.
-void drawLossRow(Game& game, const char* name, int loss, int y) {
-    using namespace layout::targetView;
-    drawText(game, kScreenPage, name, kLossNameX, y, kShadowColour, kTransparent);
-    drawNumberRight(game, kScreenPage, loss, kLossEndX, y, kShadowColour, kTransparent);
-    drawText(game, kScreenPage, name, kLossNameX - 1, y - 1, kLossesColour, kTransparent);
-    drawNumberRight(game, kScreenPage, loss, kLossEndX - 1, y - 1, kLossesColour, kTransparent);
-}
-
 // The shot's losses: the workers first, then the five fighting types. The
 // shield field of the Salan's castle takes every hit, but the draw is made.
 void takeLosses(Game& game, WorldObject& target) {
@@ -175,7 +165,7 @@ void takeLosses(Game& game, WorldObject& target) {
         if (shielded) loss = 0;
         count = static_cast<uint16_t>(count - loss);
         anyLoss |= loss != 0;
-        drawLossRow(game, kTroopTypeNames[types[row]], loss, y);
+        drawLossRow(game, kTroopTypeNames[types[row]], loss, y, kLossNameX, kLossEndX, kLossesColour, kShadowColour);
         pauseMs(game, kLossRowMs);
     }
     if (!anyLoss) typeTextShadowed(game, "FEHLSCHUSS", kWordsLeft, kWordsRight, y, kLossesColour, kTransparent);
@@ -194,7 +184,7 @@ bool fire(Game& game) {
     const int16_t object = findObjectAtKey(state, cellKey(target.x, target.y));
     const int kind = object > 0 ? state.objectTable[object].kind : 0;
     if (!canBeShotAt(kind)) {
-        loadPicture(game, kComposePage, kScenePage, "EISK181.MCP", 1);
+        loadPictureInto(game, kScenePage, "EISK181.MCP", PictureLoad::WithPalette);
         wipeToColour(game, 0, 0);
         applyPalette(game);
         dissolveToScreen(game, kScenePage);
@@ -203,7 +193,7 @@ bool fire(Game& game) {
         return false;
     }
     state.ammunition = static_cast<int16_t>(state.ammunition - kShotCost);
-    loadPicture(game, kComposePage, kFramePage, "EISK182.MCP", 0);
+    loadPictureInto(game, kFramePage, "EISK182.MCP");
     if (const int overlay = overlayTileAt(state, target); overlay != 0) {
         const layout::Rect& at = layout::targetView::kTarget.rect;
         drawSheetTile(game, kOverlayPage, overlay, kFramePage, at.left, at.top, true);
@@ -214,7 +204,7 @@ bool fire(Game& game) {
     takeLosses(game, state.objectTable[object]);
     waitForClick(game);
     waitForButtonsUp(game);
-    loadPicture(game, kComposePage, kFramePage, "EISK0.MCP", 0);
+    loadPictureInto(game, kFramePage, "EISK0.MCP");
     return true;
 }
 
@@ -259,8 +249,7 @@ CockpitEnd runCockpitLoop(Game& game) {
 
 void runVehicleCockpit(Game& game) {
     for (;;) {
-        loadPicture(game, kComposePage, kScenePage, "EISK180.MCP", 1);
-        applyPalette(game);
+        loadScenePictureWithPalette(game, "EISK180.MCP");
         if (runCockpitLoop(game) != CockpitEnd::Reload) return;
     }
 }

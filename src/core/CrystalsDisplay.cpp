@@ -12,7 +12,7 @@ void showCrystals(Game& game) {
     enterScenePicture(game, "EIS205.MCP");
     dissolveToScreen(game, kScenePage);
     const std::string text = "DU HAST " + std::to_string(game.state.crystals()) + " KRISTALLE";
-    typeText(game, text.c_str(), kCentred, layout::crystals::kCountLine.rect.top, 255, kTransparent);
+    typeText(game, text.c_str(), kCentred, layout::crystals::kCountLine.rect.top, kWhite, kTransparent);
     waitForClick(game);
     leaveScenePicture(game);
 }

@@ -22,6 +22,17 @@ constexpr int kNoObjectHere = 500;
 constexpr uint8_t kOverlayBits = 0x7F;
 constexpr uint8_t kExploredBit = 0x80;
 
+// Overlay tiles the scenes put on the map.
+namespace Tile {
+constexpr uint8_t kConqueredCamp = 21;
+constexpr uint8_t kRetakenCastle = 22;
+constexpr uint8_t kCastleRuin = 23;
+constexpr uint8_t kTownRuin = 27;      // what is left where a town stood
+constexpr uint8_t kSalanCastle = 32;
+constexpr uint8_t kSalanKeepLeft = 34;  // the Salan's castle, left to right: 34, 35, 36
+constexpr uint8_t kDungeon = 37;
+}  // namespace Tile
+
 // Object kinds stored in worlds and saved games.
 namespace Kind {
 constexpr uint8_t kEmpty = 0;
@@ -93,6 +104,7 @@ constexpr std::array<const char*, kTroopTypeCount> kTroopTypeNames = {
     "EISSTOCKWERFER",       "SCHNEEKETTENSCHWINGER", "SCHNEEBALLWERFER", "SKISTOCKSTECHER",
     "SCHLITTENFAHRERINNEN", "ARBEITER",              "-",                "-",
 };
+constexpr int kWorkerType = 5;  // "ARBEITER"
 constexpr std::array<const char*, 11> kTopicNames = {
     " ",     "Erzaehle von dir ...", "Zeitmaschine", "Eisplanet", "Leute", "Waren",
     "Sekte", "Willst du mitkommen?", "Kaelte",       "Arret",     "Banden",

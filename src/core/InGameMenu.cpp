@@ -16,7 +16,7 @@ namespace {
 
 // The file selector used page 3; the overlay sheet and its palette return.
 void reloadOverlaySheet(Game& game) {
-    loadPicture(game, kComposePage, kOverlayPage, "EISK2.MCP", 1);
+    loadPictureInto(game, kOverlayPage, "EISK2.MCP", PictureLoad::WithPalette);
     applyPalette(game);
 }
 

@@ -9,12 +9,17 @@
 
 namespace {
 
-// Each title frame replaces the one before on the screen.
-void showTitleFrame(Game& game, int ms, const char* name) {
-    pauseUnlessClicked(game, ms);
+// Each title frame replaces the one before on the screen (false: the player
+// skipped the rest with the right button).
+bool showTitleFrame(Game& game, int ms, const char* name) {
+    if (pauseUnlessClicked(game, ms)) return false;
     loadPictureInto(game, kFramePage, name);
     showPage(game, kFramePage);
+    return true;
 }
+
+// A wait for any click; false when it was the right button alone.
+bool waitUnlessSkipped(Game& game) { return !waitForAnyClick(game).back; }
 
 void dissolveIn(Game& game, const char* name) {
     loadPictureInto(game, kScenePage, name);
@@ -25,7 +30,7 @@ void dissolveIn(Game& game, const char* name) {
 
 // The studio's logo, the title frames, two story pages over the ice and the
 // speaker who tells how it all began; every pause gives way to a click.
-void playIntro(Game& game) {
+bool playIntro(Game& game) {
     using namespace layout;
     clearPage(game, 0, kScreenPage);
     loadPictureInto(game, kFramePage, "QOR0.MCP", PictureLoad::WithPalette);
@@ -34,22 +39,22 @@ void playIntro(Game& game) {
     applyPalette(game);
     dissolveToScreen(game, kTerrainPage);
     riseReveal(game, studioLogo::kLogoRise);
-    pauseUnlessClicked(game, 2000);
+    if (pauseUnlessClicked(game, 2000)) return false;
     dissolveToScreen(game, kOverlayPage);
     riseReveal(game, studioLogo::kPresentsRise);
-    pauseUnlessClicked(game, 1000);
+    if (pauseUnlessClicked(game, 1000)) return false;
     fadeOut(game, 5);
 
     clearPage(game, 0, kScreenPage);
     loadPictureInto(game, kFramePage, "EIST0.MCP", PictureLoad::WithPalette);
     applyPalette(game);
     showPage(game, kFramePage);
-    showTitleFrame(game, 300, "EIST1.MCP");
-    showTitleFrame(game, 300, "EIST2.MCP");
-    showTitleFrame(game, 2000, "EIST3.MCP");
-    showTitleFrame(game, 2500, "EIST4.MCP");
-    showTitleFrame(game, 500, "EIST5.MCP");
-    waitForSceneClick(game, {});
+    if (!showTitleFrame(game, 300, "EIST1.MCP")) return false;
+    if (!showTitleFrame(game, 300, "EIST2.MCP")) return false;
+    if (!showTitleFrame(game, 2000, "EIST3.MCP")) return false;
+    if (!showTitleFrame(game, 2500, "EIST4.MCP")) return false;
+    if (!showTitleFrame(game, 500, "EIST5.MCP")) return false;
+    if (!waitUnlessSkipped(game)) return false;
 
     wipeToColour(game, 0, kSceneWipeDelayMs);
     loadPictureInto(game, kTerrainPage, "EISK63D.MCP", PictureLoad::WithPalette);
@@ -58,26 +63,27 @@ void playIntro(Game& game) {
     for (const char* page : {"EIST8.MCP", "EIST9.MCP"}) {
         loadPictureInto(game, kFramePage, page);
         riseReveal(game, storyPages::kRise);
-        waitForSceneClick(game, {});
+        if (!waitUnlessSkipped(game)) return false;
     }
 
     wipeToColour(game, 0, 0);
     dissolveIn(game, "EISK63.MCP");
-    pauseUnlessClicked(game, 500);
+    if (pauseUnlessClicked(game, 500)) return false;
     dissolveIn(game, "EISK63A.MCP");
-    pauseUnlessClicked(game, 500);
+    if (pauseUnlessClicked(game, 500)) return false;
     dissolveIn(game, "EISK63B.MCP");
-    pauseUnlessClicked(game, 500);
+    if (pauseUnlessClicked(game, 500)) return false;
     dissolveIn(game, "EISK63C.MCP");
-    waitForSceneClick(game, {});
+    if (!waitUnlessSkipped(game)) return false;
     dissolveIn(game, "EISK63D.MCP");
-    pauseUnlessClicked(game, 500);
+    if (pauseUnlessClicked(game, 500)) return false;
     loadPictureInto(game, kScenePage, "EISK63E.MCP");
     loadPictureInto(game, kOverlayPage, "EISK61.MCP");
     dissolveToScreen(game, kScenePage);
 
     const DialogueEntry& speaker = dialogue::kIntroFace;
     showTalkingDialogue(game, speaker.entry, speaker.box, speaker.fileNo, false);
-    fadeOut(game, 8);
+    fadeOut(game, kFadeStepDelayMs);
     clearPage(game, 0, kScreenPage);
+    return true;
 }

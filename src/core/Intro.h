@@ -3,4 +3,5 @@
 
 #include "core/Game.h"
 
-void playIntro(Game& game);
+// False when the player skipped the rest with the right button (Esc).
+bool playIntro(Game& game);

@@ -10,7 +10,6 @@ namespace {
 
 using namespace layout::mainMenu;
 
-constexpr int kWhite = 255;
 
 const char* musicLine(const Game& game) {
     if (!game.music.fmDriverPresent) return "KEIN BLASTER/FMTREIBER";

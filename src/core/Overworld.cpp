@@ -30,8 +30,6 @@
 namespace {
 
 constexpr int kCellPixels = layout::terrainSheet::kTileSize;
-constexpr int kWhite = 255;
-constexpr int kTitleSong = 0;
 constexpr int kMaxPassRate = 1000;
 
 constexpr int kTerrainSheet = kTerrainPage;
@@ -95,13 +93,13 @@ std::optional<PlayEnd> settle(Game& game, OverworldLoop& loop) {
     state.partyCellKey = static_cast<uint16_t>(cellKey(state.partyX, state.partyY));
 
     if (state.gameOver == 2) {
-        playSong(game, kTitleSong);
+        playSong(game, Song::kTitle);
         playVictoryScene(game);
         return PlayEnd::EndProgram;
     }
     if (state.gameOver != 0) {
         state.gameOver = 0;
-        playSong(game, kTitleSong);
+        playSong(game, Song::kTitle);
         playDefeatScene(game);
         return PlayEnd::Defeat;
     }
@@ -126,7 +124,7 @@ void runEventChain(Game& game) {
     uint8_t& chain = state.questFlags[Quest::kEventChain];
     if (chain == 1 && state.stepCounter > 40) showTimeMachineWarning(game);
     if (chain == 2 && state.stepCounter > 20) {
-        loadPicture(game, kComposePage, kFramePage, "EISK0.MCP", 1);
+        loadPictureInto(game, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
         applyPalette(game);
         chain = 3;
     }

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kTitleSong = 0;
 
 // Without the FM driver but with a sound card configured, the player learns
 // how to get the music before the game starts.
@@ -54,9 +53,9 @@ void runProgram(Game& game) {
     enterGraphicsMode(game);
     initMouse(game);
     hideMouse(game);
-    playSong(game, kTitleSong);
-    playOpeningScene(game);
-    playIntro(game);
+    playSong(game, Song::kTitle);
+    // The right button (Esc) at any pause skips the rest of both.
+    if (playOpeningScene(game)) playIntro(game);
     runStartMenu(game);
 }
 

@@ -9,12 +9,15 @@
 #include "screen/layout/DialogueLayout.h"
 #include "text/Font.h"
 
-void enterScenePicture(Game& game, const std::string& pictureName) {
-    savePalette(game);
+void enterScene(Game& game) {
     hideMouse(game);
+    savePalette(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPicture(game, kComposePage, kScenePage, pictureName, 1);
-    applyPalette(game);
+}
+
+void enterScenePicture(Game& game, const std::string& pictureName) {
+    enterScene(game);
+    loadScenePictureWithPalette(game, pictureName);
 }
 
 void leaveScenePicture(Game& game) {
@@ -26,6 +29,20 @@ void leaveScenePicture(Game& game) {
 
 void loadPictureInto(Game& game, int page, const std::string& pictureName, PictureLoad load) {
     loadPicture(game, kComposePage, page, pictureName, load == PictureLoad::WithPalette ? 1 : 0);
+}
+
+void loadScenePicture(Game& game, const std::string& pictureName) { loadPictureInto(game, kScenePage, pictureName); }
+
+void loadScenePictureWithPalette(Game& game, const std::string& pictureName) {
+    loadPictureInto(game, kScenePage, pictureName, PictureLoad::WithPalette);
+    applyPalette(game);
+}
+
+void fadeToPicture(Game& game, int page, const std::string& pictureName) {
+    fadeOut(game, kFadeStepDelayMs);
+    clearPage(game, 0, kScreenPage);
+    loadPictureInto(game, page, pictureName, PictureLoad::WithPalette);
+    applyPalette(game);
 }
 
 void showBox(Game& game, int box, layout::Point origin) {
@@ -138,7 +155,7 @@ int waitForAnswerBar(Game& game) {
     }
 }
 
-void pauseUnlessClicked(Game& game, int ms) {
+bool pauseUnlessClicked(Game& game, int ms) {
     // Looked at often enough to see a quick click.
     constexpr uint32_t kLookEveryMs = 5;
     const uint32_t start = game.platform.ticksMs();
@@ -150,20 +167,20 @@ void pauseUnlessClicked(Game& game, int ms) {
             released = true;
         } else if (released) {
             game.input.mouseButtonState = static_cast<int16_t>(buttons);
-            return;
+            return buttons == kRightButtonAlone;
         }
         const uint32_t spent = game.platform.ticksMs() - start;
-        if (ms <= 0 || spent >= static_cast<uint32_t>(ms)) return;
+        if (ms <= 0 || spent >= static_cast<uint32_t>(ms)) return false;
         pauseMs(game, static_cast<int>(std::min<uint32_t>(kLookEveryMs, static_cast<uint32_t>(ms) - spent)));
     }
 }
 
 void drawShadowedNumber(Game& game, int page, int32_t value, layout::Point at) {
     drawNumber(game, page, value, at.x + 1, at.y + 1, 0, kTransparent);
-    drawNumber(game, page, value, at.x, at.y, 255, kTransparent);
+    drawNumber(game, page, value, at.x, at.y, kWhite, kTransparent);
 }
 
 void drawShadowedNumberRight(Game& game, int page, int32_t value, int rightX, int y) {
     drawNumberRight(game, page, value, rightX + 1, y + 1, 0, kTransparent);
-    drawNumberRight(game, page, value, rightX, y, 255, kTransparent);
+    drawNumberRight(game, page, value, rightX, y, kWhite, kTransparent);
 }

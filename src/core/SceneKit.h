@@ -23,13 +23,27 @@
 
 // The delay of the black wipe between two scenes, per step.
 constexpr uint8_t kSceneWipeDelayMs = 5;
+// The pause between the steps of a fade to black.
+constexpr int8_t kFadeStepDelayMs = 8;
 
+// Hides the cursor, saves the palette and wipes the screen black: the start
+// of a scene that loads its pictures itself.
+void enterScene(Game& game);
 // Saves the palette, hides the cursor, wipes the screen black and loads the
 // picture into page 4 with its palette, which is then applied. The caller
 // shows page 4 the way its scene does (shown, dissolved, composed on page 5).
 void enterScenePicture(Game& game, const std::string& pictureName);
 // Wipes the screen black and brings back the palette saved on entering.
 void leaveScenePicture(Game& game);
+
+// A scene's picture into page 4: alone, keeping the colours in force, or
+// with its own palette, which is then applied.
+void loadScenePicture(Game& game, const std::string& pictureName);
+void loadScenePictureWithPalette(Game& game, const std::string& pictureName);
+
+// Fades the screen out to black, clears it and loads the picture into the
+// page with its palette, applied: the endings show it from black.
+void fadeToPicture(Game& game, int page, const std::string& pictureName);
 
 // Loads a picture into the page through page 5, as every file is read; with
 // its palette, which then replaces the current one (not yet applied).
@@ -129,8 +143,9 @@ int waitForAnswerBar(Game& game);
 // ---- Pauses and figures ----
 
 // A pause of the title and the intro that a fresh click cuts short; a button
-// held from before does not.
-void pauseUnlessClicked(Game& game, int ms);
+// held from before does not. True when the click was the right button alone
+// (Esc in a window): the player skips the rest of the title and the intro.
+bool pauseUnlessClicked(Game& game, int ms);
 
 // A number in colour 255 over its shadow in colour 0 one pixel right and
 // down; left-aligned from `at`, or right-aligned ending at rightX.

@@ -16,12 +16,11 @@
 
 namespace {
 
-constexpr int kOverworldSong = 1;
 
 void showMenuBackdrop(Game& game) {
     hideMouse(game);
     wipeToColour(game, 0, 0);
-    loadPicture(game, kComposePage, kFramePage, "EISK0.MCP", 1);
+    loadPictureInto(game, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
     applyPalette(game);
     showPage(game, kFramePage);
     setNormalView(game.state);
@@ -33,17 +32,17 @@ bool playUntilDefeat(Game& game) { return runOverworld(game) == PlayEnd::Defeat;
 }  // namespace
 
 void loadOverworldPictures(Game& game) {
-    loadPicture(game, kComposePage, kFramePage, "EISK0.MCP", 1);
+    loadPictureInto(game, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
     applyPalette(game);
-    loadPicture(game, kComposePage, kTerrainPage, "EISK1.MCP", 0);
-    loadPicture(game, kComposePage, kOverlayPage, "EISK2.MCP", 0);
+    loadPictureInto(game, kTerrainPage, "EISK1.MCP");
+    loadPictureInto(game, kOverlayPage, "EISK2.MCP");
 }
 
 void startPlay(Game& game) {
     game.state.lastTickTime = static_cast<int32_t>(game.platform.calendarSeconds());
     game.state.tickPeriod = 3;
     game.state.tickCount = 0;
-    playSong(game, kOverworldSong);
+    playSong(game, Song::kOverworld);
 }
 
 bool startNewGame(Game& game) {

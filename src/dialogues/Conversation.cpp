@@ -113,7 +113,7 @@ void composePicture(Game& game, const Conversation& talk) {
 
 void showTopicList(Game& game, Conversation& talk) {
     if (const char* picture = pictureOf(talk.personType)) {
-        loadPicture(game, kComposePage, kScenePage, picture, 1);
+        loadPictureInto(game, kScenePage, picture, PictureLoad::WithPalette);
         talk.personName = talk.personType == static_cast<int>(Person::Castor) ? "Castor" : "Eisautomat";
         if (talk.personType == static_cast<int>(Person::Castor)) offerTopics(game, talk, kCastorTopics);
         else offerTopics(game, talk, kAutomatonTopics);
@@ -181,16 +181,20 @@ void ask(Game& game, Conversation& talk, int row) {
     showAnswer(game, talk);
 }
 
+// The gift's picture, with its own palette, wiped in from black.
+void showGiftPicture(Game& game, const char* picture) {
+    hideMouse(game);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    loadScenePictureWithPalette(game, picture);
+    copyPage(game, kScenePage, kComposePage);
+    wipeInPage(game, kSceneWipeDelayMs);
+    pauseMs(game, kGiftPauseMs);
+}
+
 void handOverGift(Game& game, int personType) {
     if (personType == static_cast<int>(Person::Castor) && game.state.quest(Quest::kGoodsSack) == 0) {
-        hideMouse(game);
-        wipeToColour(game, 0, kSceneWipeDelayMs);
-        loadPicture(game, kComposePage, kScenePage, "EISD1A.MCP", 1);
-        applyPalette(game);
-        copyPage(game, kScenePage, kComposePage);
-        wipeInPage(game, kSceneWipeDelayMs);
-        pauseMs(game, kGiftPauseMs);
-        loadPicture(game, kComposePage, kScenePage, "EISD1B.MCP", 0);
+        showGiftPicture(game, "EISD1A.MCP");
+        loadPictureInto(game, kScenePage, "EISD1B.MCP");
         showPage(game, kScenePage);
         typeText(game, "NIMM MEINEN WARENSACK - ICH BRAUCH IHN NICHT !", kCentred,
                  layout::castorGift::kWords.rect.top, kAnswerColour, kTransparent);
@@ -198,13 +202,7 @@ void handOverGift(Game& game, int personType) {
         game.state.quest(Quest::kGoodsSack) = 1;
     }
     if (personType == static_cast<int>(Person::Automaton) && game.state.quest(Quest::kTeleporterSet) == 0) {
-        hideMouse(game);
-        wipeToColour(game, 0, kSceneWipeDelayMs);
-        loadPicture(game, kComposePage, kScenePage, "EISD2A.MCP", 1);
-        applyPalette(game);
-        copyPage(game, kScenePage, kComposePage);
-        wipeInPage(game, kSceneWipeDelayMs);
-        pauseMs(game, kGiftPauseMs);
+        showGiftPicture(game, "EISD2A.MCP");
         typeText(game, "NIMM MEIN TELEPORTER-SET - ICH BRAUCH ES NICHT MEHR!", kCentred,
                  layout::automatonGift::kWords.rect.top, kAnswerColour, kTransparent);
         waitForClick(game);
@@ -215,9 +213,7 @@ void handOverGift(Game& game, int personType) {
 }  // namespace
 
 void talkToPerson(Game& game, int textNumber) {
-    savePalette(game);
-    hideMouse(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
+    enterScene(game);
     Conversation talk;
     talk.personType = textNumber;
 
@@ -235,8 +231,5 @@ void talkToPerson(Game& game, int textNumber) {
     }
 
     handOverGift(game, textNumber);
-    hideMouse(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
-    restorePalette(game);
-    applyPalette(game);
+    leaveScenePicture(game);
 }

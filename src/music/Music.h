@@ -5,6 +5,15 @@
 
 constexpr int kSongCount = 12;
 
+// The songs the scenes start.
+namespace Song {
+constexpr int kTitle = 0;
+constexpr int kOverworld = 1;
+constexpr int kTown = 2;
+constexpr int kCourt = 3;
+constexpr int kBattle = 4;
+}  // namespace Song
+
 void initMusic(Game& game);
 void playSong(Game& game, int song);
 void stopMusic(Game& game);

@@ -8,7 +8,6 @@
 #include "pantra/DepotScene.h"
 #include "pantra/NeutralCastleScene.h"
 #include "pantra/ObjectLocation.h"
-#include "pantra/ScenePicture.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
@@ -33,22 +32,22 @@ void drawPlaceLine(Game& game, int object, layout::Point at, int colour) {
 // marches on it.
 bool showHall(Game& game, const char* hallPicture, bool friendly) {
     const GameState& state = game.state;
-    loadPicture(game, kComposePage, kScenePage, hallPicture, 1);
+    loadPictureInto(game, kScenePage, hallPicture, PictureLoad::WithPalette);
     const std::string name = objectName(placeRecord(state, state.currentObject));
-    drawText(game, kScenePage, name.c_str(), kCastleName.rect.left, kCastleName.rect.top, 255, kTransparent);
+    drawText(game, kScenePage, name.c_str(), kCastleName.rect.left, kCastleName.rect.top, kWhite, kTransparent);
     bool inDanger = false;
     if (friendly) {
-        drawPlaceLine(game, state.cheapTown, kCheapTown, 255);
-        drawPlaceLine(game, state.dearTown, kDearTown, 255);
+        drawPlaceLine(game, state.cheapTown, kCheapTown, kWhite);
+        drawPlaceLine(game, state.dearTown, kDearTown, kWhite);
         // The cease-fire stops the marches: nothing to report then.
         if (state.truceState == 0) {
             drawPlaceLine(game, state.raiderB, kRaiderB, kRaiderColour);
-            drawPlaceLine(game, state.raiderBTarget, kRaiderBTarget, 255);
+            drawPlaceLine(game, state.raiderBTarget, kRaiderBTarget, kWhite);
             drawPlaceLine(game, state.raiderA, kRaiderA, kRaiderColour);
-            drawPlaceLine(game, state.raiderATarget, kRaiderATarget, 255);
+            drawPlaceLine(game, state.raiderATarget, kRaiderATarget, kWhite);
             inDanger = state.raiderATarget == state.currentObject || state.raiderBTarget == state.currentObject;
             if (inDanger)
-                drawText(game, kScenePage, "WIR SIND IN GEFAHR", kDanger.rect.left, kDanger.rect.top, 255,
+                drawText(game, kScenePage, "WIR SIND IN GEFAHR", kDanger.rect.left, kDanger.rect.top, kWhite,
                          kTransparent);
         }
     }
@@ -62,15 +61,15 @@ void refuseHelp(Game& game) {
     hideMouse(game);
     loadRawPicture(game, kComposePage, "EISK82.PIC");
     showPage(game, kComposePage);
-    typeText(game, "WIR SIND NICHT IN GEFAHR UND BRAUCHEN", kCentred, kLines[0].rect.top, 255, kTransparent);
-    typeText(game, "DEINE HILFE IM AUGENBLICK NICHT !", kCentred, kLines[1].rect.top, 255, kTransparent);
+    typeText(game, "WIR SIND NICHT IN GEFAHR UND BRAUCHEN", kCentred, kLines[0].rect.top, kWhite, kTransparent);
+    typeText(game, "DEINE HILFE IM AUGENBLICK NICHT !", kCentred, kLines[1].rect.top, kWhite, kTransparent);
     waitForClick(game);
     showPage(game, kScenePage);
 }
 
 void refuseEntry(Game& game) {
     copyPage(game, kScenePage, kComposePage);
-    typeText(game, "DA KOENNT IHR JETZT NICHT REIN", kCentred, kRefusal.rect.top, 255, kTransparent);
+    typeText(game, "DA KOENNT IHR JETZT NICHT REIN", kCentred, kRefusal.rect.top, kWhite, kTransparent);
     pauseMs(game, kRefusalShownMs);
     hideMouse(game);
     showPage(game, kComposePage);
@@ -106,9 +105,7 @@ void visitFriendlyCastle(Game& game) {
 
 void runCastleScene(Game& game) {
     const GameState& state = game.state;
-    hideMouse(game);
-    savePalette(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
+    enterScene(game);
     bool hostile = false;
     if (state.neutralCastle != 0 && state.currentObject == state.neutralCastle) {
         visitNeutralPrince(game);
@@ -119,14 +116,11 @@ void runCastleScene(Game& game) {
         showHall(game, "EISK81.MCP", false);
         waitForClick(game);
     }
-    hideMouse(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
-    restorePalette(game);
-    applyPalette(game);
+    leaveScenePicture(game);
     if (hostile) {
         using layout::castleFarewell::kLines;
-        typeText(game, "NA DIE HELFEN UNS BESTIMMT NICHT", kCentred, kLines[0].rect.top, 255, kTransparent);
-        typeText(game, "ICH MUSS FLOTT WEITER SUCHEN", kCentred, kLines[1].rect.top, 255, kTransparent);
+        typeText(game, "NA DIE HELFEN UNS BESTIMMT NICHT", kCentred, kLines[0].rect.top, kWhite, kTransparent);
+        typeText(game, "ICH MUSS FLOTT WEITER SUCHEN", kCentred, kLines[1].rect.top, kWhite, kTransparent);
         waitForClick(game);
     }
 }

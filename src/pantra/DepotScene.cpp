@@ -5,7 +5,6 @@
 
 #include "core/SceneKit.h"
 #include "pantra/ObjectLocation.h"
-#include "pantra/ScenePicture.h"
 #include "pantra/TransferPage.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"

@@ -7,7 +7,6 @@
 #include "core/SceneKit.h"
 #include "core/World.h"
 #include "pantra/ObjectLocation.h"
-#include "pantra/ScenePicture.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
@@ -24,7 +23,7 @@ constexpr int kFightRollRange = 200;
 constexpr int kFightsAbove = 100;
 
 void typeInto(Game& game, const layout::Area& area, const std::string& text) {
-    typeTextShadowed(game, text.c_str(), area.rect.left, area.rect.right, area.rect.top, 255, kTransparent);
+    typeTextShadowed(game, text.c_str(), area.rect.left, area.rect.right, area.rect.top, kWhite, kTransparent);
 }
 
 // The gang takes the goods and joins: its men go over to the party and it
@@ -47,10 +46,7 @@ void joinParty(Game& game, WorldObject& gang) {
 }
 
 void leave(Game& game) {
-    hideMouse(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
-    restorePalette(game);
-    applyPalette(game);
+    leaveScenePicture(game);
 }
 
 }  // namespace
@@ -72,9 +68,7 @@ void runGangScene(Game& game) {
     const int fightRoll = randomBelow(game, kFightRollRange);
     WorldObject& gang = placeRecord(state, state.currentObject);
 
-    hideMouse(game);
-    savePalette(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
+    enterScene(game);
     loadScenePictureWithPalette(game, "EISK12B.MCP");
     dissolveToScreen(game, kScenePage);
     typeInto(game, kDemand, std::to_string(demand.quantity) + " " + kGoodsNames[demand.goods]);

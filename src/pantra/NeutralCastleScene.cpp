@@ -6,7 +6,6 @@
 #include "core/World.h"
 #include "dialogues/DialogueEntries.h"
 #include "pantra/ObjectLocation.h"
-#include "pantra/ScenePicture.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
@@ -22,7 +21,7 @@ constexpr uint16_t kIceWanted = 800;
 
 void drawCastleName(Game& game, const layout::Area& where) {
     const std::string name = objectName(placeRecord(game.state, game.state.currentObject));
-    drawText(game, kScenePage, name.c_str(), where.rect.left, where.rect.top, 255, kTransparent);
+    drawText(game, kScenePage, name.c_str(), where.rect.left, where.rect.top, kWhite, kTransparent);
 }
 
 // The price of the prince's support, one step a talk: first he listens,
@@ -77,16 +76,11 @@ void visitNeutralPrince(Game& game) {
 
 bool confirmAttack(Game& game) {
     using namespace layout::attackQuestion;
-    hideMouse(game);
-    savePalette(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
+    enterScene(game);
     loadScenePictureWithPalette(game, "EISK85.MCP");
     drawCastleName(game, kCastleName);
     showPage(game, kScenePage);
     const bool attack = waitForAreaClick(game, {kAttack, kBack}).on(kAttack);
-    hideMouse(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
-    restorePalette(game);
-    applyPalette(game);
+    leaveScenePicture(game);
     return attack;
 }

@@ -4,7 +4,7 @@
 
 #include "core/SceneKit.h"
 #include "pantra/ObjectLocation.h"
-#include "pantra/ScenePicture.h"
+#include "pantra/PantraScene.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
@@ -13,23 +13,20 @@
 
 namespace {
 
-constexpr int kCampsForFirstOrder = 8;
 constexpr uint8_t kDancerNoticeShown = 2;
 
 // The location line, black one pixel right and down, then white.
 void drawPlaceLine(Game& game, int object, layout::Point at) {
     formatObjectLocation(game, object);
     drawText(game, kScenePage, game.fileNameBuffer(), at.x + 1, at.y + 1, 0, kTransparent);
-    drawText(game, kScenePage, game.fileNameBuffer(), at.x, at.y, 255, kTransparent);
+    drawText(game, kScenePage, game.fileNameBuffer(), at.x, at.y, kWhite, kTransparent);
 }
 
 }  // namespace
 
 void showOrderNote(Game& game) {
     const GameState& state = game.state;
-    hideMouse(game);
-    savePalette(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
+    enterScene(game);
     if (state.quest(Quest::kPantraStage) == 1 && state.campsConquered < kCampsForFirstOrder) {
         loadScenePictureWithPalette(game, "EISA0A.MCP");
     } else {
@@ -42,8 +39,5 @@ void showOrderNote(Game& game) {
     }
     dissolveToScreen(game, kScenePage);
     waitForClick(game);
-    hideMouse(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
-    restorePalette(game);
-    applyPalette(game);
+    leaveScenePicture(game);
 }

@@ -10,7 +10,6 @@
 #include "dialogues/DialoguePages.h"
 #include "music/Music.h"
 #include "pantra/ObjectLocation.h"
-#include "pantra/ScenePicture.h"
 #include "screen/Blocks.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
@@ -22,9 +21,6 @@ namespace {
 
 using layout::courtLines::kLines;
 
-constexpr int kCourtSong = 3;
-constexpr int kOverworldSong = 1;
-constexpr int kCampsForFirstOrder = 8;
 constexpr int32_t kHiringChips = 30000;
 
 constexpr char kComeBack[] = "KOMM ZURUECK WENN DU ERFOLG HATTEST !";
@@ -34,7 +30,7 @@ uint8_t& stage(Game& game) { return game.state.quest(Quest::kPantraStage); }
 // The court's lines, typed across the foot of the picture on the screen.
 void typeLine(Game& game, int row, const std::string& text) {
     const layout::Rect& line = kLines[row].rect;
-    typeTextShadowed(game, text.c_str(), line.left, line.right, line.top, 255, kTransparent);
+    typeTextShadowed(game, text.c_str(), line.left, line.right, line.top, kWhite, kTransparent);
 }
 
 std::string orderTownName(const Game& game) {
@@ -56,12 +52,21 @@ void showCeaseFire(Game& game) {
 }
 
 void showReceptionHall(Game& game) {
-    loadPicture(game, kComposePage, kScenePage, "EISK106.MCP", 1);  // applied once the name is on it
+    loadPictureInto(game, kScenePage, "EISK106.MCP", PictureLoad::WithPalette);  // applied once the name is on it
     const std::string name = objectName(placeRecord(game.state, game.state.currentObject));
     const layout::Rect& at = layout::reception::kCastleName.rect;
-    drawText(game, kScenePage, name.c_str(), at.left, at.top, 255, kTransparent);
+    drawText(game, kScenePage, name.c_str(), at.left, at.top, kWhite, kTransparent);
     applyPalette(game);
     showPage(game, kScenePage);
+}
+
+// A narration over its picture, then the court's picture dissolves in for
+// the lines typed over it.
+void narrateBeforeTheCourt(Game& game, const char* picture, const DialogueEntry& narration) {
+    loadScenePicture(game, picture);
+    showNarration(game, narration);
+    loadScenePicture(game, "EISK101.MCP");
+    dissolveToScreen(game, kScenePage);
 }
 
 // Three right answers, then the reward: the answers end the visit silently
@@ -72,13 +77,10 @@ void hireParty(Game& game) {
     if (askDialogueChoice(game, dialogue::kHiringQuestion2.entry) != 3) return;
     const int third = askDialogueChoice(game, dialogue::kHiringQuestion3.entry);
     if (third != 2 && third != 4) return;
-    loadScenePicture(game, "EISK104.MCP");
-    showNarration(game, dialogue::kHired);
+    narrateBeforeTheCourt(game, "EISK104.MCP", dialogue::kHired);
     GameState& state = game.state;
     state.chips = static_cast<int32_t>(std::min<int64_t>(int64_t{state.chips} + kHiringChips, INT32_MAX));
     for (int type = 0; type < 5; ++type) state.partyTroops[type] = static_cast<uint16_t>(10 * (type + 1));
-    loadScenePicture(game, "EISK101.MCP");
-    dissolveToScreen(game, kScenePage);
     typeLine(game, 1, "ICH GEBE DIR 30000 CHIPS");
     typeLine(game, 2, "UND EINE KLEINE ABER SCHLAGKRAEFTIGE TRUPPE");
     typeLine(game, 3, kComeBack);
@@ -89,10 +91,7 @@ void hireParty(Game& game) {
 
 void giveFirstOrder(Game& game) {
     GameState& state = game.state;
-    loadScenePicture(game, "EISK104.MCP");
-    showNarration(game, dialogue::kOrder1);
-    loadScenePicture(game, "EISK101.MCP");
-    dissolveToScreen(game, kScenePage);
+    narrateBeforeTheCourt(game, "EISK104.MCP", dialogue::kOrder1);
     state.pantraOrderObject = pickRandomObjectOfKind(game, Kind::kTownFirst);
     typeLine(game, 1, "LASTRA LEBT IN ....");
     typeLine(game, 2, orderTownName(game));
@@ -104,10 +103,7 @@ void giveFirstOrder(Game& game) {
 
 void giveLetterOrder(Game& game) {
     GameState& state = game.state;
-    loadScenePicture(game, "EISK104.MCP");
-    showNarration(game, dialogue::kOrder2);
-    loadScenePicture(game, "EISK101.MCP");
-    dissolveToScreen(game, kScenePage);
+    narrateBeforeTheCourt(game, "EISK104.MCP", dialogue::kOrder2);
     typeLine(game, 0, "NUN HIER IST DAS SCHREIBEN");
     typeLine(game, 1, "SUCHE EINEN NEUTRALEN EISPRINZEN AUF");
     typeLine(game, 2, "DER AUCH BEREIT IST UNS ZU HELFEN");
@@ -122,10 +118,7 @@ void giveLetterOrder(Game& game) {
 }
 
 void giveSupportOrder(Game& game) {
-    loadScenePicture(game, "EISK110B.MCP");
-    showNarration(game, dialogue::kOrder3);
-    loadScenePicture(game, "EISK101.MCP");
-    dissolveToScreen(game, kScenePage);
+    narrateBeforeTheCourt(game, "EISK110B.MCP", dialogue::kOrder3);
     typeLine(game, 1, "SUCHE DEN NEUTRALEN EISPRINZEN AUF");
     typeLine(game, 2, "SAG IHM ICH BIN DABEI HA HA");
     typeLine(game, 3, kComeBack);
@@ -220,10 +213,8 @@ void receiveParty(Game& game) {
 
 void runPantraScene(Game& game) {
     GameState& state = game.state;
-    hideMouse(game);
-    savePalette(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
-    playSong(game, kCourtSong);
+    enterScene(game);
+    playSong(game, Song::kCourt);
     state.known(Known::kCastleVisited) = 1;
     if (state.quest(Quest::kRescue) == 1) {
         // Just rescued: Pantra gives the next order at once.
@@ -232,9 +223,6 @@ void runPantraScene(Game& game) {
     } else {
         receiveParty(game);
     }
-    hideMouse(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
-    restorePalette(game);
-    applyPalette(game);
-    playSong(game, kOverworldSong);
+    leaveScenePicture(game);
+    playSong(game, Song::kOverworld);
 }

@@ -3,4 +3,7 @@
 
 #include "core/Game.h"
 
+// Camps the party must have conquered before Pantra gives her first order.
+constexpr int kCampsForFirstOrder = 8;
+
 void runPantraScene(Game& game);

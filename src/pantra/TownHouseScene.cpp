@@ -6,18 +6,17 @@
 #include "core/World.h"
 #include "dialogues/DialogueEntries.h"
 #include "dialogues/DialoguePages.h"
-#include "pantra/ScenePicture.h"
 #include "screen/Blocks.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
 #include "screen/layout/PantraLayout.h"
+#include "story/ObjectReplacement.h"
 #include "text/Font.h"
 #include "text/MessageBox.h"
 
 namespace {
 
-constexpr uint8_t kRuinTile = 23;
 // Draws enough to find another town whenever there is one; the scan after
 // them bounds the search whatever the table holds.
 constexpr int kDancerTownDraws = 1000;
@@ -38,9 +37,9 @@ void findLastra(Game& game) {
     if (askUntil(game, dialogue::kLastraQuestion2.entry, {2, 5}) != 2) return;
     const layout::Rect& top = layout::lastraWarning::kPicture.rect;
     copyBlock(game, kScenePage, top.left, top.top, top.width(), top.height(), kScreenPage, top.left, top.top);
-    typeText(game, "GEHE SOFORT ZURUECK ZU PANTRA", kCentred, layout::lastraWarning::kLines[0].rect.top, 255,
+    typeText(game, "GEHE SOFORT ZURUECK ZU PANTRA", kCentred, layout::lastraWarning::kLines[0].rect.top, kWhite,
              kTransparent);
-    typeText(game, "SIE IST IN AEUSSERSTER GEFAHR !", kCentred, layout::lastraWarning::kLines[1].rect.top, 255,
+    typeText(game, "SIE IST IN AEUSSERSTER GEFAHR !", kCentred, layout::lastraWarning::kLines[1].rect.top, kWhite,
              kTransparent);
     waitForClick(game);
     state.pantraOrderDone = 1;
@@ -54,7 +53,7 @@ void findNewspaperWoman(Game& game) {
     loadScenePictureWithPalette(game, "EISK122.MCP");
     showNarration(game, dialogue::kNewspaperWoman);
     // Her second picture keeps the first one's colours.
-    loadPicture(game, kComposePage, kScenePage, "EISK123.MCP", 1);
+    loadPictureInto(game, kScenePage, "EISK123.MCP", PictureLoad::WithPalette);
     showNarration(game, dialogue::kNewspaperWomanNews);
     state.pantraOrderDone = 5;
     state.pantraOrder = 0;  // the town stays named: order 6 sends the party back there
@@ -90,19 +89,6 @@ void meetActress(Game& game) {
     if (state.counters[Counter::kDancerTown] != 0) state.quest(Quest::kDancerNotice) = 1;
 }
 
-// The mask ends the errands: Pantra's castle is left in ruins.
-void removePantraCastle(GameState& state) {
-    const int16_t castle = findObjectOfKind(state, Kind::kPantraCastle);
-    if (castle == 0) return;
-    WorldObject& record = state.objectTable[castle];
-    record.kind = Kind::kEmpty;
-    const Cell cell = keyToCell(record.cellKey);
-    for (int dx = 0; dx < 3; ++dx) {
-        if (!insideMap(cell.x + dx, cell.y)) continue;
-        state.objectMap[cellIndex(cell.x + dx, cell.y)] = dx < 2 ? (kRuinTile | kExploredBit) : kExploredBit;
-    }
-}
-
 void visitActress(Game& game) {
     GameState& state = game.state;
     const uint8_t disguise = state.quest(Quest::kDisguise);
@@ -120,7 +106,8 @@ void visitActress(Game& game) {
         loadScenePicture(game, "EISK121.MCP");
         showPage(game, kScenePage);
         state.known(Known::kMaskHandedOver) = 1;
-        removePantraCastle(state);
+        // The mask ends the errands: Pantra's castle is left in ruins.
+        replaceFirstObjectOfKind(state, Kind::kPantraCastle, Kind::kEmpty, Tile::kCastleRuin);
         state.quest(Quest::kEventChain) = 1;
         state.stepCounter = 0;
         waitForClick(game);
@@ -146,9 +133,7 @@ enum class House { Actress, Dancer, OrderTown };
 
 void visit(Game& game, House house) {
     GameState& state = game.state;
-    hideMouse(game);
-    savePalette(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
+    enterScene(game);
     switch (house) {
     case House::Actress: visitActress(game); break;
     case House::Dancer: visitDancer(game); break;
@@ -158,10 +143,7 @@ void visit(Game& game, House house) {
         else if (state.pantraOrder == 6 && state.quest(Quest::kDisguise) == 0) meetActress(game);
         break;
     }
-    hideMouse(game);
-    wipeToColour(game, 0, kSceneWipeDelayMs);
-    restorePalette(game);
-    applyPalette(game);
+    leaveScenePicture(game);
 }
 
 }  // namespace

@@ -9,8 +9,7 @@ void showGoodsSack(Game& game) {
     savePalette(game);
     hideMouse(game);
     wipeToColour(game, 0, 0);
-    loadPictureInto(game, kScenePage, "EISK3.MCP", PictureLoad::WithPalette);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, "EISK3.MCP");
     copyPage(game, kScenePage, kComposePage);
     drawGoodsColumns(game, kComposePage, game.state.partyGoods);
     showPage(game, kComposePage);

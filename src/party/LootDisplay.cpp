@@ -15,8 +15,7 @@ void showAndTakeLoot(Game& game) {
     const WorldObject& place = state.objectTable[state.currentObject];
     hideMouse(game);
     wipeToColour(game, 0, 0);
-    loadPictureInto(game, kScenePage, "EISK3A.MCP", PictureLoad::WithPalette);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, "EISK3A.MCP");
     copyPage(game, kScenePage, kComposePage);
     drawGoodsColumns(game, kComposePage, place.goods);
     for (int n = 0; n < kGoodsCount; ++n)

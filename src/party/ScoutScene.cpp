@@ -11,7 +11,6 @@ namespace {
 
 using namespace layout::scoutReport;
 
-constexpr int kWhite = 255;
 constexpr int kDisguiseWorks = 3;
 
 bool isTown(int kind) { return inRange(kind, Kind::kTownFirst, Kind::kTownLast); }
@@ -39,8 +38,7 @@ bool showsNothing(int kind) { return kind == Kind::kPerson || kind >= Kind::kGoo
 void turnedAway(Game& game) {
     savePalette(game);
     wipeToColour(game, 0, 2);
-    loadPictureInto(game, kScenePage, "EISK157.MCP", PictureLoad::WithPalette);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, "EISK157.MCP");
     dissolveToScreen(game, kScenePage);
     waitForSceneClick(game, {});
     wipeToColour(game, 0, 0);

@@ -9,7 +9,6 @@ namespace {
 
 using namespace layout::statusPage;
 
-constexpr int kWhite = 255;
 constexpr int kTroopRows = 5;
 
 void drawFigure(Game& game, int32_t value, const layout::Area& area, int row = 0) {

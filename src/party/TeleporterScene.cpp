@@ -14,7 +14,6 @@ namespace {
 
 using namespace layout::teleporter;
 
-constexpr int kWhite = 255;
 constexpr int kDark = 0;
 
 // What stands on the mark's cell, or open country.

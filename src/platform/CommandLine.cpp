@@ -19,6 +19,14 @@ struct OptionEntry {
     std::function<void(Options&, const std::string&)> apply;
 };
 
+// A word of the command line as an error message quotes it: control
+// characters (a newline in an argument) would break the one-line message.
+std::string quoted(const std::string& word) {
+    std::string shown = "'";
+    for (const char c : word) shown += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
+    return shown + "'";
+}
+
 unsigned long long parseNumber(const std::string& option, const std::string& text, unsigned long long lowest,
                                unsigned long long highest) {
     const bool digits = !text.empty() && text.size() <= 10 &&
@@ -26,7 +34,7 @@ unsigned long long parseNumber(const std::string& option, const std::string& tex
     const unsigned long long value = digits ? std::stoull(text) : 0;
     if (!digits || value < lowest || value > highest)
         throw CommandLineError{option + " wants a number from " + std::to_string(lowest) + " to " +
-                               std::to_string(highest) + ", not '" + text + "'"};
+                               std::to_string(highest) + ", not " + quoted(text)};
     return value;
 }
 
@@ -108,7 +116,7 @@ Options parseCommandLine(const std::vector<std::string>& arguments, const Defaul
         const auto& table = optionTable();
         const auto entry = std::find_if(table.begin(), table.end(),
                                        [&](const OptionEntry& e) { return name == e.name; });
-        if (entry == table.end()) throw CommandLineError{"unknown option '" + word + "' (see --help)"};
+        if (entry == table.end()) throw CommandLineError{"unknown option " + quoted(word) + " (see --help)"};
         std::string value;
         if (entry->argument) {
             if (equals != std::string::npos) {
@@ -195,12 +203,12 @@ std::vector<std::string> configArguments(const std::string& text) {
         ++lineNumber;
         if (line.empty() || line[0] == '#' || line[0] == ';') continue;
         const size_t equals = line.find('=');
-        if (equals == std::string::npos) throw ConfigError{lineNumber, "wants key = value, not '" + line + "'"};
+        if (equals == std::string::npos) throw ConfigError{lineNumber, "wants key = value, not " + quoted(line)};
         const std::string key = trimmed(line.substr(0, equals));
         const std::string value = trimmed(line.substr(equals + 1));
         const auto& keys = configKeys();
         const auto entry = std::find_if(keys.begin(), keys.end(), [&](const ConfigKey& k) { return key == k.key; });
-        if (entry == keys.end()) throw ConfigError{lineNumber, "unknown key '" + key + "'"};
+        if (entry == keys.end()) throw ConfigError{lineNumber, "unknown key " + quoted(key)};
         if (entry->yes) {
             if (value != "yes" && value != "no") throw ConfigError{lineNumber, key + " wants yes or no"};
             arguments.push_back(value == "yes" ? entry->yes : entry->no);

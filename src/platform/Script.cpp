@@ -212,6 +212,11 @@ void ScriptPlayer::beginNextPhase(uint32_t nowMs) {
     if (!phases_.empty()) phases_.pop_front();
     while (phases_.empty()) {
         if (ended_) throw QuitRequested{};
+        if (next_ == commands_.size() && refill_) {
+            std::vector<ScriptCommand> more = parseScript(refill_());
+            if (more.empty()) refill_ = nullptr;
+            commands_.insert(commands_.end(), more.begin(), more.end());
+        }
         if (next_ < commands_.size()) {
             startCommand(commands_[next_++]);
         } else {

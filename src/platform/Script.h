@@ -62,6 +62,8 @@ std::optional<uint32_t> scriptSeed(const std::vector<ScriptCommand>& commands);
 class ScriptPlayer {
 public:
     using ShotWriter = std::function<void(const std::string& file)>;
+    // Asked for more lines when the script has run dry; an empty answer ends it.
+    using Refill = std::function<std::string()>;
 
     ScriptPlayer(std::vector<ScriptCommand> commands, ShotWriter writeShot);
 
@@ -80,6 +82,10 @@ public:
     // what is left is at most buttons up and time passing.
     bool usedUp() const;
 
+    // A player that decides as it goes: its lines begin just where lines of
+    // the same text written out at once would have begun.
+    void setRefill(Refill refill) { refill_ = std::move(refill); }
+
 private:
     struct Phase {
         int buttons = 0;
@@ -97,6 +103,7 @@ private:
 
     std::vector<ScriptCommand> commands_;
     ShotWriter writeShot_;
+    Refill refill_;
     size_t next_ = 0;
     bool ended_ = false;
     std::deque<Phase> phases_;  // front: the phase in force

@@ -10,7 +10,7 @@ namespace {
 // pixelAt(offset) gives the value each pixel receives.
 template <typename PixelAt>
 void wipeScreen(Game& game, uint8_t stepDelayMs, PixelAt pixelAt) {
-    uint8_t* screen = game.page(0);
+    uint8_t* screen = game.page(kScreenPage);
     auto set = [&](int x, int y) {
         const int offset = y * kScreenWidth + x;
         screen[offset] = pixelAt(offset);
@@ -81,7 +81,7 @@ uint16_t nextDissolveOffset(uint16_t offset) {
 
 void dissolveToScreen(Game& game, int page) {
     const uint8_t* source = game.page(page);
-    uint8_t* screen = game.page(0);
+    uint8_t* screen = game.page(kScreenPage);
     uint16_t offset = 0;
     for (int copy = 0; copy < 65535; ++copy) {
         offset = nextDissolveOffset(offset);
@@ -95,6 +95,6 @@ void wipeToColour(Game& game, int colour, uint8_t stepDelayMs) {
 }
 
 void wipeInPage(Game& game, uint8_t stepDelayMs) {
-    const uint8_t* source = game.page(5);
+    const uint8_t* source = game.page(kComposePage);
     wipeScreen(game, stepDelayMs, [source](int offset) { return source[offset]; });
 }

@@ -6,10 +6,7 @@
 #include "story/RiseReveal.h"
 
 void playDefeatScene(Game& game) {
-    fadeOut(game, 8);
-    clearPage(game, 0, kScreenPage);
-    loadPictureInto(game, kScenePage, "EISK140.MCP", PictureLoad::WithPalette);
-    applyPalette(game);
+    fadeToPicture(game, kScenePage, "EISK140.MCP");
     dissolveToScreen(game, kScenePage);
 
     loadPictureInto(game, kTerrainPage, "EISK140A.MCP");
@@ -18,10 +15,7 @@ void playDefeatScene(Game& game) {
     riseReveal(game, layout::defeatStrip::kRise);
     waitForSceneClick(game, {});
 
-    fadeOut(game, 8);
-    clearPage(game, 0, kScreenPage);
-    loadPictureInto(game, kTerrainPage, "EISK140C.MCP", PictureLoad::WithPalette);
-    applyPalette(game);
+    fadeToPicture(game, kTerrainPage, "EISK140C.MCP");
     dissolveToScreen(game, kTerrainPage);
     waitForSceneClick(game, {});
 }

@@ -9,17 +9,18 @@ namespace {
 
 using namespace layout::openingCaptions;
 
-// Shows the page, then waits; a click ends the wait early.
-void showFor(Game& game, int page, int ms) {
+// Shows the page, then waits; a click ends the wait early (true: the right
+// button, which skips the rest).
+bool showFor(Game& game, int page, int ms) {
     showPage(game, page);
-    pauseUnlessClicked(game, ms);
+    return pauseUnlessClicked(game, ms);
 }
 
 }  // namespace
 
 // The title's pictures take all four pages: the caption sheet in page 1
 // (riseReveal cuts from there), the backgrounds in pages 2, 3 and 4.
-void playOpeningScene(Game& game) {
+bool playOpeningScene(Game& game) {
     clearPage(game, 0, kScreenPage);
     loadPictureInto(game, kFramePage, "EISK160A.MCP");
     loadPictureInto(game, kTerrainPage, "EISK160.MCP", PictureLoad::WithPalette);
@@ -29,29 +30,30 @@ void playOpeningScene(Game& game) {
     dissolveToScreen(game, kTerrainPage);
 
     riseReveal(game, kFirstRise);
-    pauseUnlessClicked(game, 3000);
+    if (pauseUnlessClicked(game, 3000)) return false;
 
     copyPage(game, kOverlayPage, kTerrainPage);
     dissolveToScreen(game, kTerrainPage);
     riseReveal(game, kSecondRise);
-    pauseUnlessClicked(game, 2000);
+    if (pauseUnlessClicked(game, 2000)) return false;
 
     showPage(game, kScenePage);
     loadPictureInto(game, kTerrainPage, "EISK160D.MCP");
     loadPictureInto(game, kOverlayPage, "EISK160E.MCP");
     loadPictureInto(game, kScenePage, "EISK160F.MCP");
-    showFor(game, kTerrainPage, 800);
-    showFor(game, kOverlayPage, 800);
-    showFor(game, kScenePage, 800);
+    if (showFor(game, kTerrainPage, 800)) return false;
+    if (showFor(game, kOverlayPage, 800)) return false;
+    if (showFor(game, kScenePage, 800)) return false;
 
     loadPictureInto(game, kScenePage, "EISK160G.MCP");
     loadPictureInto(game, kOverlayPage, "EISK160H.MCP");
     loadPictureInto(game, kTerrainPage, "EISK160I.MCP");
-    showFor(game, kScenePage, 100);
-    showFor(game, kOverlayPage, 100);
-    showFor(game, kTerrainPage, 100);
+    if (showFor(game, kScenePage, 100)) return false;
+    if (showFor(game, kOverlayPage, 100)) return false;
+    if (showFor(game, kTerrainPage, 100)) return false;
 
     riseReveal(game, kThirdRise);
-    pauseUnlessClicked(game, 3000);
-    fadeOut(game, 8);
+    if (pauseUnlessClicked(game, 3000)) return false;
+    fadeOut(game, kFadeStepDelayMs);
+    return true;
 }

@@ -3,4 +3,5 @@
 
 #include "core/Game.h"
 
-void playOpeningScene(Game& game);
+// False when the player skipped the rest with the right button (Esc).
+bool playOpeningScene(Game& game);

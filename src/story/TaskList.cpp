@@ -9,7 +9,6 @@ namespace {
 
 using namespace layout::taskList;
 
-constexpr int kWhite = 255;
 
 void drawOkay(Game& game, int y) { drawText(game, kScenePage, "OKAY", kOkayX, y, kWhite, kTransparent); }
 

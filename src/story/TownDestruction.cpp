@@ -8,7 +8,6 @@
 namespace {
 
 constexpr int kFlashes = 5;       // towns a raid can take
-constexpr uint8_t kRuinTile = 27;  // what is left where a town stood
 constexpr int kLastRound = 3;
 
 void show(Game& game, const char* name, PictureLoad load = PictureLoad::PictureOnly) {
@@ -35,7 +34,7 @@ void runTownDestruction(Game& game, int townKind) {
         show(game, "EISK130A.MCP");
         show(game, "EISK130B.MCP");
         show(game, "EISK130.MCP");
-        replaceFirstObjectOfKind(state, static_cast<uint8_t>(townKind), Kind::kEmpty, kRuinTile);
+        replaceFirstObjectOfKind(state, static_cast<uint8_t>(townKind), Kind::kEmpty, Tile::kTownRuin);
     }
     showAndWait(game, "EISK130D.MCP");
 

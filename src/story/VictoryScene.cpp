@@ -23,10 +23,7 @@ constexpr Moment kCelebration[] = {
 // One showing from the first picture to the farewell; true when its last
 // click was made with the right button alone.
 bool playOnce(Game& game) {
-    fadeOut(game, 8);
-    clearPage(game, 0, kScreenPage);
-    loadPictureInto(game, kScenePage, "EISK170.MCP", PictureLoad::WithPalette);
-    applyPalette(game);
+    fadeToPicture(game, kScenePage, "EISK170.MCP");
     dissolveToScreen(game, kScenePage);
     pauseMs(game, 800);
     for (const Moment& moment : kCelebration) {
@@ -38,10 +35,7 @@ bool playOnce(Game& game) {
             pauseMs(game, moment.ms);
     }
 
-    fadeOut(game, 8);
-    clearPage(game, 0, kScreenPage);
-    loadPictureInto(game, kTerrainPage, "EISK175.MCP", PictureLoad::WithPalette);
-    applyPalette(game);
+    fadeToPicture(game, kTerrainPage, "EISK175.MCP");
     loadPictureInto(game, kFramePage, "EISK177.MCP");
     dissolveToScreen(game, kTerrainPage);
     riseReveal(game, layout::victoryStrip::kFirstRise);

@@ -113,8 +113,7 @@ FileList listFiles(Game& game, const std::string& pattern) {
 }
 
 FileChoice chooseFile(Game& game, FileMode mode, const std::string& pattern) {
-    loadPicture(game, kComposePage, kScenePage, "FILE.MCP", 1);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, "FILE.MCP");
     if (mode == FileMode::Load) {
         drawText(game, kScenePage, "LADEN", kLoadWord.x, kLoadWord.y, kModeWordColour, kTransparent);
     } else {

@@ -50,7 +50,7 @@ void drawString(Game& game, int page, const char* text, int x, int y, int colour
 // for each space. The shadow of a lit pixel goes one right and one down; the
 // later columns of the glyph paint over what of it falls inside the cell.
 void typeString(Game& game, const char* text, int x, int y, int colour, int background, bool shadowed) {
-    uint8_t* screen = game.page(0);
+    uint8_t* screen = game.page(kScreenPage);
     int64_t penX = x;
     for (const char* p = text; *p; ++p) {
         const uint8_t c = static_cast<uint8_t>(*p);

@@ -14,6 +14,8 @@ constexpr int kTypingDelayMs = 5;
 // picture under the letters untouched.
 constexpr int kCentred = -1;
 constexpr int kTransparent = -1;
+// The colour the scenes write their words in.
+constexpr int kWhite = 255;
 
 void loadFont(Game& game, const char* name);
 int drawText(Game& game, int page, const char* text, int x, int y, int colour, int background);

@@ -12,7 +12,6 @@ namespace {
 using namespace layout::messageBox;
 namespace stats = layout::statisticsBox;
 
-constexpr int kWhite = 255;
 
 const char* boxFile(int boxNumber) {
     switch (boxNumber) {

@@ -42,5 +42,5 @@ KeypadKey pressKeypad(Game& game, const layout::Keypad& keypad, int x, int y) {
 }
 
 void drawEnteredAmount(Game& game, int page, const layout::Keypad& keypad) {
-    drawNumberRight(game, page, game.enteredAmount, keypad.amountEnd.x, keypad.amountEnd.y, 255, kTransparent);
+    drawNumberRight(game, page, game.enteredAmount, keypad.amountEnd.x, keypad.amountEnd.y, kWhite, kTransparent);
 }

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kWhite = 255;
 constexpr uint8_t kRaidsPerTown = 3;
 constexpr int kHitsToWin = 5;
 constexpr int kThrowPauseMs = 300;
@@ -35,7 +34,7 @@ void copyArea(Game& game, int sourcePage, const layout::Rect& source, int target
 void leaveRaid(Game& game) {
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPicture(game, kComposePage, kFramePage, "EISK0.MCP", 1);
+    loadPictureInto(game, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
     applyPalette(game);
 }
 
@@ -43,8 +42,7 @@ void leaveRaid(Game& game) {
 void showWholePicture(Game& game, const char* picture) {
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPicture(game, kComposePage, kScenePage, picture, 1);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, picture);
     showPage(game, kScenePage);
 }
 
@@ -111,9 +109,8 @@ void raidTown(Game& game, WorldObject& town) {
     // The costume; giving up here does not count as a raid.
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPicture(game, kComposePage, kFramePage, "EISK30.MCP", 0);
-    loadPicture(game, kComposePage, kScenePage, "EISK31.MCP", 1);
-    applyPalette(game);
+    loadPictureInto(game, kFramePage, "EISK30.MCP");
+    loadScenePictureWithPalette(game, "EISK31.MCP");
     showPage(game, kScenePage);
     using layout::raidCostumes::kCostumes;
     const SceneClick costumeClick =
@@ -123,7 +120,7 @@ void raidTown(Game& game, WorldObject& town) {
     ++town.raidCount;
 
     // The disguise, one of three of that costume.
-    loadPicture(game, kComposePage, kScenePage, "EISK32.MCP", 0);
+    loadPictureInto(game, kScenePage, "EISK32.MCP");
     copyArea(game, kFramePage, layout::costumeSheet::kCostumes[costume].rect, kScenePage,
              layout::raidDisguise::kCostumeColumn.rect);
     showPage(game, kScenePage);
@@ -131,7 +128,7 @@ void raidTown(Game& game, WorldObject& town) {
 
     // The loot to go for.
     namespace lootPage = layout::raidLoot;
-    loadPicture(game, kComposePage, kFramePage, "EISK33.MCP", 0);
+    loadPictureInto(game, kFramePage, "EISK33.MCP");
     copyArea(game, kScenePage, layout::raidDisguise::kDisguisePictures[disguise].rect, kFramePage,
              lootPage::kDisguise.rect);
     showPage(game, kFramePage);
@@ -144,7 +141,7 @@ void raidTown(Game& game, WorldObject& town) {
     static const char* const kGuards[] = {"EISK35.MCP", "EISK36.MCP", "EISK37.MCP"};
     const int guard = drawGuard(game);
     namespace guardPage = layout::raidGuard;
-    loadPicture(game, kComposePage, kScenePage, kGuards[guard], 0);
+    loadPictureInto(game, kScenePage, kGuards[guard]);
     copyArea(game, kFramePage, lootPage::kDisguise.rect, kScenePage, guardPage::kDisguise.rect);
     hideMouse(game);
     showPage(game, kScenePage);
@@ -159,12 +156,12 @@ void raidTown(Game& game, WorldObject& town) {
         const int hits = throwDice(game);
         waitForAnyClick(game);
         if (hits < kHitsToWin) {
-            loadPicture(game, kComposePage, kScenePage, "EISK38.MCP", 0);
+            loadPictureInto(game, kScenePage, "EISK38.MCP");
             showPage(game, kScenePage);
             waitForAnyClick(game);
             return;
         }
-        loadPicture(game, kComposePage, kScenePage, "EISK39.MCP", 0);
+        loadPictureInto(game, kScenePage, "EISK39.MCP");
         showPage(game, kScenePage);
     }
     waitForAnyClick(game);

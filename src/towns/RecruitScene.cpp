@@ -19,7 +19,6 @@ namespace {
 
 using namespace layout::recruiting;
 
-constexpr int kWhite = 255;
 
 // Offers name goods 0..6 or the chips; anything else a bad saved game
 // holds is taken as the chips.
@@ -90,9 +89,8 @@ int32_t recruitMen(GameState& state, WorldObject& town, int type, int32_t amount
 void runRecruitScene(Game& game) {
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPicture(game, kComposePage, kFramePage, "EISK9A.MCP", 1);
-    loadPicture(game, kComposePage, kScenePage, "EISK9.MCP", 1);
-    applyPalette(game);
+    loadPictureInto(game, kFramePage, "EISK9A.MCP", PictureLoad::WithPalette);
+    loadScenePictureWithPalette(game, "EISK9.MCP");
     game.enteredAmount = 0;
     int type = 0;
     for (;;) {
@@ -108,6 +106,6 @@ void runRecruitScene(Game& game) {
     }
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPicture(game, kComposePage, kFramePage, "EISK6.MCP", 1);
+    loadPictureInto(game, kFramePage, "EISK6.MCP", PictureLoad::WithPalette);
     applyPalette(game);
 }

@@ -15,7 +15,6 @@ namespace {
 
 using namespace layout::shop;
 
-constexpr int kWhite = 255;
 
 enum class ShopMode { Sell, Buy };
 

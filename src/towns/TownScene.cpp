@@ -19,9 +19,6 @@ namespace {
 
 using namespace layout::townSquare;
 
-constexpr int kWhite = 255;
-constexpr int kTownSong = 2;
-constexpr int kOverworldSong = 1;
 
 // Where the dancer is to be found; shown once, in the first town entered
 // after the actress has told of her.
@@ -29,7 +26,7 @@ void showDancerNotice(Game& game) {
     using namespace layout::dancerNotice;
     GameState& state = game.state;
     state.quest(Quest::kDancerNotice) = 2;
-    loadPicture(game, kComposePage, kFramePage, "EISK158A.MCP", 1);
+    loadPictureInto(game, kFramePage, "EISK158A.MCP", PictureLoad::WithPalette);
     applyPalette(game);
     dissolveToScreen(game, kFramePage);
     const int dancerTown = state.counters[Counter::kDancerTown];
@@ -49,9 +46,9 @@ void runTownScene(Game& game) {
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
     if (state.quest(Quest::kDancerNotice) == 1) showDancerNotice(game);
-    loadPicture(game, kComposePage, kFramePage, "EISK6.MCP", 1);
+    loadPictureInto(game, kFramePage, "EISK6.MCP", PictureLoad::WithPalette);
     applyPalette(game);
-    playSong(game, kTownSong);
+    playSong(game, Song::kTown);
     const ShopPrices prices = rollShopPrices(game);
 
     for (;;) {
@@ -81,7 +78,7 @@ void runTownScene(Game& game) {
 
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPicture(game, kComposePage, kFramePage, "EISK0.MCP", 1);
+    loadPictureInto(game, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
     applyPalette(game);
-    playSong(game, kOverworldSong);
+    playSong(game, Song::kOverworld);
 }

@@ -216,10 +216,13 @@ TEST_F(CockpitScreenTest, AShotThatKillsNobodyIsCalledAMiss) {
     state.gunSetting = 5;
     WorldObject& castle = placeObject(state, 9, Kind::kSalanOwnCastle, 25, 30, 34);
     castle.value = 640;
+    namespace target = layout::targetView;
+    constexpr int kMissY = target::kFirstLossRow + 6 * target::kLossRowStep;  // under the six loss rows
+    const int width = target::kShownPart.width();
     const auto missRow = [&](const Page& page) {
         std::vector<uint8_t> row;
-        for (int y = 106; y < 116; ++y)
-            row.insert(row.end(), page.begin() + y * kScreenWidth, page.begin() + y * kScreenWidth + 200);
+        for (int y = kMissY; y < kMissY + 10; ++y)
+            row.insert(row.end(), page.begin() + y * kScreenWidth, page.begin() + y * kScreenWidth + width);
         return row;
     };
     for (int shieldDown : {0, 1}) {
@@ -230,11 +233,11 @@ TEST_F(CockpitScreenTest, AShotThatKillsNobodyIsCalledAMiss) {
     }
     ASSERT_EQ(presses().size(), 6u);  // fire, the losses, get out; twice
     clearPage(game(), 0, kScreenPage);
-    typeTextShadowed(game(), "FEHLSCHUSS", 20, 180, 106, 255, kTransparent);
+    typeTextShadowed(game(), "FEHLSCHUSS", target::kWordsLeft, target::kWordsRight, kMissY, 255, kTransparent);
     Page miss;
     std::copy(game().page(kScreenPage), game().page(kScreenPage) + kPageSize, miss.begin());
     EXPECT_EQ(missRow(presses()[1]), missRow(miss));
-    EXPECT_EQ(missRow(presses()[4]), std::vector<uint8_t>(2000, 0));
+    EXPECT_EQ(missRow(presses()[4]), std::vector<uint8_t>(10 * width, 0));
     EXPECT_EQ(castle.value, 639);
 }
 

@@ -25,7 +25,7 @@ const std::string kThroughTheOpenedLock = kAnywhere + kAnywhere + kAnywhere;
 std::string setWheel(int wheel, int digit) {
     const layout::Area& column = wheel == 0 ? kWheelA : wheel == 1 ? kWheelB : kWheelC;
     const int y = kDigitRowBase + kDigitStep * (digit - 1) + kDigitStep / 2;
-    return "click " + std::to_string(column.rect.centreX()) + " " + std::to_string(y) + "\n";
+    return clickAt(layout::Point{static_cast<int16_t>(column.rect.centreX()), static_cast<int16_t>(y)});
 }
 std::string setWheels(int a, int b, int c) { return setWheel(0, a) + setWheel(1, b) + setWheel(2, c); }
 

@@ -92,7 +92,8 @@ TEST_F(EncounterOnTheDefaultWorld, ThePartyConquersACampAndTheSavedGameShowsIt) 
     ASSERT_EQ(beforeCamp.kind, Kind::kEnemyCamp);
 
     // Refused, the offer leaves the fight to its end: the camp is beaten.
-    const GameState fought = attackAndSave(11, clickOn(layout::offer::kRefuse) + "wait 100000\nclick 295 180\n");
+    const GameState fought =
+        attackAndSave(11, clickOn(layout::offer::kRefuse) + "wait 100000\n" + clickOn(layout::offer::kRefuse));
     EXPECT_EQ(fought.objectTable[camp].kind, Kind::kConqueredCamp);
     EXPECT_EQ(fought.campsConquered, 1);
     const Cell cell = keyToCell(beforeCamp.cellKey);

@@ -20,7 +20,8 @@ namespace screen = layout::battleScreen;
 
 constexpr int kPartyX = 50, kPartyY = 50;
 constexpr int kTarget = 20;
-const std::string kAnyClick = "click 295 180\n";  // continues every wait, refuses an offer
+// Continues every wait; on an offer it refuses.
+const std::string kAnyClick = clickOn(layout::offer::kRefuse);
 const std::string kLetItRun = "wait 100000\n";     // the battle fights itself out meanwhile
 // The halt comes after the first step: a moment's wait keeps its click from
 // being taken for the release of the last one.

@@ -17,36 +17,12 @@
 #include "core/Random.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "screen/Pages.h"
-#include "support/GameFixture.h"
+#include "support/ClickShotPlatform.h"
+#include "support/SceneFixture.h"
 #include "text/Font.h"
 
-class PressShotPlatform : public HeadlessPlatform {
-public:
-    using HeadlessPlatform::HeadlessPlatform;
-
-    MouseReading readMouse() override {
-        const MouseReading reading = HeadlessPlatform::readMouse();
-        if (reading.buttons != 0 && !down_) {
-            Page shown;
-            std::memcpy(shown.data(), screen(), shown.size());
-            screensAtPresses.push_back(shown);
-        }
-        down_ = reading.buttons != 0;
-        return reading;
-    }
-
-    std::vector<Page> screensAtPresses;
-
-private:
-    bool down_ = false;
-};
-
-class TypedTextFixture : public BasicGameFixture<PressShotPlatform> {
+class TypedTextFixture : public BasicSceneFixture<ClickShotPlatform> {
 protected:
-    TypedTextFixture() {
-        std::filesystem::copy_file(std::filesystem::path(FROSTMARK_DATA_DIR) / "C_Z88.FNT", dataDir() / "C_Z88.FNT");
-        loadFont(game(), "C_Z88.FNT");
-    }
     // The screen with only these lines typed centred on black, as a scene types them.
     Page typedAlone(const std::vector<std::pair<std::string, int>>& lines) {
         clearPage(game(), 0, kScreenPage);
@@ -55,7 +31,7 @@ protected:
         std::memcpy(shown.data(), game().page(kScreenPage), shown.size());
         return shown;
     }
-    const std::vector<Page>& presses() { return platform().screensAtPresses; }
+    const std::vector<Page>& presses() { return platform().screensAtClicks; }
 };
 
 // A seed whose draws come out as asked: each pair is the range k of one draw

@@ -89,3 +89,18 @@ TEST_F(TitleAndIntroTest, TheIntroCanBeClickedThroughToItsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// The right button alone (Esc in a window) skips the rest of the title and
+// of the intro; a left click only cuts the pause it falls in.
+TEST_F(TitleAndIntroTest, TheRightButtonSkipsTheRestOfTheTitleAndTheIntro) {
+    uint32_t took = 0;
+    took = timed("wait 100\n" + rightClick(), [&] { EXPECT_FALSE(playOpeningScene(game())); });
+    EXPECT_LT(took, 3000u);
+    took = timed("wait 100\n" + rightClick(), [&] { EXPECT_FALSE(playIntro(game())); });
+    EXPECT_LT(took, 3000u);
+    EXPECT_TRUE(platform().scriptUsedUp());
+}
+
+}  // namespace

@@ -44,13 +44,12 @@ TEST_F(CastorOnTheDefaultWorldTest, TheGoodsSackFromCastor) {
     rebuild(FROSTMARK_DATA_DIR, false);
     game().random.seed(1);
     initMouse(game());
-    const std::string firstTopic = "click " + std::to_string(conversation::kTopics.rect.centreX()) + " " +
-                                   std::to_string(conversation::kTopics.rect.top + 5) + "\n";
+    const std::string firstTopic = clickOnRowOf(conversation::kTopics, conversation::kTopicPitch, 0);
     script(clickOn(mainMenu::kNewGame) + clickOn(fileSelector::kMainButton) +  // "EIS.WLD"
            repeated(clickOn(frame::kArrowRight), 12) + repeated(clickOn(frame::kArrowUp), 2) +
            clickOn(frame::kIcons[kTalkCommand]) +                              // Castor
-           firstTopic + clickOn(conversation::kNextPage) + "click 100 60\n" +  // his story, two pages
-           clickOn(conversation::kLeave) + "click 160 100\n" +                 // the sack, then the map
+           firstTopic + clickOn(conversation::kNextPage) + clickOnNoAreaOf("EISD1.MCP") +  // his story, two pages
+           clickOn(conversation::kLeave) + clickAnywhere() +                   // the sack, then the map
            clickOn(frame::kMenu) + clickOn(mainMenu::kSaveGame) + clickOn(fileSelector::kNewName) +
            "type castor\nkey Enter\nwait 100\n" + clickOn(frame::kMenu) + clickOn(mainMenu::kQuit));
     runStartMenu(game());

@@ -18,11 +18,9 @@ constexpr int kCastor = 1;
 constexpr int kAutomaton = 2;
 constexpr int kSectRow = 5;
 
-std::string topic(int row) {
-    return "click " + std::to_string(kTopics.rect.centreX()) + " " + std::to_string(kTopics.rect.top + 10 * row + 5) +
-           "\n";
-}
-std::string anyClick() { return "click 100 60\n"; }
+std::string topic(int row) { return clickOnRowOf(kTopics, kTopicPitch, row); }
+// Beside the topics and the buttons: it only turns a page or goes on.
+std::string anyClick() { return clickOnNoAreaOf("EISD1.MCP"); }
 
 // What a topic row shows: 14 offered, 13 asked in this conversation, 0 empty.
 using Rows = std::array<int, 13>;

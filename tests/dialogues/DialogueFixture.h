@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Game.h"
+#include "support/ClickShotPlatform.h"
 #include "support/GameFixture.h"
 
 // "E?.MES" bytes: the count, the entry size and the entries padded with zeros.
@@ -28,40 +29,27 @@ inline std::vector<uint8_t> messageFile(const std::vector<std::string>& entries)
     return messageFile(static_cast<int>(entries.size()), static_cast<int>(size), entries);
 }
 
-// Remembers the screen at each fresh press of a button.
-class ClickShotPlatform : public HeadlessPlatform {
+// Remembers the screen at each fresh press of a button, and one pixel's
+// colours at the delays.
+class DialogueShotPlatform : public ClickShotPlatform {
 public:
-    using HeadlessPlatform::HeadlessPlatform;
-    MouseReading readMouse() override {
-        const MouseReading reading = HeadlessPlatform::readMouse();
-        if (reading.buttons != 0 && !held_) {
-            Page shown;
-            std::memcpy(shown.data(), screen(), shown.size());
-            screensAtClicks.push_back(shown);
-        }
-        held_ = reading.buttons != 0;
-        return reading;
-    }
+    using ClickShotPlatform::ClickShotPlatform;
     void delayMs(int ms) override {
         if (watching) {
             const uint8_t colour = screen()[watched.y * kScreenWidth + watched.x];
             if (pixelAtDelays.empty() || pixelAtDelays.back() != colour) pixelAtDelays.push_back(colour);
         }
-        HeadlessPlatform::delayMs(ms);
+        ClickShotPlatform::delayMs(ms);
     }
-    std::vector<Page> screensAtClicks;
     // The colours one screen pixel takes, as seen at the delays (repeats dropped).
     bool watching = false;
     struct {
         int x = 0, y = 0;
     } watched;
     std::vector<uint8_t> pixelAtDelays;
-
-private:
-    bool held_ = false;
 };
 
-class DialogueFixture : public BasicGameFixture<ClickShotPlatform> {
+class DialogueFixture : public BasicGameFixture<DialogueShotPlatform> {
 protected:
     DialogueFixture() { game().fontTable.fill(0xFF); }  // every glyph a solid 5 x 8 block
 

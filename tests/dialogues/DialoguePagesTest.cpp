@@ -7,10 +7,10 @@
 #include "dialogues/DialoguePages.h"
 #include "screen/layout/DialogueLayout.h"
 #include "support/SceneDriver.h"
+#include "text/Font.h"
 
 namespace {
 
-constexpr uint8_t kWhite = 255;
 constexpr uint8_t kPicture = 7;
 
 std::string linesOf(int count) {
@@ -18,7 +18,7 @@ std::string linesOf(int count) {
     for (int n = 0; n < count; ++n) text += "ZEILE" + std::to_string(n) + "*";
     return text + "ENDE#";  // one more line
 }
-std::string anyClick() { return "click 160 100\n"; }
+std::string anyClick() { return clickAnywhere(); }
 std::string clicks(int count) {
     std::string lines;
     for (int n = 0; n < count; ++n) lines += anyClick();
@@ -127,17 +127,23 @@ TEST_F(DialoguePagesTest, TheTalkingFaceMovesBeforeEachLine) {
 
 TEST_F(DialoguePagesTest, AnswerBarsByRow) {
     writeDataFile("E2.MES", messageFile({"FRAGE*A1*A2*A3*A4*A5*R1*R2*R3*R4*R5#"}));
+    using layout::question::kAnswers;
+    // The first and last rows of each bar; the row under the last bar counts for it.
     const struct {
-        int y;
+        layout::Point at;
         int answer;
-    } rows[] = {{135, 1}, {147, 1}, {148, 2}, {160, 2}, {161, 3}, {174, 4}, {186, 4}, {187, 5}, {199, 5}};
+    } rows[] = {{pointOnEdge(kAnswers[0], AreaSide::Top), 1},    {pointOnEdge(kAnswers[0], AreaSide::Bottom), 1},
+                {pointOnEdge(kAnswers[1], AreaSide::Top), 2},    {pointOnEdge(kAnswers[1], AreaSide::Bottom), 2},
+                {pointOnEdge(kAnswers[2], AreaSide::Top), 3},    {pointOnEdge(kAnswers[3], AreaSide::Top), 4},
+                {pointOnEdge(kAnswers[3], AreaSide::Bottom), 4}, {pointOnEdge(kAnswers[4], AreaSide::Top), 5},
+                {pointBeside(kAnswers[4], AreaSide::Bottom), 5}};
     for (const auto& row : rows) {
         platform().screensAtClicks.clear();
         int answer = 0;
         // A click above the bars goes by, with either button.
-        playScene(platform(), "click 160 134\nrclick 160 20\nclick 20 " + std::to_string(row.y) + "\n" + anyClick(),
+        playScene(platform(), clickBeside(kAnswers[0], AreaSide::Top) + rightClick() + clickAt(row.at) + anyClick(),
                   [&] { answer = askDialogueChoice(game(), 0); });
-        EXPECT_EQ(answer, row.answer) << row.y;
+        EXPECT_EQ(answer, row.answer) << row.at.y;
         ASSERT_EQ(shots().size(), 4u);
         const Page& answers = shots()[2];
         EXPECT_TRUE(bandHas(answers, 103, kWhite));  // the question

@@ -14,12 +14,7 @@ constexpr int kCastle = 40;
 constexpr int kPrince = 41;
 constexpr int kUnit = 42;
 
-bool anyWhiteIn(const uint8_t* page, const layout::Rect& r) {
-    for (int y = r.top; y <= r.bottom; ++y)
-        for (int x = r.left; x <= r.right; ++x)
-            if (page[y * kScreenWidth + x] == 255) return true;
-    return false;
-}
+bool anyWhiteIn(const uint8_t* page, const layout::Rect& r) { return coloursIn(page, r).count(kWhite) != 0; }
 
 class CastleSceneTest : public PantraFixture {
 protected:
@@ -52,7 +47,7 @@ TEST_F(CastleSceneTest, AHostileCastleSendsThePartyAway) {
 TEST_F(CastleSceneTest, AFriendlyCastleOfStatusFourTellsTheTownsAndRefusesWhatItNeedNot) {
     castle().status = 4;
     writePlainPicture("EISK153.MCP", 153);
-    visit(goOn() + "click 200 170\n" + clickOn(kEnter) + clickOn(kHelp) + goOn() + rightClick() + clickOn(kLeave));
+    visit(goOn() + clickBeside(kEnter, AreaSide::Left) + clickOn(kEnter) + clickOn(kHelp) + goOn() + rightClick() + clickOn(kLeave));
     EXPECT_EQ(screensAtClicks()[0][100 * kScreenWidth + 100], 153) << "the arrival comes first";
     EXPECT_TRUE(plainLineShownAtClick(4, "WIR SIND NICHT IN GEFAHR UND BRAUCHEN", 170));
     EXPECT_TRUE(plainLineShownAtClick(4, "DEINE HILFE IM AUGENBLICK NICHT !", 180));
@@ -75,7 +70,9 @@ TEST_F(CastleSceneTest, TheMarchesAndTheDangerShowOnlyWhileThereIsWar) {
         visit(goOn() + clickOn(kLeave));
         const uint8_t* hall = game().page(kScenePage);
         EXPECT_EQ(anyWhiteIn(hall, kDanger.rect), truce == 0) << "truce " << int(truce);
-        EXPECT_EQ(anyWhiteIn(hall, {20, 90, 147, 147}), truce == 0) << "truce " << int(truce);
+        const layout::Rect marches{kLocationLines.rect.left, kRaiderB.y, kLocationLines.rect.right,
+                                   kLocationLines.rect.bottom};
+        EXPECT_EQ(anyWhiteIn(hall, marches), truce == 0) << "truce " << int(truce);
     }
 }
 
@@ -86,7 +83,7 @@ TEST_F(CastleSceneTest, ACastleInDangerTakesMenAndTheStoreOpensFromTheFourthOrde
     castle().goods[5] = 70;
     using namespace layout::depotPage;
     visit(goOn() + clickOn(kHelp) + typeOnKeypad(kKeypad, "20") + clickOn(kTroopRows.toPlace) + clickOn(kExit) +
-          clickOn(kEnter) + keypadPage(kKeypad) + typeOnKeypad(kKeypad, "30") + "click 115 138\n" +
+          clickOn(kEnter) + keypadPage(kKeypad) + typeOnKeypad(kKeypad, "30") + clickOnRow(kGoodsRows, 5) +
           clickOn(kGoodsRows.toParty) + clickOn(kExit) + clickOn(kLeave));
     EXPECT_EQ(castle().troops[0], 20);
     EXPECT_EQ(state().partyTroops[0], 30);
@@ -113,7 +110,7 @@ TEST_F(CastleSceneTest, ThePrinceHasNothingToSayOutsideOrdersTwoAndThree) {
     state().currentObject = kPrince;
     for (const uint8_t order : {0, 1, 4}) {
         state().pantraOrder = order;
-        visit("click 160 100\n" + clickOn(layout::princeHall::kTalk));
+        visit(clickOnNoAreaOf("EISK81A.MCP") + clickOn(layout::princeHall::kTalk));
         EXPECT_EQ(state().pantraOrderDone, 0);
         EXPECT_EQ(state().pantraOrder, order);
         EXPECT_EQ(state().quest(Quest::kPrinceTalks), 0);
@@ -124,9 +121,9 @@ TEST_F(CastleSceneTest, TheAttackOnThePrinceIsAskedFirst) {
     using namespace layout::attackQuestion;
     state().currentObject = kPrince;
     bool attack = false;
-    playScene(platform(), "click 118 172\n" + clickOn(kAttack), [&] { attack = confirmAttack(game()); });
+    playScene(platform(), clickBetween(kAttack, kBack) + clickOn(kAttack), [&] { attack = confirmAttack(game()); });
     EXPECT_TRUE(attack);
-    playScene(platform(), "click 60 160\n" + clickOn(kBack), [&] { attack = confirmAttack(game()); });
+    playScene(platform(), clickBeside(kAttack, AreaSide::Left) + clickOn(kBack), [&] { attack = confirmAttack(game()); });
     EXPECT_FALSE(attack);
 }
 

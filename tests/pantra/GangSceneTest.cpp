@@ -78,7 +78,7 @@ TEST_F(GangSceneTest, LeavingOrPayingTooLittleChangesNothingAndCostsNothing) {
     state().partyGoods[2] = 35;
     for (const layout::Area* button : {&kLeave, &kPay, &kRefuse}) {
         game().random.seed(seedRolling(0, 100));  // no fight
-        talk("click 190 100\n" + clickOn(*button));  // a click above the buttons is ignored
+        talk(clickBeside(*button, AreaSide::Top) + clickOn(*button));  // a click above the buttons is ignored
         EXPECT_EQ(state().partyGoods[2], 35) << button->name;
         EXPECT_EQ(gang().kind, Kind::kTalkingGang) << button->name;
         EXPECT_EQ(state().partyTroops, (std::array<uint16_t, 8>{})) << button->name;

@@ -14,7 +14,9 @@
 #include "core/HandWorld.h"
 #include "screen/Pages.h"
 #include "screen/layout/DialogueLayout.h"
-#include "support/GameFixture.h"
+#include "screen/layout/PantraLayout.h"
+#include "support/ClickShotPlatform.h"
+#include "support/SceneFixture.h"
 #include "support/PcxBytes.h"
 #include "support/SceneDriver.h"
 #include "text/Font.h"
@@ -24,33 +26,9 @@ constexpr int kFirstTown = 20;   // kind 1 at (7, 42)
 constexpr int kSecondTown = 21;  // kind 1
 constexpr int kThirdTown = 22;   // kind 2
 
-// The headless backend that keeps the screen as it was at every click.
-class ClickShotPlatform : public HeadlessPlatform {
-public:
-    using HeadlessPlatform::HeadlessPlatform;
-
-    MouseReading readMouse() override {
-        const MouseReading reading = HeadlessPlatform::readMouse();
-        if (reading.buttons != 0 && lastButtons_ == 0) {
-            Page shown;
-            std::copy(screen(), screen() + kPageSize, shown.begin());
-            screensAtClicks.push_back(shown);
-        }
-        lastButtons_ = reading.buttons;
-        return reading;
-    }
-
-    std::vector<Page> screensAtClicks;
-
-private:
-    int lastButtons_ = 0;
-};
-
-class PantraFixture : public BasicGameFixture<ClickShotPlatform> {
+class PantraFixture : public BasicSceneFixture<ClickShotPlatform> {
 protected:
     PantraFixture() {
-        std::filesystem::copy_file(std::filesystem::path(FROSTMARK_DATA_DIR) / "C_Z88.FNT", dataDir() / "C_Z88.FNT");
-        loadFont(game(), "C_Z88.FNT");
         GameState& state = game().state;
         fillLand(state, 3, 3, 90, 90);
         placeObject(state, kPantra, Kind::kPantraCastle, 40, 30, 24, "PANTRA");
@@ -62,11 +40,6 @@ protected:
 
     GameState& state() { return game().state; }
     const std::vector<Page>& screensAtClicks() { return platform().screensAtClicks; }
-
-    // A picture of one colour everywhere, to tell which one a scene loaded.
-    void writePlainPicture(const std::string& name, uint8_t colour) {
-        writeDataFile(name, mcpFile(encodeRuns(std::vector<uint8_t>(kPageSize, colour)), {}));
-    }
 
     // Whether the screen of click `click` showed exactly this line, typed
     // centred between left and right at row y over a plain picture: the line
@@ -94,7 +67,11 @@ private:
 };
 
 // A click where no scene of these pictures has a control: it only goes on.
-inline std::string goOn() { return "click 2 2\n"; }
+inline std::string goOn() { return clickOnNoArea(); }
+// A click on one row of a transfer page, inside its selection band.
+inline std::string clickOnRow(const layout::depotPage::Rows& rows, int row) {
+    return clickOnRowOf(rows.rows, layout::depotPage::kRowPitch, row);
+}
 // One narration page: without the message files each narration shows one
 // page and waits for one click.
 inline std::string narration() { return goOn(); }

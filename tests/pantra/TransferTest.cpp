@@ -43,17 +43,13 @@ protected:
     }
     WorldObject& camp() { return state().objectTable[kCamp]; }
     WorldObject& castle() { return state().objectTable[kCastle]; }
-    static std::string selectRow(const Rows& rows, int row) {
-        return "click " + std::to_string(rows.rows.rect.centreX()) + " " +
-               std::to_string(rows.rows.rect.top + kRowPitch * row + 5) + "\n";
-    }
 };
 
 TEST_F(DepotTest, TheTypedAmountStaysAndTheLastMoveTakesWhatIsLeft) {
     camp().troops[2] = 250;
     state().currentObject = kCamp;
     playScene(platform(),
-              selectRow(kTroopRows, 2) + typeOnKeypad(kKeypad, "100") + clickOn(kTroopRows.toParty) +
+              clickOnRow(kTroopRows, 2) + typeOnKeypad(kKeypad, "100") + clickOn(kTroopRows.toParty) +
                   clickOn(kTroopRows.toParty) + clickOn(kTroopRows.toParty) + clickOn(kExit),
               [&] { runDepotScene(game(), DepotOpener::Overworld); });
     EXPECT_EQ(camp().troops[2], 0);
@@ -77,8 +73,8 @@ TEST_F(DepotTest, TheGoodsPageMovesGoodsAndItsExitLeaves) {
     state().partyGoods[3] = 30;
     state().currentObject = kCamp;
     playScene(platform(),
-              typeOnKeypad(kKeypad, "25") + keypadPage(kKeypad) + selectRow(kGoodsRows, 7) +
-                  clickOn(kGoodsRows.toParty) + selectRow(kGoodsRows, 3) + clickOn(kGoodsRows.toPlace) +
+              typeOnKeypad(kKeypad, "25") + keypadPage(kKeypad) + clickOnRow(kGoodsRows, 7) +
+                  clickOn(kGoodsRows.toParty) + clickOnRow(kGoodsRows, 3) + clickOn(kGoodsRows.toPlace) +
                   clickOn(kGoodsRows.toPlace) + clickOn(kExit),
               [&] { runDepotScene(game(), DepotOpener::Overworld); });
     EXPECT_EQ(camp().goods[7], 15);
@@ -93,7 +89,7 @@ TEST_F(DepotTest, ThePageKeyComesBackToTheTroopsWithTheFirstRowChosen) {
     camp().troops[4] = 9;
     state().currentObject = kCamp;
     playScene(platform(),
-              typeOnKeypad(kKeypad, "5") + selectRow(kTroopRows, 4) + keypadPage(kKeypad) + keypadPage(kKeypad) +
+              typeOnKeypad(kKeypad, "5") + clickOnRow(kTroopRows, 4) + keypadPage(kKeypad) + keypadPage(kKeypad) +
                   clickOn(kTroopRows.toParty) + clickOn(kExit),
               [&] { runDepotScene(game(), DepotOpener::Overworld); });
     EXPECT_EQ(state().partyTroops[0], 5);
@@ -134,8 +130,8 @@ TEST_F(ReinforceTest, OnlyTheMenStillSetAsideAtTheExitJoinTheCastle) {
     state().partyTroops = {100, 100, 100, 0, 0, 0, 0, 0};
     state().currentObject = kCastle;
     playScene(platform(),
-              typeOnKeypad(kKeypad, "40") + clickOn(kTroopRows.toPlace) + selectRow(kTroopRows, 1) +
-                  clickOn(kTroopRows.toPlace) + clickOn(kTroopRows.toParty) + selectRow(kTroopRows, 2) +
+              typeOnKeypad(kKeypad, "40") + clickOn(kTroopRows.toPlace) + clickOnRow(kTroopRows, 1) +
+                  clickOn(kTroopRows.toPlace) + clickOn(kTroopRows.toParty) + clickOnRow(kTroopRows, 2) +
                   clickOn(kTroopRows.toPlace) + clickOn(kTroopRows.toPlace) + clickOn(kTroopRows.toParty) +
                   keypadPage(kKeypad) + clickOn(kTroopRows.toPlace) + clickOn(kExit),  // no goods page here
               [&] { runReinforceScene(game()); });
@@ -147,7 +143,7 @@ TEST_F(ReinforceTest, TheCastleTakesTheMenUpToTheLimit) {
     castle().troops[3] = 64990;
     state().partyTroops[3] = 100;
     state().currentObject = kCastle;
-    playScene(platform(), selectRow(kTroopRows, 3) + keypadAll(kKeypad) + clickOn(kTroopRows.toPlace) + clickOn(kExit),
+    playScene(platform(), clickOnRow(kTroopRows, 3) + keypadAll(kKeypad) + clickOn(kTroopRows.toPlace) + clickOn(kExit),
               [&] { runReinforceScene(game()); });
     EXPECT_EQ(castle().troops[3], 65000);
     EXPECT_EQ(state().partyTroops[3], 0) << "the men set aside are the party's no more";

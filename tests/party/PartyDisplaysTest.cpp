@@ -17,7 +17,7 @@
 
 namespace {
 
-const std::string kClick = "click 160 100\n";
+const std::string kClick = clickAnywhere();
 
 class PartyDisplaysTest : public BasicSceneFixture<RecordingPlatform> {
 protected:

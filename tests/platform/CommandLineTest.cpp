@@ -51,6 +51,8 @@ TEST(CommandLine, RefusesBadOptionsInOneLine) {
         {"--bogus"}, {"-h"}, {"game.wld"}, {"--data"}, {"--data="}, {"--seed", "-1"}, {"--seed", "4294967296"},
         {"--seed", "12ab"}, {"--pass-rate", "0"}, {"--pass-rate", "1001"}, {"--scale", "0"}, {"--scale", "17"},
         {"--headless=yes"},
+        // An argument holding a line break is quoted without it.
+        {"--seed\n42"}, {"--scale", "3\n"},
     };
     for (const auto& arguments : bad) {
         SCOPED_TRACE(arguments[0] + (arguments.size() > 1 ? " " + arguments[1] : ""));
@@ -110,12 +112,14 @@ TEST(CommandLine, SettingsFileStandsForOptionsThatTheCommandLineOverrides) {
         EXPECT_NE(fresh.find(std::string("# ") + key + " = "), std::string::npos) << key;
 
     for (const auto& [text, line] : std::vector<std::pair<std::string, int>>{
-             {"scale 3\n", 1}, {"\nloudness = 3\n", 2}, {"fullscreen = maybe\n", 1}}) {
+             {"scale 3\n", 1}, {"\nloudness = 3\n", 2}, {"fullscreen = maybe\n", 1},
+             {"sca\rle 3\n", 1}, {"loud\rness = 3\n", 1}}) {
         try {
             configArguments(text);
             ADD_FAILURE() << text;
         } catch (const ConfigError& error) {
             EXPECT_EQ(error.line, line) << text;
+            EXPECT_EQ(error.message.find_first_of("\r\n"), std::string::npos) << text;
         }
     }
     EXPECT_THROW(parse(configArguments("volume = 101\n")), CommandLineError);

@@ -133,6 +133,30 @@ TEST(ScriptPlayer, EveryPhaseLastsItsReads) {
     EXPECT_EQ(buttons, (std::vector<int>{0, 1, 1, 1, 0, 0, 1, 0, 0, 2, 0, 0}));
 }
 
+// A script that grows as it is played reads exactly as the whole text
+// written out at once: each answer begins where its lines would have begun.
+TEST(ScriptPlayer, LinesAskedForWhenDryPlayAsTheWholeScript) {
+    const std::vector<std::string> parts = {"hold 1 2 3\n", "wait 5\nclick 9 9\n", "key a\nrclick 4 4\n"};
+    const auto play = [](ScriptPlayer& player) {
+        std::vector<std::pair<uint32_t, int>> reads;
+        uint32_t now = 0;
+        try {
+            for (;; ++now) {
+                player.read(now);
+                reads.emplace_back(now, player.mouse().buttons + 10 * player.takeKey());
+            }
+        } catch (const QuitRequested&) {
+        }
+        return reads;
+    };
+    ScriptPlayer whole(parseScript(parts[0] + parts[1] + parts[2]), nullptr);
+    ScriptPlayer growing({}, nullptr);
+    size_t asked = 0;
+    growing.setRefill([&] { return asked < parts.size() ? parts[asked++] : std::string(); });
+    EXPECT_EQ(play(growing), play(whole));
+    EXPECT_EQ(asked, parts.size());
+}
+
 TEST(ScriptPlayer, KeysArriveWhenTheirLineIsReached) {
     Scripted s("click 1 1\ntype Ab\nkey Delete\nwait 50\n");
     waitForClickStyle(s.platform);

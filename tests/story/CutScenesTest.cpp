@@ -22,7 +22,7 @@
 
 namespace {
 
-const std::string kClick = "click 160 100\n";
+const std::string kClick = clickAnywhere();
 std::string clicks(int count) {
     std::string lines;
     for (int n = 0; n < count; ++n) lines += kClick;

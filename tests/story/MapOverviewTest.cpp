@@ -33,12 +33,13 @@ protected:
     }
     GameState& state() { return game().state; }
     uint8_t cellOn(int page, int x, int y) {
-        const uint8_t colour = pixel(page, 16 + 2 * x, 2 * y);
-        const bool even = colour == pixel(page, 17 + 2 * x, 2 * y) && colour == pixel(page, 16 + 2 * x, 2 * y + 1) &&
-                          colour == pixel(page, 17 + 2 * x, 2 * y + 1);
+        const int left = kMap.rect.left + kCellPixels * x, top = kMap.rect.top + kCellPixels * y;
+        const uint8_t colour = pixel(page, left, top);
+        const bool even = colour == pixel(page, left + 1, top) && colour == pixel(page, left, top + 1) &&
+                          colour == pixel(page, left + 1, top + 1);
         return even ? colour : 0;
     }
-    void show(const std::string& lines = "wait 450\nclick 300 100\n") {
+    void show(const std::string& lines = "wait 450\n" + clickAnywhere()) {
         playScene(platform(), lines, [&] { showMapOverview(game()); });
     }
 };
@@ -107,7 +108,7 @@ TEST_F(MapOverviewTest, EachExploredCellShowsTheSwatchOfWhatStandsThere) {
 TEST_F(MapOverviewTest, TheButtonOfTheMapCommandStillHeldDoesNotEndIt) {
     // The overworld has seen the press that opened the map; the button is
     // held for 60 reads more, and only the click after it ends the overview.
-    playScene(platform(), "hold 300 100 60\nwait 300\nclick 300 100\n", [&] {
+    playScene(platform(), holdAnywhere(60) + "wait 300\n" + clickAnywhere(), [&] {
         mouseButtons(game());
         ASSERT_NE(mouseButtons(game()), 0);
         showMapOverview(game());

@@ -15,13 +15,15 @@
 #include "screen/layout/CombatLayout.h"
 #include "screen/layout/CoreLayout.h"
 #include "support/ProgramRun.h"
+#include "support/SceneDriver.h"
 #include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kClick = "click 300 190\n";  // beside every button of the menu
+// Beside every button of the menu; on an offer it refuses.
+const std::string kClick = clickOn(layout::offer::kRefuse);
 std::string clicks(int count) {
     std::string lines;
     for (int n = 0; n < count; ++n) lines += kClick;
@@ -49,7 +51,7 @@ const Stage kStages[] = {
 // Enough for every page the speaker has; clicks beside the menu's buttons
 // change nothing there.
 constexpr int kSpeakerClicks = 30;
-const std::string kQuit = "click 100 135\n";
+const std::string kQuit = clickOn(layout::mainMenu::kQuit);
 
 std::vector<uint8_t> pixels(const fs::path& file) {
     png_image png{};
@@ -104,10 +106,6 @@ TEST(StartUpRun, TheTitleAndTheIntroAreClickedThroughToTheMenu) {
 }  // namespace
 
 namespace {
-
-std::string clickOn(const layout::Area& area) {
-    return "click " + std::to_string(area.rect.centreX()) + " " + std::to_string(area.rect.centreY()) + "\n";
-}
 
 // The default world at its last step, saved: the party stands on the
 // Salan's castle with the lock open, the shield down, no Salan unit left and
@@ -166,7 +164,9 @@ TEST(StartUpRun, VictoryEndsTheProgramWithTheFarewell) {
     TempDir dir;
     saveTheLastStep(dir.path() / "saves");
     const std::string script = throughTheIntro() +                         //
-                               "click 100 55\nclick 100 35\nclick 30 130\n"  // load SIEG.EST, the only one
+                               clickOn(layout::mainMenu::kLoadGame) +        // load SIEG.EST, the only one
+                               clickOn(layout::fileSelector::kListRows[0]) + //
+                               clickOn(layout::fileSelector::kMainButton) +  //
                                "wait 200\nshot overworld.png\n" +           //
                                clickOn(layout::frame::kIcons[7]) +          // attack
                                clickOn(layout::battleScreen::kFight) +      //

@@ -42,7 +42,7 @@ protected:
     // The list as drawn on the scene's page, against the rows drawn alone.
     void expectRows(const std::vector<Row>& rows, const std::string& what) {
         clearPage(game(), 0, kScenePage);  // no picture: the list is drawn on black
-        playScene(platform(), "click 160 100\n", [&] { showTaskList(game()); });
+        playScene(platform(), clickAnywhere(), [&] { showTaskList(game()); });
         const bool same = drawnAs(kScenePage, {0, 0, 319, 199}, [&](int page) {
             for (const Row& row : rows) {
                 if (row.task) drawText(game(), page, kTask[row.task], kTextX, row.y, 255, kTransparent);
@@ -116,7 +116,7 @@ TEST_F(TaskListTest, MarksFollowTheStoryBytesRowByRow) {
 TEST_F(TaskListTest, ThePaletteComesBack) {
     writePlainPicture("EISK150.MCP", 3, 40);
     const Palette before = game().screen.palette;
-    playScene(platform(), "click 160 100\n", [&] { showTaskList(game()); });
+    playScene(platform(), clickAnywhere(), [&] { showTaskList(game()); });
     EXPECT_EQ(game().screen.palette, before);
     EXPECT_EQ(pixel(kScenePage, 0, 0), 3);
 }

@@ -48,11 +48,14 @@ inline std::string moveTo(const layout::Area& area) {
 // The OK button of every message box.
 inline std::string clickOk() { return clickOn(layout::messageBox::kOk); }
 // A right click where no area of any scene asks for it to matter.
-inline std::string rightClick() { return "rclick 160 100\n"; }
+inline std::string rightClick() { return scene_driver_detail::line("rclick", kScreenWidth / 2, kScreenHeight / 2); }
 // A left click in the middle of the screen, for waits that take any click,
 // and the button held there for that many reads of the buttons.
-inline std::string clickAnywhere() { return "click 160 100\n"; }
-inline std::string holdAnywhere(int reads) { return "hold 160 100 " + std::to_string(reads) + "\n"; }
+inline std::string clickAnywhere() { return scene_driver_detail::line("click", kScreenWidth / 2, kScreenHeight / 2); }
+inline std::string holdAnywhere(int reads) {
+    return "hold " + std::to_string(kScreenWidth / 2) + " " + std::to_string(kScreenHeight / 2) + " " +
+           std::to_string(reads) + "\n";
+}
 // A left click on a point of the screen that no Click area of the picture
 // (as registered in the layout table) holds: a click "beside the buttons".
 inline std::string clickOnNoAreaOf(const char* picture) {
@@ -72,11 +75,33 @@ inline std::string clickOnNoAreaOf(const char* picture) {
     ADD_FAILURE() << picture << " has no point outside its click areas";
     return "";
 }
+// A left click on a point that no Click area of any picture in the table
+// holds, looked for from the top left corner: it only ends a wait for any
+// click, whichever of the scene's pictures is showing.
+inline std::string clickOnNoArea() {
+    const auto onNoArea = [](int x, int y) {
+        for (const layout::PictureLayout& entry : layout::pictureLayouts())
+            for (const layout::Area& area : entry)
+                if (area.use == layout::Use::Click && area.contains(x, y)) return false;
+        return true;
+    };
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x)
+            if (onNoArea(x, y)) return scene_driver_detail::line("click", x, y);
+    ADD_FAILURE() << "every point of the screen lies in a click area";
+    return "";
+}
 // A click at a point of the layout table (a keypad key's centre and so on).
 inline std::string clickAt(const layout::Rect& rect) {
     return scene_driver_detail::line("click", rect.centreX(), rect.centreY());
 }
 inline std::string clickAt(const layout::Point& point) { return scene_driver_detail::line("click", point.x, point.y); }
+
+// A click on row `row` (from 0) of a band of rows `pitch` pixels apart, at
+// the middle of the row: a topic of a conversation, a row of a transfer page.
+inline std::string clickOnRowOf(const layout::Area& band, int pitch, int row) {
+    return scene_driver_detail::line("click", band.rect.centreX(), band.rect.top + pitch * row + pitch / 2);
+}
 
 // Clicks at the bounds: on the area's first or last row or column (inside,
 // halfway along), or one pixel beyond it (outside).

@@ -25,8 +25,6 @@ constexpr int kIdleReads = 100;
 // input still wakes it at once.
 constexpr int kLongIdleReads = 160;
 constexpr uint32_t kLongIdlePollMs = 100;
-// How long a sleep lasts at most where no event can wake it.
-constexpr uint32_t kSleepStepMs = 10;
 constexpr int kSampleRate = 44100;
 constexpr int kAudioFrames = 1024;
 constexpr int kWindowMargin = 64;   // room for the window's frame and title
@@ -342,8 +340,9 @@ bool SdlPlatform::waitUntil(uint32_t deadline, bool untilInput) {
         // A change waiting for the next refresh wakes us in time to show it.
         if (screenChanged()) timeout = std::min(timeout, std::max<uint32_t>(1, presentedAt_ + frameMs_ - now));
         if (!eventsWake_) {
-            // Without a display to wait on, SDL would look every millisecond.
-            SDL_Delay(std::min<uint32_t>(timeout, kSleepStepMs));
+            // Without a display to wait on, SDL would look every millisecond;
+            // no event can come there that must be taken sooner.
+            SDL_Delay(timeout);
             continue;
         }
         if (SDL_WaitEventTimeout(&event, static_cast<int>(timeout))) {

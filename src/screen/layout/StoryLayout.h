@@ -33,15 +33,6 @@ constexpr auto kAreas = collect(kIceSwatch, kLandSwatch, kTownSwatch, kCampSwatc
                                 kSalanPlaceSwatch, kUnexploredSwatch, kOtherSwatch, kPartySwatch, kMap);
 }  // namespace mapOverview
 
-// "EISK155.MCP" and "EISK156.MCP": the goods depots, laid out as the depot's
-// goods page (depotPage); the depot's stock left-aligned from x 40, the
-// party's right-aligned ending at x 190, on the rows of the "place" and
-// "party" counts.
-namespace goodsDepot {
-constexpr int16_t kPlaceX = 40;
-constexpr int16_t kPartyEnd = 190;
-}  // namespace goodsDepot
-
 // "EISK160A.MCP": the opening scene's three captions.
 namespace openingCaptions {
 constexpr Area kCaption1{"caption 1", Use::Copy, block(0, 0, 260, 42)};

@@ -1,0 +1,17 @@
+// Feeds one input as raw picture (.PIC): copied into an off-screen page and,
+// refused, into the screen page.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "MemoryPlatform.h"
+#include "screen/Pictures.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    MemoryPlatform platform;
+    platform.setFile(data, size);
+    auto game = std::make_unique<Game>(platform);
+    loadRawPicture(*game, 5, "FUZZ.PIC");
+    loadRawPicture(*game, 0, "FUZZ.PIC");
+    return 0;
+}

@@ -1,0 +1,731 @@
+#include "story/Walkthrough.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "core/World.h"
+#include "screen/layout/CombatLayout.h"
+#include "screen/layout/CoreLayout.h"
+#include "screen/layout/PantraLayout.h"
+#include "screen/layout/TownLayout.h"
+#include "support/SceneDriver.h"
+
+namespace {
+
+enum Icon { kTalkIcon = 2, kEnterIcon = 5, kAttackIcon = 7, kDestroyIcon = 10 };
+
+constexpr int kCampsForTheFirstOrder = 8;
+constexpr int kEisAmStiel = 0, kKaminfeuer = 3;
+
+int menOf(const WorldObject& o) {
+    int men = o.value;
+    for (int t = 0; t < 5; ++t) men += o.troops[t];
+    return men;
+}
+
+// Men weighed by their class: workers 1, troop type t t + 2.
+int weightOf(const WorldObject& o) {
+    int weight = o.value;
+    for (int t = 0; t < 5; ++t) weight += (t + 2) * o.troops[t];
+    return weight;
+}
+int partyWeight(const GameState& s) {
+    int weight = s.partyTroops[5];
+    for (int t = 0; t < 5; ++t) weight += (t + 2) * s.partyTroops[t];
+    return weight;
+}
+
+}  // namespace
+
+int partyMen(const GameState& s) {
+    int men = 0;
+    for (int t = 0; t < 6; ++t) men += s.partyTroops[t];
+    return men;
+}
+
+void Walkthrough::titleAndIntro() {
+    stage = "the title and the intro";
+    for (int n = 0; n < 400 && p_.platform().lastPicture != "EISK0.MCP"; ++n) {
+        p_.click(160, 100);
+        p_.sync();
+    }
+    check(p_.platform().lastPicture == "EISK0.MCP", "the start menu does not come");
+}
+
+void Walkthrough::newGame() {
+    stage = "a new game";
+    p_.click(layout::mainMenu::kNewGame);
+    p_.sync();
+    check(p_.platform().lastPicture == "FILE.MCP", "no file selector");
+    p_.click(layout::fileSelector::kListRows[0]);
+    p_.click(layout::fileSelector::kMainButton);
+    p_.sync();
+    p_.advanceToOverworld(stage);
+    check(p_.game().worldFileName == "EIS.WLD", "the world is " + p_.game().worldFileName);
+    check(s().chips == 2500 && s().quest(Quest::kPantraStage) == 0, "not a new game");
+}
+
+void Walkthrough::goodsSack() {
+    stage = "the goods sack";
+    const int castor = findRecord([](const WorldObject& o) { return o.kind == Kind::kPerson && (o.value & 0xFF) == 1; });
+    check(castor > 0, "no Castor in the world");
+    retry(
+        [&] {
+            walkToRecord(castor);
+            p_.command(kTalkIcon);
+            p_.click(layout::conversation::kLeave);
+            p_.click(160, 100);  // the gift
+            p_.sync();
+            p_.advanceToOverworld(stage);
+        },
+        [&] { return s().quest(Quest::kGoodsSack) == 1; }, "Castor gave no sack");
+}
+
+void Walkthrough::enterPantra() {
+    const int pantra = findRecord([](const WorldObject& o) { return o.kind == Kind::kPantraCastle; });
+    check(pantra > 0, "no Pantra");
+    walkToRecord(pantra);
+    p_.command(kEnterIcon);
+}
+
+void Walkthrough::hiring() {
+    stage = "the hiring";
+    retry(
+        [&] {
+            enterPantra();
+            // The greeting takes any click, so each click before a question is
+            // already that question's answer; each answer is followed by the reaction.
+            answer(4);
+            answer(4);
+            answer(3);
+            answer(3);
+            answer(2);
+            answer(2);
+            p_.sync();
+            p_.advanceToOverworld(stage);
+        },
+        [&] { return s().quest(Quest::kPantraStage) == 1; }, "Pantra did not hire the party");
+    check(s().chips == 2500 + 30000, "the chips are " + std::to_string(s().chips));
+    check(s().partyTroops[0] == 10 && s().partyTroops[4] == 50, "the troops are not the hired ones");
+}
+
+// One attack on the camp, fought to its end; true when the camp is taken.
+bool Walkthrough::attackCamp(int record) {
+    walkToRecord(record);
+    p_.command(kAttackIcon);
+    p_.click(layout::battleScreen::kFight);
+    p_.sync();
+    // Offers are refused, the battle menu closed at once.
+    p_.advanceToOverworld(stage);
+    return s().objectTable[record].kind == Kind::kConqueredCamp;
+}
+
+void Walkthrough::camps() {
+    stage = "the camps";
+    // The weakest camps first, the nearest among equals.
+    std::vector<int> camps;
+    for (int n = 1; n < kObjectCount; ++n)
+        if (s().objectTable[n].kind == Kind::kEnemyCamp) camps.push_back(n);
+    const auto strength = [&](int n) {
+        const WorldObject& o = s().objectTable[n];
+        int sum = o.value;
+        for (int t = 0; t < 5; ++t) sum += 3 * o.troops[t];
+        return sum;
+    };
+    const auto distance = [&](int n) {
+        const auto [x, y] = StoryPlayer::cellOf(s().objectTable[n]);
+        return std::abs(x - s().partyX) + std::abs(y - s().partyY);
+    };
+    std::stable_sort(camps.begin(), camps.end(), [&](int a, int b) { return strength(a) < strength(b); });
+    camps.resize(std::min<size_t>(camps.size(), 12));
+    while (s().campsConquered < kCampsForTheFirstOrder) {
+        // The nearest of the weak ones left.
+        int next = -1;
+        for (int n : camps)
+            if (s().objectTable[n].kind == Kind::kEnemyCamp && (next < 0 || distance(n) < distance(next))) next = n;
+        check(next > 0, "too few camps left: " + std::to_string(s().campsConquered) + " taken");
+        int attacks = 0;
+        while (!attackCamp(next)) {
+            check(s().objectTable[next].kind == Kind::kEnemyCamp, "the camp is gone");
+            check(++attacks < 6, "the camp holds out");
+        }
+    }
+}
+
+void Walkthrough::firstOrder() {
+    stage = "the first order";
+    pantraOrder(1);
+    check(s().pantraOrderObject > 0, "no town named");
+}
+
+void Walkthrough::enterTown(int town) {
+    walkToRecord(town);
+    p_.command(kEnterIcon);
+    if (s().quest(Quest::kDancerNotice) == 1) p_.click(160, 100);
+}
+
+void Walkthrough::leaveTown() {
+    p_.click(layout::townSquare::kLeave);
+    p_.sync();
+    p_.advanceToOverworld(stage);
+}
+
+void Walkthrough::lastra() {
+    stage = "Lastra";
+    const auto found = [&] { return s().pantraOrderDone == 1; };
+    retry(
+        [&] {
+            enterTown(s().pantraOrderObject);
+            p_.click(layout::townSquare::kHouseDoor);
+            p_.sync();
+            // Both of her questions want the second answer; her reactions
+            // and the warning take any click.
+            const layout::Rect& second = layout::question::kAnswers[1].rect;
+            clickInTownUntil(second.centreX(), second.centreY(), found);
+        },
+        found, "Lastra was not found");
+    check(s().pantraOrder == 0 && s().gamePhase == 3, "the first order stays open");
+}
+
+void Walkthrough::secondOrder() {
+    stage = "the second order";
+    pantraOrder(2);
+    check(s().quest(Quest::kPantraStage) == 2, "no letter to carry");
+}
+
+void Walkthrough::talkToThePrince() {
+    check(s().neutralCastle > 0, "no neutral castle");
+    walkToRecord(s().neutralCastle);
+    p_.command(kEnterIcon);
+    p_.click(layout::princeHall::kTalk);
+    p_.sync();
+    p_.advanceToOverworld(stage);
+}
+
+void Walkthrough::letter() {
+    stage = "the letter";
+    retry([&] { talkToThePrince(); }, [&] { return s().pantraOrderDone == 2; }, "the prince has not read the letter");
+}
+
+void Walkthrough::thirdOrder() {
+    stage = "the third order";
+    pantraOrder(3);
+    check(s().quest(Quest::kPantraStage) == 3, "no third order");
+}
+
+// Everything of the goods named, from a goods depot into the sack.
+void Walkthrough::takeGoods(int record, std::initializer_list<int> goods) {
+    namespace depot = layout::depotPage;
+    walkToRecord(record);
+    p_.command(kEnterIcon);
+    for (int g : goods) {
+        const layout::Rect& rows = depot::kGoodsRows.rows.rect;
+        p_.click(rows.centreX(), rows.top + depot::kRowPitch * g + depot::kRowPitch / 2);
+        p_.send(keypadAll(depot::kKeypad));
+        p_.click(depot::kGoodsRows.toParty);
+    }
+    p_.click(depot::kExit);
+    p_.sync();
+    p_.advanceToOverworld(stage);
+}
+
+void Walkthrough::goodsForThePrince() {
+    stage = "the goods for the prince";
+    for (int n = 1; n < kObjectCount; ++n) {
+        const int kind = s().objectTable[n].kind;
+        if (kind != Kind::kGoodsDepot && kind != Kind::kGoodsDepotB) continue;
+        const uint16_t* stock = s().objectTable[n].goods.data();
+        retry([&] { takeGoods(n, {kEisAmStiel, kKaminfeuer}); },
+              [&] { return stock[kEisAmStiel] == 0 && stock[kKaminfeuer] == 0; }, "the depot keeps its goods");
+    }
+    check(s().partyGoods[kKaminfeuer] >= 1000 && s().partyGoods[kEisAmStiel] >= 800,
+          "too few goods: " + std::to_string(s().partyGoods[kKaminfeuer]) + " fire, " +
+              std::to_string(s().partyGoods[kEisAmStiel]) + " ice");
+}
+
+void Walkthrough::princesSupport() {
+    stage = "the prince's support";
+    for (int talk = 1; talk <= 3; ++talk) {
+        retry([&] { talkToThePrince(); }, [&] { return s().quest(Quest::kPrinceTalks) == talk; },
+              "the prince's talks stay at " + std::to_string(s().quest(Quest::kPrinceTalks)));
+    }
+    check(s().pantraOrderDone == 3, "the prince does not support Pantra");
+}
+
+void Walkthrough::ceaseFire() {
+    stage = "the cease-fire";
+    pantraOrder(4);
+    check(s().truceState == 1, "no cease-fire");
+    check(s().quest(Quest::kPantraStage) == 4, "no fourth order");
+}
+
+void Walkthrough::takeGarrison(int castle) {
+    namespace depot = layout::depotPage;
+    walkToRecord(castle);
+    p_.command(kEnterIcon);
+    p_.click(160, 100);  // the arrival
+    p_.click(layout::castleHall::kEnter);
+    for (int t = 0; t < 5; ++t) {
+        const layout::Rect& rows = depot::kTroopRows.rows.rect;
+        p_.click(rows.centreX(), rows.top + depot::kRowPitch * t + depot::kRowPitch / 2);
+        p_.send(keypadAll(depot::kKeypad));
+        p_.click(depot::kTroopRows.toParty);
+    }
+    p_.click(depot::kExit);
+    p_.click(layout::castleHall::kLeave);
+    p_.sync();
+    p_.advanceToOverworld(stage);
+}
+
+void Walkthrough::muster() {
+    stage = "the muster";
+    // The friendly castles' garrisons, the nearest first.
+    for (int round = 0; round < 2; ++round) {
+        int best = -1, bestDistance = 0;
+        for (int n = 1; n < kObjectCount; ++n) {
+            const WorldObject& o = s().objectTable[n];
+            if (o.kind != Kind::kCastle || n == s().neutralCastle || o.status > 4) continue;
+            int men = 0;
+            for (int t = 0; t < 5; ++t) men += o.troops[t];
+            if (men == 0) continue;
+            const auto [x, y] = StoryPlayer::cellOf(o);
+            const int distance = std::abs(x - s().partyX) + std::abs(y - s().partyY);
+            if (best < 0 || distance < bestDistance) best = n, bestDistance = distance;
+        }
+        if (best < 0) break;
+        const int before = partyMen(s());
+        takeGarrison(best);
+        check(partyMen(s()) > before, "the castle's garrison did not join");
+    }
+    check(partyMen(s()) >= 200, "only " + std::to_string(partyMen(s())) + " men");
+}
+
+void Walkthrough::liberation() {
+    stage = "the liberation";
+    const int castle = s().neutralCastle;
+    for (int attack = 0; attack < 6 && s().quest(Quest::kRescue) == 0; ++attack) {
+        walkToRecord(castle);
+        p_.command(kAttackIcon);
+        p_.click(layout::attackQuestion::kAttack);
+        p_.click(layout::battleScreen::kFight);
+        p_.sync();
+        p_.advanceToOverworld(stage);
+    }
+    check(s().quest(Quest::kRescue) == 1, "the neutral castle holds out");
+    check(s().truceState == 2 && s().neutralCastle == 0 && s().recruitingAllowed == 1, "no rescue");
+    check(s().dungeonValue > 0 && s().objectTable[s().dungeonValue].kind == Kind::kSalanOwnCastle,
+          "no Salan's castle");
+}
+
+void Walkthrough::pantraOrder(int order) {
+    retry(
+        [&] {
+            enterPantra();
+            p_.sync();
+            p_.advanceToOverworld(stage);
+        },
+        [&] { return s().pantraOrder == order; }, "the order is " + std::to_string(s().pantraOrder));
+}
+
+void Walkthrough::retry(const std::function<void()>& attempt, const std::function<bool()>& done,
+                        const std::string& what) {
+    for (int n = 0; n < 4 && !done(); ++n) attempt();
+    check(done(), what);
+}
+
+void Walkthrough::fifthOrder() {
+    stage = "the fifth order";
+    pantraOrder(5);
+    check(s().pantraOrderObject > 0, "no town named");
+}
+
+void Walkthrough::clickInTownUntil(int x, int y, const std::function<bool()>& done) {
+    for (int n = 0; n < 100 && !done() && !p_.overworldShown(); ++n) {
+        p_.click(x, y);
+        p_.sync();
+    }
+    // Narration pages take any click, the square's leave button ends the visit.
+    const layout::Rect& leave = layout::townSquare::kLeave.rect;
+    p_.advanceToOverworld(stage, leave.centreX(), leave.centreY());
+}
+
+void Walkthrough::houseVisit(int town, const std::function<bool()>& done, const std::string& what) {
+    enterTown(town);
+    p_.click(layout::townSquare::kHouseDoor);
+    p_.sync();
+    clickInTownUntil(160, 100, done);
+    check(done(), what);
+}
+
+void Walkthrough::newspaperWoman() {
+    stage = "the newspaper woman";
+    houseVisit(s().pantraOrderObject, [&] { return s().pantraOrderDone == 5; }, "she was not found");
+}
+
+void Walkthrough::sixthOrder() {
+    stage = "the sixth order";
+    pantraOrder(6);
+}
+
+void Walkthrough::actress() {
+    stage = "the actress";
+    houseVisit(s().pantraOrderObject, [&] { return s().quest(Quest::kDisguise) == 1; }, "she was not met");
+    check(s().counters[Counter::kDancerTown] > 0 && s().quest(Quest::kDancerNotice) == 1, "no dancer to find");
+}
+
+void Walkthrough::dancer() {
+    stage = "the dancer";
+    enterTown(s().counters[Counter::kDancerTown]);
+    p_.click(layout::townSquare::kHouseDoor);
+    p_.sync();
+    // Her question's right answer is the second; her pages take any click.
+    const layout::Rect& second = layout::question::kAnswers[1].rect;
+    clickInTownUntil(second.centreX(), second.centreY(), [&] { return s().quest(Quest::kDisguise) == 2; });
+    check(s().quest(Quest::kDisguise) == 2, "she kept the mask");
+    check(s().quest(Quest::kDancerNotice) == 2, "the notice was not shown");
+}
+
+void Walkthrough::mask() {
+    stage = "the mask";
+    houseVisit(s().counters[Counter::kActressTown], [&] { return s().quest(Quest::kDisguise) == 3; },
+               "the mask was not handed over");
+    check(s().quest(Quest::kEventChain) == 1, "the time machine does not start");
+    for (int n = 1; n < kObjectCount; ++n) check(s().objectTable[n].kind != Kind::kPantraCastle, "Pantra stays");
+}
+
+void Walkthrough::loseABattle() {
+    namespace depot = layout::depotPage;
+    stage = "the lost battle";
+    int taken = -1, enemy = -1;
+    for (int n = 1; n < kObjectCount; ++n) {
+        if (taken < 0 && s().objectTable[n].kind == Kind::kConqueredCamp) taken = n;
+        if (enemy < 0 && s().objectTable[n].kind == Kind::kEnemyCamp) enemy = n;
+    }
+    check(taken > 0 && enemy > 0, "no camps to lose at");
+    walkToRecord(taken);
+    p_.command(kEnterIcon);
+    for (int t = 0; t < 5; ++t) {
+        const layout::Rect& rows = depot::kTroopRows.rows.rect;
+        p_.click(rows.centreX(), rows.top + depot::kRowPitch * t + depot::kRowPitch / 2);
+        p_.send(keypadAll(depot::kKeypad));
+        p_.click(depot::kTroopRows.toPlace);
+    }
+    // One man of the first type goes back to the party.
+    const layout::Rect& rows = depot::kTroopRows.rows.rect;
+    p_.click(rows.centreX(), rows.top + depot::kRowPitch / 2);
+    p_.send(keypadClear(depot::kKeypad) + typeOnKeypad(depot::kKeypad, "1"));
+    p_.click(depot::kTroopRows.toParty);
+    p_.click(depot::kExit);
+    p_.sync();
+    p_.advanceToOverworld(stage);
+    check(partyMen(s()) == 1, "the party keeps " + std::to_string(partyMen(s())) + " men");
+
+    walkToRecord(enemy);
+    p_.command(kAttackIcon);
+    p_.click(layout::battleScreen::kFight);
+    p_.sync();
+    // Through the battle and the defeat until the start menu's backdrop.
+    for (int n = 0; n < 400 && !(p_.platform().lastPicture == "EISK0.MCP" && !p_.overworldShown()); ++n) {
+        p_.wait(300);
+        p_.click(295, 180);
+        p_.sync();
+        if (p_.overworldShown()) p_.fail(stage + ": the party was not beaten");
+    }
+    check(p_.platform().lastPicture == "EISK0.MCP", "no way back to the start menu");
+    p_.click(layout::mainMenu::kNewGame);
+    p_.sync();
+    check(p_.platform().lastPicture == "FILE.MCP", "the start menu does not answer");
+}
+
+int Walkthrough::nearest(const std::function<bool(int)>& fits) {
+    int best = -1, bestDistance = 0;
+    for (int n = 1; n < kObjectCount; ++n) {
+        if (s().objectTable[n].kind == 0 || !fits(n)) continue;
+        const auto [x, y] = StoryPlayer::cellOf(s().objectTable[n]);
+        const int distance = std::abs(x - s().partyX) + std::abs(y - s().partyY);
+        if (best < 0 || distance < bestDistance) best = n, bestDistance = distance;
+    }
+    return best;
+}
+
+// Buys (or sells) everything it can of the goods, in their order.
+void Walkthrough::shopAt(int town, bool buying, const std::vector<int>& goods) {
+    namespace shop = layout::shop;
+    enterTown(town);
+    p_.click(layout::townSquare::kShopDoor);
+    if (buying) p_.click(shop::kMode);  // the shop opens selling
+    // The shop shows its stock and the sack: nothing to trade, no click.
+    for (int g : goods) {
+        if (buying ? s().objectTable[town].goods[g] == 0 : s().partyGoods[g] == 0) continue;
+        p_.click(shop::slotCell(g).centreX(), shop::slotCell(g).centreY());
+        p_.send(keypadAll(shop::kKeypad));
+    }
+    p_.click(shop::kLeave);
+    leaveTown();
+}
+
+// What the prices of the shops say (as the shops show them; the friendly
+// castles' halls named the cheap and the dear town at the muster): sell in
+// the dear town, buy where the margin is best (the cheap town first, as long
+// as it has stock), the best goods first; the prince's goods are kept.
+void Walkthrough::trade(int32_t target, int32_t enough) {
+    stage = "the trade";
+    const int dear = s().dearTown;
+    check(s().cheapTown > 0 && dear > 0, "no cheap or dear town");
+    const auto sellPrice = [&](int g) { return 2 * s().objectPrices[dear][g] - 11; };
+    const auto askedPrice = [&](int town, int g) {
+        const int price = s().objectPrices[town][g];
+        return town == s().cheapTown ? price / 2 : price;
+    };
+    const auto tradable = [&](int g) {
+        return g != kEisAmStiel && g != kKaminfeuer && (s().objectTable[dear].goodsMask & (1 << g)) != 0;
+    };
+    // What a trip from the town would bring with the chips at hand.
+    const auto tripGain = [&](int town) {
+        int64_t chips = s().chips, gain = 0;
+        std::vector<int> goods;
+        for (int g = 0; g < kGoodsCount; ++g)
+            if (tradable(g) && s().objectTable[town].goods[g] > 0 && sellPrice(g) > askedPrice(town, g))
+                goods.push_back(g);
+        std::stable_sort(goods.begin(), goods.end(), [&](int a, int b) {
+            return sellPrice(a) - askedPrice(town, a) > sellPrice(b) - askedPrice(town, b);
+        });
+        for (int g : goods) {
+            const int64_t units = std::min<int64_t>(s().objectTable[town].goods[g], chips / askedPrice(town, g));
+            chips -= units * askedPrice(town, g);
+            gain += units * (sellPrice(g) - askedPrice(town, g));
+        }
+        return std::make_pair(gain, goods);
+    };
+    for (int trip = 0; trip < 20 && s().chips < target; ++trip) {
+        int source = -1;
+        int64_t best = 0;
+        for (int n = 1; n < kObjectCount; ++n) {
+            const int kind = s().objectTable[n].kind;
+            if (n == dear || kind < Kind::kTownFirst || kind > 6) continue;
+            const int64_t gain = tripGain(n).first;
+            if (gain > best) best = gain, source = n;
+        }
+        if (source < 0 || best < 5000) break;
+        const std::vector<int> goods = tripGain(source).second;
+        const int32_t before = s().chips;
+        shopAt(source, true, goods);
+        shopAt(dear, false, goods);
+        check(s().chips > before, "a trip from " + std::to_string(source) + " brought nothing");
+    }
+    check(s().chips >= enough, "the trade brings only " + std::to_string(s().chips) + " chips");
+}
+
+void Walkthrough::secretDigits() {
+    stage = "the secret digits";
+    for (int digit = 1; digit <= 3; ++digit) {
+        const int place = findRecord([&](const WorldObject& o) { return o.kind == Kind::kDigitPlace && o.extra == digit; });
+        check(place > 0, "no place for digit " + std::to_string(digit));
+        walkToRecord(place);
+        p_.command(kEnterIcon);
+        p_.sync();
+        p_.advanceToOverworld(stage);
+    }
+}
+
+void Walkthrough::crystalsAndGenerators() {
+    stage = "the shield generators";
+    const int trader = findRecord([](const WorldObject& o) { return o.kind == Kind::kDigitPlace && o.extra == 4; });
+    check(trader > 0, "no crystal trader");
+    for (;;) {
+        const int generator = nearest([&](int n) { return s().objectTable[n].kind == Kind::kShieldGenerator; });
+        if (generator < 0) break;
+        if (s().crystals() == 0) {
+            const int32_t chips = s().chips;
+            walkToRecord(trader);
+            p_.command(kEnterIcon);
+            p_.click(160, 100);
+            p_.click(layout::crystalTrader::kBuy);
+            p_.sync();
+            p_.advanceToOverworld(stage);
+            check(s().crystals() == 1 && s().chips == chips - 80000, "no crystal bought");
+        }
+        walkToRecord(generator);
+        p_.command(kDestroyIcon);
+        p_.click(layout::generator::kDestroy);
+        p_.sync();
+        p_.advanceToOverworld(stage);
+        check(s().objectTable[generator].kind == 0, "the generator stands");
+    }
+    check(s().quest(Quest::kShieldDown) == 1, "the shield is up");
+}
+
+
+// Recruits in the towns that keep their offices until the party weighs
+// three times the enemy, every type the office has.
+void Walkthrough::recruitFor(const WorldObject& enemy) {
+    namespace office = layout::recruiting;
+    const auto isPool = [&](int n) {
+        const WorldObject& o = s().objectTable[n];
+        if (o.kind != 2 && o.kind != 4 && o.kind != 5) return false;
+        int men = 0;
+        for (int t = 0; t < 5; ++t) men += o.troops[t];
+        return men > 0;
+    };
+    // An office may ask for goods the party has not got: on to the next.
+    std::vector<int> refused;
+    const auto worthAVisit = [&](int n) {
+        return isPool(n) && std::find(refused.begin(), refused.end(), n) == refused.end();
+    };
+    for (int visit = 0; visit < 12 && partyWeight(s()) < 3 * weightOf(enemy); ++visit) {
+        const int town = nearest(worthAVisit);
+        if (town < 0) return;  // the men there are will have to do
+        const int before = partyMen(s());
+        enterTown(town);
+        p_.click(layout::townSquare::kRecruitingDoor);
+        for (int t = 0; t < 5; ++t) {
+            p_.click(office::kTypes[t]);
+            p_.send(keypadAll(office::kKeypad));
+        }
+        p_.click(office::kLeave);
+        leaveTown();
+        if (partyMen(s()) == before) refused.push_back(town);
+    }
+}
+
+bool Walkthrough::attackUnit(int record) {
+    walkToRecord(record);
+    p_.command(kAttackIcon);
+    p_.click(layout::battleScreen::kFight);
+    p_.sync();
+    p_.advanceToOverworld(stage);
+    return s().objectTable[record].kind != Kind::kSalanUnit;
+}
+
+void Walkthrough::salanUnits() {
+    stage = "the Salan units";
+    while (s().salanUnitCount > 2) {
+        int weakest = -1;
+        for (int n = 1; n < kObjectCount; ++n)
+            if (s().objectTable[n].kind == Kind::kSalanUnit &&
+                (weakest < 0 || menOf(s().objectTable[n]) < menOf(s().objectTable[weakest])))
+                weakest = n;
+        check(weakest > 0, "the unit count is wrong");
+        recruitFor(s().objectTable[weakest]);
+        int attacks = 0;
+        while (!attackUnit(weakest)) check(++attacks < 6, "the unit holds out");
+    }
+}
+
+// The time machine counts the party's steps after the mask: three raids,
+// each on the first five towns of its kind in record order.
+void Walkthrough::timeMachine() {
+    stage = "the time machine";
+    std::vector<int> victims;
+    for (int kind : {1, 3, 6}) {
+        int taken = 0;
+        for (int n = 1; n < kObjectCount && taken < 5; ++n)
+            if (s().objectTable[n].kind == kind) victims.push_back(n), ++taken;
+    }
+    const int homeX = s().partyX, homeY = s().partyY;
+    int stepX = homeX + 1, stepY = homeY;
+    const int neighbours[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const auto& d : neighbours)
+        if (terrainAt(s(), homeX + d[0], homeY + d[1]) != 0) {
+            stepX = homeX + d[0], stepY = homeY + d[1];
+            break;
+        }
+    for (int step = 0; step < 600 && s().quest(Quest::kEventChain) != 4; ++step) {
+        if (step % 2 == 0)
+            p_.walkTo(stepX, stepY, stage);
+        else
+            p_.walkTo(homeX, homeY, stage);
+    }
+    check(s().quest(Quest::kEventChain) == 4 && s().quest(Quest::kEventRounds) == 3, "the time machine is not done");
+    for (int n : victims)
+        check(s().objectTable[n].kind == 0, "town " + std::to_string(n) + " still stands");
+}
+
+void Walkthrough::codeLock() {
+    namespace panel = layout::lockPanel;
+    stage = "the code lock";
+    std::vector<int> sites;
+    for (int n = 1; n < kObjectCount; ++n)
+        if (s().objectTable[n].kind == Kind::kDungeon) sites.push_back(n);
+    check(!sites.empty(), "no sites");
+    // Which site holds the lock is found by trying.
+    for (int site : sites) {
+        walkToRecord(site);
+        p_.command(kEnterIcon);
+        p_.sync();
+        if (p_.platform().lastPicture == "EISK142A.MCP") {
+            p_.click(layout::lockDoor::kLock);
+            const layout::Area* wheels[] = {&panel::kWheelA, &panel::kWheelB, &panel::kWheelC};
+            for (int k = 0; k < 3; ++k) {
+                const int digit = s().quest(Quest::kFirstDigit + k);
+                p_.click(wheels[k]->rect.centreX(), panel::kDigitRowBase + panel::kDigitStep * (digit - 1) + 7);
+            }
+            p_.sync();
+        }
+        p_.advanceToOverworld(stage);
+        if (s().quest(Quest::kLockOpened) == 1) return;
+    }
+    check(false, "no site opened");
+}
+
+void Walkthrough::salanCastle() {
+    stage = "the Salan's castle";
+    const int castle = s().dungeonValue;
+    check(castle > 0 && s().objectTable[castle].kind == Kind::kSalanOwnCastle, "no castle");
+    for (int attack = 0; attack < 6 && !p_.ended(); ++attack) {
+        // A stalled battle sends the survivors home: more men for the next.
+        recruitFor(s().objectTable[castle]);
+        check(partyMen(s()) > 0, "no men left to attack with");
+        walkToRecord(castle);
+        p_.command(kAttackIcon);
+        p_.click(layout::battleScreen::kFight);
+        p_.sync();
+        // The victory sequence ends the program.
+        for (int n = 0; n < 400 && !p_.ended() && !p_.overworldShown(); ++n) {
+            const uint64_t before = p_.screenHash();
+            p_.wait(300);
+            p_.sync();
+            if (!p_.ended() && p_.screenHash() == before) {
+                p_.click(295, 180);
+                p_.sync();
+            }
+        }
+        check(!p_.platform().defeatShown, "the party was beaten");
+    }
+    check(p_.ended() && p_.programReturned() && s().gameOver == 2, "no victory");
+    const std::vector<std::string> farewell = {"", "", "", "", "DANKE F\x9aR IHR INTERESSE AN DIESEM VELKORIAN-GAME"};
+    check(p_.platform().lastTextScreen == farewell, "no farewell");
+}
+
+void Walkthrough::wholeStory() {
+    titleAndIntro();
+    newGame();
+    goodsSack();
+    hiring();
+    camps();
+    firstOrder();
+    lastra();
+    secondOrder();
+    letter();
+    thirdOrder();
+    goodsForThePrince();
+    princesSupport();
+    ceaseFire();
+    muster();
+    liberation();
+    trade(1500000, 400000);
+    secretDigits();
+    crystalsAndGenerators();
+    salanUnits();
+    fifthOrder();
+    newspaperWoman();
+    sixthOrder();
+    actress();
+    dancer();
+    mask();
+    timeMachine();
+    codeLock();
+    salanCastle();
+}
+
