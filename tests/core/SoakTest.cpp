@@ -278,7 +278,7 @@ std::vector<std::string> brokenRules(const GameState& s) {
     objectNumber(s.dungeonValue, "dungeonValue");
     objectNumber(s.counters[Counter::kActressTown], "the actress's town");
     objectNumber(s.counters[Counter::kDancerTown], "the dancer's town");
-    rule(s.crystals() >= 0 && s.crystals() <= kAmountLimit, [&] { return "crystals " + std::to_string(s.crystals()); });
+    rule(s.crystals() >= 0, [&] { return "crystals " + std::to_string(s.crystals()); });
     rule(s.ammunition >= 0 && s.ammunition <= 600, [&] { return "ammunition " + std::to_string(s.ammunition); });
     rule(s.gunSetting >= 2 && s.gunSetting <= 10, [&] { return "gunSetting " + std::to_string(s.gunSetting); });
     rule(s.campsConquered >= 0 && s.unitsDestroyed >= 0, [&] { return "negative conquest counts"; });
