@@ -156,7 +156,8 @@ inline const std::vector<layout::Point>& clickPlaces() {
     return places;
 }
 
-// Turns bytes into script lines: mostly clicks on the game's click areas,
+// Turns bytes into script lines: mostly clicks on the overworld's buttons and
+// the other click areas,
 // also right clicks, held buttons, stray clicks, keys, typing and waits that
 // let the world clock run.
 inline std::string scriptFromBytes(const uint8_t* data, size_t size) {
@@ -171,8 +172,12 @@ inline std::string scriptFromBytes(const uint8_t* data, size_t size) {
     };
     while (at < size) {
         const unsigned op = next();
-        if (op < 160) {
-            const layout::Point p = place(op | (next() << 8));
+        if (op < 96) {  // the overworld's buttons, which lead to everything else
+            const layout::Point p = places[op % layout::frame::kButtons.size()];
+            script += point("click", p.x, p.y);
+        } else if (op < 160) {
+            const unsigned low = next();
+            const layout::Point p = place(low | next() << 8);
             script += point("click", p.x, p.y);
         } else if (op < 176) {
             const layout::Point p = place(next());

@@ -2,13 +2,17 @@
 // and a stream of clicks, and a game is set up as the program sets it up.
 //
 // An input at least as long as the file is the file itself, and what follows
-// it is the click stream, so that real files are seeds and findings are
-// files. A shorter input patches the default file: its first two bytes say
-// where (as a fraction of the file), the rest replaces the bytes there. Both
-// reach the decoder whole; without a stream of its own, the game is played
-// with a fixed one that walks about and opens every panel.
+// it names an object (two bytes) and is then the click stream, so that real
+// files are seeds and findings are files. A shorter input patches the
+// default file: its first two bytes say where (as a fraction of the file),
+// the rest replaces the bytes there, and a patch of the object table names
+// the first object it touches. Both reach the decoder whole; without a
+// stream of its own, the game is played with a fixed one that walks about
+// and opens every panel. The party starts on the named object's cell, so
+// that its scene is opened on what the file holds.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -17,6 +21,7 @@
 
 #include "FuzzPlatform.h"
 #include "core/Game.h"
+#include "core/World.h"
 #include "music/Music.h"
 #include "screen/Input.h"
 #include "text/Font.h"
@@ -26,6 +31,7 @@ namespace fuzz {
 struct PlayedFile {
     Bytes file;
     std::string script;
+    int object = -1;  // where the party starts; -1: where the game puts it
 };
 
 inline std::string defaultStream() {
@@ -53,11 +59,14 @@ inline std::string defaultStream() {
     return stream;
 }
 
-inline PlayedFile splitInput(const uint8_t* data, size_t size, const Bytes& base, size_t fileSize) {
+inline PlayedFile splitInput(const uint8_t* data, size_t size, const Bytes& base, size_t fileSize,
+                             size_t objectsOffset) {
     PlayedFile played;
     if (size >= fileSize) {
         played.file.assign(data, data + fileSize);
-        played.script = size > fileSize ? scriptFromBytes(data + fileSize, size - fileSize) : defaultStream();
+        const size_t tail = size - fileSize;
+        if (tail >= 2) played.object = (data[fileSize] | data[fileSize + 1] << 8) % kObjectCount;
+        played.script = tail > 2 ? scriptFromBytes(data + fileSize + 2, tail - 2) : defaultStream();
         return played;
     }
     played.file = base;
@@ -65,9 +74,21 @@ inline PlayedFile splitInput(const uint8_t* data, size_t size, const Bytes& base
     if (size >= 2) {
         const size_t offset = (size_t{data[0]} | size_t{data[1]} << 8) * fileSize / 65536;
         for (size_t i = 2; i < size && offset + i - 2 < fileSize; ++i) played.file[offset + i - 2] = data[i];
+        const size_t objectsEnd = objectsOffset + size_t{kObjectCount} * kWorldObjectBytes;
+        if (size > 2 && offset + size - 2 > objectsOffset && offset < objectsEnd)
+            played.object = static_cast<int>((std::max(offset, objectsOffset) - objectsOffset) / kWorldObjectBytes);
     }
     played.script = defaultStream();
     return played;
+}
+
+// Puts the party on the object's cell, when it has one on the map.
+inline void standOn(GameState& state, int object) {
+    if (object < 0 || object >= kObjectCount || state.objectTable[object].cellKey == 0) return;
+    const Cell cell = keyToCell(state.objectTable[object].cellKey);
+    if (!insideMap(cell.x, cell.y)) return;
+    state.viewX = static_cast<int16_t>(cell.x - state.viewPartyCol);
+    state.viewY = static_cast<int16_t>(cell.y - state.viewPartyRow);
 }
 
 // A game as the program starts it: seeded, with music, font and mouse.

@@ -1,13 +1,16 @@
 // Feeds one input as font file and draws its first bytes as text with every
-// text operation, centred and near the page edges. The first byte tells how
-// long the text is.
+// text operation, centred and near the page edges, and on the text screen of
+// start-up and exit, in rows past its edges. The first byte tells how long
+// the text is.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "MemoryPlatform.h"
+#include "platform/TextScreen.h"
 #include "text/Font.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -33,5 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     typeText(*game, cText, 300, 0, 255, 2);
     typeTextShadowed(*game, cText, 30, 260, 194, 255, -1);
     typeTextShadowed(*game, cText, 260, 30, -7, 255, 3);
+
+    TextFont textFont{};
+    std::copy(data, data + std::min(size, textFont.size()), textFont.begin());
+    const std::vector<std::string> rows(27, std::string(data, data + std::min<size_t>(size, 84)));
+    if (renderTextScreen(rows, textFont).pixels.size() != size_t{640} * 400 * 3) __builtin_trap();
     return 0;
 }

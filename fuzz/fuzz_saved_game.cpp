@@ -9,13 +9,18 @@
 
 #include "PlayedFile.h"
 #include "core/GameFiles.h"
+#include "core/GameState.h"
 #include "core/NewGame.h"
 #include "core/Overworld.h"
 #include "core/StartMenu.h"
+#include "core/World.h"
 #include "core/WorldFiles.h"
 #include "text/MessageBox.h"
 
 namespace {
+
+// The object table follows the two map layers.
+constexpr size_t kSavedGameObjectsOffset = 2 * kMapCells;
 
 const fuzz::Bytes& defaultSavedGame() {
     static const fuzz::Bytes bytes = [] {
@@ -30,6 +35,24 @@ const fuzz::Bytes& defaultSavedGame() {
     return bytes;
 }
 
+bool objectNumber(int value) { return value >= 0 && value < kObjectCount; }
+
+// What the loader promises of a game it accepts, whatever the file held.
+void checkLoaded(const GameState& state) {
+    bool held = objectNumber(state.neutralCastle) && objectNumber(state.pantraOrderObject) &&
+                objectNumber(state.cheapTown) && objectNumber(state.dearTown) && objectNumber(state.dungeonValue) &&
+                objectNumber(state.counters[Counter::kActressTown]) && objectNumber(state.counters[Counter::kDancerTown]);
+    for (const int16_t roamer : {state.raiderA, state.raiderATarget, state.raiderB, state.raiderBTarget, state.raiderC,
+                                 state.raiderCTarget})
+        held = held && objectNumber(roamer);
+    held = held && state.gangCellKey >= 0 && state.gangCellKey < kMapCells && state.vehicleDir >= 1 &&
+           state.vehicleDir <= 4;
+    for (const TeleportMark& mark : state.teleportMarks) held = held && mark.x < kMapSize && mark.y < kMapSize;
+    for (const WorldObject& object : state.objectTable) held = held && object.cellKey < kMapCells;
+    held = held && insideMap(state.viewX + state.viewPartyCol, state.viewY + state.viewPartyRow);
+    if (!held) __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -38,7 +61,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const fuzz::PlayedFile played = fuzz::splitInput(data, size, defaultSavedGame(), kSavedGameSize);
+    const fuzz::PlayedFile played = fuzz::splitInput(data, size, defaultSavedGame(), kSavedGameSize,
+                                                       kSavedGameObjectsOffset);
 
     auto decoded = std::make_unique<GameState>();
     decodeSavedGame(played.file, *decoded);
@@ -54,6 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             showMessage(*game, Message::kNotASavedGame, MessageBoxPicture::kGeneral);
             return 0;
         }
+        checkLoaded(game->state);
+        fuzz::standOn(game->state, played.object);
         loadOverworldPictures(*game);
         startPlay(*game);
         runOverworld(*game);

@@ -2,7 +2,8 @@
 // the decoder must give back every byte, and a world the game accepts is
 // started as a new game and played through the click stream, with the world
 // clock running, so that no value the file holds reads or writes outside the
-// map or the tables once the game acts on it.
+// map or the tables once the game acts on it. The party starts on the
+// object the input names, so that its scene meets the record as written.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -18,7 +19,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const fuzz::PlayedFile played = fuzz::splitInput(data, size, fuzz::dataFile("EIS.WLD"), kWorldFileSize);
+    const fuzz::PlayedFile played = fuzz::splitInput(data, size, fuzz::dataFile("EIS.WLD"), kWorldFileSize,
+                                                       kWorldObjectsOffset);
 
     auto decoded = std::make_unique<GameState>();
     decodeWorld(played.file, *decoded);
@@ -30,7 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto game = fuzz::newGame(platform);
     game->worldFileName = "FUZZ.WLD";
     try {
-        if (startNewGame(*game)) runOverworld(*game);
+        if (startNewGame(*game)) {
+            fuzz::standOn(game->state, played.object);
+            runOverworld(*game);
+        }
     } catch (const QuitRequested&) {
     }
     return 0;

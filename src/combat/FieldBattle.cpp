@@ -220,8 +220,9 @@ RoundEnd playBattleRound(Battle& battle, Random& random, BattleWatcher& watcher)
         if (interrupted) return RoundEnd::Interrupted;
     }
     if (!moved) ++battle.stallCount;
-    if (battle.stallCount > kStallLimit) return RoundEnd::Stalled;
+    // A side with no units left has lost, stalled fronts or not.
     if (battle.ownCount == 0 || battle.enemyCount == 0) return RoundEnd::Decided;
+    if (battle.stallCount > kStallLimit) return RoundEnd::Stalled;
     return RoundEnd::Continue;
 }
 

@@ -226,6 +226,18 @@ TEST(BattleRounds, LockedFrontsStallOnTheSecondRoundWithoutASidewaysMove) {
     EXPECT_GT(watcher.looks, 0);
 }
 
+// A side left with no units has lost, even in a round that would also count
+// as stalled: a stall would send both home as if nothing had happened.
+TEST(BattleRounds, ARoundThatEmptiesASideIsDecidedEvenWhenItStalls) {
+    Battle battle;
+    battle.enemy[2][5] = 2;  // the other side alone on the field, facing nobody
+    battle.stallCount = 1;   // one locked round before this one
+    Random random = seeded(3);
+    CountingWatcher watcher;
+    EXPECT_EQ(playBattleRound(battle, random, watcher), RoundEnd::Decided);
+    EXPECT_EQ(battle.ownCount, 0);
+}
+
 TEST(BattleRounds, ReservesOfClassesFiveAndSixDoNotCount) {
     Battle battle;
     battle.ownReserve = {0, 0, 0, 0, 7, 9};

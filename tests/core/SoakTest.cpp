@@ -504,14 +504,6 @@ void equipParty(GameState& s, ClickStream& stream) {
     const uint16_t troops[] = {120, 90, 80, 60, 40};
     std::copy(std::begin(troops), std::end(troops), s.partyTroops.begin());
 
-    // Half the time the first order is done and the second given: the
-    // castles open.
-    if (stream.below(2) == 0) {
-        s.quest(Quest::kPantraStage) = 2;
-        s.pantraOrder = 2;
-        s.known(Known::kSecondOrder) = 1;
-    }
-
     // A kind first, then a place of that kind: the one Pantra castle comes
     // up as often as the many towns.
     std::map<int, std::vector<int>> places;
@@ -521,7 +513,27 @@ void equipParty(GameState& s, ClickStream& stream) {
     }
     if (places.empty()) return;
     const std::vector<int>& ofKind = std::next(places.begin(), stream.below(static_cast<int>(places.size())))->second;
-    const WorldObject& place = s.objectTable[ofKind[stream.below(static_cast<int>(ofKind.size()))]];
+    const int placeNumber = ofKind[stream.below(static_cast<int>(ofKind.size()))];
+    const WorldObject& place = s.objectTable[placeNumber];
+
+    // Where the story stands: just hired; the first order open, naming the
+    // town the party stands in, when it does (its house opens); or the
+    // first order done and the second given (the castles open).
+    switch (stream.below(3)) {
+    case 1:
+        if (place.kind >= Kind::kTownFirst && place.kind <= Kind::kTownLast) {
+            s.pantraOrder = 1;
+            s.pantraOrderObject = static_cast<int16_t>(placeNumber);
+        }
+        break;
+    case 2:
+        s.quest(Quest::kPantraStage) = 2;
+        s.pantraOrder = 2;
+        s.known(Known::kSecondOrder) = 1;
+        break;
+    default: break;
+    }
+
     const Cell cell = keyToCell(place.cellKey);
     if (enteredPlace(place.kind)) return placeParty(s, cell.x, cell.y);
     for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}}) {

@@ -77,7 +77,7 @@ TEST(PlaythroughReplayTest, TheWrittenScriptPlaysTheSameGameToTheVictory) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "after.png")) << "the replay did not end with the victory";
 }
 
-// Seed 527 has the Salan's message swallow the clicks of a visit to the prince.
-INSTANTIATE_TEST_SUITE_P(Seeds, PlaythroughTest, ::testing::Values(1u, 2u, 3u, 527u));
+// Three seeds, and two on which the player once went wrong.
+INSTANTIATE_TEST_SUITE_P(Seeds, PlaythroughTest, ::testing::Values(1u, 2u, 3u, 527u, 646u));
 
 }  // namespace

@@ -26,6 +26,7 @@ bool insideCursor(int x, int y, int cursorX, int cursorY) {
 std::optional<FileContents> PlayerPlatform::readFile(FileArea area, const std::string& name, size_t maxBytes) {
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".MCP") == 0) lastPicture = name;
     lastFile = name;
+    if (name.rfind("EISK140", 0) == 0) defeatShown = true;
     return HeadlessPlatform::readFile(area, name, maxBytes);
 }
 
@@ -176,7 +177,7 @@ void StoryPlayer::advanceToOverworld(const std::string& what, int x, int y, int 
     for (int n = 0; n < tries; ++n) {
         if (overworldShown()) return;
         if (ended_) fail(what + ": the program ended");
-        if (platform_->lastPicture.rfind("EISK140", 0) == 0) fail(what + ": the party was beaten");
+        if (platform_->defeatShown) fail(what + ": the party was beaten");
         const uint64_t before = screenHash();
         wait(300);
         sync();

@@ -32,6 +32,7 @@ public:
 
     std::string lastPicture;  // the last .MCP read
     std::string lastFile;     // the last file of any kind
+    bool defeatShown = false;  // the defeat's pictures have been read
     std::vector<std::string> lastTextScreen;
 };
 

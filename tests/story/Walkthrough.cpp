@@ -24,6 +24,18 @@ int menOf(const WorldObject& o) {
     return men;
 }
 
+// Men weighed by their class: workers 1, troop type t t + 2.
+int weightOf(const WorldObject& o) {
+    int weight = o.value;
+    for (int t = 0; t < 5; ++t) weight += (t + 2) * o.troops[t];
+    return weight;
+}
+int partyWeight(const GameState& s) {
+    int weight = s.partyTroops[5];
+    for (int t = 0; t < 5; ++t) weight += (t + 2) * s.partyTroops[t];
+    return weight;
+}
+
 }  // namespace
 
 int partyMen(const GameState& s) {
@@ -453,9 +465,10 @@ void Walkthrough::shopAt(int town, bool buying, const std::vector<int>& goods) {
     leaveTown();
 }
 
-// What the prices of the shops say (as the shops show them): sell in the
-// dear town, buy where the margin is best (the cheap town first, as long as
-// it has stock), the best goods first; the prince's goods are kept.
+// What the prices of the shops say (as the shops show them; the friendly
+// castles' halls named the cheap and the dear town at the muster): sell in
+// the dear town, buy where the margin is best (the cheap town first, as long
+// as it has stock), the best goods first; the prince's goods are kept.
 void Walkthrough::trade(int32_t target, int32_t enough) {
     stage = "the trade";
     const int dear = s().dearTown;
@@ -544,9 +557,9 @@ void Walkthrough::crystalsAndGenerators() {
 }
 
 
-// Recruits in the towns that keep their offices until the party has twice
-// the enemy's men, the cheap types first.
-void Walkthrough::recruitFor(int enemyMen) {
+// Recruits in the towns that keep their offices until the party weighs
+// three times the enemy, every type the office has.
+void Walkthrough::recruitFor(const WorldObject& enemy) {
     namespace office = layout::recruiting;
     const auto isPool = [&](int n) {
         const WorldObject& o = s().objectTable[n];
@@ -555,8 +568,13 @@ void Walkthrough::recruitFor(int enemyMen) {
         for (int t = 0; t < 5; ++t) men += o.troops[t];
         return men > 0;
     };
-    for (int visit = 0; visit < 8 && partyMen(s()) < 2 * enemyMen; ++visit) {
-        const int town = nearest(isPool);
+    // An office may ask for goods the party has not got: on to the next.
+    std::vector<int> refused;
+    const auto worthAVisit = [&](int n) {
+        return isPool(n) && std::find(refused.begin(), refused.end(), n) == refused.end();
+    };
+    for (int visit = 0; visit < 12 && partyWeight(s()) < 3 * weightOf(enemy); ++visit) {
+        const int town = nearest(worthAVisit);
         if (town < 0) return;  // the men there are will have to do
         const int before = partyMen(s());
         enterTown(town);
@@ -567,7 +585,7 @@ void Walkthrough::recruitFor(int enemyMen) {
         }
         p_.click(office::kLeave);
         leaveTown();
-        if (partyMen(s()) == before) break;
+        if (partyMen(s()) == before) refused.push_back(town);
     }
 }
 
@@ -589,7 +607,7 @@ void Walkthrough::salanUnits() {
                 (weakest < 0 || menOf(s().objectTable[n]) < menOf(s().objectTable[weakest])))
                 weakest = n;
         check(weakest > 0, "the unit count is wrong");
-        recruitFor(menOf(s().objectTable[weakest]));
+        recruitFor(s().objectTable[weakest]);
         int attacks = 0;
         while (!attackUnit(weakest)) check(++attacks < 6, "the unit holds out");
     }
@@ -657,7 +675,7 @@ void Walkthrough::salanCastle() {
     check(castle > 0 && s().objectTable[castle].kind == Kind::kSalanOwnCastle, "no castle");
     for (int attack = 0; attack < 6 && !p_.ended(); ++attack) {
         // A stalled battle sends the survivors home: more men for the next.
-        recruitFor(menOf(s().objectTable[castle]));
+        recruitFor(s().objectTable[castle]);
         check(partyMen(s()) > 0, "no men left to attack with");
         walkToRecord(castle);
         p_.command(kAttackIcon);
@@ -673,7 +691,7 @@ void Walkthrough::salanCastle() {
                 p_.sync();
             }
         }
-        check(p_.platform().lastPicture.rfind("EISK140", 0) != 0, "the party was beaten");
+        check(!p_.platform().defeatShown, "the party was beaten");
     }
     check(p_.ended() && p_.programReturned() && s().gameOver == 2, "no victory");
     const std::vector<std::string> farewell = {"", "", "", "", "DANKE F\x9aR IHR INTERESSE AN DIESEM VELKORIAN-GAME"};

@@ -90,7 +90,7 @@ private:
     void pantraOrder(int order);
     void shopAt(int town, bool buying, const std::vector<int>& goods);
     int nearest(const std::function<bool(int)>& fits);
-    void recruitFor(int enemyMen);
+    void recruitFor(const WorldObject& enemy);
     bool attackUnit(int record);
 
     StoryPlayer& p_;
