@@ -91,12 +91,12 @@ struct SceneClick {
     bool back = false;
     int x = 0, y = 0;
 
-    bool on(const layout::Area& candidate) const { return area == &candidate; }
+    bool on(const layout::Area& candidate) const { return area && layout::sameArea(*area, candidate); }
     // The area's index in the group, or -1 when the click is not on it.
     template <size_t N>
     int indexIn(const layout::Areas<N>& group) const {
         for (size_t k = 0; k < N; ++k)
-            if (area == &group[k]) return static_cast<int>(k);
+            if (on(group[k])) return static_cast<int>(k);
         return -1;
     }
 };
