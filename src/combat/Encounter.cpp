@@ -132,7 +132,7 @@ private:
 void Encounter::run() {
     setSpriteRows();
     hideMouse(game_);
-    if (attacker_ == 0 && std::all_of(state_.partyTroops.begin(), state_.partyTroops.begin() + kCountsWithoutTroops,
+    if (attacker_ == kPartyAttacks && std::all_of(state_.partyTroops.begin(), state_.partyTroops.begin() + kCountsWithoutTroops,
                                       [](uint16_t count) { return count == 0; })) {
         showMessage(game_, Message::kSuicidal, MessageBoxPicture::kGeneral);
         if (state_.gameOver == 0) playSong(game_, Song::kOverworld);
@@ -147,7 +147,7 @@ void Encounter::run() {
     enemyStrength_ = weightedStrength(battle_.enemyReserve);
     drawBattlefield(game_, battle_);
     Next next = Next::Battle;
-    if (attacker_ == 0 && !isGang(attacked().kind)) next = preBattleMenu();
+    if (attacker_ == kPartyAttacks && !isGang(attacked().kind)) next = preBattleMenu();
     if (next == Next::Battle) next = fight();
     if (next == Next::Surrender) surrender();
     if (next == Next::Outcome) outcome();
@@ -183,7 +183,7 @@ void Encounter::loadBattleScreen() {
 }
 
 void Encounter::fillReserves() {
-    battle_.ownReserve = attacker_ == 0 ? partyReserve(state_) : objectReserve(state_.objectTable[attacker_]);
+    battle_.ownReserve = attacker_ == kPartyAttacks ? partyReserve(state_) : objectReserve(state_.objectTable[attacker_]);
     battle_.enemyReserve = objectReserve(attacked());
     battle_.own = {};
     battle_.enemy = {};
@@ -253,7 +253,7 @@ Next Encounter::fight() {
 }
 
 bool Encounter::stepDone(Battle&) {
-    if (attacker_ != 0 || offers_ != OfferState::Open) return false;
+    if (attacker_ != kPartyAttacks || offers_ != OfferState::Open) return false;
     drawBattlefield(game_, battle_);
     if (!otherSideWantsTerms(battle_)) return false;
     offers_ = OfferState::Made;

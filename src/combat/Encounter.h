@@ -3,4 +3,7 @@
 
 #include "core/Game.h"
 
+// The attacker when it is the party.
+constexpr int kPartyAttacks = 0;
+
 void runEncounter(Game& game, int attacker);

@@ -51,7 +51,7 @@ void talk(Game& game) {
     if (object < 0) return refuse(game, Message::kNobodyNear);
     const WorldObject& record = game.state.objectTable[object];
     switch (record.kind) {
-    case Kind::kFightingGang: return runEncounter(game, 0);
+    case Kind::kFightingGang: return runEncounter(game, kPartyAttacks);
     case Kind::kTalkingGang: return runGangScene(game);
     case Kind::kPerson: return talkToPerson(game, record.value & 0xFF);
     default: return refuse(game, Message::kNobodyNear);
@@ -95,7 +95,7 @@ void attackSalanCastle(Game& game) {
     if (state.questFlags[Quest::kLockOpened] == 0) return showRefusalPicture(game, Refusal::LockClosed);
     if (state.questFlags[Quest::kShieldDown] == 0) return refuse(game, Message::kShieldField);
     if (state.salanUnitCount > 2) return showRefusalPicture(game, Refusal::TooManyUnits);
-    runEncounter(game, 0);
+    runEncounter(game, kPartyAttacks);
 }
 
 void attack(Game& game) {
@@ -112,7 +112,7 @@ void attack(Game& game) {
         return refuse(game, Message::kBetterNot);
     if (neutral) {
         if (state.truceState == 0) return refuse(game, Message::kWrongMoment);
-        if (confirmAttack(game)) runEncounter(game, 0);
+        if (confirmAttack(game)) runEncounter(game, kPartyAttacks);
         return;
     }
     if (kind == Kind::kSalanUnit || kind == Kind::kSalanCastle || kind == Kind::kSalanOwnCastle ||
@@ -120,7 +120,7 @@ void attack(Game& game) {
         if (state.truceState == 1) return refuse(game, Message::kTruceAtRisk);
         if (kind == Kind::kSalanOwnCastle) return attackSalanCastle(game);
     }
-    runEncounter(game, 0);
+    runEncounter(game, kPartyAttacks);
 }
 
 void destroy(Game& game) {

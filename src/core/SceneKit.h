@@ -29,9 +29,9 @@ constexpr int8_t kFadeStepDelayMs = 8;
 // Hides the cursor, saves the palette and wipes the screen black: the start
 // of a scene that loads its pictures itself.
 void enterScene(Game& game);
-// Saves the palette, hides the cursor, wipes the screen black and loads the
-// picture into page 4 with its palette, which is then applied. The caller
-// shows page 4 the way its scene does (shown, dissolved, composed on page 5).
+// As enterScene, then loads the picture into page 4 with its palette, which
+// is then applied. The caller shows page 4 the way its scene does (shown,
+// dissolved, composed on page 5).
 void enterScenePicture(Game& game, const std::string& pictureName);
 // Wipes the screen black and brings back the palette saved on entering.
 void leaveScenePicture(Game& game);
@@ -91,12 +91,12 @@ struct SceneClick {
     bool back = false;
     int x = 0, y = 0;
 
-    bool on(const layout::Area& candidate) const { return area == &candidate; }
+    bool on(const layout::Area& candidate) const { return area && layout::sameArea(*area, candidate); }
     // The area's index in the group, or -1 when the click is not on it.
     template <size_t N>
     int indexIn(const layout::Areas<N>& group) const {
         for (size_t k = 0; k < N; ++k)
-            if (area == &group[k]) return static_cast<int>(k);
+            if (on(group[k])) return static_cast<int>(k);
         return -1;
     }
 };

@@ -85,5 +85,5 @@ void runGangScene(Game& game) {
     }
     // Refused, or not enough goods to pay.
     leave(game);
-    if (fightRoll > kFightsAbove) runEncounter(game, 0);
+    if (fightRoll > kFightsAbove) runEncounter(game, kPartyAttacks);
 }

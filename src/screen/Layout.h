@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace layout {
@@ -47,6 +48,15 @@ struct Area {
     int8_t number = -1;
     constexpr bool contains(int x, int y) const { return rect.contains(x, y); }
 };
+
+// The same area of the table. Each source file holds its own copy of the
+// table's constants, so a list built in one file and tested in another
+// compares what the areas are, not where they lie.
+constexpr bool sameArea(const Area& a, const Area& b) {
+    return a.use == b.use && a.number == b.number && a.rect.left == b.rect.left && a.rect.top == b.rect.top &&
+           a.rect.right == b.rect.right && a.rect.bottom == b.rect.bottom &&
+           std::string_view(a.name) == std::string_view(b.name);
+}
 
 template <size_t N>
 using Areas = std::array<Area, N>;

@@ -26,9 +26,7 @@ void runGoodsDepot(Game& game, DepotPalette palette, GoodsDepotPicture picture) 
     hideMouse(game);
     if (palette == DepotPalette::SaveAndRestore) savePalette(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPictureInto(game, kScenePage, picture == GoodsDepotPicture::SecondDepot ? "EISK155.MCP" : "EISK156.MCP",
-                    PictureLoad::WithPalette);
-    applyPalette(game);
+    loadScenePictureWithPalette(game, picture == GoodsDepotPicture::SecondDepot ? "EISK155.MCP" : "EISK156.MCP");
     game.enteredAmount = 0;
     int selected = 0;
     // The depot's goods page is the castle store's, with its own mark and no page key.
@@ -36,7 +34,7 @@ void runGoodsDepot(Game& game, DepotPalette palette, GoodsDepotPicture picture) 
                             false};
     drawTransferPage(game, page, selected);
 
-    const AreaList areas{kRows.toParty, kRows.toPlace, kRows.rows, kKeypad.band, kExit};
+    const AreaList areas = transferPageAreas(page);
     for (;;) {
         const SceneClick click = waitForAreaClick(game, areas);
         if (click.on(kExit)) break;

@@ -9,17 +9,9 @@
 #include <string>
 
 #include "core/GameState.h"
+#include "support/Seeds.h"
 
 namespace {
-
-// The first seed whose generator, copied, makes the draws the test needs.
-uint32_t seedWhere(const std::function<bool(Random&)>& draws) {
-    for (uint32_t seed = 1;; ++seed) {
-        Random probe;
-        probe.seed(seed);
-        if (draws(probe)) return seed;
-    }
-}
 
 Random seeded(uint32_t seed) {
     Random random;

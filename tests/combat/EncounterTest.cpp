@@ -13,6 +13,7 @@
 #include "screen/layout/CombatLayout.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
+#include "support/Seeds.h"
 
 namespace {
 
@@ -104,13 +105,7 @@ TEST(EncounterTaunts, DuringTheBattleOnlyAFarWeakerSideMayNegotiate) {
     EXPECT_EQ(random.next(), untouched.next()) << "the taunts draw nothing";
 
     for (const bool mocks : {true, false}) {
-        uint32_t seed = 1;
-        for (;; ++seed) {
-            Random probe;
-            probe.seed(seed);
-            if ((probe.below(300) > 200) == mocks) break;
-        }
-        random.seed(seed);
+        random.seed(seedWhere([&](Random& probe) { return (probe.below(300) > 200) == mocks; }));
         const NegotiationAnswer answer = negotiationAnswer(random, 100, 49, OfferState::Open);
         if (mocks)
             EXPECT_STREQ(answer.taunt, "Habt ihr ANGST ihr MEMEN ???");
@@ -173,12 +168,7 @@ TEST_F(EncounterTest, EachOfferAcceptedHasItsPriceAndResult) {
     };
     placeTarget(Kind::kEnemyCamp, 31, 10);
     for (int offer = 0; offer < kOfferCount; ++offer) {
-        uint32_t seed = 1;
-        for (;; ++seed) {
-            Random probe;
-            probe.seed(seed);
-            if (probe.below(kOfferCount) == offer) break;
-        }
+        const uint32_t seed = seedGiving({{kOfferCount, offer}});
         for (const bool accept : {true, false}) {
             state().chips = 900;
             target().goods.fill(7);

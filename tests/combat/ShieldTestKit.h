@@ -19,6 +19,7 @@
 #include "screen/Pages.h"
 #include "support/ClickShotPlatform.h"
 #include "support/SceneFixture.h"
+#include "support/Seeds.h"
 #include "text/Font.h"
 
 class TypedTextFixture : public BasicSceneFixture<ClickShotPlatform> {
@@ -33,23 +34,6 @@ protected:
     }
     const std::vector<Page>& presses() { return platform().screensAtClicks; }
 };
-
-// A seed whose draws come out as asked: each pair is the range k of one draw
-// (below(k)) and the value it must give, or -1 for any.
-inline uint32_t seedGiving(const std::vector<std::pair<int, int>>& draws) {
-    for (uint32_t seed = 1; seed < 10000000; ++seed) {
-        Random probe;
-        probe.seed(seed);
-        bool match = true;
-        for (const auto& draw : draws) {
-            const int value = probe.below(draw.first);
-            match = match && (draw.second < 0 || value == draw.second);
-        }
-        if (match) return seed;
-    }
-    ADD_FAILURE() << "no seed found";
-    return 0;
-}
 
 // The generator has made exactly this many draws since it was seeded.
 inline bool drewExactly(Random generator, uint32_t seed, int count) {

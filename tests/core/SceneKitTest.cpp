@@ -50,6 +50,19 @@ TEST_F(SceneKitTest, OverlappingAreasAnswerInTheirOrder) {
     EXPECT_TRUE(click.on(wide));
 }
 
+// A list built in another source file holds that file's copies of the
+// table's areas: the click still answers to the area it hit.
+TEST_F(SceneKitTest, AnAreaCopiedElsewhereIsTheSameArea) {
+    const layout::Area copy = menu::kLoadGame;
+    layout::Area moved = menu::kLoadGame;
+    ++moved.rect.right;
+    SceneClick click;
+    playScene(platform(), clickOn(menu::kLoadGame), [&] { click = waitForAreaClick(game(), {copy}); });
+    EXPECT_TRUE(click.on(menu::kLoadGame));
+    EXPECT_FALSE(click.on(moved));
+    EXPECT_FALSE(click.on(menu::kNewGame));
+}
+
 TEST_F(SceneKitTest, TheRightButtonAloneGoesBackOnlyWhereTheSceneOffersIt) {
     SceneClick click;
     // Ignored: a right click beside the areas goes by, one on an area counts.

@@ -6,6 +6,7 @@
 
 #include "core/HandWorld.h"
 #include "support/GameFixture.h"
+#include "support/Seeds.h"
 
 namespace {
 
@@ -49,15 +50,9 @@ TEST_F(WorldClockTest, MarchingEndsNextToTheTargetWithItsDirection) {
 // the order of the two steps toward the target, the second the way out when
 // both are blocked.
 uint32_t seedDrawing(std::initializer_list<int> draws) {
-    for (uint32_t seed = 1; seed < 10000000; ++seed) {
-        Random probe;
-        probe.seed(seed);
-        bool match = true;
-        for (const int draw : draws) match = match && probe.below(200) == draw;
-        if (match) return seed;
-    }
-    ADD_FAILURE() << "no seed found";
-    return 0;
+    std::vector<std::pair<int, int>> asked;
+    for (const int draw : draws) asked.push_back({200, draw});
+    return seedGiving(asked);
 }
 
 TEST_F(WorldClockTest, UpToADrawOf100TheUpOrDownStepIsTriedFirst) {

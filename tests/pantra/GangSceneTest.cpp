@@ -3,6 +3,7 @@
 
 #include "pantra/PantraFixture.h"
 #include "screen/layout/PantraLayout.h"
+#include "support/Seeds.h"
 
 namespace {
 
@@ -47,12 +48,10 @@ protected:
 
 // A seed whose first roll of 0..199 lies in the range.
 uint32_t seedRolling(int low, int high) {
-    for (uint32_t seed = 1;; ++seed) {
-        Random probe;
-        probe.seed(seed);
+    return seedWhere([&](Random& probe) {
         const int roll = probe.below(200);
-        if (roll >= low && roll <= high) return seed;
-    }
+        return roll >= low && roll <= high;
+    });
 }
 
 TEST_F(GangSceneTest, TheDemandAndTheStockAreShown) {

@@ -112,8 +112,7 @@ TEST_F(CutScenesTest, TheWarningTurnsTheFrameToTheAlarm) {
     writePlainPicture("EISK0A.MCP", 11);
     state().stepCounter = 41;
     state().questFlags[Quest::kEventChain] = 1;
-    playScene(platform(), clickAt(layout::messageBox::kOk.rect),
-              [&] { showTimeMachineWarning(game()); });
+    playScene(platform(), clickOk(), [&] { showTimeMachineWarning(game()); });
     EXPECT_EQ(pixel(kFramePage, 0, 0), 11);
     EXPECT_EQ(state().stepCounter, 0);
     EXPECT_EQ(state().questFlags[Quest::kEventChain], 2);

@@ -63,26 +63,42 @@ TEST_F(AmountKeypadTest, EveryKeyOfTheGridHasItsMeaning) {
 TEST_F(AmountKeypadTest, ClicksBesideTheKeysOrOutsideTheBandAreNoKeys) {
     struct Case {
         const layout::Keypad* keypad;
-        int x, y;
+        layout::Point at;
         bool key;
     };
+    // On the row of 0..4 (and clear), across the band's edges; and on the
+    // column of 0 and 5 above and below it.
+    using P = layout::Point;
+    const layout::Rect& shop = layout::shop::kKeypad.band.rect;
+    const layout::Rect& office = layout::recruiting::kKeypad.band.rect;
+    const int16_t row = static_cast<int16_t>(layout::keypadKey(layout::shop::kKeypad, 0).centreY());
+    const int16_t column = static_cast<int16_t>(layout::keypadKey(layout::shop::kKeypad, 0).centreX());
     const std::vector<Case> cases = {
-        {&layout::shop::kKeypad, 224, 95, false},       {&layout::shop::kKeypad, 225, 95, true},
-        {&layout::shop::kKeypad, 314, 95, true},        {&layout::shop::kKeypad, 315, 95, false},
-        {&layout::shop::kKeypad, 230, 89, false},       {&layout::shop::kKeypad, 230, 151, false},
-        {&layout::recruiting::kKeypad, 230, 99, false},  // the top row loses its first pixel row
-        {&layout::recruiting::kKeypad, 230, 100, true}, {&layout::recruiting::kKeypad, 230, 161, false},
+        {&layout::shop::kKeypad, P{static_cast<int16_t>(shop.left - 1), row}, false},
+        {&layout::shop::kKeypad, P{shop.left, row}, true},
+        {&layout::shop::kKeypad, P{shop.right, row}, true},
+        {&layout::shop::kKeypad, P{static_cast<int16_t>(shop.right + 1), row}, false},
+        {&layout::shop::kKeypad, P{column, static_cast<int16_t>(shop.top - 1)}, false},
+        {&layout::shop::kKeypad, P{column, static_cast<int16_t>(shop.bottom + 1)}, false},
+        // The office's top row of keys starts one pixel row above its band.
+        {&layout::recruiting::kKeypad, P{column, static_cast<int16_t>(office.top - 1)}, false},
+        {&layout::recruiting::kKeypad, P{column, office.top}, true},
+        {&layout::recruiting::kKeypad, P{column, static_cast<int16_t>(office.bottom + 1)}, false},
     };
     for (const Case& c : cases) {
         game().enteredAmount = 0;
-        const KeypadKey pressed = pressKeypad(game(), *c.keypad, c.x, c.y);
-        EXPECT_EQ(pressed != KeypadKey::None, c.key) << c.x << ", " << c.y;
+        const KeypadKey pressed = pressKeypad(game(), *c.keypad, c.at.x, c.at.y);
+        EXPECT_EQ(pressed != KeypadKey::None, c.key) << c.at.x << ", " << c.at.y;
     }
-    // The office's rows count from y 99: y 113 is still the row of 0..4, y 114 that of 5..9.
+    // The office's rows count from its keys' top: the last pixel row of key 0
+    // is still the row of 0..4, the next that of 5..9.
+    const layout::Rect zero = layout::keypadKey(layout::recruiting::kKeypad, 0);
+    const layout::Rect five = layout::keypadKey(layout::recruiting::kKeypad, 6);
+    ASSERT_EQ(five.top, zero.bottom + 1);
     game().enteredAmount = 3;
-    pressKeypad(game(), layout::recruiting::kKeypad, 226, 113);
+    pressKeypad(game(), layout::recruiting::kKeypad, zero.centreX(), zero.bottom);
     EXPECT_EQ(game().enteredAmount, 30);
-    pressKeypad(game(), layout::recruiting::kKeypad, 226, 114);
+    pressKeypad(game(), layout::recruiting::kKeypad, five.centreX(), five.top);
     EXPECT_EQ(game().enteredAmount, 305);
 }
 
