@@ -145,14 +145,14 @@ std::string helpText(const Options& options, const DefaultDirectories& defaults)
     text +=
         "\nScript lines: click X Y, rclick X Y, bclick X Y, hold X Y N, move X Y,\n"
         "key K (a character, Enter, Esc, Backspace, Delete, Space or #N), type TEXT,\n"
-        "wait MS, shot FILE, quit. X and Y are pixels of the 320 x 200 screen.\n";
+        "wait MS, shot FILE, quit, seed N. X and Y are pixels of the 320 x 200 screen.\n";
     text += "\nFolders:\n  data         " + options.dataDir.string() + "\n  saved games  " + options.savesDir.string() +
             "\n  screenshots  " + screenshotDir(options.savesDir).string() + "\n  settings     " +
             defaults.configFile.string() + " (the command line wins over it)\n";
     text +=
         "\nControls:\n"
         "  left button        choose, walk with the arrows of the overworld\n"
-        "  right button, Esc  back where a screen offers it\n"
+        "  right button, Esc  back where a screen offers it; skips the title and intro\n"
         "  arrow keys         walk on the overworld, one cell a press\n"
         "  Alt+Enter, F11     fullscreen on and off\n"
         "  F12                screenshot into the screenshots folder\n";
