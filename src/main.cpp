@@ -53,7 +53,7 @@ std::vector<std::string> settingsArguments(const std::vector<std::string>& comma
     return {};
 }
 
-std::unique_ptr<Platform> makePlatform(const Options& options, const std::string* script) {
+std::unique_ptr<DesktopPlatform> makePlatform(const Options& options, const std::string* script) {
     if (options.headless) {
         auto platform = std::make_unique<HeadlessPlatform>(options.dataDir, options.savesDir, options.music);
         if (script) platform->loadScript(*script);
@@ -122,15 +122,8 @@ int main(int argc, char** argv) {
 
     // A recorded game keeps its seed, and a replay takes it unless --seed is given.
     if (options.recordFile && !options.seed) options.seed = static_cast<uint32_t>(std::time(nullptr));
-    if (options.scriptFile && !options.seed) {
-        try {
-            options.seed = scriptSeed(parseScript(script));
-        } catch (const ScriptError&) {
-            // Named with its line when the platform reads the script below.
-        }
-    }
 
-    std::unique_ptr<Platform> platform;
+    std::unique_ptr<DesktopPlatform> platform;
     try {
         platform = makePlatform(options, options.scriptFile ? &script : nullptr);
     } catch (const ScriptError& error) {
@@ -141,6 +134,8 @@ int main(int argc, char** argv) {
         std::cerr << "frostmark: " << error.what() << "\n";
         return kBadUsage;
     }
+
+    if (!options.seed) options.seed = platform->scriptSeed();
 
     Game game(*platform);
     game.seedOverride = options.seed;

@@ -11,7 +11,9 @@ DesktopPlatform::DesktopPlatform(std::filesystem::path dataDir, std::filesystem:
     : files_(std::move(dataDir), std::move(savesDir)), textFont_(loadTextFont(files_)) {}
 
 void DesktopPlatform::loadScript(const std::string& text) {
-    script_ = std::make_unique<ScriptPlayer>(parseScript(text), [this](const std::string& file) { writeShot(file); });
+    std::vector<ScriptCommand> commands = parseScript(text);
+    scriptSeed_ = ::scriptSeed(commands);
+    script_ = std::make_unique<ScriptPlayer>(std::move(commands), [this](const std::string& file) { writeShot(file); });
 }
 
 void DesktopPlatform::writeShot(const std::string& path) const {

@@ -24,6 +24,8 @@ public:
 
     // Input from a script instead of the user (throws ScriptError naming the bad line).
     void loadScript(const std::string& text);
+    // The seed a recorded script names, if any.
+    std::optional<uint32_t> scriptSeed() const { return scriptSeed_; }
     // Whether the script has been played to its end (true without one).
     bool scriptUsedUp() const { return !script_ || script_->usedUp(); }
     // The screen as the player would see it, as a PNG: page 0 through the
@@ -55,4 +57,5 @@ protected:
     std::vector<std::string> textRows_;
     bool cursorVisible_ = false;
     std::unique_ptr<ScriptPlayer> script_;  // none: the user plays
+    std::optional<uint32_t> scriptSeed_;
 };

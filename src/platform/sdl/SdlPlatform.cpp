@@ -88,6 +88,11 @@ int buttonBit(uint8_t button) {
 
 bool reached(uint32_t now, uint32_t deadline) { return static_cast<int32_t>(now - deadline) >= 0; }
 
+// The video drivers SDL falls back on without a display: they show nothing.
+bool showsNothing(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
 std::string noWindow(const char* why) {
     return std::string("cannot open a window (") + why + "); without a display, play with --headless --script FILE";
 }
@@ -127,9 +132,8 @@ SdlPlatform::SdlPlatform(std::filesystem::path dataDir, std::filesystem::path sa
     if (!videoStarted) throw std::runtime_error(noWindow(SDL_GetError()));
     // Without a display SDL falls back on drivers that show nothing; only
     // someone who asks for one by name gets it.
-    const char* driver = SDL_GetCurrentVideoDriver();
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    if (driver && (!chosen || !*chosen) && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    if (showsNothing(SDL_GetCurrentVideoDriver()) && (!chosen || !*chosen)) {
         SDL_Quit();
         throw std::runtime_error(noWindow("no display found"));
     }
@@ -186,8 +190,7 @@ void SdlPlatform::openWindow(const WindowSettings& settings) {
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0)
         frameMs_ = static_cast<uint32_t>(1000 / mode.refresh_rate);
     // The display drivers that show nothing cannot wake a wait either.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    eventsWake_ = !driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0);
+    eventsWake_ = !showsNothing(SDL_GetCurrentVideoDriver());
     // The game draws its own cursors.
     SDL_ShowCursor(SDL_DISABLE);
     if (settings.captureMouse) SDL_SetWindowGrab(window_, SDL_TRUE);
@@ -444,8 +447,6 @@ LeftPressReading SdlPlatform::readLeftPress() {
     return reading;
 }
 
-bool SdlPlatform::keysReady() const { return script_ ? script_->keyWaiting() : !keys_.empty(); }
-
 int SdlPlatform::takeReadyKey() {
     if (script_) return script_->takeKey();
     const int key = keys_.front();
@@ -455,17 +456,17 @@ int SdlPlatform::takeReadyKey() {
 
 bool SdlPlatform::keyWaiting() {
     keyboardReadLast_ = true;
-    if (keysReady()) {
+    if (keyBuffered()) {
         if (virtualClock_) ++virtualNow_;
         return true;
     }
     beginRead();
-    return keysReady();
+    return keyBuffered();
 }
 
 int SdlPlatform::readKey() {
     keyboardReadLast_ = true;
-    if (keysReady()) {
+    if (keyBuffered()) {
         if (virtualClock_) ++virtualNow_;
         return takeReadyKey();
     }
@@ -473,7 +474,7 @@ int SdlPlatform::readKey() {
         // No key can come once the window is closing.
         if (quitting_) throw QuitRequested{};
         beginRead();
-        if (keysReady()) return takeReadyKey();
+        if (keyBuffered()) return takeReadyKey();
     }
 }
 

@@ -140,7 +140,6 @@ private:
     bool virtualClock_ = false;
     uint32_t virtualNow_ = 0;
     std::deque<uint8_t> arrivingKeys_;
-    bool keysReady() const;
     int takeReadyKey();
 
     SDL_AudioDeviceID audioDevice_ = 0;
