@@ -45,7 +45,7 @@ void copyPage(Game& game, int source, int target) {
 void showPage(Game& game, int page) { copyPage(game, page, 0); }
 
 void saveScreenToPage(Game& game, int page) {
-    if (isOffscreenPage(page)) copyPage(game, 0, page);
+    if (isOffscreenPage(page)) copyPage(game, kScreenPage, page);
 }
 
 void clearPage(Game& game, int colour, int page) {
