@@ -12,6 +12,7 @@
 #include "datagen/art/ReviewSheet.h"
 #include "datagen/texts/MessageText.h"
 #include "datagen/world/WorldCommands.h"
+#include "screen/Layout.h"
 
 namespace {
 
@@ -20,8 +21,30 @@ int usage() {
                          "       datagen render-song FILE.CMF OUT.wav [seconds, else one pass]\n"
                          "       datagen check-world FILE | world-to-text FILE DIR | world-from-text DIR FILE"
                          " [--source DIR]\n"
-                         "       datagen mes-to-text FILE.MES OUT.txt | mes-from-text IN.txt FILE.MES\n");
+                         "       datagen mes-to-text FILE.MES OUT.txt | mes-from-text IN.txt FILE.MES\n"
+                         "       datagen layout   (the areas of every picture, as JSON)\n");
     return 2;
+}
+
+// The layout table as JSON, for the browser test: it clicks the table's own areas.
+int printLayout() {
+    std::printf("{");
+    const char* pictureComma = "";
+    for (const layout::PictureLayout& picture : layout::pictureLayouts()) {
+        std::printf("%s\n  \"%s\": [", pictureComma, picture.picture);
+        const char* areaComma = "";
+        for (const layout::Area& area : picture) {
+            static const char* const uses[] = {"click", "copy", "text", "stage"};
+            std::printf("%s{\"name\": \"%s\", \"number\": %d, \"use\": \"%s\", \"rect\": [%d, %d, %d, %d]}",
+                        areaComma, area.name, area.number, uses[static_cast<int>(area.use)], area.rect.left,
+                        area.rect.top, area.rect.right, area.rect.bottom);
+            areaComma = ", ";
+        }
+        std::printf("]");
+        pictureComma = ",";
+    }
+    std::printf("\n}\n");
+    return 0;
 }
 
 int build(const std::filesystem::path& source, const std::filesystem::path& out) {
@@ -74,6 +97,7 @@ int renderSongFile(const std::filesystem::path& song, const std::filesystem::pat
 int main(int argc, char** argv) {
     if (argc < 2) return usage();
     const std::string command = argv[1];
+    if (command == "layout") return argc == 2 ? printLayout() : usage();
     if (command == "render-song") {
         if (argc < 4 || argc > 5) return usage();
         const double seconds = argc == 5 ? std::atof(argv[4]) : 0;  // 0: one pass
