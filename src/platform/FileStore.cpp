@@ -1,5 +1,7 @@
 #include "platform/FileStore.h"
 
+#include "platform/BrowserFiles.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -132,6 +134,7 @@ bool FileStore::writeFile(FileArea area, const std::string& name, const std::vec
         return false;
     }
     syncDirectory(dir);
+    keepWrittenFiles();
     return true;
 }
 

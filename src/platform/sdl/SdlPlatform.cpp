@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/BrowserFiles.h"
 #include "platform/CommandLine.h"
 #include "platform/Cp437.h"
 #include "platform/PngShot.h"
@@ -317,6 +318,8 @@ void SdlPlatform::writeScreenshot() {
     for (int n = 2; std::filesystem::exists(file, error); ++n)
         file = screenshotDir_ / (std::string("frostmark-") + stamp + "-" + std::to_string(n) + ".png");
     writeShot(file.string());
+    keepWrittenFiles();
+    offerDownload(file);
     std::printf("frostmark: screenshot %s\n", file.string().c_str());
     std::fflush(stdout);
 }
