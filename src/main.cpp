@@ -10,6 +10,7 @@
 
 #include "core/Game.h"
 #include "core/Program.h"
+#include "platform/BrowserFiles.h"
 #include "platform/CommandLine.h"
 #include "platform/DataCheck.h"
 #include "platform/FileStore.h"
@@ -50,6 +51,7 @@ std::vector<std::string> settingsArguments(const std::vector<std::string>& comma
     std::error_code error;
     std::filesystem::create_directories(configFile.parent_path(), error);
     std::ofstream(configFile) << defaultConfigText();
+    keepWrittenFiles();
     return {};
 }
 
