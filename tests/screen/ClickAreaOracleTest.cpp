@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "screen/Layout.h"
+#include "screen/layout/CombatLayout.h"
 #include "screen/layout/CoreLayout.h"
 
 namespace {
@@ -230,13 +231,24 @@ TEST(ClickAreaOracle, TheLayoutTableHoldsTheDescribedRectangles) {
     for (const auto& [picture, group] : byPicture) ADD_FAILURE() << picture << " is not in the layout table";
 }
 
-// The inspection panel's hidden spot is clicked but never drawn, so it is
-// kept apart from the box's drawn areas.
-TEST(ClickAreaOracle, TheHiddenSpotOfTheInspectionPanel) {
-    const layout::Rect& spot = layout::inspectionBox::kHiddenSpot.rect;
-    EXPECT_EQ(describe("hidden spot", -1, spot.left, spot.right, spot.top, spot.bottom),
-              describe("hidden spot", -1, 284, 285, 164, 165));
-    EXPECT_EQ(layout::inspectionBox::kHiddenSpot.use, layout::Use::Click);
+// Places that are clicked but never drawn are kept apart from their
+// pictures' drawn areas: the inspection panel's hidden spot, and the row
+// the crystal trader's offer waits on.
+TEST(ClickAreaOracle, TheUndrawnPlacesThatAreClicked) {
+    const struct {
+        const layout::Area& area;
+        OracleArea oracle;
+    } places[] = {
+        {layout::inspectionBox::kHiddenSpot, {"hidden spot", -1, 284, 285, 164, 165}},
+        {layout::crystalTrader::kButtonRow, {"button row", -1, 0, 319, 179, 194}},
+    };
+    for (const auto& place : places) {
+        const layout::Rect& r = place.area.rect;
+        const OracleArea& o = place.oracle;
+        EXPECT_EQ(describe(place.area.name, place.area.number, r.left, r.right, r.top, r.bottom),
+                  describe(o.name, o.number, o.xFrom, o.xTo, o.yFrom, o.yTo));
+        EXPECT_EQ(place.area.use, layout::Use::Click) << o.name;
+    }
 }
 
 }  // namespace
