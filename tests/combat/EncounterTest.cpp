@@ -448,6 +448,80 @@ TEST_F(EncounterTest, TheSameGameAndSeedFightTheSameBattle) {
     }
 }
 
+// A retreat in the battle costs what the field's round and the retreat's
+// draws say: the round as the field plays it, then one draw a unit on the
+// field, and nothing for the units still in reserve.
+TEST_F(EncounterTest, ARetreatInTheBattleCostsOnlyUnitsOnTheField) {
+    placeTarget(Kind::kEnemyCamp, 31, 200).status = 4;  // no offer of its own
+    state().partyTroops = {100, 0, 0, 0, 0, 0, 0, 0};
+    Battle expected;
+    expected.ownReserve = partyReserve(state());
+    expected.enemyReserve = objectReserve(target());
+    Random random = game().random;
+    BattleWatcher quiet;
+    ASSERT_EQ(playBattleRound(expected, random, quiet), RoundEnd::Continue);
+    Battle stayed = expected;
+    Random stayedRandom = random;
+    returnUnitsToReserves(expected, random, true);
+    returnUnitsToReserves(stayed, stayedRandom, false);
+    ASSERT_LT(expected.ownReserve[1], stayed.ownReserve[1]) << "the seed loses someone in the retreat";
+
+    encounter(clickOn(screen::kFight) + kAnyClick + clickOn(screen::kRetreat));
+    EXPECT_EQ(state().partyTroops[0], expected.ownReserve[1]);
+    EXPECT_EQ(target().value, expected.enemyReserve[0]);
+    EXPECT_EQ(target().kind, Kind::kEnemyCamp);
+}
+
+// Locked fronts end the encounter without an outcome: the survivors go home,
+// the place stays as it was, and no click is asked for.
+TEST_F(EncounterTest, AStalledBattleSendsBothSidesHome) {
+    placeTarget(Kind::kSalanUnit, 30, 0).troops = {20, 0, 0, 0, 0, 0, 0, 0};
+    state().partyTroops = {20, 0, 0, 0, 0, 0, 0, 0};
+    state().salanUnitCount = 5;
+    game().random.seed(2);  // the fronts lock in the fifth round, 4 against 2
+    platform().loadScript(clickOn(screen::kFight) + kLetItRun + kAnyClick);
+    runEncounter(game(), 0);
+    EXPECT_FALSE(platform().scriptUsedUp()) << "no outcome waits for a click";
+    EXPECT_EQ(state().partyTroops[0], 4);
+    EXPECT_EQ(target().troops[0], 2);
+    EXPECT_EQ(target().kind, Kind::kSalanUnit);
+    EXPECT_EQ(overlay(kPartyX, kPartyY), 30 | kExplored);
+    EXPECT_EQ(state().salanUnitCount, 5);
+    EXPECT_EQ(state().unitsDestroyed, 0);
+    EXPECT_EQ(state().gameOver, 0);
+}
+
+// A party whose only men are of type 6 passes the refusal but fields
+// nobody; against a camp that has nobody either, both counts are 0 after
+// the first round, and the party has won.
+TEST_F(EncounterTest, WhenNeitherSideFieldsAUnitThePartyWins) {
+    placeTarget(Kind::kEnemyCamp, 31, 0);
+    state().partyTroops = {0, 0, 0, 0, 0, 0, 5, 0};
+    encounter(clickOn(screen::kFight) + kLetItRun + kAnyClick);
+    EXPECT_EQ(target().kind, Kind::kConqueredCamp);
+    EXPECT_EQ(state().campsConquered, 1);
+    EXPECT_EQ(overlay(kPartyX, kPartyY), 21 | kExplored);
+    EXPECT_EQ(state().gameOver, 0);
+    EXPECT_EQ(state().partyTroops[6], 5);
+}
+
+// Talk in the battle weighs the reserves of classes 1..4 only: a camp whose
+// reserve is 300 of class 6 counts for nothing and agrees to negotiate (the
+// seed's draw makes it willing and offers the party's chips).
+TEST_F(EncounterTest, TheNegotiationCountsOnlyClassesOneToFour) {
+    placeTarget(Kind::kEnemyCamp, 31, 0).status = 4;
+    target().troops = {0, 0, 0, 0, 300, 0, 0, 0};
+    state().partyTroops = {100, 0, 0, 0, 0, 0, 0, 0};
+    state().chips = 900;
+    game().random.seed(1);
+    encounter(clickOn(screen::kFight) + kAnyClick + clickOn(screen::kTalkInBattle) + kAnyClick +
+              clickOn(layout::offer::kAccept));
+    EXPECT_EQ(state().chips, 0);
+    EXPECT_EQ(target().kind, Kind::kEnemyCamp);
+    EXPECT_GT(target().troops[4], 250);  // settled: both keep their survivors
+    EXPECT_GT(state().partyTroops[0], 50);
+}
+
 class OtherArmiesTest : public EncounterTest {
 protected:
     static constexpr int kUnit = 30;
