@@ -99,13 +99,16 @@ TEST(EncounterTaunts, DuringTheBattleOnlyAFarWeakerSideMayNegotiate) {
     random.seed(1);
     EXPECT_STREQ(negotiationAnswer(random, 100, 101, OfferState::Open).taunt, "Wir verhandeln nicht!");
     EXPECT_STREQ(negotiationAnswer(random, 100, 1, OfferState::Never).taunt, "Wir verhandeln nicht!");
+    EXPECT_STREQ(negotiationAnswer(random, 100, 100, OfferState::Open).taunt, "Wir werden siegreich sein !");
     EXPECT_STREQ(negotiationAnswer(random, 100, 50, OfferState::Made).taunt, "Wir werden siegreich sein !");
+    EXPECT_STREQ(negotiationAnswer(random, 101, 50, OfferState::Open).taunt, "Wir werden siegreich sein !");
     Random untouched;
     untouched.seed(1);
     EXPECT_EQ(random.next(), untouched.next()) << "the taunts draw nothing";
 
+    // The draw from 300 mocks above 200.
     for (const bool mocks : {true, false}) {
-        random.seed(seedWhere([&](Random& probe) { return (probe.below(300) > 200) == mocks; }));
+        random.seed(seedGiving({{300, mocks ? 201 : 200}}));
         const NegotiationAnswer answer = negotiationAnswer(random, 100, 49, OfferState::Open);
         if (mocks)
             EXPECT_STREQ(answer.taunt, "Habt ihr ANGST ihr MEMEN ???");
@@ -265,6 +268,20 @@ TEST_F(EncounterTest, AGangThatSurrendersJoinsWithItsMenAndLeavesTheMap) {
         return;
     }
     FAIL() << "no gang surrendered";
+}
+
+// A camp that surrenders at once (the first step fights nobody, and the
+// first draw is its offer to give up) hands its workers over, up to 65,000.
+TEST_F(EncounterTest, ACampsWorkersJoinThePartyUpToSixtyFiveThousand) {
+    for (const uint16_t workers : {64979, 64990}) {
+        placeTarget(Kind::kEnemyCamp, 31, 20).troops = {2, 2, 2, 2, 2, 0, 0, 0};
+        state().partyTroops = {60, 0, 0, 0, 0, workers, 0, 0};
+        game().random.seed(seedGiving({{kOfferCount, 1}}));
+        encounter(clickOn(screen::kFight) + kHalt + clickOn(layout::offer::kAccept));
+        ASSERT_EQ(target().kind, Kind::kConqueredCamp) << workers;
+        EXPECT_EQ(state().partyTroops[5], workers == 64979 ? 64999 : 65000) << workers;
+        EXPECT_EQ(state().partyTroops[0], 60) << workers;
+    }
 }
 
 struct OutcomeCase {
@@ -586,6 +603,22 @@ TEST_F(OtherArmiesTest, NoRoamerMarchesOnWithAUnitBeatenAtTheCastle) {
     EXPECT_NE(state().raiderBState, 0);
     EXPECT_NE(state().raiderAState, 0);
     EXPECT_EQ(state().raiderCState, 0);
+}
+
+// Only the unit's counts above 2 are split with the castle it took; its
+// counters 5..7 stay out of the battle, so their split is exact.
+TEST_F(OtherArmiesTest, OnlyCountsAboveTwoAreSplitWithTheCastleTaken) {
+    unit().value = 30;
+    unit().troops = {20, 0, 0, 0, 0, 2, 3, 7};
+    target().troops = {0, 0, 0, 0, 0, 9, 9, 9};
+    encounter(kAnyClick + kLetItRun + kAnyClick, kUnit);
+    ASSERT_EQ(target().kind, Kind::kSalanCastle);
+    EXPECT_EQ(unit().troops[5], 2);
+    EXPECT_EQ(target().troops[5], 9);
+    EXPECT_EQ(unit().troops[6], 1);
+    EXPECT_EQ(target().troops[6], 1);
+    EXPECT_EQ(unit().troops[7], 3);
+    EXPECT_EQ(target().troops[7], 3);
 }
 
 // Two empty armies: both are beaten, the castle falls and the unit is gone.
