@@ -113,6 +113,29 @@ TEST_F(CodeLockTest, TheImagesRiseToRowEleven) {
     }
 }
 
+// A wheel set to d shows the 20 x 16 marker from (0, 183) of the panel at
+// row 15 d + 37 of its column (x 205, 229, 253); only the upper 180 rows
+// of the panel reach the screen, so the marker's own place never shows.
+TEST_F(CodeLockTest, EachWheelShowsItsMarkerAtItsDigit) {
+    writePlainPicture("EISK142A.MCP", 20);
+    writePicture("EISK142C.MCP", [](int x, int y) -> uint8_t { return x < 20 && y >= 183 && y < 199 ? 77 : 30; });
+    play(clickOn(layout::lockDoor::kLock) + setWheel(0, 3) + setWheel(2, 6) + rightClick());
+    ASSERT_EQ(presses().size(), 4u);
+    const auto shown = [&](size_t press, int x, int y) { return presses()[press][y * kScreenWidth + x]; };
+    EXPECT_EQ(shown(1, 205, 82), 30);  // nothing set yet
+    EXPECT_EQ(shown(2, 205, 82), 77);
+    EXPECT_EQ(shown(2, 224, 97), 77);
+    EXPECT_EQ(shown(2, 204, 82), 30);
+    EXPECT_EQ(shown(2, 205, 81), 30);
+    EXPECT_EQ(shown(2, 225, 97), 30);
+    EXPECT_EQ(shown(2, 224, 98), 30);
+    EXPECT_EQ(shown(3, 253, 127), 77);
+    EXPECT_EQ(shown(3, 272, 142), 77);
+    EXPECT_EQ(shown(3, 273, 142), 30);
+    EXPECT_EQ(shown(3, 205, 82), 77);
+    EXPECT_EQ(shown(3, 5, 185), 20);  // the door's picture below row 180
+}
+
 TEST_F(CodeLockTest, TheRightButtonLeavesAtOnce) {
     play(rightClick());  // at the door
     play(clickOn(layout::lockDoor::kLock) + setWheel(0, 3) + setWheel(1, 1) + rightClickOn(kWheelC));  // in the panel
