@@ -6,6 +6,8 @@
 #include "screen/Pages.h"
 
 void riseReveal(Game& game, const layout::Rise& rise) {
+    traceScene(game, trace::rise, std::string(rise.strip->name), int{rise.x}, int{rise.fromRow}, int{rise.aboveRow},
+               int{rise.step});
     const layout::Rect& strip = rise.strip->rect;
     int height = 1;
     for (int y = rise.fromRow; y > rise.aboveRow; y -= rise.step) {
