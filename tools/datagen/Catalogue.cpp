@@ -76,8 +76,8 @@ const std::vector<DataFile>& catalogue() {
          makeCastorTalk},
         {"EISD2.MCP", "talking with the ice automaton: the same layout as Castor's", makeAutomatonTalk},
         {"EISK81A.MCP", "the neutral prince on his throne, a plate for the castle's name, SPRECHEN", makePrinceHall},
-        {"EISK81D.MCP", "talking to the neutral prince: his throne close by; the prince and the leader side by side "
-                        "below",
+        {"EISK81D.MCP", "talking to the neutral prince: his throne close by; his bust framed below, left of the "
+                        "words",
          makePrinceTalk},
         {"EISK84a.MCP", "hall of a friendly castle: dark table for the location lines, plate for name and warning, "
                         "HILFE, LAGER and RAUS",
@@ -90,18 +90,18 @@ const std::vector<DataFile>& catalogue() {
         {"EISK104.MCP", "Pantra speaks before her throne at the left; a calm panel for her pages", makePantraSpeaks},
         {"EISK101.MCP", "Pantra on her throne holds out the order, chips on the table; calm band for the order lines",
          makePantraGives},
-        {"EISK110B.MCP", "Pantra and the party's leader at the map table; the two speakers side by side below",
+        {"EISK110B.MCP", "Pantra and the party's leader at the map table; Pantra's bust framed below, left of the words",
          makePantraCouncil},
         {"EISK110C.MCP", "the authorisation: Pantra's sealed VOLLMACHT; calm band for her words", makeAuthorisation},
         {"EISK111.MCP", "after the rescue: the cleaning lady sweeps the hall, Pantra still weak on her throne; the "
-                        "cleaning lady and Pantra side by side below",
+                        "cleaning lady's bust framed below, left of the words",
          makeLateOrders},
         {"EISK81E1.MCP", "the cease-fire: Pantra and the Salan envoy at a table in the snow; calm band over the sky for "
                          "the narration, the two side by side below",
          makeCeaseFireTalk},
         {"EISK81E2.MCP", "the cease-fire sealed: a handshake under a white flag", makeCeaseFireSealed},
-        {"EISK81E3.MCP", "order 4: Pantra on the battlements points at the neutral castle; Pantra and the leader side "
-                         "by side below",
+        {"EISK81E3.MCP", "order 4: Pantra on the battlements points at the neutral castle; Pantra's bust framed "
+                         "below, left of the words",
          makeOrderFourTalk},
         {"EISK110.MCP", "Pantra asks in her hall: calm band for question and reaction, five answer bars",
          makePantraQuestions},
@@ -210,11 +210,11 @@ const std::vector<DataFile>& catalogue() {
         {"EISK86G.MCP", "new order: the Salan's castle stands under a red sky", makeKeepRisen},
         {"EISK86H.MCP", "new order: six dungeons open in the ice", makeDungeonsOpen},
         {"EISK81C.MCP", "Pantra's sealed letter on the table", makePantrasLetter},
-        {"EISK122.MCP", "the newspaper woman among her press and drying sheets; she and the leader side by side below",
+        {"EISK122.MCP", "the newspaper woman among her press and drying sheets; her bust framed below, left of the words",
          makeNewspaperTalk},
-        {"EISK123.MCP", "the Salan actress's dressing room with masks and mirror; she and the leader side by side below",
+        {"EISK123.MCP", "the Salan actress's dressing room with masks and mirror; her bust framed below, left of the words",
          makeActressTalk},
-        {"EISK125.MCP", "the dancer on her little stage; she and the leader side by side below", makeDancerTalk},
+        {"EISK125.MCP", "the dancer on her little stage; her bust framed below, left of the words", makeDancerTalk},
         {"EISK121.MCP", "the Salan mask in the party's hands", makeMaskHandedOver},
         {"EISK124.MCP", "the dancer agrees", makeDancerAgrees},
         // Scene pictures: raid
