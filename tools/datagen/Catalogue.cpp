@@ -71,10 +71,11 @@ const std::vector<DataFile>& catalogue() {
         {"EISK59D1.MCP", "any other enemy's offer: envoy, dark band for the terms, JA and NEIN", makeOtherOffer},
         {"EISK59B.MCP", "after the battle: fallen banners on the field, dark band for the outcome",
          makeBattleOutcome},
-        {"EISD1.MCP", "talking with Castor by his stove: light name plate, topic list, dark answer area, back "
-                      "and next-page buttons",
+        {"EISD1.MCP", "talking with Castor, pipe and fur hat, by his stove: light name plate, topic list, open "
+                      "dark ground for the answer, back and next-page buttons on a plate right of it",
          makeCastorTalk},
-        {"EISD2.MCP", "talking with the ice automaton: the same layout as Castor's", makeAutomatonTalk},
+        {"EISD2.MCP", "talking with the ice automaton, a frosted vending machine with a face of lights: the same "
+                      "layout as Castor's", makeAutomatonTalk},
         {"EISK81A.MCP", "the neutral prince on his throne, a plate for the castle's name, SPRECHEN", makePrinceHall},
         {"EISK81D.MCP", "talking to the neutral prince: his throne close by; his bust framed below, left of the "
                         "words",

@@ -93,18 +93,9 @@ void headwearOver(Canvas& canvas, int cx, int headY, const BustLook& look) {
 
 namespace {
 
-// Re-tones the pixels of `base` inside the box by the light on a rounded
-// shape there: lit from the upper left, four steps of the ramp.
+// A rounded part of the bust in four steps of its ramp, as tone() spans it.
 void lightShape(Canvas& canvas, Rect box, uint8_t base, const Ramp& ramp, double lift = 0.0) {
-    const double cx = (box.x0 + box.x1) / 2.0, cy = (box.y0 + box.y1) / 2.0;
-    const double rx = std::max(1.0, box.width() / 2.0), ry = std::max(1.0, box.height() / 2.0);
-    for (int y = box.y0; y <= box.y1; ++y)
-        for (int x = box.x0; x <= box.x1; ++x) {
-            if (canvas.at(x, y) != base) continue;
-            const double light = 0.62 - 0.42 * (x - cx) / rx - 0.22 * (y - cy) / ry + lift;
-            const int step = light > 0.78 ? 3 : light > 0.5 ? 2 : light > 0.25 ? 1 : 0;
-            canvas.set(x, y, tone(ramp, 0.25 + 0.24 * step));
-        }
+    shadeRound(canvas, box, base, ramp, 0.08 + 0.25 * 0.8, 0.08 + 0.97 * 0.8, lift);
 }
 
 }  // namespace

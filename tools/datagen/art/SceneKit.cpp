@@ -235,3 +235,51 @@ void drawGoodsPicture(Canvas& canvas, int goods, int x, int y) {
             break;
     }
 }
+
+void drawGoodsSack(Canvas& canvas, int cx, int baseY, int height) {
+    const auto at = [&](double u) { return int(u * height + 0.5); };
+    const int bodyRx = std::max(3, at(0.42)), bodyRy = std::max(3, at(0.36)), neck = std::max(1, at(0.08));
+    const int bodyY = baseY - bodyRy, neckY = baseY - at(0.74), topY = baseY - height + 1;
+    const uint8_t cloth = ramp::kWood.at(9);
+    // The frayed cloth above the knot, then the body with its shoulders up to the neck.
+    const std::vector<std::pair<int, int>> frill = {{cx - neck, neckY}, {cx - at(0.2), topY + at(0.05)}, {cx - at(0.1), topY},
+                                                    {cx - at(0.02), topY + at(0.06)}, {cx + at(0.07), topY}, {cx + at(0.19), topY + at(0.04)},
+                                                    {cx + neck, neckY}};
+    const std::vector<std::pair<int, int>> shoulders = {{cx - neck - 1, neckY + 1}, {cx - bodyRx + at(0.08), bodyY - at(0.12)},
+                                                        {cx + bodyRx - at(0.08), bodyY - at(0.12)}, {cx + neck + 1, neckY + 1}};
+    canvas.ellipse(cx + at(0.08), baseY, bodyRx + at(0.06), std::max(1, at(0.05)), ramp::kStone.at(1));  // its shadow
+    canvas.polygon(frill, colour::kInk);
+    canvas.ellipse(cx, bodyY, bodyRx + 1, bodyRy + 1, colour::kInk);
+    canvas.polygon({{cx - neck - 2, neckY}, {cx - bodyRx + at(0.06), bodyY - at(0.12)}, {cx + bodyRx - at(0.06), bodyY - at(0.12)},
+                    {cx + neck + 2, neckY}},
+                   colour::kInk);
+    canvas.polygon({{frill[0].first + 1, frill[0].second}, {frill[1].first + 1, frill[1].second + 1}, {frill[2].first, frill[2].second + 1},
+                    {frill[3].first, frill[3].second + 1}, {frill[4].first, frill[4].second + 1}, {frill[5].first - 1, frill[5].second + 1},
+                    {frill[6].first - 1, frill[6].second}},
+                   cloth);
+    canvas.polygon(shoulders, cloth);
+    canvas.ellipse(cx, bodyY, bodyRx, bodyRy, cloth);
+    shadeRound(canvas, {cx - bodyRx, topY, cx + bodyRx, baseY}, cloth, ramp::kWood, 0.3, 0.85);
+    // The weave, the folds drawn up to the neck, a patch with its stitches.
+    for (int y = topY; y <= baseY; y += 3)
+        for (int x = cx - bodyRx; x <= cx + bodyRx; x += 3) {
+            const uint8_t here = canvas.at(x + (y / 3) % 2, y);
+            if (here >= ramp::kWood.first + 5 && here <= ramp::kWood.last()) canvas.set(x + (y / 3) % 2, y, here - 1);
+        }
+    if (height >= 24)
+        for (int side : {-1, 1}) canvas.line(cx + side * neck, neckY + 2, cx + side * at(0.2), bodyY, ramp::kWood.at(5));
+    if (height >= 40) {
+        const Rect patch{cx + at(0.06), bodyY + at(0.04), cx + at(0.22), bodyY + at(0.18)};
+        canvas.fill(patch, ramp::kWood.at(6));
+        for (int x = patch.x0; x <= patch.x1; x += 2) {
+            canvas.set(x, patch.y0, ramp::kWood.at(12));
+            canvas.set(x, patch.y1, ramp::kWood.at(12));
+        }
+    }
+    // The rope round the neck, its knot and loose end.
+    const int rope = std::max(1, height / 24);
+    canvas.fill({cx - neck - 2, neckY - rope, cx + neck + 2, neckY + rope}, ramp::kRed.at(5));
+    canvas.line(cx - neck - 2, neckY - rope, cx + neck + 2, neckY - rope, ramp::kRed.at(9));
+    canvas.ellipse(cx + neck + 2, neckY, rope + 1, rope + 1, ramp::kRed.at(6));
+    canvas.line(cx + neck + 2, neckY + rope, cx + neck + 2 + at(0.06), neckY + at(0.18), ramp::kRed.at(5));
+}
