@@ -184,58 +184,6 @@ void drawCrystal(Canvas& canvas, int x, int y, int radius) {
     canvas.line(x - radius * 2 / 3, y, x + radius * 2 / 3, y, ramp::kIce.at(18));
 }
 
-void drawGoodsPicture(Canvas& canvas, int goods, int x, int y) {
-    const uint8_t ink = colour::kInk;
-    switch (goods) {
-        case 0:  // ice on a stick
-            canvas.fill({x - 4, y - 6, x + 4, y + 2}, ink);
-            canvas.fill({x - 3, y - 5, x + 3, y + 1}, ramp::kIce.at(22));
-            canvas.fill({x - 3, y - 5, x - 2, y + 1}, ramp::kIce.at(29));
-            canvas.fill({x - 1, y + 2, x + 1, y + 7}, ramp::kWood.at(10));
-            break;
-        case 1:  // a cup with scoops
-            canvas.polygon({{x - 6, y - 1}, {x + 7, y - 1}, {x + 4, y + 6}, {x - 3, y + 6}}, ramp::kSteel.at(11));
-            canvas.ellipse(x - 2, y - 3, 3, 3, colour::kPaper);
-            canvas.ellipse(x + 3, y - 3, 3, 3, ramp::kRed.at(11));
-            canvas.ellipse(x, y - 6, 3, 2, ramp::kWood.at(11));
-            canvas.fill({x - 1, y + 6, x + 2, y + 7}, ramp::kSteel.at(6));
-            break;
-        case 2:  // a stick frozen into a block
-            canvas.fill({x - 6, y - 1, x + 6, y + 6}, ink);
-            canvas.fill({x - 5, y, x + 5, y + 5}, ramp::kIce.at(24));
-            canvas.fill({x - 1, y - 7, x + 1, y + 3}, ramp::kWood.at(10));
-            break;
-        case 3:  // a fire on logs
-            canvas.line(x - 6, y + 6, x + 6, y + 3, ramp::kWood.at(5));
-            canvas.line(x - 6, y + 3, x + 6, y + 6, ramp::kWood.at(4));
-            canvas.polygon({{x - 5, y + 4}, {x - 2, y - 6}, {x, y - 1}, {x + 2, y - 8}, {x + 5, y + 4}}, ramp::kWarm.at(7));
-            canvas.polygon({{x - 2, y + 4}, {x, y - 3}, {x + 2, y + 4}}, ramp::kWarm.at(14));
-            break;
-        case 4:  // a block of natural ice
-            canvas.polygon({{x - 7, y - 2}, {x - 2, y - 6}, {x + 7, y - 5}, {x + 6, y + 5}, {x - 6, y + 6}}, ramp::kIce.at(14));
-            canvas.polygon({{x - 7, y - 2}, {x - 2, y - 6}, {x + 7, y - 5}, {x + 2, y - 1}}, ramp::kIce.at(27));
-            canvas.line(x - 3, y + 1, x + 3, y + 3, colour::kWhite);
-            break;
-        case 5:  // a bottle of ice wine
-            canvas.fill({x - 1, y - 8, x + 1, y - 4}, ramp::kPine.at(5));
-            canvas.ellipse(x, y + 2, 4, 5, ramp::kPine.at(6));
-            canvas.fill({x - 3, y, x + 3, y + 3}, ramp::kGold.at(3));
-            canvas.set(x - 2, y - 1, ramp::kPine.at(13));
-            break;
-        case 6:  // a gold bar
-            canvas.polygon({{x - 7, y + 5}, {x - 4, y - 3}, {x + 4, y - 3}, {x + 7, y + 5}}, ramp::kGold.at(2));
-            canvas.polygon({{x - 5, y + 1}, {x - 3, y - 3}, {x + 3, y - 3}, {x + 5, y + 1}}, ramp::kGold.at(4));
-            canvas.line(x - 3, y - 2, x + 2, y - 2, colour::kWhite);
-            break;
-        default:  // a sack of everything
-            canvas.ellipse(x, y + 2, 6, 5, ramp::kWood.at(9));
-            canvas.polygon({{x - 3, y - 3}, {x + 3, y - 3}, {x + 5, y - 7}, {x - 5, y - 7}}, ramp::kWood.at(8));
-            canvas.line(x - 3, y - 3, x + 3, y - 3, ramp::kRed.at(8));
-            canvas.set(x - 2, y + 1, ramp::kWood.at(12));
-            break;
-    }
-}
-
 void drawGoodsSack(Canvas& canvas, int cx, int baseY, int height) {
     const auto at = [&](double u) { return int(u * height + 0.5); };
     const int bodyRx = std::max(3, at(0.42)), bodyRy = std::max(3, at(0.36)), neck = std::max(1, at(0.08));
