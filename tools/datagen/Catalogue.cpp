@@ -55,7 +55,8 @@ const std::vector<DataFile>& catalogue() {
         {"EISK53.MCP", "battle field: a Salan unit attacks a castle; 12 x 10 snow field, reserves of both sides "
                        "with their figures and class names in the margins",
          makeBattleForCastle},
-        {"EISK54.MCP", "battle field before a castle the Salan hold", makeBattleSalanCastle},
+        {"EISK54.MCP", "battle field before a castle the Salan hold, and before their own castle at the end",
+         makeBattleSalanCastle},
         {"EISK55.MCP", "battle field before the neutral castle", makeBattleNeutralCastle},
         {"EISK56.MCP", "battle field before an enemy camp", makeBattleCamp},
         {"EISK57.MCP", "battle field in the open: gangs, Salan units and the rest", makeBattleOpenField},
@@ -80,7 +81,8 @@ const std::vector<DataFile>& catalogue() {
         {"EISK81D.MCP", "talking to the neutral prince: his throne close by; his bust framed below, left of the "
                         "words",
          makePrinceTalk},
-        {"EISK84a.MCP", "hall of a friendly castle: dark table for the location lines, plate for name and warning, "
+        {"EISK84a.MCP", "hall of a friendly castle: dark table for the location lines (the two towns labelled BILLIG "
+                        "EINKAUFEN and TEUER VERKAUFEN), plate for name and warning, "
                         "HILFE, LAGER and RAUS",
          makeCastleHall},
         {"EISK82.PIC", "raw page: the castle's lord waves the help away; dark band for his answer", makeHelpRefused},
