@@ -5,6 +5,8 @@
 #
 #   scripts/web.sh            build
 #   scripts/web.sh --serve    build, then serve it on 127.0.0.1 and print the address
+#   scripts/web.sh --test     build, then play it in Debian's chromium (tests/web/)
+#   scripts/web.sh --measure  build, then print what it costs (the README's figures)
 #
 # Installs Debian's emscripten when it is missing. The libraries the game
 # uses (SDL2, zlib, libpng and AdPlug's OPL emulator) are built once from
@@ -13,11 +15,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-serve=0
+next=""
 for arg in "$@"; do
   case $arg in
-    --serve) serve=1 ;;
-    *) echo "usage: scripts/web.sh [--serve]" >&2; exit 2 ;;
+    --serve|--test|--measure) next=$arg ;;
+    *) echo "usage: scripts/web.sh [--serve | --test | --measure]" >&2; exit 2 ;;
   esac
 done
 
@@ -25,7 +27,9 @@ jobs=$(nproc)
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 need=()
-for p in emscripten nodejs dpkg-dev; do
+packages=(emscripten nodejs dpkg-dev)
+[ -z "$next" ] || [ "$next" = --serve ] || packages+=(chromium)
+for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
 done
 if [ ${#need[@]} -gt 0 ]; then
@@ -97,10 +101,11 @@ if [ ! -f "$stamp" ]; then
   build_libraries
 fi
 
-# The data set is made by the native generator.
+# The data set is made by the native generator; the browser test plays the
+# native game beside the page and clicks the generator's layout table.
 scripts/setup.sh
 cmake -S . -B build -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$jobs" --target default_data
+cmake --build build -j"$jobs" --target default_data frostmark
 
 # Only our own prefix: without this the host's SDL2 headers are picked up silently.
 PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig emcmake cmake -S . -B build-emscripten -DCMAKE_BUILD_TYPE=Release \
@@ -112,6 +117,9 @@ mkdir -p build-web
 cp web/index.html build-emscripten/frostmark.js build-emscripten/frostmark.wasm build-emscripten/frostmark.data build-web/
 echo "The browser build is in build-web/ ($(du -sh build-web | cut -f1))"
 
-if [ $serve -eq 1 ]; then
-  exec node web/serve.mjs build-web 8080
-fi
+case $next in
+  --serve) exec node web/serve.mjs build-web 8080 ;;
+  --test|--measure)
+    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+    if [ "$next" = --test ]; then exec node --test tests/web/play.test.mjs; else exec node tests/web/figures.mjs; fi ;;
+esac
