@@ -3,8 +3,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
+#include "core/Game.h"
+#include "core/HandWorld.h"
+#include "core/Overworld.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "screen/Layout.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -174,6 +179,81 @@ TEST_F(SdlBackend, TheWindowsOwnKeysNeverReachTheGame) {
     const auto shots = std::filesystem::path(dir.path()) / "screenshots";
     ASSERT_TRUE(std::filesystem::is_directory(shots));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shots), {}), 1);
+}
+
+}  // namespace
+
+// Presenting: a frame is shown only when what the player sees has changed,
+// and no more often than the display refreshes.
+namespace {
+
+TEST_F(SdlBackend, AWaitingOverworldPresentsItsPictureOnce) {
+    OPEN_OR_SKIP(platform, true);
+    Game game(*platform);
+    setNormalView(game.state);
+    fillLand(game.state, 1, 1, 99, 99);
+    game.state.viewX = 47;
+    game.state.viewY = 48;
+    // An arrow that shows: every pass takes it off the screen and draws it again.
+    const layout::Rect& arrow = layout::terrainSheet::kMouseArrow.rect;
+    for (int y = arrow.top; y < arrow.top + arrow.height(); ++y)
+        for (int x = arrow.left; x < arrow.left + arrow.width(); ++x) game.page(kTerrainPage)[y * kScreenWidth + x] = 15;
+    platform->loadScript("wait 400\n");
+    EXPECT_THROW(runOverworld(game), QuitRequested);
+    EXPECT_EQ(platform->presentCount(), 1);
+}
+
+TEST_F(SdlBackend, ACursorHiddenAndShownAgainWithinAFramePresentsNothing) {
+    OPEN_OR_SKIP(platform, false);
+    platform->setCursorVisible(true);
+    platform->delayMs(40);
+    int shown = platform->presentCount();
+    ASSERT_GE(shown, 1);
+    const struct {
+        const char* between;
+        std::function<void()> step;
+    } cases[] = {
+        {"nothing", [] {}},
+        {"a read of the buttons", [&] { platform->readMouse(); }},
+        {"a read of the position", [&] { platform->mousePosition(); }},
+        {"a look at the keyboard", [&] { platform->keyWaiting(); }},
+        {"a short delay", [&] { platform->delayMs(2); }},
+    };
+    for (const auto& c : cases) {
+        platform->setCursorVisible(false);
+        platform->screen()[0] = static_cast<uint8_t>(platform->screen()[0] + 1);  // drawn under the cursor
+        c.step();
+        platform->setCursorVisible(true);
+        EXPECT_EQ(platform->presentCount(), shown) << c.between;
+        platform->delayMs(40);
+        EXPECT_EQ(platform->presentCount(), shown + 1) << c.between << ": the new picture, with the cursor";
+        platform->delayMs(40);
+        EXPECT_EQ(platform->presentCount(), shown + 1) << c.between;
+        shown = platform->presentCount();
+    }
+    // Hidden for longer, it is shown hidden.
+    platform->setCursorVisible(false);
+    platform->delayMs(40);
+    EXPECT_EQ(platform->presentCount(), shown + 1);
+}
+
+TEST_F(SdlBackend, ATransitionIsShownOnceARefreshAndItsLastStepAlways) {
+    OPEN_OR_SKIP(platform, true);
+    platform->delayMs(40);
+    const int before = platform->presentCount();
+    const uint32_t start = SDL_GetTicks();
+    for (int step = 1; step <= 50; ++step) {
+        std::memset(platform->screen(), step, kScreenWidth * step);
+        platform->delayMs(1);
+    }
+    const uint32_t elapsed = SDL_GetTicks() - start;
+    const int during = platform->presentCount() - before;
+    EXPECT_LE(during, static_cast<int>(elapsed / 16 + 1));
+    platform->delayMs(40);
+    const int after = platform->presentCount() - before;
+    EXPECT_GE(after, 1);
+    platform->delayMs(40);
+    EXPECT_EQ(platform->presentCount() - before, after) << "nothing left to show";
 }
 
 }  // namespace
