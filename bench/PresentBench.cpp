@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -138,5 +139,19 @@ void BM_PresentScaledOnProcessor(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_PresentScaledOnProcessor);
+
+// What the window pays at every wait to see that nothing changed: page 0 and
+// the DAC compared with what it showed last.
+void BM_LookForAChange(benchmark::State& state) {
+    std::array<uint8_t, kPageSize> page{}, shownPage{};
+    std::array<uint8_t, 768> dac{}, shownDac{};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(page.data());
+        benchmark::DoNotOptimize(dac.data());
+        bool changed = page != shownPage || dac != shownDac;
+        benchmark::DoNotOptimize(changed);
+    }
+}
+BENCHMARK(BM_LookForAChange);
 
 }  // namespace

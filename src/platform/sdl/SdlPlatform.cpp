@@ -390,7 +390,8 @@ void SdlPlatform::beginRead() {
                               : idleReads_ > kIdleReads     ? std::max(kPollMs, frameMs_)
                                                             : kPollMs;
     if (!delayedSinceRead_ && !reached(now, lastReadAt_ + interval)) {
-        idleReads_ = waitUntil(lastReadAt_ + interval, true) ? 0 : idleReads_ + 1;
+        // The player's input means nothing to a script: it sleeps on.
+        idleReads_ = waitUntil(lastReadAt_ + interval, !script_) ? 0 : idleReads_ + 1;
     } else {
         idleReads_ = 0;
         waitUntil(now, false);
