@@ -112,7 +112,8 @@ void BM_PresentWholePixelsThenStretch(benchmark::State& state) {
         void* pixels = nullptr;
         int pitch = 0;
         SDL_LockTexture(whole, nullptr, &pixels, &pitch);
-        scaleScreen(window.screen(), kScale, false, static_cast<uint32_t*>(pixels), pitch / 4);
+        scaleScreen(window.screen(), kScale, false, linesShowingRows(0, kScreenHeight - 1, kScale, false),
+                    static_cast<uint32_t*>(pixels), pitch / 4);
         SDL_UnlockTexture(whole);
         SDL_RenderCopy(renderer, whole, nullptr, nullptr);
         SDL_RenderPresent(renderer);
@@ -132,7 +133,8 @@ void BM_PresentScaledOnProcessor(benchmark::State& state) {
         void* pixels = nullptr;
         int pitch = 0;
         SDL_LockTexture(picture, nullptr, &pixels, &pitch);
-        scaleScreen(window.screen(), kScale, true, static_cast<uint32_t*>(pixels), pitch / 4);
+        scaleScreen(window.screen(), kScale, true, linesShowingRows(0, kScreenHeight - 1, kScale, true),
+                    static_cast<uint32_t*>(pixels), pitch / 4);
         SDL_UnlockTexture(picture);
         SDL_RenderCopy(renderer, picture, nullptr, nullptr);
         SDL_RenderPresent(renderer);

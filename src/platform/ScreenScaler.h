@@ -13,10 +13,21 @@ struct ScaledSize {
     int height = 0;
 };
 
+// Lines first .. end - 1 of the scaled picture.
+struct LineSpan {
+    int first = 0;
+    int end = 0;
+};
+
 constexpr int kAspectHeight = 240;  // 320 x 200 shown at 4:3
 
 ScaledSize scaledScreenSize(int scale, bool aspect);
 
-// screen: 320 x 200 pixels of 0xAARRGGBB; out: scaledScreenSize rows of
-// outPitch pixels each.
-void scaleScreen(const uint32_t* screen, int scale, bool aspect, uint32_t* out, int outPitch);
+// The lines of the scaled picture that show anything of the screen rows
+// top .. bottom: all a change of those rows has to redraw (rows 0 .. 199:
+// every line).
+LineSpan linesShowingRows(int top, int bottom, int scale, bool aspect);
+
+// screen: 320 x 200 pixels of 0xAARRGGBB. Writes the lines of the span to
+// out, the first of them, outPitch pixels apart.
+void scaleScreen(const uint32_t* screen, int scale, bool aspect, LineSpan lines, uint32_t* out, int outPitch);

@@ -18,7 +18,8 @@ struct Scaled {
 Scaled scaled(const std::vector<uint32_t>& screen, int scale, bool aspect) {
     Scaled out{scaledScreenSize(scale, aspect), {}};
     out.pixels.resize(size_t(out.size.width) * out.size.height);
-    scaleScreen(screen.data(), scale, aspect, out.pixels.data(), out.size.width);
+    scaleScreen(screen.data(), scale, aspect, linesShowingRows(0, kScreenHeight - 1, scale, aspect), out.pixels.data(),
+                out.size.width);
     return out;
 }
 
@@ -64,6 +65,35 @@ TEST(ScreenScaler, WithoutTheStretchEachPixelIsASquareOfWholePixels) {
     ASSERT_EQ(out.size.height, 600);
     for (int y = 0; y < out.size.height; ++y)
         for (int x = 0; x < out.size.width; ++x) ASSERT_EQ(out.at(x, y), screen[y / 3 * kScreenWidth + x / 3]);
+}
+
+// A change of some rows redraws only the lines that show them, and the
+// picture comes out as if all of it had been drawn again.
+TEST(ScreenScaler, RedrawingTheLinesOfChangedRowsGivesTheWholePicture) {
+    std::vector<uint32_t> before(kPageSize), after(kPageSize);
+    for (int i = 0; i < kPageSize; ++i) {
+        before[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
+        after[i] = 0xFF000000u | uint32_t(i * 40503u);
+    }
+    const struct {
+        int top, bottom, scale;
+        bool aspect;
+    } cases[] = {{0, 0, 4, true}, {199, 199, 4, true}, {7, 7, 1, true}, {50, 61, 3, true},
+                 {120, 121, 2, true}, {0, 199, 4, true}, {33, 40, 3, false}};
+    for (const auto& c : cases) {
+        std::vector<uint32_t> changed = before;
+        for (int i = c.top * kScreenWidth; i < (c.bottom + 1) * kScreenWidth; ++i) changed[i] = after[i];
+        Scaled picture = scaled(before, c.scale, c.aspect);
+        const LineSpan lines = linesShowingRows(c.top, c.bottom, c.scale, c.aspect);
+        ASSERT_LT(lines.first, lines.end);
+        scaleScreen(changed.data(), c.scale, c.aspect, lines, &picture.pixels[size_t(lines.first) * picture.size.width],
+                    picture.size.width);
+        EXPECT_TRUE(picture.pixels == scaled(changed, c.scale, c.aspect).pixels)
+            << "rows " << c.top << ".." << c.bottom << " at scale " << c.scale;
+        // No more than the rows' own lines and a blended one on either side.
+        const double rowLines = (c.aspect ? 1.2 : 1.0) * c.scale;
+        EXPECT_LE(lines.end - lines.first, (c.bottom - c.top + 1) * rowLines + 2) << c.top;
+    }
 }
 
 }  // namespace

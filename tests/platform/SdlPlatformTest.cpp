@@ -237,6 +237,50 @@ TEST_F(SdlBackend, ACursorHiddenAndShownAgainWithinAFramePresentsNothing) {
     EXPECT_EQ(platform->presentCount(), shown + 1);
 }
 
+// The window's pixels as the renderer last presented them.
+std::vector<uint32_t> windowPixels() {
+    SDL_Window* window = nullptr;
+    for (uint32_t id = 1; !window && id < 100; ++id) window = SDL_GetWindowFromID(id);
+    SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
+    int width = 0;
+    int height = 0;
+    if (!renderer || SDL_GetRendererOutputSize(renderer, &width, &height) != 0) return {};
+    std::vector<uint32_t> pixels(size_t(width) * height);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(), width * 4);
+    return pixels;
+}
+
+TEST_F(SdlBackend, AFewChangedRowsLookAsIfAllWereDrawnAgain) {
+    OPEN_OR_SKIP(platform, true);
+    uint8_t dac[768];
+    for (int i = 0; i < 768; ++i) dac[i] = static_cast<uint8_t>(i * 7 % 64);
+    platform->setDac(dac);
+    for (int i = 0; i < kPageSize; ++i) platform->screen()[i] = static_cast<uint8_t>(i / 3);
+    platform->setCursorVisible(true);
+    platform->delayMs(40);
+    const std::vector<uint32_t> before = windowPixels();
+    ASSERT_FALSE(before.empty());
+    // A line of text drawn and the cursor moved down the screen.
+    std::memset(platform->screen() + 120 * kScreenWidth + 40, 9, 3 * kScreenWidth);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 300;
+    motion.motion.y = 400;
+    push(motion);
+    platform->readMouse();
+    platform->delayMs(40);
+    const std::vector<uint32_t> changed = windowPixels();
+    EXPECT_NE(changed, before);
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    push(exposed);
+    const int presents = platform->presentCount();
+    platform->delayMs(40);
+    ASSERT_EQ(platform->presentCount(), presents + 1);  // all of the picture again
+    EXPECT_TRUE(windowPixels() == changed);
+}
+
 TEST_F(SdlBackend, ATransitionIsShownOnceARefreshAndItsLastStepAlways) {
     OPEN_OR_SKIP(platform, true);
     platform->delayMs(40);

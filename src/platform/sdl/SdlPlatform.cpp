@@ -579,34 +579,13 @@ void SdlPlatform::drawCursor(std::vector<uint32_t>& frame) const {
 void SdlPlatform::present() {
     int scale = 1;
     const SDL_Rect rect = outputRect(scale);
-    blackenBorders(rect);
     if (!textRows_.empty()) {
+        blackenBorders(rect);
         const RgbImage text = renderTextScreen(textRows_, textFont_);
         SDL_UpdateTexture(textTexture_, nullptr, text.pixels.data(), text.width * 3);
         SDL_RenderCopy(renderer_, textTexture_, nullptr, &rect);
     } else {
-        uint32_t colours[256];
-        for (int i = 0; i < 256; ++i) {
-            colours[i] = 0xFF000000u | uint32_t(dacComponentTo8Bit(dac_[i * 3])) << 16 |
-                         uint32_t(dacComponentTo8Bit(dac_[i * 3 + 1])) << 8 | dacComponentTo8Bit(dac_[i * 3 + 2]);
-        }
-        frame_.resize(kPageSize);
-        for (int i = 0; i < kPageSize; ++i) frame_[i] = colours[page_[i]];
-        if (cursorVisible_) drawCursor(frame_);
-        if (pictureTextureScale_ != scale) {
-            if (pictureTexture_) SDL_DestroyTexture(pictureTexture_);
-            const ScaledSize size = scaledScreenSize(scale, aspect_);
-            pictureTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                                size.width, size.height);
-            pictureTextureScale_ = scale;
-        }
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (pictureTexture_ && SDL_LockTexture(pictureTexture_, nullptr, &pixels, &pitch) == 0) {
-            scaleScreen(frame_.data(), scale, aspect_, static_cast<uint32_t*>(pixels), pitch / 4);
-            SDL_UnlockTexture(pictureTexture_);
-            SDL_RenderCopy(renderer_, pictureTexture_, nullptr, &rect);
-        }
+        presentPicture(rect, scale);
     }
     SDL_RenderPresent(renderer_);
     ++presents_;
@@ -619,6 +598,63 @@ void SdlPlatform::present() {
     shownCursorY_ = cursor.y;
     mustPresent_ = false;
     presentedAt_ = SDL_GetTicks();
+}
+
+void SdlPlatform::presentPicture(const SDL_Rect& rect, int scale) {
+    uint32_t colours[256];
+    for (int i = 0; i < 256; ++i) {
+        colours[i] = 0xFF000000u | uint32_t(dacComponentTo8Bit(dac_[i * 3])) << 16 |
+                     uint32_t(dacComponentTo8Bit(dac_[i * 3 + 1])) << 8 | dacComponentTo8Bit(dac_[i * 3 + 2]);
+    }
+    frame_.resize(kPageSize);
+    for (int i = 0; i < kPageSize; ++i) frame_[i] = colours[page_[i]];
+    if (cursorVisible_) drawCursor(frame_);
+    bool whole = mustPresent_ || !shownTextRows_.empty() || dac_ != shownDac_;
+    if (pictureTextureScale_ != scale) {
+        if (pictureTexture_) SDL_DestroyTexture(pictureTexture_);
+        const ScaledSize size = scaledScreenSize(scale, aspect_);
+        pictureTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                            size.width, size.height);
+        pictureTextureScale_ = scale;
+        whole = true;
+    }
+    if (!pictureTexture_) return;
+    // The software renderer draws into the window's own surface, which keeps
+    // what it showed: a change of a few rows redraws the lines showing them.
+    int top = 0;
+    int bottom = kScreenHeight - 1;
+    if (whole) {
+        blackenBorders(rect);
+    } else {
+        changedRows(top, bottom);
+        if (top > bottom) return;
+    }
+    const LineSpan lines = linesShowingRows(top, bottom, scale, aspect_);
+    const SDL_Rect band{0, lines.first, rect.w, lines.end - lines.first};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(pictureTexture_, &band, &pixels, &pitch) != 0) return;
+    scaleScreen(frame_.data(), scale, aspect_, lines, static_cast<uint32_t*>(pixels), pitch / 4);
+    SDL_UnlockTexture(pictureTexture_);
+    const SDL_Rect target{rect.x, rect.y + band.y, band.w, band.h};
+    SDL_RenderCopy(renderer_, pictureTexture_, &band, &target);
+}
+
+void SdlPlatform::changedRows(int& top, int& bottom) const {
+    top = kScreenHeight;
+    bottom = -1;
+    const auto include = [&](int first, int last) {
+        top = std::min(top, std::max(first, 0));
+        bottom = std::max(bottom, std::min(last, kScreenHeight - 1));
+    };
+    for (int y = 0; y < kScreenHeight; ++y) {
+        const size_t row = size_t(y) * kScreenWidth;
+        if (std::memcmp(&page_[row], &shownPage_[row], kScreenWidth) != 0) include(y, y);
+    }
+    const int cursorRows = static_cast<int>(std::size(kCursor));
+    const MouseReading cursor = mouseReading();
+    if (shownCursor_) include(shownCursorY_, shownCursorY_ + cursorRows - 1);
+    if (cursorVisible_) include(cursor.y, cursor.y + cursorRows - 1);
 }
 
 void SdlPlatform::blackenBorders(const SDL_Rect& picture) {

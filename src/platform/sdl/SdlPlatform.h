@@ -4,8 +4,8 @@
 // The screen is presented at every wait, delay and read of the buttons or
 // keys when something changed, at most once per display refresh; a read of
 // the position alone comes while a frame is drawn and shows nothing. The
-// picture is scaled on the processor and shown through SDL's software
-// renderer. Waiting sleeps on
+// picture is scaled on the processor (only the lines of the rows that
+// changed) and shown through SDL's software renderer. Waiting sleeps on
 // events; a game loop polling the input without a pause is slowed to one
 // read per few milliseconds (one per refresh when the player is idle), and
 // woken at once by any input. Closing the window
@@ -105,6 +105,12 @@ private:
     uint32_t presentDueAt() const;
     void presentIfDue();
     void present();
+    // Page 0 through the DAC, with the cursor: all of it, or the lines
+    // showing the rows that changed since the last present.
+    void presentPicture(const SDL_Rect& rect, int scale);
+    // The first and last screen rows that look different from the last
+    // present (top > bottom: none).
+    void changedRows(int& top, int& bottom) const;
     void blackenBorders(const SDL_Rect& picture);
     void drawCursor(std::vector<uint32_t>& frame) const;
     SDL_Rect outputRect(int& scale) const;
