@@ -4,6 +4,7 @@
 // one digit of the lock (EISK154).
 #include <string>
 
+#include "datagen/art/GoodsIcons.h"
 #include "datagen/art/Layouts.h"
 #include "datagen/art/Lettering.h"
 #include "datagen/art/Picture.h"

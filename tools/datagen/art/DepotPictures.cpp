@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "datagen/art/GoodsIcons.h"
 #include "datagen/art/Layouts.h"
 #include "datagen/art/Lettering.h"
 #include "datagen/art/Picture.h"
