@@ -99,7 +99,7 @@ std::vector<uint8_t> makeBattleForCastle(const BuildContext& context) {
 }
 
 std::vector<uint8_t> makeBattleSalanCastle(const BuildContext& context) {
-    return battleScreen(context, {"BESETZTE BURG", ramp::kIce, ramp::kSalan, Ground::SalanCastle});
+    return battleScreen(context, {"SALANBURG", ramp::kIce, ramp::kSalan, Ground::SalanCastle});
 }
 
 std::vector<uint8_t> makeBattleNeutralCastle(const BuildContext& context) {
@@ -111,5 +111,5 @@ std::vector<uint8_t> makeBattleCamp(const BuildContext& context) {
 }
 
 std::vector<uint8_t> makeBattleOpenField(const BuildContext& context) {
-    return battleScreen(context, {"SCHLACHT", ramp::kIce, ramp::kCrimson, Ground::Open});
+    return battleScreen(context, {"FREIES FELD", ramp::kIce, ramp::kCrimson, Ground::Open});
 }
