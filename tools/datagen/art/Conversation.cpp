@@ -121,19 +121,23 @@ std::vector<uint8_t> conversation(const BuildContext& context, const std::string
     drawBevel(canvas, plate.grown(1), ramp::kWood);
     canvas.fill(plate.grown(-1), colour::kPaper);
 
-    const Rect topics = areaOf(name, "topics");
-    canvas.frame(topics.grown(1), colour::kInk);
-    for (int row = 0; row < 10; ++row) {
+    // The list's last two rows share the answer's first lines: there they
+    // stay plain, the frame's left side stops above them and its bottom runs
+    // in the gap between the first two lines.
+    const Rect topics = areaOf(name, "topics"), answer = areaOf(name, "answer");
+    for (int row = 0; row < 8; ++row) {
         const int top = topics.y0 + 10 * row;
         if (row % 2) canvas.fill({topics.x0, top, topics.x1, top + 9}, kListStripe);
-        // A bullet per row of the persons' topics (rows 0..7); the last rows
-        // share the answer area and stay plain.
-        if (row < 8) canvas.fill({topics.x0 + 5, top + 4, topics.x0 + 7, top + 5}, ramp::kIce.at(20));
+        canvas.fill({topics.x0 + 5, top + 4, topics.x0 + 7, top + 5}, ramp::kIce.at(20));  // a bullet per topic
     }
+    canvas.fill({topics.x0 - 1, topics.y0 - 1, topics.x1 + 1, topics.y0 - 1}, colour::kInk);
+    canvas.fill({topics.x1 + 1, topics.y0 - 1, topics.x1 + 1, topics.y1}, colour::kInk);
+    canvas.fill({topics.x0 - 1, topics.y0 - 1, topics.x0 - 1, answer.y0 - 2}, colour::kInk);
+    canvas.fill({topics.x0 - 1, topics.y1, topics.x1 + 1, topics.y1}, colour::kInk);
     drawShadowedLabel(canvas, "THEMEN", 270, 8, ramp::kGold.at(3));
     // The answer runs on open ground down to the bottom; the buttons stand on
     // a plate of their own right of it, clear of the longest line.
-    const Rect answer = areaOf(name, "answer"), leave = areaOf(name, "leave"), next = areaOf(name, "next page");
+    const Rect leave = areaOf(name, "leave"), next = areaOf(name, "next page");
     const Rect buttons{answer.x1 + 3, topics.y1 + 4, 319, 199};
     canvas.fill(buttons, colour::kInk);
     canvas.fill(buttons.grown(-1), ramp::kNight.at(6));
