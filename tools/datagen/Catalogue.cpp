@@ -159,7 +159,7 @@ const std::vector<DataFile>& catalogue() {
         {"EISK160G.MCP", "opening: the white flash", makeOpeningFlash},
         {"EISK160H.MCP", "opening: the glow after the flash", makeOpeningGlow},
         {"EISK160I.MCP", "opening: the Salan stand over a burning town", makeOpeningTown},
-        {"EISK161.MCP", "the Salan's castle under its shield: open the code lock first", makeShieldStillUp},
+        {"EISK161.MCP", "the Salan's castle with its gate chained shut: open the code lock first", makeCastleLocked},
         {"EISK158.MCP", "the Salan's castle guarded by its troops: beat their units first", makeTooManySalan},
         {"EISK140.MCP", "defeat: the Salan's banner over the field", makeDefeatBanner},
         {"EISK140A.MCP", "defeat: the dark sky under the rising strip", makeDefeatSky},

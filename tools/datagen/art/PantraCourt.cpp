@@ -102,7 +102,7 @@ std::vector<uint8_t> makePantraReception(const BuildContext& context) {
     for (int x : {98, 222}) drawFigure(canvas, x, 172, 56, kGuard);
     const Rect name = areaOf(kName, "castle name");
     drawPanel(canvas, name.grown(4), ramp::kWood, colour::kInk);
-    drawShadowedLabel(canvas, "PANTRAS SCHLOSS", 16, 20, tone::kGoldText);
+    drawShadowedLabel(canvas, "PANTRAS BURG", 16, 20, tone::kGoldText);
     drawCalmBand(canvas, {3, 176, 316, 199}, ramp::kNight);
     return mcpFile(canvas);
 }
