@@ -10,7 +10,7 @@
 
 #include "core/Game.h"
 #include "core/Program.h"
-#include "platform/BrowserFiles.h"
+#include "platform/BrowserPage.h"
 #include "platform/CommandLine.h"
 #include "platform/DataCheck.h"
 #include "platform/FileStore.h"
@@ -78,7 +78,7 @@ std::unique_ptr<DesktopPlatform> makePlatform(const Options& options, const std:
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int runFrostmark(int argc, char** argv) {
     Options options;
     const DefaultDirectories defaults{defaultDataDir(executableDir(), FROSTMARK_INSTALLED_DATA),
                                       defaultSavesDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
@@ -152,4 +152,10 @@ int main(int argc, char** argv) {
     }
     endProgram(game);
     return 0;
+}
+
+int main(int argc, char** argv) {
+    const int code = runFrostmark(argc, argv);
+    noteProgramEnded(code);
+    return code;
 }

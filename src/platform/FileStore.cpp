@@ -1,6 +1,6 @@
 #include "platform/FileStore.h"
 
-#include "platform/BrowserFiles.h"
+#include "platform/BrowserPage.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -39,7 +39,8 @@ async function saveAs(page, name) {
   await click(page, centreOf('EISB50.MCB', 'save game'));
   await settled(page);
   await click(page, centreOf('FILE.MCP', 'new name'));
-  await settled(page, 300);
+  // The name editor's marker blinks: the screen never rests while it waits.
+  await new Promise((r) => setTimeout(r, 500));
   await page.keyboard.type(name, { delay: 60 });
   await page.keyboard.press('Enter');
   await settled(page);
@@ -68,9 +69,7 @@ test('a player skips the title, starts, walks, saves, reloads and loads the same
   assert.deepEqual(await savedGame(page, 'WEB.EST'), saved, 'the saved game did not survive the reload');
   await click(page, centreOf('EISB50.MCB', 'load game'));
   await settled(page);
-  // The saved games are listed first, in the list's first row.
-  await click(page, centreOf('FILE.MCP', 'list row', 0));
-  await settled(page, 300);
+  // The only saved game is listed first, and the first is chosen.
   await click(page, centreOf('FILE.MCP', 'main button'));
   const loaded = await settled(page);
   assert.ok(same(loaded, before, topLine), 'the loaded game shows another place');
@@ -85,7 +84,7 @@ test('a script recorded on the desktop plays the same game in the page', async (
   const expected = readFileSync(join(desktop, 'WEB.EST'));
 
   const page = await openPage(session);
-  const ended = page.waitForFunction('window.frostmarkEnded === true', { timeout: 120000 });
+  const ended = page.waitForFunction('window.frostmarkExitCode !== undefined', { timeout: 120000 });
   await page.evaluate((text) => {
     window.frostmarkStart(['--headless', '--no-music', '--saves', '/tmp/replay', '--script', '/tmp/replay.txt'],
                           { '/tmp/replay.txt': text });

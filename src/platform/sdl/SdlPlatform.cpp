@@ -9,7 +9,8 @@
 #include <cstring>
 #include <ctime>
 
-#include "platform/BrowserFiles.h"
+#include "platform/BrowserPage.h"
+#include "platform/sdl/EventWait.h"
 #include "platform/CommandLine.h"
 #include "platform/Cp437.h"
 #include "platform/PngShot.h"
@@ -28,7 +29,11 @@ constexpr int kLongIdleReads = 160;
 constexpr uint32_t kLongIdlePollMs = 100;
 constexpr int kSampleRate = 44100;
 constexpr int kAudioFrames = 1024;
-constexpr int kWindowMargin = 64;   // room for the window's frame and title
+#ifdef __EMSCRIPTEN__
+constexpr int kBrowserScale = 4;  // the canvas a web page scales: 1280 x 960 at 4:3
+#else
+constexpr int kWindowMargin = 64;  // room for the window's frame and title
+#endif
 // Like the PC's keyboard buffer: keys beyond these wait nowhere and are lost.
 constexpr size_t kKeyboardBufferSize = 15;
 
@@ -163,6 +168,12 @@ SdlPlatform::~SdlPlatform() {
 void SdlPlatform::openWindow(const WindowSettings& settings) {
     const int unitHeight = aspect_ ? kAspectHeight : kScreenHeight;
     int scale = settings.scale;
+#ifdef __EMSCRIPTEN__
+    // The page scales the canvas into the browser's window; the canvas keeps
+    // the size it is drawn at, so the letterbox is the page's.
+    if (scale <= 0) scale = kBrowserScale;
+    const uint32_t flags = 0;
+#else
     SDL_Rect usable{0, 0, 1024, 768};
     SDL_GetDisplayUsableBounds(0, &usable);
     const int fitting = std::max(1, std::min(usable.w / kScreenWidth, (usable.h - kWindowMargin) / unitHeight));
@@ -173,6 +184,7 @@ void SdlPlatform::openWindow(const WindowSettings& settings) {
         scale = fitting;
     }
     const uint32_t flags = SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#endif
     window_ = SDL_CreateWindow("Frostmark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                                unitHeight * scale, flags);
     if (!window_) throw std::runtime_error(noWindow(SDL_GetError()));
@@ -360,7 +372,7 @@ bool SdlPlatform::waitUntil(uint32_t deadline, bool untilInput) {
             SDL_Delay(timeout);
             continue;
         }
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(timeout))) {
+        if (waitForEvent(event, static_cast<int>(timeout))) {
             input = isInputEvent(event.type);
             takeEvent(event);
             if (untilInput && input) return true;
@@ -618,6 +630,7 @@ void SdlPlatform::present() {
         presentPicture(rect, scale);
     }
     SDL_RenderPresent(renderer_);
+    if (presents_ == 0) noteFrameShown();
     ++presents_;
     shownPage_ = page_;
     shownDac_ = dac_;
