@@ -1,7 +1,8 @@
 // What the browser build costs, printed as the README's table has it: the
-// built folder's size gzipped, the first frame after the page loads, and the
-// processor time of the whole browser (every process of its tree, from /proc)
-// while the start menu and the overworld wait, 10 s each.
+// built folder's size gzipped, the first frame after the page starts loading,
+// and the processor time of the whole browser (every process of its tree, from
+// /proc) while the start menu and the overworld wait, 10 s each, without music
+// as the desktop's figures are taken, and the overworld once more with it.
 //
 //   node tests/web/figures.mjs   (after scripts/web.sh; scripts/web.sh --measure does both)
 import { readdirSync, readFileSync, mkdtempSync, rmSync } from 'node:fs';
@@ -40,25 +41,35 @@ async function coreShareWhileWaiting(pid, seconds = 10) {
 const files = readdirSync(site);
 const gzipped = files.reduce((sum, f) => sum + gzipSync(readFileSync(join(site, f)), { level: 9 }).length, 0);
 
-const profile = mkdtempSync(join(tmpdir(), 'frostmark-figures-'));
-const session = await startBrowser(profile);
-try {
+// The start menu and the overworld, each waiting 10 s (the first page load
+// of a fresh profile also makes the browser's caches: measured after a reload).
+async function waitingFigures(session, args) {
   const page = await openPage(session);
-  const loaded = await page.evaluate(() => performance.now());
-  await page.evaluate(() => window.frostmarkStart());
-  await page.waitForFunction('window.frostmarkFirstFrame !== undefined', { timeout: 30000 });
-  const firstFrame = await page.evaluate(() => window.frostmarkFirstFrame);
-  await page.reload();
-  await page.waitForFunction('window.frostmarkReady === true');
-  await toStartMenu(page);
+  await toStartMenu(page, args);
   const pid = session.browser.process().pid;
   const menu = await coreShareWhileWaiting(pid);
   await newGame(page);
   const overworld = await coreShareWhileWaiting(pid);
+  await page.close();
+  return { menu, overworld };
+}
+
+const profile = mkdtempSync(join(tmpdir(), 'frostmark-figures-'));
+const session = await startBrowser(profile);
+try {
+  const page = await openPage(session);
+  await page.evaluate(() => window.frostmarkStart(['--no-music']));
+  await page.waitForFunction('window.frostmarkFirstFrame !== undefined', { timeout: 30000 });
+  const firstFrame = await page.evaluate(() => window.frostmarkFirstFrame);
+  await page.close();
+  const quiet = await waitingFigures(session, ['--no-music']);
+  const music = await waitingFigures(session, []);
+  const share = (x) => `${x.toFixed(1)} % of a core`;
   console.log(`| the built folder, gzipped | ${(gzipped / 1e6).toFixed(2)} MB | under 4 MB |`);
-  console.log(`| the first frame after the page has loaded | ${Math.round(firstFrame)} ms (page ready at ${Math.round(loaded)} ms) | under 1 s |`);
-  console.log(`| the start menu waiting, the whole browser | ${menu.toFixed(1)} % of a core | under 1 % |`);
-  console.log(`| the overworld waiting, the whole browser | ${overworld.toFixed(1)} % of a core | under 3 % |`);
+  console.log(`| the first frame, from the page's start | ${Math.round(firstFrame)} ms | under 1 s |`);
+  console.log(`| the start menu waiting | ${share(quiet.menu)} | under 1 % |`);
+  console.log(`| the overworld waiting | ${share(quiet.overworld)} | under 3 % |`);
+  console.log(`| the overworld waiting, with music | ${share(music.overworld)} | |`);
 } finally {
   await session.close();
   rmSync(profile, { recursive: true, force: true });

@@ -97,10 +97,12 @@ export async function click(page, [x, y], button = 'left') {
   await page.mouse.click(box.x + (x + 0.5) * box.width / 320, box.y + (y + 0.5) * box.height / 200, { button });
 }
 
-// The first click starts the game and its sound; the right button skips the
-// title and the intro, and the start menu stands still.
-export async function toStartMenu(page) {
-  await page.click('#start');
+// The first click starts the game and its sound (a test may start it with
+// arguments of its own); the right button skips the title and the intro, and
+// the start menu stands still.
+export async function toStartMenu(page, args) {
+  if (args) await page.evaluate((a) => window.frostmarkStart(a), args);
+  else await page.click('#start');
   for (let i = 0; i < 2; ++i) {
     await new Promise((r) => setTimeout(r, 1500));
     await click(page, [160, 100], 'right');

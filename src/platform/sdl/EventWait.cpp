@@ -5,19 +5,23 @@
 
 // SDL's own wait looks for events every millisecond in the browser. This one
 // sleeps until the page sees input or the timer runs out; it wakes a moment
-// after the event, once SDL's handlers have queued it.
+// after the event, once SDL's handlers have queued it. The listeners stay:
+// adding and removing them at every wait would make the page redraw.
 EM_ASYNC_JS(void, sleepUntilInput, (int timeoutMs), {
-    await new Promise((resolve) => {
+    if (!Module.inputWaker) {
+        const waker = Module.inputWaker = { wake: null };
         const kinds = ['mousedown', 'mouseup', 'mousemove', 'wheel', 'keydown', 'keyup', 'resize', 'blur',
                        'focus', 'visibilitychange', 'fullscreenchange'];
-        let timer = 0;
-        const wake = () => {
-            clearTimeout(timer);
-            for (const kind of kinds) window.removeEventListener(kind, wake, true);
-            setTimeout(resolve, 0);
+        const onInput = () => {
+            const wake = waker.wake;
+            waker.wake = null;
+            if (wake) setTimeout(wake, 0);
         };
-        for (const kind of kinds) window.addEventListener(kind, wake, true);
-        timer = setTimeout(wake, timeoutMs);
+        for (const kind of kinds) window.addEventListener(kind, onInput, { capture: true, passive: true });
+    }
+    await new Promise((resolve) => {
+        const timer = setTimeout(() => { Module.inputWaker.wake = null; resolve(); }, timeoutMs);
+        Module.inputWaker.wake = () => { clearTimeout(timer); resolve(); };
     });
 });
 

@@ -28,11 +28,13 @@ constexpr int kIdleReads = 100;
 constexpr int kLongIdleReads = 160;
 constexpr uint32_t kLongIdlePollMs = 100;
 constexpr int kSampleRate = 44100;
-constexpr int kAudioFrames = 1024;
 #ifdef __EMSCRIPTEN__
 constexpr int kBrowserScale = 4;  // the canvas a web page scales: 1280 x 960 at 4:3
+// The page plays sound from its main thread: fewer, larger blocks.
+constexpr int kAudioFrames = 4096;
 #else
 constexpr int kWindowMargin = 64;  // room for the window's frame and title
+constexpr int kAudioFrames = 1024;
 #endif
 // Like the PC's keyboard buffer: keys beyond these wait nowhere and are lost.
 constexpr size_t kKeyboardBufferSize = 15;
