@@ -141,6 +141,7 @@ int main(int argc, char** argv) {
     game.seedOverride = options.seed;
     game.passRate = options.passRate;
     game.showHotspots = options.showHotspots;
+    game.comforts = options.comforts;
     try {
         runProgram(game);
     } catch (const QuitRequested&) {

@@ -23,6 +23,8 @@ void showMenuBackdrop(Game& game) {
     loadPictureInto(game, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
     applyPalette(game);
     showPage(game, kFramePage);
+    // Beside the menu, where help is to be had (the help-page comfort).
+    if (game.comforts.helpPage) writeButtonNote(game, kScreenPage, "F1 = HILFE");
     setNormalView(game.state);
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Game.h"
+
 struct Options {
     std::filesystem::path dataDir;
     std::filesystem::path savesDir;
@@ -23,6 +25,7 @@ struct Options {
     bool showHotspots = false;
     int volume = 100;       // per cent of the music's full level
     bool captureMouse = false;  // keep the mouse inside the window
+    Comforts comforts;          // the newcomer's helps, all on unless switched off
     bool help = false;
     bool version = false;
 };

@@ -49,7 +49,15 @@ public:
     bool environmentHas(const std::string& name) override;
     void printLine(const std::string& cp437Text) override;
 
+    void setCloseAsks(bool asks) override { closeAsks_ = asks; }
+    bool takeCloseRequest() override;
+
 protected:
+    // A close: true when it is only noted for the game to ask, false when
+    // the program must end.
+    bool noteClose();
+    bool closeWouldBeNoted() const { return closeAsks_ && !closeNoted_; }
+
     FileStore files_;
     TextFont textFont_;
     std::array<uint8_t, kPageSize> page_{};
@@ -58,4 +66,6 @@ protected:
     bool cursorVisible_ = false;
     std::unique_ptr<ScriptPlayer> script_;  // none: the user plays
     std::optional<uint32_t> scriptSeed_;
+    bool closeAsks_ = false;
+    bool closeNoted_ = false;
 };

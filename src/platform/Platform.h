@@ -92,4 +92,11 @@ public:
     virtual bool environmentHas(const std::string& name) = 0;
     // One line of cp437 text on standard output, as UTF-8 (the farewell).
     virtual void printLine(const std::string& cp437Text) = 0;
+
+    // Closing the window (a script's "close"): while the game asks for it,
+    // a close is only noted, for the game to take and ask the player about;
+    // a close while one is noted, or while the game does not ask, quits
+    // (QuitRequested). A script's "quit" and its end always quit.
+    virtual void setCloseAsks(bool asks) = 0;
+    virtual bool takeCloseRequest() = 0;
 };

@@ -11,6 +11,8 @@ namespace {
 constexpr uint32_t kLongestHold = 1000000;        // reads
 constexpr uint32_t kLongestWait = 3600 * 1000;  // an hour of milliseconds
 constexpr uint8_t kDeleteScanCode = 83;
+constexpr uint8_t kF1ScanCode = 59;
+constexpr uint8_t kUpScanCode = 72, kLeftScanCode = 75, kRightScanCode = 77, kDownScanCode = 80;
 
 std::string lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -60,6 +62,11 @@ std::vector<uint8_t> namedKey(LineParser& parser, const std::string& name) {
     if (key == "backspace") return {8};
     if (key == "delete") return {0, kDeleteScanCode};
     if (key == "space") return {32};
+    if (key == "f1") return {0, kF1ScanCode};
+    if (key == "up") return {0, kUpScanCode};
+    if (key == "down") return {0, kDownScanCode};
+    if (key == "left") return {0, kLeftScanCode};
+    if (key == "right") return {0, kRightScanCode};
     if (name.size() > 1 && name[0] == '#') {
         LineParser number(0, name.substr(1));
         try {
@@ -114,6 +121,8 @@ ScriptCommand parseLine(int line, const std::string& text) {
         return command;
     } else if (name == "quit") {
         command.op = ScriptOp::Quit;
+    } else if (name == "close") {
+        command.op = ScriptOp::Close;
     } else if (name == "seed") {
         command.op = ScriptOp::Seed;
         command.amount = parser.number("seed", UINT32_MAX);
@@ -196,6 +205,13 @@ void ScriptPlayer::startCommand(const ScriptCommand& command) {
             break;
         case ScriptOp::Quit:
             endAfterOneRead();
+            break;
+        case ScriptOp::Close:
+            if (closer_) {
+                closer_();
+            } else {
+                endAfterOneRead();
+            }
             break;
         case ScriptOp::Seed:
             break;  // read before the game starts

@@ -5,11 +5,15 @@
 //   hold X Y N                            as a click, the button down for N reads
 //   move X Y                              the mouse goes to (X, Y)
 //   key K                                 a character, Enter, Esc, Backspace,
-//                                         Delete, Space or #N for the byte N
+//                                         Delete, Space, F1, Up, Down, Left,
+//                                         Right or #N for the byte N
 //   type TEXT                             each character of TEXT as a key
 //   wait MS                               MS milliseconds pass, buttons up
 //   shot FILE                             the screen as a PNG
-//   quit                                  the end, as closing the window
+//   quit                                  the end (closing the window while the
+//                                         game does not ask first)
+//   close                                 the window's close button: the game
+//                                         asks first during play
 //   seed N                                the random seed of a recorded game
 //                                         (--seed wins over it)
 //
@@ -39,7 +43,7 @@ struct ScriptError {
     std::string message;
 };
 
-enum class ScriptOp { Click, RightClick, BothClick, Hold, Move, Keys, Wait, Shot, Quit, Seed };
+enum class ScriptOp { Click, RightClick, BothClick, Hold, Move, Keys, Wait, Shot, Quit, Close, Seed };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Quit;
@@ -62,6 +66,7 @@ std::optional<uint32_t> scriptSeed(const std::vector<ScriptCommand>& commands);
 class ScriptPlayer {
 public:
     using ShotWriter = std::function<void(const std::string& file)>;
+    using Closer = std::function<void()>;
     // Asked for more lines when the script has run dry; an empty answer ends it.
     using Refill = std::function<std::string()>;
 
@@ -85,6 +90,8 @@ public:
     // A player that decides as it goes: its lines begin just where lines of
     // the same text written out at once would have begun.
     void setRefill(Refill refill) { refill_ = std::move(refill); }
+    // What a "close" line does (without one it quits as "quit" does).
+    void setCloser(Closer closer) { closer_ = std::move(closer); }
 
 private:
     struct Phase {
@@ -104,6 +111,7 @@ private:
     std::vector<ScriptCommand> commands_;
     ShotWriter writeShot_;
     Refill refill_;
+    Closer closer_;
     size_t next_ = 0;
     bool ended_ = false;
     std::deque<Phase> phases_;  // front: the phase in force

@@ -72,6 +72,8 @@ void ScriptRecorder::finishPress() {
         writeKeys(keysDuringPress_);
         keysDuringPress_.clear();
     }
+    if (closeDuringPress_) writeLine("close");
+    closeDuringPress_ = false;
 }
 
 void ScriptRecorder::keysArrived(const std::vector<uint8_t>& keys) {
@@ -80,13 +82,26 @@ void ScriptRecorder::keysArrived(const std::vector<uint8_t>& keys) {
         keysDuringPress_.insert(keysDuringPress_.end(), keys.begin(), keys.end());
         return;
     }
+    beginAtThisRead();
+    writeKeys(keys);
+}
+
+void ScriptRecorder::closeArrived() {
+    if (pressReads_ > 0) {
+        closeDuringPress_ = true;
+        return;
+    }
+    beginAtThisRead();
+    writeLine("close");
+}
+
+void ScriptRecorder::beginAtThisRead() {
     waitUntilRead(readCount_, lastTime_);
     if (readCount_ >= startRead_) {
         startRead_ = readCount_;
         startTime_ = lastTime_;
         startTimeKnown_ = true;
     }
-    writeKeys(keys);
 }
 
 void ScriptRecorder::writeKeys(const std::vector<uint8_t>& keys) {

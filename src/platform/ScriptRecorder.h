@@ -27,6 +27,9 @@ public:
     void read(uint32_t nowMs, int buttons, int x, int y);
     // Keys that became visible to the game at the read last reported.
     void keysArrived(const std::vector<uint8_t>& keys);
+    // The window's close button, which the game noted to ask about, at the
+    // read last reported.
+    void closeArrived();
     void quit();
 
     // The script line of one key byte; Delete is the byte 0 and then 83.
@@ -38,6 +41,8 @@ private:
     void waitUntilRead(uint64_t read, uint32_t time);
     void finishPress();
     void writeKeys(const std::vector<uint8_t>& keys);
+    // The next line begins at the read last reported.
+    void beginAtThisRead();
 
     std::ofstream file_;
     uint64_t readCount_ = 0;
@@ -53,4 +58,5 @@ private:
     uint32_t pressReads_ = 0;
     int pressX_ = 0, pressY_ = 0, pressButtons_ = 0;
     std::vector<uint8_t> keysDuringPress_;
+    bool closeDuringPress_ = false;
 };

@@ -82,6 +82,7 @@ SDL_Event key(SDL_Keycode code) {
 
 // The running game both sides start from.
 void prepare(Game& game) {
+    game.comforts.closeQuestion = false;  // the window's close quits at once, as the replay's quit does
     game.random.seed(5);
     setNormalView(game.state);
     fillLand(game.state, 1, 1, 99, 99);

@@ -31,6 +31,12 @@ TEST(ScriptParser, ReadsEveryCommand) {
         {"key Backspace", ScriptOp::Keys, 0, 0, 0, {8}, ""},
         {"key Delete", ScriptOp::Keys, 0, 0, 0, {0, 83}, ""},
         {"key Space", ScriptOp::Keys, 0, 0, 0, {32}, ""},
+        {"key F1", ScriptOp::Keys, 0, 0, 0, {0, 59}, ""},
+        {"key f", ScriptOp::Keys, 0, 0, 0, {'f'}, ""},
+        {"key Up", ScriptOp::Keys, 0, 0, 0, {0, 72}, ""},
+        {"key down", ScriptOp::Keys, 0, 0, 0, {0, 80}, ""},
+        {"key Left", ScriptOp::Keys, 0, 0, 0, {0, 75}, ""},
+        {"key Right", ScriptOp::Keys, 0, 0, 0, {0, 77}, ""},
         {"key #154", ScriptOp::Keys, 0, 0, 0, {154}, ""},
         {"key #0", ScriptOp::Keys, 0, 0, 0, {0}, ""},
         {"key \xC3\xBC", ScriptOp::Keys, 0, 0, 0, {0x81}, ""},  // u umlaut in UTF-8
@@ -39,6 +45,7 @@ TEST(ScriptParser, ReadsEveryCommand) {
         {"wait 1500", ScriptOp::Wait, 0, 0, 1500, {}, ""},
         {"shot  my shot.png \t", ScriptOp::Shot, 0, 0, 0, {}, "my shot.png"},
         {"quit", ScriptOp::Quit, 0, 0, 0, {}, ""},
+        {"close", ScriptOp::Close, 0, 0, 0, {}, ""},
         {"  CLICK 1 2\r", ScriptOp::Click, 1, 2, 0, {}, ""},
     };
     for (const ParseCase& c : cases) {

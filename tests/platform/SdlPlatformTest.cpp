@@ -96,7 +96,7 @@ TEST_F(SdlBackend, TheStretchedPictureMapsBackToScreenRows) {
 
 TEST_F(SdlBackend, KeysArriveAsBytes) {
     OPEN_OR_SKIP(platform, false);
-    EXPECT_FALSE(platform->keyWaiting());  // the game reads keys: Esc is one of them
+    EXPECT_FALSE(platform->keyWaiting());
     pushText("a\xC3\xA4\xC3\x9F");  // a, a umlaut, sharp s
     pushKey(SDLK_RETURN);
     pushKey(SDLK_ESCAPE);
@@ -151,14 +151,15 @@ TEST_F(SdlBackend, AScriptReplacesThePlayer) {
 
 namespace {
 
-TEST_F(SdlBackend, EscIsTheRightButtonWhileTheGameWaitsForAClick) {
+// The game's click waits take Esc for the right button; the backend leaves
+// the buttons alone, so that the overworld can take Esc for its menu.
+TEST_F(SdlBackend, EscIsAKeyEvenWhileTheGameWaitsForAClick) {
     OPEN_OR_SKIP(platform, false);
     EXPECT_EQ(platform->readMouse().buttons, 0);  // the game waits for a click
     pushKey(SDLK_ESCAPE);
-    EXPECT_EQ(platform->readMouse().buttons, 2);
     EXPECT_EQ(platform->readMouse().buttons, 0);
-    EXPECT_FALSE(platform->keyWaiting());
-    EXPECT_EQ(platform->readLeftPress().pressCount, 0);
+    EXPECT_TRUE(platform->keyWaiting());
+    EXPECT_EQ(platform->readKey(), 27);
 }
 
 TEST_F(SdlBackend, TheWindowsOwnKeysNeverReachTheGame) {

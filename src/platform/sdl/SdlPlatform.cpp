@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr const char* kTitle = "Frostmark";
+constexpr const char* kClosingTitle = "Frostmark - close once more to quit without saving";
 constexpr int kAspectHeight = 240;  // 320 x 200 shown at 4:3
 // A loop polling the input without pause reads it at most every 5 ms, and
 // after half a second without input once per display refresh.
@@ -172,7 +174,7 @@ void SdlPlatform::openWindow(const WindowSettings& settings) {
         scale = fitting;
     }
     const uint32_t flags = SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow("Frostmark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
+    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                                unitHeight * scale, flags);
     if (!window_) throw std::runtime_error(noWindow(SDL_GetError()));
     SDL_SetWindowMinimumSize(window_, kScreenWidth, unitHeight);
@@ -237,6 +239,17 @@ void SdlPlatform::takeEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
             if (quitting_) return;
+            if (!closeArriving_ && closeWouldBeNoted()) {
+                // The game asks at its next chance; meanwhile the title tells what a second close does.
+                SDL_SetWindowTitle(window_, kClosingTitle);
+                // While recording, the game sees it at a read, as it does keys.
+                if (virtualClock_) {
+                    closeArriving_ = true;
+                } else {
+                    noteClose();
+                }
+                return;
+            }
             quitting_ = true;
             if (recorder_) recorder_->quit();
             throw QuitRequested{};
@@ -283,28 +296,7 @@ bool SdlPlatform::takeWindowKey(const SDL_KeyboardEvent& key) {
         if (!key.repeat) writeScreenshot();
         return true;
     }
-    // Esc is a key for a screen that reads keys (the name editor), and the
-    // right button for one that waits for a click.
-    if (code == SDLK_ESCAPE && !script_ && !keyboardReadLast_) {
-        if (!key.repeat) pushRightClick();
-        return true;
-    }
     return false;
-}
-
-void SdlPlatform::pushRightClick() {
-    int windowX = 0;
-    int windowY = 0;
-    SDL_GetMouseState(&windowX, &windowY);
-    SDL_Event press{};
-    press.type = SDL_MOUSEBUTTONDOWN;
-    press.button.button = SDL_BUTTON_RIGHT;
-    press.button.x = windowX;
-    press.button.y = windowY;
-    SDL_Event release = press;
-    release.type = SDL_MOUSEBUTTONUP;
-    mouseEvents_.push_back(press);
-    mouseEvents_.push_back(release);
 }
 
 void SdlPlatform::writeScreenshot() {
@@ -406,6 +398,11 @@ void SdlPlatform::beginRead() {
         const MouseReading reading = mouseReading();
         recorder_->read(virtualNow_, reading.buttons, reading.x / 2, reading.y);
         recorder_->keysArrived({arrivingKeys_.begin(), arrivingKeys_.end()});
+        if (closeArriving_) {
+            noteClose();
+            recorder_->closeArrived();
+            closeArriving_ = false;
+        }
         keys_.insert(keys_.end(), arrivingKeys_.begin(), arrivingKeys_.end());
         arrivingKeys_.clear();
     }
@@ -417,7 +414,6 @@ MouseReading SdlPlatform::mouseReading() const {
 }
 
 MouseReading SdlPlatform::readMouse() {
-    keyboardReadLast_ = false;
     beginRead();
     return mouseReading();
 }
@@ -435,7 +431,6 @@ MouseReading SdlPlatform::mousePosition() {
 }
 
 LeftPressReading SdlPlatform::readLeftPress() {
-    keyboardReadLast_ = false;
     beginRead();
     LeftPressReading reading;
     if (script_) {
@@ -455,7 +450,6 @@ int SdlPlatform::takeReadyKey() {
 }
 
 bool SdlPlatform::keyWaiting() {
-    keyboardReadLast_ = true;
     if (keyBuffered()) {
         if (virtualClock_) ++virtualNow_;
         return true;
@@ -465,7 +459,6 @@ bool SdlPlatform::keyWaiting() {
 }
 
 int SdlPlatform::readKey() {
-    keyboardReadLast_ = true;
     if (keyBuffered()) {
         if (virtualClock_) ++virtualNow_;
         return takeReadyKey();
@@ -488,6 +481,12 @@ void SdlPlatform::delayMs(int ms) {
     waitUntil(SDL_GetTicks() + static_cast<uint32_t>(std::max(ms, 0)), false);
     delayedSinceRead_ = true;
     if (virtualClock_ && ms > 0) virtualNow_ += static_cast<uint32_t>(ms);
+}
+
+bool SdlPlatform::takeCloseRequest() {
+    if (!DesktopPlatform::takeCloseRequest()) return false;
+    SDL_SetWindowTitle(window_, kTitle);
+    return true;
 }
 
 int64_t SdlPlatform::calendarSeconds() {

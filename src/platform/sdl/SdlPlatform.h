@@ -61,6 +61,7 @@ public:
     int64_t calendarSeconds() override;
 
     FmDriver* fmDriver() override;
+    bool takeCloseRequest() override;
 
 private:
     struct Mouse {
@@ -73,10 +74,10 @@ private:
     };
 
     void openWindow(const WindowSettings& settings);
-    // The keys the window answers itself: fullscreen, screenshot, Esc as
-    // the right button while the game waits for a click. True when taken.
+    // The keys the window answers itself: fullscreen and screenshot. True
+    // when taken. Esc reaches the game as a key, which its click waits take
+    // for the right button.
     bool takeWindowKey(const SDL_KeyboardEvent& key);
-    void pushRightClick();
     void writeScreenshot();
     void openAudio();
     static void audioCallback(void* self, Uint8* stream, int bytes);
@@ -104,7 +105,6 @@ private:
     bool eventsWake_ = true;  // an input event ends a wait at once
     std::filesystem::path screenshotDir_;
     int volume_ = 100;
-    bool keyboardReadLast_ = false;  // the game's last read was of the keyboard: it waits for keys
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -132,6 +132,7 @@ private:
     bool delayedSinceRead_ = true;
     int idleReads_ = 0;  // reads in a row polled without pause and without input
     bool quitting_ = false;
+    bool closeArriving_ = false;  // while recording: a close the game sees at its next read
 
     std::unique_ptr<ScriptRecorder> recorder_;
     // While recording, the game's clock counts as a headless one does: a
