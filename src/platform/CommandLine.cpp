@@ -47,15 +47,12 @@ struct ComfortEntry {
 
 const std::vector<ComfortEntry>& comfortTable() {
     static const std::vector<ComfortEntry> table = {
-        {"command-names", &Comforts::commandNames, "name the panel button or command icon under the mouse"},
-        {"help-page", &Comforts::helpPage, "F1 shows the commands, the controls and the task at hand"},
-        {"intro-skip", &Comforts::introSkip, "the right button skips the whole intro, its speaker too"},
-        {"keys", &Comforts::keys,
-         "Esc opens the menu, Enter/Space/Esc close a message, digits, Backspace and Enter work the "
-         "keypad, arrows and Enter the file list"},
+        {"command-names", &Comforts::commandNames, "name the button or icon under the mouse"},
+        {"help-page", &Comforts::helpPage, "F1: the commands, the keys and the task at hand"},
+        {"intro-skip", &Comforts::introSkip, "the right button skips all the intro, its speaker too"},
+        {"keys", &Comforts::keys, "Esc: the menu; Enter: OK; keys for the keypad and files"},
         {"save-notice", &Comforts::saveNotice, "the panel says GESPEICHERT after a save"},
-        {"close-question", &Comforts::closeQuestion,
-         "closing the window during a game asks first (save, quit, go on)"},
+        {"close-question", &Comforts::closeQuestion, "closing the window in a game asks first"},
     };
     return table;
 }
@@ -64,7 +61,7 @@ const std::vector<ComfortEntry>& comfortTable() {
 void addComfortOptions(std::vector<OptionEntry>& table) {
     for (const ComfortEntry& comfort : comfortTable()) {
         bool Comforts::*flag = comfort.flag;
-        table.push_back({std::string("--") + comfort.key, nullptr, std::string(comfort.help) + " (default; --no-" + comfort.key + " for off)",
+        table.push_back({std::string("--") + comfort.key, nullptr, std::string(comfort.help) + " (on)",
                          [flag](Options& o, const std::string&) { o.comforts.*flag = true; }});
         table.push_back({std::string("--no-") + comfort.key, nullptr, "",
                          [flag](Options& o, const std::string&) { o.comforts.*flag = false; }});
@@ -177,14 +174,18 @@ std::string helpText(const Options& options, const DefaultDirectories& defaults)
     std::string text = "Usage: frostmark [options]\n\nOptions:\n";
     for (const OptionEntry& entry : optionTable()) {
         if (entry.help.empty()) continue;
-        std::string left = std::string("  ") + entry.name + (entry.argument ? std::string(" ") + entry.argument : "");
-        left.resize(std::max<size_t>(left.size() + 2, 22), ' ');
+        // A help's switch is listed with its "no" half.
+        const bool pair = &entry != &optionTable().back() && (&entry + 1)->help.empty();
+        const std::string name = pair ? "--[no-]" + entry.name.substr(2) : entry.name;
+        std::string left = "  " + name + (entry.argument ? std::string(" ") + entry.argument : "");
+        left.resize(std::max<size_t>(left.size() + 2, 25), ' ');
         text += left + entry.help + "\n";
     }
     text +=
         "\nScript lines: click X Y, rclick X Y, bclick X Y, hold X Y N, move X Y,\n"
-        "key K (a character, Enter, Esc, Backspace, Delete, Space or #N), type TEXT,\n"
-        "wait MS, shot FILE, quit, seed N. X and Y are pixels of the 320 x 200 screen.\n";
+        "key K (a character, Enter, Esc, Backspace, Delete, Space, F1, Up, Down, Left,\n"
+        "Right or #N), type TEXT, wait MS, shot FILE, quit, close (the window's close\n"
+        "button), seed N. X and Y are pixels of the 320 x 200 screen.\n";
     text += "\nFolders:\n  data         " + options.dataDir.string() + "\n  saved games  " + options.savesDir.string() +
             "\n  screenshots  " + screenshotDir(options.savesDir).string() + "\n  settings     " +
             defaults.configFile.string() + " (the command line wins over it)\n";

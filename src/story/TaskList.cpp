@@ -39,9 +39,13 @@ std::array<TaskRow, 10> taskRows(const GameState& state) {
 
 const char* currentTask(const GameState& state) {
     const std::array<TaskRow, 10> rows = taskRows(state);
-    for (const TaskRow& row : rows)
-        if (row.shown && !row.done) return row.text;
-    return rows.back().text;
+    const char* lastGiven = rows.front().text;
+    for (const TaskRow& row : rows) {
+        if (!row.shown) continue;
+        if (!row.done) return row.text;
+        lastGiven = row.text;
+    }
+    return lastGiven;
 }
 
 // Tasks not yet given leave their line empty, so a task keeps its number and

@@ -15,5 +15,6 @@ struct TaskRow {
     bool done;
 };
 std::array<TaskRow, 10> taskRows(const GameState& state);
-// The words of the first task given and not yet done (the last one never is).
+// The words of the first task given and not yet done, else of the last one
+// given (between two orders).
 const char* currentTask(const GameState& state);

@@ -106,4 +106,32 @@ TEST(ScriptRecorder, KeysHaveTheirLines) {
     EXPECT_EQ(readAll(file), "# recorded by frostmark\nkey Delete\nkey #0\nkey #72\nquit\n");
 }
 
+// A close the game asks about comes back at the read it came at, also
+// when it came while a button was held (then right after the press).
+TEST(ScriptRecorder, ACloseComesBackAtItsRead) {
+    TempDir dir;
+    const auto file = dir.path() / "rec.txt";
+    const struct {
+        int buttons;
+        bool close;
+    } reads[] = {{0, false}, {0, false}, {0, true}, {0, false}, {1, false}, {1, true}, {0, false}, {0, false}};
+    {
+        ScriptRecorder recorder(file.string(), std::nullopt);
+        for (size_t k = 0; k < std::size(reads); ++k) {
+            recorder.read(static_cast<uint32_t>(10 * (k + 1)), reads[k].buttons, 5, 5);
+            if (reads[k].close) recorder.closeArrived();
+        }
+        recorder.quit();
+    }
+    ScriptPlayer player(parseScript(readAll(file)), nullptr);
+    std::vector<size_t> closedAt;
+    size_t k = 0;
+    player.setCloser([&] { closedAt.push_back(k); });
+    for (; k < std::size(reads); ++k) {
+        player.read(static_cast<uint32_t>(10 * (k + 1)));
+        EXPECT_EQ(player.mouse().buttons, reads[k].buttons) << "read " << k;
+    }
+    EXPECT_EQ(closedAt, (std::vector<size_t>{2, 7})) << readAll(file);  // the press up at 6, then the close
+}
+
 }  // namespace

@@ -135,6 +135,23 @@ TEST_F(SdlBackend, ClosingTheWindowEndsTheProgramOnce) {
     EXPECT_THROW(platform->readKey(), QuitRequested);
 }
 
+// While the game asks first, a close is noted for it to take once; a
+// second close before it is taken quits, and so does one it does not ask about.
+TEST_F(SdlBackend, ACloseTheGameAsksAboutIsNotedOnce) {
+    OPEN_OR_SKIP(platform, false);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    platform->setCloseAsks(true);
+    push(quit);
+    EXPECT_NO_THROW(platform->delayMs(10));
+    EXPECT_TRUE(platform->takeCloseRequest());
+    EXPECT_FALSE(platform->takeCloseRequest());
+    push(quit);
+    EXPECT_NO_THROW(platform->readMouse());
+    push(quit);
+    EXPECT_THROW(platform->delayMs(10), QuitRequested);
+}
+
 TEST_F(SdlBackend, AScriptReplacesThePlayer) {
     OPEN_OR_SKIP(platform, false);
     const auto shot = dir.path() / "shot.png";
