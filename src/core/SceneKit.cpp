@@ -46,6 +46,7 @@ void fadeToPicture(Game& game, int page, const std::string& pictureName) {
 }
 
 void showBox(Game& game, int box, layout::Point origin) {
+    traceScene(game, trace::box, box, int{origin.x}, int{origin.y});
     loadBoxFile(game, kScenePage, "EISB" + std::to_string(box) + ".MCB");
     saveScreenToPage(game, kComposePage);
     drawBox(game, kScenePage, kComposePage, game.screen.boxPixelCount, game.screen.boxWidth, origin.x, origin.y);
@@ -101,6 +102,20 @@ void outlineAreas(Game& game, int page, const AreaList& areas) {
 
 namespace {
 
+// The trace's line of a wait: the names of the areas looked at.
+std::string areaNames(const AreaList& areas) {
+    std::string names;
+    for (const layout::Area* area : areas.areas()) {
+        if (!names.empty()) names += ", ";
+        names += area->name;
+        if (area->number >= 0) names += " " + std::to_string(area->number);
+    }
+    return names;
+}
+
+TraceEvent waitOn(const AreaList& areas) { return trace::wait(areaNames(areas)); }
+TraceEvent buttonDownOn(const AreaList& areas) { return trace::waitForButtonDown(areaNames(areas)); }
+
 // A click at (x, y) on the first listed area that holds it.
 SceneClick clickAt(const AreaList& areas, int x, int y, bool back) {
     SceneClick click;
@@ -124,6 +139,7 @@ SceneClick clickHere(const Game& game, const AreaList& areas) {
 SceneClick waitForClickOrNamedKey(Game& game, const AreaList& areas, bool takeAnyKey) {
     outlineAreas(game, kScreenPage, areas);
     showMouse(game);
+    traceScene(game, waitOn, areas);
     const bool keys = game.comforts.keys;
     const int key = waitForClickOrKey(game, [&](int typed) {
         return typed == kKeyEscape || (keys && (takeAnyKey || areas.placeOfKey(typed)));
@@ -156,6 +172,7 @@ SceneClick waitForSceneKey(Game& game, const AreaList& areas) { return waitForCl
 
 SceneClick waitForButtonDown(Game& game, const AreaList& areas) {
     outlineAreas(game, kScreenPage, areas);
+    traceScene(game, buttonDownOn, areas);
     InputState& input = game.input;
     do {
         showMouse(game);
@@ -205,6 +222,7 @@ int waitForAnswerBar(Game& game) {
 bool pauseUnlessClicked(Game& game, int ms) {
     // Looked at often enough to see a quick click.
     constexpr uint32_t kLookEveryMs = 5;
+    traceScene(game, trace::pauseOrClick, ms);
     const uint32_t start = game.platform.ticksMs();
     bool released = false;
     for (;;) {
@@ -223,7 +241,8 @@ bool pauseUnlessClicked(Game& game, int ms) {
         }
         const uint32_t spent = game.platform.ticksMs() - start;
         if (ms <= 0 || spent >= static_cast<uint32_t>(ms)) return false;
-        pauseMs(game, static_cast<int>(std::min<uint32_t>(kLookEveryMs, static_cast<uint32_t>(ms) - spent)));
+        // Traced once above as the whole pause.
+        game.platform.delayMs(static_cast<int>(std::min<uint32_t>(kLookEveryMs, static_cast<uint32_t>(ms) - spent)));
     }
 }
 

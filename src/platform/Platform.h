@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/SceneTrace.h"
+
 class FmDriver;
 
 constexpr int kScreenWidth = 320;
@@ -99,4 +101,9 @@ public:
     // (QuitRequested). A script's "quit" and its end always quit.
     virtual void setCloseAsks(bool asks) = 0;
     virtual bool takeCloseRequest() = 0;
+
+    // The scene trace (platform/SceneTrace.h): whether this platform keeps
+    // it now, and one event of it. Off unless a backend switches it on.
+    virtual bool tracing() const { return false; }
+    virtual void recordTrace(const TraceEvent&) {}
 };

@@ -18,6 +18,9 @@ void readLeftPress(Game& game); // mouseButtonState, pressCount, pressX, pressY
 // click of the right button alone where the mouse is; other keys typed
 // meanwhile are dropped.
 void waitForClick(Game& game);
+// The same wait, left out of the scene trace: for the scene kit's waits,
+// which trace the areas they look at themselves.
+void waitForFreshPress(Game& game);
 
 // Keys as the click waits see them: a byte, or kExtendedKey plus the scan
 // code of a key that arrives as 0 and its scan code (arrows, F1, Delete).
@@ -31,7 +34,7 @@ constexpr int kKeyUp = kExtendedKey + 72, kKeyLeft = kExtendedKey + 75, kKeyRigh
 // The next key already typed (read, so taken), or kNoKey when none waits;
 // looks without reading the input when none does.
 int takeTypedKey(Game& game);
-// As waitForClick, but a key typed while it waits for the press that `takes`
+// As waitForFreshPress, but a key typed while it waits for the press that `takes`
 // ends the wait too: the key, or kNoKey when the buttons were pressed. Keys
 // it does not take are dropped.
 int waitForClickOrKey(Game& game, const std::function<bool(int key)>& takes);

@@ -11,7 +11,8 @@
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "support/GameFixture.h"
-#include "support/RecordingPlatform.h"
+#include "support/SceneDriver.h"
+#include "support/TraceMatch.h"
 
 namespace {
 
@@ -334,23 +335,19 @@ TEST_F(OverworldTest, HotspotsAreOutlinedOnlyWhenAsked) {
 
 namespace {
 
-using CrystalsDisplayTest = BasicGameFixture<RecordingPlatform>;
+using CrystalsDisplayTest = GameFixture;
 
-// "DU HAST 12345 KRISTALLE" is 23 bytes: typed centred, it starts at x 99.
+// Its own picture from black, the count typed centred on line 180 ("DU HAST
+// 12345 KRISTALLE" is 23 bytes: x 99), one click, black, the colours back.
 TEST_F(CrystalsDisplayTest, TheCountIsTypedCentredOnLine180) {
-    game().fontTable.fill(0x1F);  // every glyph a solid block
     game().state.counters[Counter::kCrystals] = 12345;
-    platform().recordScreens = true;
-    script(clickAnywhere());
-    showCrystals(game());
-    bool typed = false, strayed = false;
-    for (const Page& shown : platform().screensAtDelays) {
-        typed = typed || shown[180 * kScreenWidth + 99] == 255;
-        strayed = strayed || shown[180 * kScreenWidth + 98] == 255 || shown[179 * kScreenWidth + 99] == 255 ||
-                  shown[180 * kScreenWidth + 227] == 255;
-    }
-    EXPECT_TRUE(typed);
-    EXPECT_FALSE(strayed);
+    platform().startTrace();
+    playScene(platform(), clickAnywhere(), [&] { showCrystals(game()); });
+    EXPECT_TRUE(traceIs(platform().sceneTrace(),
+                        {trace::paletteSaved(), trace::wipe(0, 5), trace::picture("EIS205.MCP", kScenePage, true),
+                         trace::paletteApplied(), trace::dissolve(kScenePage),
+                         trace::typed("DU HAST 12345 KRISTALLE", 99, 180, 255), trace::wait(), trace::wipe(0, 5),
+                         trace::paletteRestored(), trace::paletteApplied()}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "story/OpeningScene.h"
 #include "support/SceneDriver.h"
 #include "support/SceneFixture.h"
+#include "support/TraceMatch.h"
 
 namespace {
 
@@ -107,6 +108,71 @@ TEST_F(TitleAndIntroTest, TheRightButtonSkipsTheRestOfTheTitleAndTheIntro) {
 TEST_F(TitleAndIntroTest, EscSkipsAsTheRightButtonDoes) {
     const uint32_t took = timed("wait 100\nkey Esc\n", [&] { EXPECT_FALSE(playIntro(game())); });
     EXPECT_LT(took, 3000u);
+}
+
+}  // namespace
+
+namespace {
+
+// The intro's pictures, their pages and palettes, the rises and dissolves,
+// the pauses and the waits, in their order, up to the speaker; the pauses
+// run out (each wait comes long after them).
+TEST_F(TitleAndIntroTest, TheIntroShowsItsPicturesInOrderWithTheirPauses) {
+    std::string lines;
+    for (int n = 0; n < 4; ++n) lines += "wait 30000\n" + clickAnywhere();
+    for (int n = 0; n < 40; ++n) lines += "wait 3000\n" + clickAnywhere();
+    script(lines);
+    platform().startTrace();
+    ASSERT_NO_THROW(playIntro(game())) << "the intro wanted more clicks";
+
+    const auto frame = [](const char* name) {
+        return SceneTrace{trace::picture(name, kFramePage, false), trace::show(kFramePage)};
+    };
+    const SceneTrace click = {trace::cursorShown(), trace::wait(), trace::cursorHidden()};
+    const auto dissolved = [](const char* name) {
+        return SceneTrace{trace::picture(name, kScenePage, false), trace::dissolve(kScenePage)};
+    };
+    const TraceEvent storyRise = trace::rise(0, 0, 320, 189, kTerrainPage, 0, 199, 10, 2);
+    const SceneTrace steps[] = {
+        {trace::picture("QOR0.MCP", kFramePage, true), trace::picture("QOR2.MCP", kOverlayPage, false),
+         trace::paletteApplied(), trace::dissolve(kTerrainPage),
+         trace::rise(0, 0, 320, 40, kTerrainPage, 0, 199, 64, 1), trace::pauseOrClick(2000),
+         trace::dissolve(kOverlayPage), trace::rise(0, 155, 100, 16, kOverlayPage, 135, 199, 130, 1),
+         trace::pauseOrClick(1000)},
+        {trace::picture("EIST0.MCP", kFramePage, true), trace::paletteApplied(), trace::show(kFramePage),
+         trace::pauseOrClick(300)},
+        frame("EIST1.MCP"), {trace::pauseOrClick(300)},
+        frame("EIST2.MCP"), {trace::pauseOrClick(2000)},
+        frame("EIST3.MCP"), {trace::pauseOrClick(2500)},
+        frame("EIST4.MCP"), {trace::pauseOrClick(500)},
+        frame("EIST5.MCP"), click,
+        {trace::wipe(0, 5), trace::picture("EISK63D.MCP", kTerrainPage, true), trace::paletteApplied(),
+         trace::dissolve(kTerrainPage), trace::picture("EIST8.MCP", kFramePage, false), storyRise},
+        click, {trace::picture("EIST9.MCP", kFramePage, false), storyRise}, click,
+        {trace::wipe(0, 0)},
+        dissolved("EISK63.MCP"), {trace::pauseOrClick(500)},
+        dissolved("EISK63A.MCP"), {trace::pauseOrClick(500)},
+        dissolved("EISK63B.MCP"), {trace::pauseOrClick(500)},
+        dissolved("EISK63C.MCP"), click,
+        dissolved("EISK63D.MCP"), {trace::pauseOrClick(500)},
+        {trace::picture("EISK63E.MCP", kScenePage, false), trace::picture("EISK61.MCP", kOverlayPage, false),
+         trace::dissolve(kScenePage)},
+    };
+    SceneTrace expected;
+    for (const SceneTrace& step : steps) expected.insert(expected.end(), step.begin(), step.end());
+    SceneTrace shown = without(platform().sceneTrace(), {TraceKind::Fade, TraceKind::Text});
+    ASSERT_GE(shown.size(), expected.size());
+    shown.resize(expected.size());
+    EXPECT_TRUE(traceIs(shown, expected));
+
+    // The logo fades out in steps of 5 ms, the speaker's picture at the end in steps of 8.
+    const SceneTrace fades = only(platform().sceneTrace(), {TraceKind::Fade});
+    ASSERT_EQ(fades.size(), 2u);
+    EXPECT_EQ(fades[0].b, 5);
+    EXPECT_EQ(fades[1].b, 8);
+    const SceneTrace& all = platform().sceneTrace();
+    EXPECT_TRUE(traceHas(all, {trace::pauseOrClick(1000), fades[0], trace::picture("EIST0.MCP", kFramePage, true)}));
+    EXPECT_EQ(all.back(), fades[1]) << "the intro ends with the fade";
 }
 
 }  // namespace

@@ -227,9 +227,17 @@ void SdlPlatform::audioCallback(void* self, Uint8* stream, int bytes) {
 }
 
 void SdlPlatform::recordTo(const std::filesystem::path& file, std::optional<uint32_t> seed) {
-    recorder_ = std::make_unique<ScriptRecorder>(file.string(), seed);
+    recorder_ = std::make_unique<ScriptRecorder>(file.string(), seed, fm_ != nullptr);
     if (!recorder_->isOpen()) throw std::runtime_error("cannot write " + file.string());
     virtualClock_ = true;
+    // The song's end is seen by the game: it comes on the virtual clock too.
+    if (fm_) fm_->followAdvanceOnly();
+}
+
+void SdlPlatform::passVirtualTime(uint32_t ms) {
+    if (!virtualClock_) return;
+    virtualNow_ += ms;
+    if (fm_) fm_->advance(ms);
 }
 
 
@@ -351,6 +359,9 @@ bool SdlPlatform::waitUntil(uint32_t deadline, bool untilInput) {
 void SdlPlatform::applyMouseEvents() {
     while (!mouseEvents_.empty()) {
         const SDL_Event event = mouseEvents_.front();
+        // A press the script could not show at this read waits for the next.
+        if (recorder_ && event.type == SDL_MOUSEBUTTONDOWN && mouse_.buttons == 0 && !recorder_->pressFitsNextRead())
+            return;
         mouseEvents_.pop_front();
         if (event.type == SDL_MOUSEMOTION) {
             toScreenPixel(event.motion.x, event.motion.y, mouse_.x, mouse_.y);
@@ -388,7 +399,7 @@ void SdlPlatform::beginRead() {
     }
     delayedSinceRead_ = false;
     lastReadAt_ = SDL_GetTicks();
-    if (virtualClock_) ++virtualNow_;
+    passVirtualTime(1);
     if (script_) {
         script_->read(ticksMs());
     } else {
@@ -397,14 +408,18 @@ void SdlPlatform::beginRead() {
     if (recorder_) {
         const MouseReading reading = mouseReading();
         recorder_->read(virtualNow_, reading.buttons, reading.x / 2, reading.y);
-        recorder_->keysArrived({arrivingKeys_.begin(), arrivingKeys_.end()});
-        if (closeArriving_) {
-            noteClose();
-            recorder_->closeArrived();
-            closeArriving_ = false;
+        // Keys typed while a button is down come after the press, as in the
+        // script; so does a close the game will ask about.
+        if (recorder_->keysFit()) {
+            recorder_->keysArrived({arrivingKeys_.begin(), arrivingKeys_.end()});
+            keys_.insert(keys_.end(), arrivingKeys_.begin(), arrivingKeys_.end());
+            arrivingKeys_.clear();
+            if (closeArriving_) {
+                noteClose();
+                recorder_->closeArrived();
+                closeArriving_ = false;
+            }
         }
-        keys_.insert(keys_.end(), arrivingKeys_.begin(), arrivingKeys_.end());
-        arrivingKeys_.clear();
     }
 }
 
@@ -451,7 +466,7 @@ int SdlPlatform::takeReadyKey() {
 
 bool SdlPlatform::keyWaiting() {
     if (keyBuffered()) {
-        if (virtualClock_) ++virtualNow_;
+        passVirtualTime(1);
         return true;
     }
     beginRead();
@@ -460,7 +475,7 @@ bool SdlPlatform::keyWaiting() {
 
 int SdlPlatform::readKey() {
     if (keyBuffered()) {
-        if (virtualClock_) ++virtualNow_;
+        passVirtualTime(1);
         return takeReadyKey();
     }
     for (;;) {
@@ -480,7 +495,7 @@ void SdlPlatform::discardKeys() {
 void SdlPlatform::delayMs(int ms) {
     waitUntil(SDL_GetTicks() + static_cast<uint32_t>(std::max(ms, 0)), false);
     delayedSinceRead_ = true;
-    if (virtualClock_ && ms > 0) virtualNow_ += static_cast<uint32_t>(ms);
+    if (ms > 0) passVirtualTime(static_cast<uint32_t>(ms));
 }
 
 bool SdlPlatform::takeCloseRequest() {

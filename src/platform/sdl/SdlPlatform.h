@@ -42,9 +42,9 @@ public:
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-    // Records the game as a script that replays it, seed first; from now
-    // on the game runs on a virtual clock. Throws std::runtime_error when
-    // the file cannot be written.
+    // Records the game as a script that replays it, seed and music first;
+    // from now on the game and its songs run on a virtual clock. Throws
+    // std::runtime_error when the file cannot be written.
     void recordTo(const std::filesystem::path& file, std::optional<uint32_t> seed);
 
     MouseReading readMouse() override;
@@ -88,7 +88,8 @@ private:
     void takeEvent(const SDL_Event& event);
     void typeKey(const std::vector<uint8_t>& bytes);
     // Applies queued mouse events up to and including one button change, so
-    // that every press and release is seen by at least one read.
+    // that every press and release is seen by at least one read; while
+    // recording, a press waits for a read at which the script can show it.
     void applyMouseEvents();
     // One read of the buttons or the keyboard.
     void beginRead();
@@ -137,10 +138,11 @@ private:
     std::unique_ptr<ScriptRecorder> recorder_;
     // While recording, the game's clock counts as a headless one does: a
     // millisecond a read, delays as long as they are; keys become visible
-    // at a read only.
+    // at a read only, when the script can show them there.
     bool virtualClock_ = false;
     uint32_t virtualNow_ = 0;
     std::deque<uint8_t> arrivingKeys_;
+    void passVirtualTime(uint32_t ms);
     int takeReadyKey();
 
     SDL_AudioDeviceID audioDevice_ = 0;

@@ -10,14 +10,6 @@
 
 namespace {
 
-void sack(Canvas& canvas, int centreX, int baseY, int size) {
-    canvas.ellipse(centreX, baseY - size / 2, size / 2 + 1, size / 2 + 1, colour::kInk);
-    canvas.ellipse(centreX, baseY - size / 2, size / 2, size / 2, ramp::kWood.at(9));
-    canvas.ellipse(centreX - size / 6, baseY - size / 2 - size / 6, size / 5, size / 5, ramp::kWood.at(12));
-    canvas.fill({centreX - size / 6, baseY - size - 4, centreX + size / 6, baseY - size + 4}, ramp::kWood.at(7));
-    canvas.fill({centreX - size / 5, baseY - size + 3, centreX + size / 5, baseY - size + 5}, ramp::kRed.at(8));
-}
-
 void hut(Canvas& canvas) { drawInterior(canvas, canvas.bounds(), 150, ramp::kWood, false, 191); }
 
 }  // namespace
@@ -27,14 +19,14 @@ std::vector<uint8_t> makeSackOffered(const BuildContext& context) {
     hut(canvas);
     drawWarmWindow(canvas, {230, 30, 270, 90});
     drawFigure(canvas, 120, 170, 130, FigureLook{ramp::kWood, ramp::kWood, Hat::Fur, 0, true});
-    sack(canvas, 200, 150, 50);
+    drawGoodsSack(canvas, 200, 150, 56);
     return mcpFile(canvas);
 }
 
 std::vector<uint8_t> makeSackTaken(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
     hut(canvas);
-    sack(canvas, 160, 170, 110);
+    drawGoodsSack(canvas, 160, 176, 130);
     drawCalmBand(canvas, areaOf("EISD1B.MCP", "words").grown(2), ramp::kNight);
     return mcpFile(canvas);
 }

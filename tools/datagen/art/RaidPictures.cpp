@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "datagen/art/GoodsIcons.h"
 #include "datagen/art/Layouts.h"
 #include "datagen/art/Lettering.h"
 #include "datagen/art/Picture.h"

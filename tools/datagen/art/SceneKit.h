@@ -54,7 +54,9 @@ struct FigureLook {
 };
 void drawFigure(Canvas& canvas, int centreX, int baseY, int height, const FigureLook& look);
 
+// The goods sack: a bulging sack of sacking tied at the neck with a rope,
+// the cloth frayed above the knot; `height` pixels tall, standing on baseY.
+void drawGoodsSack(Canvas& canvas, int centreX, int baseY, int height);
+
 // A round crystal of blue ice light, `radius` pixels.
 void drawCrystal(Canvas& canvas, int centreX, int centreY, int radius);
-// A pictogram of goods 0..7 in about 16 x 12 pixels centred at (x, y).
-void drawGoodsPicture(Canvas& canvas, int goods, int centreX, int centreY);
