@@ -53,6 +53,7 @@ struct OverworldLoop {
     // The overworld's arrow is drawn on the screen only, never into page 5,
     // so that nothing opened over the frame copies it into its picture.
     bool cursorShown = false;
+    bool noteShown = false;  // the panel's note field holds a word of ours
     int16_t cursorX = 0, cursorY = 0;
 };
 
@@ -152,6 +153,7 @@ void showFrameWithCursor(Game& game, OverworldLoop& loop) {
     const char* note = game.comforts.commandNames ? buttonNameAt(input.mouseX, input.mouseY) : nullptr;
     if (!note && saveNoticeShowing(game)) note = "GESPEICHERT";
     if (note) writeButtonNote(game, kComposePage, note);
+    loop.noteShown = note != nullptr;
     outlineAreas(game, kComposePage, kButtons);
     showPage(game, kComposePage);
     const layout::Rect& arrow = layout::terrainSheet::kMouseArrow.rect;
@@ -162,13 +164,21 @@ void showFrameWithCursor(Game& game, OverworldLoop& loop) {
     loop.cursorY = input.mouseY;
 }
 
-// Takes the arrow off the screen again before anything opens over the frame.
+// Takes the arrow, and the word in the panel's note field, off the screen
+// again before anything opens over the frame.
 void eraseFrameCursor(Game& game, OverworldLoop& loop) {
-    if (!loop.cursorShown) return;
-    const layout::Rect& arrow = layout::terrainSheet::kMouseArrow.rect;
-    copyBlock(game, kComposePage, loop.cursorX, loop.cursorY, arrow.width(), arrow.height(), kScreenPage, loop.cursorX,
-              loop.cursorY);
-    loop.cursorShown = false;
+    if (loop.cursorShown) {
+        const layout::Rect& arrow = layout::terrainSheet::kMouseArrow.rect;
+        copyBlock(game, kComposePage, loop.cursorX, loop.cursorY, arrow.width(), arrow.height(), kScreenPage,
+                  loop.cursorX, loop.cursorY);
+        loop.cursorShown = false;
+    }
+    if (loop.noteShown) {
+        const layout::Rect& field = kButtonNote.rect;
+        copyBlock(game, kFramePage, field.left, field.top, field.width(), field.height(), kScreenPage, field.left,
+                  field.top);
+        loop.noteShown = false;
+    }
 }
 
 PassResult tryMove(Game& game, int dx, int dy, uint8_t direction) {

@@ -5,6 +5,7 @@
 // help page; closing the window asks first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "core/GameFiles.h"
@@ -34,6 +35,7 @@ protected:
         loadPicture(game(), kComposePage, kFramePage, "EISK0.MCP", 1);
         loadPicture(game(), kComposePage, kTerrainPage, "EISK1.MCP", 0);
         loadPicture(game(), kComposePage, kOverlayPage, "EISK2.MCP", 0);
+        loadFont(game(), "C_Z88.FNT");
     }
 
     // The overworld played to the end of the script; false when it ended the program itself.
@@ -53,6 +55,7 @@ protected:
         copyPage(game(), kFramePage, kScenePage);
         if (word) writeButtonNote(game(), kScenePage, word);
         const layout::Rect& field = layout::frame::kButtonNote.rect;
+        if (word) ASSERT_NE(coloursIn(game().page(kScenePage), field).count(kWhite), 0u) << "the font writes " << word;
         for (int y = field.top; y <= field.bottom; ++y)
             for (int x = field.left; x <= field.right; ++x)
                 ASSERT_EQ(game().page(kScreenPage)[y * kScreenWidth + x], game().page(kScenePage)[y * kScreenWidth + x])
@@ -103,6 +106,20 @@ TEST_F(OverworldComfortsTest, ThePanelNamesTheButtonOrIconUnderTheMouse) {
     expectNote(nullptr);
 }
 
+// A scene opened over the frame finds the field as the frame has it: the
+// pause types its word there alone.
+TEST_F(OverworldComfortsTest, TheNoteIsTakenOffBeforeAnythingOpensOverTheFrame) {
+    const layout::Area& pause = layout::frame::kPause;
+    EXPECT_TRUE(playsToTheScriptsEnd("wait 200\n" + clickOn(pause) + "wait 200\n"));
+    // Right of the typed word the field is the frame's.
+    const layout::Rect& field = layout::frame::kButtonNote.rect;
+    const uint8_t* screen = game().page(kScreenPage);
+    const uint8_t* frame = game().page(kFramePage);
+    for (int y = field.top; y <= field.bottom; ++y)
+        for (int x = layout::frame::kPauseWord.rect.right + 1; x <= field.right; ++x)
+            ASSERT_EQ(screen[y * kScreenWidth + x], frame[y * kScreenWidth + x]) << "at " << x << ", " << y;
+}
+
 TEST_F(OverworldComfortsTest, EscOpensTheMenuAndF1TheHelpPageUnlessSwitchedOff) {
     const struct {
         const char* key;
@@ -135,6 +152,7 @@ TEST_F(OverworldComfortsTest, TheHelpPageNamesTheTaskAtHand) {
     clearPage(game(), 0, kScenePage);
     drawText(game(), kScenePage, task.c_str(), layout::helpPage::kLeft, 0, kWhite, kTransparent);
     const uint8_t* written = game().page(kScenePage);
+    ASSERT_NE(std::count(written, written + kScreenWidth * kGlyphHeight, kWhite), 0) << "the font writes";
     const uint8_t* screen = game().page(kScreenPage);
     bool found = false;
     for (int row = 0; row + kGlyphHeight <= kScreenHeight && !found; ++row) {
