@@ -61,10 +61,15 @@ const std::vector<ComfortEntry>& comfortTable() {
 void addComfortOptions(std::vector<OptionEntry>& table) {
     for (const ComfortEntry& comfort : comfortTable()) {
         bool Comforts::*flag = comfort.flag;
-        table.push_back({std::string("--") + comfort.key, nullptr, std::string(comfort.help) + " (on)",
-                         [flag](Options& o, const std::string&) { o.comforts.*flag = true; }});
-        table.push_back({std::string("--no-") + comfort.key, nullptr, "",
-                         [flag](Options& o, const std::string&) { o.comforts.*flag = false; }});
+        const std::string key = comfort.key;
+        table.push_back({"--" + key, nullptr, std::string(comfort.help) + " (on)", [flag, key](Options& o, const std::string&) {
+                             o.comforts.*flag = true;
+                             o.comfortsGiven.push_back(key);
+                         }});
+        table.push_back({"--no-" + key, nullptr, "", [flag, key](Options& o, const std::string&) {
+                             o.comforts.*flag = false;
+                             o.comfortsGiven.push_back(key);
+                         }});
     }
 }
 
@@ -185,7 +190,8 @@ std::string helpText(const Options& options, const DefaultDirectories& defaults)
         "\nScript lines: click X Y, rclick X Y, bclick X Y, hold X Y N, move X Y,\n"
         "key K (a character, Enter, Esc, Backspace, Delete, Space, F1, Up, Down, Left,\n"
         "Right or #N), type TEXT, wait MS, shot FILE, quit, close (the window's close\n"
-        "button), seed N. X and Y are pixels of the 320 x 200 screen.\n";
+        "button), seed N, setting KEY yes|no (a help of a recorded game). X and Y are\n"
+        "pixels of the 320 x 200 screen.\n";
     text += "\nFolders:\n  data         " + options.dataDir.string() + "\n  saved games  " + options.savesDir.string() +
             "\n  screenshots  " + screenshotDir(options.savesDir).string() + "\n  settings     " +
             defaults.configFile.string() + " (the command line wins over it)\n";
@@ -280,4 +286,26 @@ std::string defaultConfigText() {
     for (const ConfigKey& key : configKeys())
         text += "# " + key.help + "\n# " + key.key + " = " + key.defaultValue + "\n\n";
     return text;
+}
+
+bool setComfort(Comforts& comforts, const std::string& key, bool on) {
+    for (const ComfortEntry& comfort : comfortTable()) {
+        if (key != comfort.key) continue;
+        comforts.*comfort.flag = on;
+        return true;
+    }
+    return false;
+}
+
+void applyScriptSettings(Options& options, const std::vector<std::pair<std::string, bool>>& settings) {
+    for (const auto& [key, on] : settings)
+        if (std::find(options.comfortsGiven.begin(), options.comfortsGiven.end(), key) == options.comfortsGiven.end())
+            setComfort(options.comforts, key, on);
+}
+
+std::vector<std::string> comfortSettingLines(const Comforts& comforts) {
+    std::vector<std::string> lines;
+    for (const ComfortEntry& comfort : comfortTable())
+        if (!(comforts.*comfort.flag)) lines.push_back(std::string("setting ") + comfort.key + " no");
+    return lines;
 }

@@ -14,6 +14,7 @@ void DesktopPlatform::loadScript(const std::string& text) {
     std::vector<ScriptCommand> commands = parseScript(text);
     scriptSeed_ = ::scriptSeed(commands);
     scriptMusic_ = ::scriptMusic(commands);
+    scriptSettings_ = ::scriptSettings(commands);
     script_ = std::make_unique<ScriptPlayer>(std::move(commands), [this](const std::string& file) { writeShot(file); });
     script_->setCloser([this] {
         if (!noteClose()) throw QuitRequested{};

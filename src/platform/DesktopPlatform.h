@@ -27,6 +27,8 @@ public:
     // The seed a recorded script names, if any, and whether its game had music.
     std::optional<uint32_t> scriptSeed() const { return scriptSeed_; }
     std::optional<bool> scriptMusic() const { return scriptMusic_; }
+    // The helps a recorded script was played with ("setting" lines).
+    const std::vector<std::pair<std::string, bool>>& scriptSettings() const { return scriptSettings_; }
     // Whether the script has been played to its end (true without one).
     bool scriptUsedUp() const { return !script_ || script_->usedUp(); }
     // The screen as the player would see it, as a PNG: page 0 through the
@@ -70,4 +72,5 @@ protected:
     bool closeAsks_ = false;
     bool closeNoted_ = false;
     std::optional<bool> scriptMusic_;
+    std::vector<std::pair<std::string, bool>> scriptSettings_;
 };

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <sstream>
 
+#include "platform/CommandLine.h"
 #include "platform/Cp437.h"
 
 namespace {
@@ -135,6 +136,14 @@ ScriptCommand parseLine(int line, const std::string& text) {
         const std::string value = lower(parser.word("on or off"));
         if (value != "on" && value != "off") parser.fail("music wants on or off, not '" + value + "'");
         command.amount = value == "on" ? 1 : 0;
+    } else if (name == "setting") {
+        command.op = ScriptOp::Setting;
+        command.file = lower(parser.word("key"));
+        const std::string value = lower(parser.word("yes or no"));
+        if (value != "yes" && value != "no") parser.fail("setting wants yes or no, not '" + value + "'");
+        command.amount = value == "yes" ? 1 : 0;
+        Comforts known;
+        if (!setComfort(known, command.file, true)) parser.fail("unknown setting '" + command.file + "'");
     } else {
         parser.fail("unknown command '" + name + "'");
     }
@@ -167,6 +176,13 @@ std::optional<bool> scriptMusic(const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& command : commands)
         if (command.op == ScriptOp::Music) return command.amount != 0;
     return std::nullopt;
+}
+
+std::vector<std::pair<std::string, bool>> scriptSettings(const std::vector<ScriptCommand>& commands) {
+    std::vector<std::pair<std::string, bool>> settings;
+    for (const ScriptCommand& command : commands)
+        if (command.op == ScriptOp::Setting) settings.emplace_back(command.file, command.amount != 0);
+    return settings;
 }
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, ShotWriter writeShot)
@@ -227,6 +243,7 @@ void ScriptPlayer::startCommand(const ScriptCommand& command) {
             break;
         case ScriptOp::Seed:
         case ScriptOp::Music:
+        case ScriptOp::Setting:
             break;  // read before the game starts
     }
 }

@@ -19,6 +19,9 @@
 //                                         (--seed wins over it)
 //   music on | music off                  whether a recorded game had its music
 //                                         (--music and --no-music win over it)
+//   setting KEY yes | setting KEY no      a help of the settings file a recorded
+//                                         game was played with (its switch on
+//                                         the command line wins over it)
 //
 // Blank lines and lines starting with '#' are skipped; command and key names
 // are case-insensitive. Texts may be UTF-8 or cp437.
@@ -46,7 +49,7 @@ struct ScriptError {
     std::string message;
 };
 
-enum class ScriptOp { Click, RightClick, BothClick, Hold, RightHold, BothHold, Move, Keys, Wait, Shot, Quit, Close, Seed, Music };
+enum class ScriptOp { Click, RightClick, BothClick, Hold, RightHold, BothHold, Move, Keys, Wait, Shot, Quit, Close, Seed, Music, Setting };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Quit;
@@ -66,6 +69,8 @@ std::vector<ScriptCommand> parseScript(const std::string& text);
 std::optional<uint32_t> scriptSeed(const std::vector<ScriptCommand>& commands);
 // Whether a recorded script says its game had music ("music on"), if it says.
 std::optional<bool> scriptMusic(const std::vector<ScriptCommand>& commands);
+// The helps a recorded script names, in order: key and yes (true) or no.
+std::vector<std::pair<std::string, bool>> scriptSettings(const std::vector<ScriptCommand>& commands);
 
 // Plays the commands to a game that polls. The backend calls read at every
 // read of the buttons or the keyboard with its current time.

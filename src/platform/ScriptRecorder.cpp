@@ -6,11 +6,13 @@ constexpr int kDeleteScanCode = 83;
 
 }  // namespace
 
-ScriptRecorder::ScriptRecorder(const std::string& path, std::optional<uint32_t> seed, bool music)
+ScriptRecorder::ScriptRecorder(const std::string& path, std::optional<uint32_t> seed, bool music,
+                               const std::vector<std::string>& settings)
     : file_(path, std::ios::trunc) {
     writeLine("# recorded by frostmark");
     if (seed) writeLine("seed " + std::to_string(*seed));
     writeLine(music ? "music on" : "music off");
+    for (const std::string& setting : settings) writeLine(setting);
 }
 
 ScriptRecorder::~ScriptRecorder() { finishPress(); }

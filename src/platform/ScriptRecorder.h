@@ -21,7 +21,9 @@
 
 class ScriptRecorder {
 public:
-    ScriptRecorder(const std::string& path, std::optional<uint32_t> seed, bool music);
+    // settings: lines the replay needs first ("setting keys no").
+    ScriptRecorder(const std::string& path, std::optional<uint32_t> seed, bool music,
+                   const std::vector<std::string>& settings = {});
     ~ScriptRecorder();
     ScriptRecorder(const ScriptRecorder&) = delete;
     ScriptRecorder& operator=(const ScriptRecorder&) = delete;

@@ -2,6 +2,7 @@
 
 #include "core/Overworld.h"
 #include "platform/CommandLine.h"
+#include "platform/Script.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -150,6 +151,21 @@ TEST(CommandLine, EachComfortHasItsSwitchAndItsSettingsKey) {
         EXPECT_TRUE(parse({std::string("--no-") + comfort.key, std::string("--") + comfort.key}).comforts.*comfort.flag);
         EXPECT_NE(fresh.find(std::string("# ") + comfort.key + " = yes"), std::string::npos);
     }
+}
+
+// A recorded game's helps: written as script lines for those switched off,
+// put back for the replay unless its command line switches them itself.
+TEST(CommandLine, ARecordedGameKeepsItsHelps) {
+    Options played = parse({"--no-keys", "--no-close-question"});
+    const std::vector<std::string> lines = comfortSettingLines(played.comforts);
+    EXPECT_EQ(lines, (std::vector<std::string>{"setting keys no", "setting close-question no"}));
+    std::string script;
+    for (const std::string& line : lines) script += line + "\n";
+    Options replay = parse({"--close-question"});
+    applyScriptSettings(replay, scriptSettings(parseScript(script)));
+    EXPECT_FALSE(replay.comforts.keys);
+    EXPECT_TRUE(replay.comforts.closeQuestion);
+    EXPECT_TRUE(replay.comforts.helpPage);
 }
 
 TEST(CommandLine, SettingsFileLivesUnderTheConfigHome) {

@@ -48,6 +48,8 @@ TEST(ScriptParser, ReadsEveryCommand) {
         {"shot  my shot.png \t", ScriptOp::Shot, 0, 0, 0, {}, "my shot.png"},
         {"quit", ScriptOp::Quit, 0, 0, 0, {}, ""},
         {"close", ScriptOp::Close, 0, 0, 0, {}, ""},
+        {"setting keys no", ScriptOp::Setting, 0, 0, 0, {}, "keys"},
+        {"setting Intro-Skip YES", ScriptOp::Setting, 0, 0, 1, {}, "intro-skip"},
         {"music on", ScriptOp::Music, 0, 0, 1, {}, ""},
         {"Music OFF", ScriptOp::Music, 0, 0, 0, {}, ""},
         {"  CLICK 1 2\r", ScriptOp::Click, 1, 2, 0, {}, ""},
@@ -75,7 +77,8 @@ TEST(ScriptParser, SkipsBlankAndCommentLinesAndCountsThem) {
 TEST(ScriptParser, NamesTheBadLine) {
     const char* bad[] = {
         "jump 1 2", "click", "click 1", "click 320 0", "click 0 200", "click -1 0", "click 1 2 3", "click x 2",
-        "hold 1 2", "hold 1 2 0", "rhold 1 2 0", "bhold 1 2", "music", "music loud", "music on off", "key", "key ab", "key #256", "key #x", "key Enter now", "type", "wait",
+        "hold 1 2", "hold 1 2 0", "rhold 1 2 0", "bhold 1 2", "music", "music loud", "music on off", "setting", "setting keys", "setting keys maybe",
+        "setting scale 2", "setting keys no more", "key", "key ab", "key #256", "key #x", "key Enter now", "type", "wait",
         "wait 1.5", "wait 3600001", "wait 99999999999", "shot", "shot   ", "quit now", "key \x01", "type \xE2\x82\xAC",
     };
     for (const char* line : bad) {

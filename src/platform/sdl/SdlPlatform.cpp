@@ -226,8 +226,9 @@ void SdlPlatform::audioCallback(void* self, Uint8* stream, int bytes) {
         for (int i = 0; i < count; ++i) samples[i] = static_cast<int16_t>(samples[i] * platform.volume_ / 100);
 }
 
-void SdlPlatform::recordTo(const std::filesystem::path& file, std::optional<uint32_t> seed) {
-    recorder_ = std::make_unique<ScriptRecorder>(file.string(), seed, fm_ != nullptr);
+void SdlPlatform::recordTo(const std::filesystem::path& file, std::optional<uint32_t> seed,
+                           const std::vector<std::string>& settings) {
+    recorder_ = std::make_unique<ScriptRecorder>(file.string(), seed, fm_ != nullptr, settings);
     if (!recorder_->isOpen()) throw std::runtime_error("cannot write " + file.string());
     virtualClock_ = true;
     // The song's end is seen by the game: it comes on the virtual clock too.

@@ -45,7 +45,9 @@ public:
     // Records the game as a script that replays it, seed and music first;
     // from now on the game and its songs run on a virtual clock. Throws
     // std::runtime_error when the file cannot be written.
-    void recordTo(const std::filesystem::path& file, std::optional<uint32_t> seed);
+    // settings: the script's lines for the helps switched off.
+    void recordTo(const std::filesystem::path& file, std::optional<uint32_t> seed,
+                  const std::vector<std::string>& settings = {});
 
     MouseReading readMouse() override;
     MouseReading mousePosition() override;
