@@ -52,7 +52,11 @@ public:
     bool environmentHas(const std::string& name) override;
     void printLine(const std::string& cp437Text) override;
 
-    void setCloseAsks(bool asks) override { closeAsks_ = asks; }
+    // A close noted while the game asked is forgotten when it stops asking.
+    void setCloseAsks(bool asks) override {
+        closeAsks_ = asks;
+        if (!asks) closeNoted_ = false;
+    }
     bool takeCloseRequest() override;
 
 protected:

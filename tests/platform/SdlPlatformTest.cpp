@@ -139,16 +139,33 @@ TEST_F(SdlBackend, ClosingTheWindowEndsTheProgramOnce) {
 // second close before it is taken quits, and so does one it does not ask about.
 TEST_F(SdlBackend, ACloseTheGameAsksAboutIsNotedOnce) {
     OPEN_OR_SKIP(platform, false);
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
     platform->setCloseAsks(true);
-    push(quit);
+    push(close);
     EXPECT_NO_THROW(platform->delayMs(10));
     EXPECT_TRUE(platform->takeCloseRequest());
     EXPECT_FALSE(platform->takeCloseRequest());
-    push(quit);
+    push(close);
     EXPECT_NO_THROW(platform->readMouse());
-    push(quit);
+    push(close);
+    EXPECT_THROW(platform->delayMs(10), QuitRequested);
+}
+
+// Once the game stops asking (play ended), a close noted before is
+// forgotten and the next one quits.
+TEST_F(SdlBackend, ACloseNotedWhilePlayingIsForgottenWhenPlayEnds) {
+    OPEN_OR_SKIP(platform, false);
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    platform->setCloseAsks(true);
+    push(close);
+    platform->delayMs(10);
+    platform->setCloseAsks(false);
+    EXPECT_FALSE(platform->takeCloseRequest());
+    push(close);
     EXPECT_THROW(platform->delayMs(10), QuitRequested);
 }
 

@@ -127,6 +127,9 @@ SdlPlatform::SdlPlatform(std::filesystem::path dataDir, std::filesystem::path sa
     : DesktopPlatform(dataDir, savesDir), aspect_(settings.aspect), screenshotDir_(screenshotDir(savesDir)),
       volume_(std::clamp(settings.volume, 0, 100)) {
     bool videoStarted = false;
+    // The window's close button comes as a window event alone, which the
+    // game may ask about; SDL_QUIT is left to signals.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     {
         QuietStderr quiet;  // the display libraries' own complaints
         videoStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
@@ -246,29 +249,12 @@ void SdlPlatform::passVirtualTime(uint32_t ms) {
 
 void SdlPlatform::takeEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
+        case SDL_QUIT:  // no longer the window's button: a signal such as Ctrl+C
             if (quitting_) return;
-            if (!closeArriving_ && closeWouldBeNoted()) {
-                // The game asks at its next chance; meanwhile the title tells what a second close does.
-                SDL_SetWindowTitle(window_, kClosingTitle);
-                // While recording, the game sees it at a read, as it does keys.
-                if (virtualClock_) {
-                    closeArriving_ = true;
-                } else {
-                    noteClose();
-                }
-                return;
-            }
-            quitting_ = true;
-            if (recorder_) recorder_->quit();
-            throw QuitRequested{};
+            quitFromWindow();
         case SDL_WINDOWEVENT:
             mustPresent_ = true;
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-                SDL_Event quit{};
-                quit.type = SDL_QUIT;
-                takeEvent(quit);
-            }
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeWindow();
             return;
         case SDL_MOUSEMOTION:
             // Only the last of several moves in a row matters.
@@ -416,9 +402,10 @@ void SdlPlatform::beginRead() {
             keys_.insert(keys_.end(), arrivingKeys_.begin(), arrivingKeys_.end());
             arrivingKeys_.clear();
             if (closeArriving_) {
-                noteClose();
-                recorder_->closeArrived();
                 closeArriving_ = false;
+                // The game may have stopped asking meanwhile: then the close quits.
+                if (!noteClose()) quitFromWindow();
+                recorder_->closeArrived();
             }
         }
     }
@@ -497,6 +484,33 @@ void SdlPlatform::delayMs(int ms) {
     waitUntil(SDL_GetTicks() + static_cast<uint32_t>(std::max(ms, 0)), false);
     delayedSinceRead_ = true;
     if (ms > 0) passVirtualTime(static_cast<uint32_t>(ms));
+}
+
+void SdlPlatform::closeWindow() {
+    if (quitting_) return;
+    if (!closeArriving_ && closeWouldBeNoted()) {
+        // The game asks at its next chance; meanwhile the title tells what a second close does.
+        SDL_SetWindowTitle(window_, kClosingTitle);
+        // While recording, the game sees it at a read, as it does keys.
+        if (virtualClock_) {
+            closeArriving_ = true;
+        } else {
+            noteClose();
+        }
+        return;
+    }
+    quitFromWindow();
+}
+
+void SdlPlatform::quitFromWindow() {
+    quitting_ = true;
+    if (recorder_) recorder_->quit();
+    throw QuitRequested{};
+}
+
+void SdlPlatform::setCloseAsks(bool asks) {
+    DesktopPlatform::setCloseAsks(asks);
+    if (!asks) SDL_SetWindowTitle(window_, kTitle);
 }
 
 bool SdlPlatform::takeCloseRequest() {

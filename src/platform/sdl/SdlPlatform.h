@@ -63,9 +63,13 @@ public:
     int64_t calendarSeconds() override;
 
     FmDriver* fmDriver() override;
+    void setCloseAsks(bool asks) override;
     bool takeCloseRequest() override;
 
 private:
+    // The window's close button: noted for the game to ask, or the end.
+    void closeWindow();
+    [[noreturn]] void quitFromWindow();
     struct Mouse {
         int x = kScreenWidth / 2;  // screen pixels
         int y = kScreenHeight / 2;
