@@ -412,6 +412,7 @@ TEST_F(ArtTest, TextColoursStandOutFromTheirGround) {
         {"EISD1.MCP", "topic rows", 13},       {"EISD2.MCP", "answer", 255},
         {"EISK84a.MCP", "location lines", 252}, {"EISK84a.MCP", "location lines", 255},
         {"EISK81A.MCP", "castle name", 255},   {"EISK110.MCP", "question", 255},
+        {"EISK81D.MCP", "narration ground", 255}, {"EISK111.MCP", "narration ground", 255},
     };
     for (const auto& text : texts) {
         const uint8_t ground = commonestColour(picture(text.picture), areaOf(text.picture, text.area));

@@ -176,7 +176,7 @@ TEST_F(MessageFilesTest, EachThingHasOneName) {
     } kNames[] = {
         {"GOLD", "CHIPS", 0, 0},  {"GELD", "CHIPS", 0, 0},   {"KOHLE", "CHIPS", 0, 0},
         {"PARTEI", "TRUPPE", 0, 0}, {"SCHLOSS", "BURG", 0, 0}, {"STILLSTAND", "WAFFENSTILLSTAND", 0, 0},
-        {"MOEGL", "ALLES MOEGLICHE", 0, 0}, {"ARRET", "KERKER", 1, dialogue::kAutomatonArret},
+        {"MOEGL", "ALLES MOEGLICHE", 0, 0}, {"SCHILD", "SCHUTZFELD", 0, 0}, {"ARRET", "KERKER", 1, dialogue::kAutomatonArret},
     };
     for (int fileNo = 1; fileNo <= 5; ++fileNo) {
         const std::vector<std::string> entries = entryTexts(fileNo);

@@ -106,63 +106,10 @@ void castor(Canvas& canvas) {
     for (int i = 0; i < 4; ++i) canvas.ellipse(cx + 19 + i * 3, 52 - i * 8, 2 + i / 2, 2 + i / 2, ramp::kStone.at(12 - i * 2));
 }
 
-// The ice automaton: a frosted vending machine with ices behind its glass
-// and a face of lights, in a cave of ice.
 void iceAutomaton(Canvas& canvas) {
     const Rect room{0, 0, 131, 106};
-    verticalGradient(canvas, room, ramp::kIce, 0.5, 0.12);
-    for (int i = 0; i < 9; ++i) {  // icicles from the cave's roof
-        const int x = 4 + i * 15 + (i * 7) % 5, length = 8 + (i * 11) % 13;
-        canvas.polygon({{x - 3, 0}, {x, length}, {x + 3, 0}}, ramp::kIce.at(26));
-        canvas.line(x - 1, 0, x, length - 2, ramp::kIce.at(31));
-    }
-    sprinkle(canvas, room, ramp::kIce.at(31), 0.004, 721);
-    canvas.fill({0, 100, 131, 106}, ramp::kIce.at(20));
-    canvas.fill({0, 100, 131, 100}, ramp::kIce.at(28));
-    // The cabinet, rounded at the top, its steel lit from the left.
-    const uint8_t steel = ramp::kSteel.at(8);
-    canvas.ellipse(64, 22, 42, 16, colour::kInk);
-    canvas.fill({22, 22, 106, 102}, colour::kInk);
-    canvas.ellipse(64, 22, 41, 15, steel);
-    canvas.fill({23, 22, 105, 101}, steel);
-    shadeRound(canvas, {23, 7, 105, 101}, steel, ramp::kSteel, 0.25, 0.9);
-    for (int x = 26; x <= 102; x += 4) canvas.set(x, 8 + std::abs(x - 64) * std::abs(x - 64) / 120, ramp::kSnow.at(15));  // frost on the crown
-    for (int y : {30, 96})
-        for (int x : {27, 101}) canvas.set(x, y, ramp::kSteel.at(14));  // rivets
-    // The window with four ices on a shelf.
-    const Rect glass{34, 20, 94, 54};
-    canvas.fill(glass.grown(1), colour::kInk);
-    verticalGradient(canvas, glass, ramp::kIce, 0.85, 0.45);
-    canvas.line(glass.x0 + 3, glass.y0 + 2, glass.x0 + 12, glass.y0 + 2, ramp::kSnow.at(15));
-    canvas.fill({glass.x0, 50, glass.x1, 51}, ramp::kSteel.at(5));
-    for (int i = 0; i < 4; ++i) {
-        const int x = 41 + i * 14;
-        canvas.fill({x + 2, 41, x + 3, 49}, ramp::kWood.at(11));
-        canvas.ellipse(x + 2, 34, 5, 8, colour::kInk);
-        canvas.ellipse(x + 2, 34, 4, 7, ramp::kRed.at(9 + i));
-        canvas.line(x, 30, x, 36, ramp::kRed.at(15));
-    }
-    // The face: two eyes of green light and a speaking grille.
-    const Rect face{34, 60, 94, 76};
-    canvas.fill(face.grown(1), colour::kInk);
-    canvas.fill(face, ramp::kNight.at(2));
-    for (int side : {-1, 1}) {
-        canvas.ellipse(64 + side * 14, 66, 5, 3, ramp::kGlow.at(1));
-        canvas.ellipse(64 + side * 14, 66, 3, 2, ramp::kGlow.at(4));
-        canvas.set(64 + side * 14 - 1, 65, colour::kWhite);
-    }
-    for (int x = 54; x <= 74; x += 3) canvas.line(x, 72, x, 74, ramp::kGlow.at(2));
-    // Buttons, the coin slot and the tray the ices drop into.
-    for (int i = 0; i < 3; ++i) {
-        const int bx = 42 + i * 12;
-        canvas.ellipse(bx, 85, 4, 4, colour::kInk);
-        canvas.ellipse(bx, 85, 3, 3, i == 0 ? ramp::kRed.at(9) : i == 1 ? ramp::kGold.at(3) : ramp::kPine.at(10));
-        canvas.set(bx - 1, 84, colour::kWhite);
-    }
-    canvas.fill({82, 80, 90, 90}, colour::kInk);
-    canvas.fill({85, 82, 86, 88}, ramp::kSteel.at(1));
-    canvas.fill({44, 93, 84, 99}, colour::kInk);
-    canvas.fill({45, 94, 83, 95}, ramp::kSteel.at(3));
+    drawIceCave(canvas, room, 721);
+    drawIceAutomaton(canvas, {22, 6, 106, 102});
 }
 
 std::vector<uint8_t> conversation(const BuildContext& context, const std::string& name, void (*speaker)(Canvas&)) {
@@ -174,19 +121,23 @@ std::vector<uint8_t> conversation(const BuildContext& context, const std::string
     drawBevel(canvas, plate.grown(1), ramp::kWood);
     canvas.fill(plate.grown(-1), colour::kPaper);
 
-    const Rect topics = areaOf(name, "topics");
-    canvas.frame(topics.grown(1), colour::kInk);
-    for (int row = 0; row < 10; ++row) {
+    // The list's last two rows share the answer's first lines: there they
+    // stay plain, the frame's left side stops above them and its bottom runs
+    // in the gap between the first two lines.
+    const Rect topics = areaOf(name, "topics"), answer = areaOf(name, "answer");
+    for (int row = 0; row < 8; ++row) {
         const int top = topics.y0 + 10 * row;
         if (row % 2) canvas.fill({topics.x0, top, topics.x1, top + 9}, kListStripe);
-        // A bullet per row of the persons' topics (rows 0..7); the last rows
-        // share the answer area and stay plain.
-        if (row < 8) canvas.fill({topics.x0 + 5, top + 4, topics.x0 + 7, top + 5}, ramp::kIce.at(20));
+        canvas.fill({topics.x0 + 5, top + 4, topics.x0 + 7, top + 5}, ramp::kIce.at(20));  // a bullet per topic
     }
+    canvas.fill({topics.x0 - 1, topics.y0 - 1, topics.x1 + 1, topics.y0 - 1}, colour::kInk);
+    canvas.fill({topics.x1 + 1, topics.y0 - 1, topics.x1 + 1, topics.y1}, colour::kInk);
+    canvas.fill({topics.x0 - 1, topics.y0 - 1, topics.x0 - 1, answer.y0 - 2}, colour::kInk);
+    canvas.fill({topics.x0 - 1, topics.y1, topics.x1 + 1, topics.y1}, colour::kInk);
     drawShadowedLabel(canvas, "THEMEN", 270, 8, ramp::kGold.at(3));
     // The answer runs on open ground down to the bottom; the buttons stand on
     // a plate of their own right of it, clear of the longest line.
-    const Rect answer = areaOf(name, "answer"), leave = areaOf(name, "leave"), next = areaOf(name, "next page");
+    const Rect leave = areaOf(name, "leave"), next = areaOf(name, "next page");
     const Rect buttons{answer.x1 + 3, topics.y1 + 4, 319, 199};
     canvas.fill(buttons, colour::kInk);
     canvas.fill(buttons.grown(-1), ramp::kNight.at(6));

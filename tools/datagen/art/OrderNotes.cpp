@@ -111,7 +111,7 @@ std::vector<uint8_t> makeOrderNote1(const BuildContext& context) {
 }
 
 std::vector<uint8_t> makeOrderNote2(const BuildContext& context) {
-    return orderNote(context, {"EISA2.MCP", "2. AUFTRAG", {"BRING DAS", "SCHREIBEN ZUM", "NEUTRALEN", "EISPRINZEN", "", "IN DER LISTE DER ORTE:", "BURG NEUTRAL"}, PlaceLines::Band});
+    return orderNote(context, {"EISA2.MCP", "2. AUFTRAG", {"BRING DAS", "SCHREIBEN ZUM", "NEUTRALEN", "EISPRINZEN", "", "ORTE AUF DER KARTE:", "DIE ERSTE BURG NEUTRAL"}, PlaceLines::Band});
 }
 
 std::vector<uint8_t> makeOrderNote3(const BuildContext& context) {

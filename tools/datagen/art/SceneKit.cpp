@@ -231,3 +231,72 @@ void drawGoodsSack(Canvas& canvas, int cx, int baseY, int height) {
     canvas.ellipse(cx + neck + 2, neckY, rope + 1, rope + 1, ramp::kRed.at(6));
     canvas.line(cx + neck + 2, neckY + rope, cx + neck + 2 + at(0.06), neckY + at(0.18), ramp::kRed.at(5));
 }
+
+void drawIceCave(Canvas& canvas, Rect area, uint32_t seed) {
+    verticalGradient(canvas, area, ramp::kIce, 0.5, 0.12);
+    const int unit = std::max(1, area.width() / 132);
+    for (int x = area.x0 + 4; x < area.x1; x += 15 * unit) {  // icicles from the roof
+        const int at = x + int(5 * hashUnit(x, 0, seed)), length = (8 + int(13 * hashUnit(x, 1, seed))) * unit;
+        canvas.polygon({{at - 3 * unit, area.y0}, {at, area.y0 + length}, {at + 3 * unit, area.y0}}, ramp::kIce.at(26));
+        canvas.line(at - 1, area.y0, at, area.y0 + length - 2, ramp::kIce.at(31));
+    }
+    sprinkle(canvas, area, ramp::kIce.at(31), 0.004, seed + 1);
+    const int floor = area.y1 - area.height() / 16;
+    canvas.fill({area.x0, floor, area.x1, area.y1}, ramp::kIce.at(20));
+    canvas.fill({area.x0, floor, area.x1, floor}, ramp::kIce.at(28));
+}
+
+void drawIceAutomaton(Canvas& canvas, Rect body) {
+    const double u = body.width() / 84.0;
+    const auto X = [&](double x) { return body.x0 + int(x * u + 0.5); };
+    const auto Y = [&](double y) { return body.y0 + int(y * u + 0.5); };
+    const auto box = [&](double x0, double y0, double x1, double y1) { return Rect{X(x0), Y(y0), X(x1), Y(y1)}; };
+    const auto R = [&](double r) { return std::max(1, int(r * u + 0.5)); };
+    // The cabinet, rounded at the top, its steel lit from the left, frost on its crown.
+    const uint8_t steel = ramp::kSteel.at(8);
+    canvas.ellipse(X(42), Y(16), R(42) + 1, R(16) + 1, colour::kInk);
+    canvas.fill(box(0, 16, 84, 96).grown(1), colour::kInk);
+    canvas.ellipse(X(42), Y(16), R(42), R(16), steel);
+    canvas.fill(box(0, 16, 84, 96), steel);
+    shadeRound(canvas, box(0, 0, 84, 96), steel, ramp::kSteel, 0.25, 0.9);
+    for (int x = X(4); x <= X(80); x += R(4)) {
+        const double d = (x - X(42)) / u;
+        canvas.set(x, Y(2 + d * d / 120), ramp::kSnow.at(15));
+    }
+    for (double y : {24.0, 90.0})
+        for (double x : {5.0, 79.0}) canvas.set(X(x), Y(y), ramp::kSteel.at(14));  // rivets
+    // The window with four ices on a shelf.
+    const Rect glass = box(12, 14, 72, 48);
+    canvas.fill(glass.grown(1), colour::kInk);
+    verticalGradient(canvas, glass, ramp::kIce, 0.85, 0.45);
+    canvas.line(glass.x0 + 3, glass.y0 + 2, glass.x0 + glass.width() / 6, glass.y0 + 2, ramp::kSnow.at(15));
+    canvas.fill(box(12, 44, 72, 45), ramp::kSteel.at(5));
+    for (int i = 0; i < 4; ++i) {
+        const double x = 21 + i * 14;
+        canvas.fill(box(x, 35, x + 1, 43), ramp::kWood.at(11));
+        canvas.ellipse(X(x), Y(28), R(5), R(8), colour::kInk);
+        canvas.ellipse(X(x), Y(28), R(4), R(7), ramp::kRed.at(9 + i));
+        canvas.line(X(x - 2), Y(24), X(x - 2), Y(30), ramp::kRed.at(15));
+    }
+    // The face: two eyes of green light and a speaking grille.
+    const Rect face = box(12, 54, 72, 70);
+    canvas.fill(face.grown(1), colour::kInk);
+    canvas.fill(face, ramp::kNight.at(2));
+    for (int side : {-1, 1}) {
+        canvas.ellipse(X(42 + side * 14), Y(60), R(5), R(3), ramp::kGlow.at(1));
+        canvas.ellipse(X(42 + side * 14), Y(60), R(3), R(2), ramp::kGlow.at(4));
+        canvas.set(X(42 + side * 14) - 1, Y(60) - 1, colour::kWhite);
+    }
+    for (double x = 32; x <= 52; x += 3) canvas.line(X(x), Y(66), X(x), Y(68), ramp::kGlow.at(2));
+    // Buttons, the coin slot and the tray the ices drop into.
+    for (int i = 0; i < 3; ++i) {
+        const int bx = X(20 + 12 * i), by = Y(79);
+        canvas.ellipse(bx, by, R(4), R(4), colour::kInk);
+        canvas.ellipse(bx, by, R(3), R(3), i == 0 ? ramp::kRed.at(9) : i == 1 ? ramp::kGold.at(3) : ramp::kPine.at(10));
+        canvas.set(bx - 1, by - 1, colour::kWhite);
+    }
+    canvas.fill(box(60, 74, 68, 84), colour::kInk);
+    canvas.fill(box(63, 76, 64, 82), ramp::kSteel.at(1));
+    canvas.fill(box(22, 87, 62, 93), colour::kInk);
+    canvas.fill(box(23, 88, 61, 89), ramp::kSteel.at(3));
+}

@@ -58,5 +58,13 @@ void drawFigure(Canvas& canvas, int centreX, int baseY, int height, const Figure
 // the cloth frayed above the knot; `height` pixels tall, standing on baseY.
 void drawGoodsSack(Canvas& canvas, int centreX, int baseY, int height);
 
+// A cave of ice: a glacier-blue gradient, icicles from the roof, a floor of
+// ice along the bottom eighth.
+void drawIceCave(Canvas& canvas, Rect area, uint32_t seed);
+// The ice automaton: a frosted vending machine rounded at the top, ices
+// behind its glass, a face of green lights, buttons, coin slot and tray;
+// drawn to fill `body` (its shape is about 84 wide to 96 high).
+void drawIceAutomaton(Canvas& canvas, Rect body);
+
 // A round crystal of blue ice light, `radius` pixels.
 void drawCrystal(Canvas& canvas, int centreX, int centreY, int radius);
