@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameFiles.h"
+#include "core/HelpPage.h"
 #include "core/MainMenu.h"
 #include "core/SceneKit.h"
 #include "text/MessageBox.h"
@@ -75,6 +76,9 @@ InGameMenuOutcome runInGameMenu(Game& game) {
         // The panel says so for a while (the save-notice comfort).
         if (saveTheGame(game) && game.comforts.saveNotice)
             game.saveNoticeUntil = std::max<uint32_t>(1, game.platform.ticksMs() + kSaveNoticeMs);
+        return returnToPlay(game);
+    case MenuChoice::Help:
+        showHelpPage(game);
         return returnToPlay(game);
     case MenuChoice::Nothing:
     case MenuChoice::MusicSwitched:

@@ -135,18 +135,19 @@ SceneClick clickHere(const Game& game, const AreaList& areas) {
     return clickAt(areas, game.input.mouseX, game.input.mouseY, game.input.mouseButtonState == kRightButtonAlone);
 }
 
-// One click or the first key that counts; unnamed keys with takeAnyKey.
-SceneClick waitForClickOrNamedKey(Game& game, const AreaList& areas, bool takeAnyKey) {
+// One click, or the first key the list names or `takes` (Esc always).
+SceneClick waitForClickOrNamedKey(Game& game, const AreaList& areas, const std::function<bool(int key)>& takes) {
     outlineAreas(game, kScreenPage, areas);
     showMouse(game);
     traceScene(game, waitOn, areas);
     const bool keys = game.comforts.keys;
+    const auto named = [&](int typed) { return keys ? areas.placeOfKey(typed) : nullptr; };
     const int key = waitForClickOrKey(game, [&](int typed) {
-        return typed == kKeyEscape || (keys && (takeAnyKey || areas.placeOfKey(typed)));
+        return named(typed) || (takes && takes(typed)) || typed == kKeyEscape;
     });
     hideMouse(game);
     if (key == kNoKey) return clickHere(game, areas);
-    if (const layout::Rect* place = keys ? areas.placeOfKey(key) : nullptr) {
+    if (const layout::Rect* place = named(key)) {
         game.input.mouseButtonState = 1;
         return clickAt(areas, place->centreX(), place->centreY(), false);
     }
@@ -154,7 +155,7 @@ SceneClick waitForClickOrNamedKey(Game& game, const AreaList& areas, bool takeAn
     SceneClick click;
     click.x = game.input.mouseX;
     click.y = game.input.mouseY;
-    if (keys && takeAnyKey) {
+    if (takes && takes(key)) {
         click.key = key;
     } else {
         // Esc: the right button alone, on no area.
@@ -166,9 +167,11 @@ SceneClick waitForClickOrNamedKey(Game& game, const AreaList& areas, bool takeAn
 
 }  // namespace
 
-SceneClick waitForSceneClick(Game& game, const AreaList& areas) { return waitForClickOrNamedKey(game, areas, false); }
+SceneClick waitForSceneClick(Game& game, const AreaList& areas) { return waitForClickOrNamedKey(game, areas, nullptr); }
 
-SceneClick waitForSceneKey(Game& game, const AreaList& areas) { return waitForClickOrNamedKey(game, areas, true); }
+SceneClick waitForSceneKey(Game& game, const AreaList& areas, const std::function<bool(int key)>& takes) {
+    return waitForClickOrNamedKey(game, areas, takes);
+}
 
 SceneClick waitForButtonDown(Game& game, const AreaList& areas) {
     outlineAreas(game, kScreenPage, areas);

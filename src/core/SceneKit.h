@@ -101,7 +101,7 @@ struct SceneClick {
     const layout::Area* area = nullptr;
     bool back = false;
     int x = 0, y = 0;
-    int key = -1;  // the key typed instead, with the keys comfort: see waitForSceneKey
+    int key = -1;  // the key typed instead: see waitForSceneKey
 
     bool on(const layout::Area& candidate) const { return area && layout::sameArea(*area, candidate); }
     // The area's index in the group, or -1 when the click is not on it.
@@ -120,9 +120,9 @@ enum class BackButton { Ignored, Returns };
 // the list names counts as a click in the middle of its place; Esc else as
 // the right button alone on no area; other keys are dropped.
 SceneClick waitForSceneClick(Game& game, const AreaList& areas);
-// As waitForSceneClick, but with the keys comfort a typed key the list does
-// not name also ends the wait, with click.key telling it (and no area).
-SceneClick waitForSceneKey(Game& game, const AreaList& areas);
+// As waitForSceneClick, but a typed key the list does not name and `takes`
+// also ends the wait, with click.key telling it (and no area).
+SceneClick waitForSceneKey(Game& game, const AreaList& areas, const std::function<bool(int key)>& takes);
 
 // One click anywhere, with the cursor shown for it and hidden again: the
 // step "show the cursor, wait for a click". Where the steps only say "wait

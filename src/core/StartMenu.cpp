@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/GameFiles.h"
+#include "core/HelpPage.h"
 #include "core/MainMenu.h"
 #include "core/NewGame.h"
 #include "core/Overworld.h"
@@ -72,6 +73,10 @@ void runStartMenu(Game& game) {
             choice = mainMenu(game);
         }
         if (choice == MenuChoice::Quit) return;
+        if (choice == MenuChoice::Help) {
+            showHelpPage(game);
+            continue;
+        }
 
         wipeToColour(game, 0, kSceneWipeDelayMs);
         if (choice == MenuChoice::NewGame) {

@@ -138,7 +138,8 @@ FileChoice chooseFile(Game& game, FileMode mode, const std::string& pattern) {
             const SceneClick click = waitForSceneKey(
                 game, AreaList(kListRows).add(kOneUp).add(kPageUp).add(kFirstPage).add(kLastPage).add(kPageDown)
                           .add(kOneDown).add(kMainButton).add(kNewName).add(kCancel)
-                          .key(kKeyEnter, kMainButton).key(kKeyEscape, kCancel));
+                          .key(kKeyEnter, kMainButton).key(kKeyEscape, kCancel),
+                [&](int key) { return game.comforts.keys && (key == kKeyUp || key == kKeyDown); });
             if (click.key == kKeyUp || click.key == kKeyDown) {
                 moveSelection(panel, click.key == kKeyUp ? -1 : 1);
                 break;

@@ -193,6 +193,16 @@ TEST_F(StartMenuTraceTest, TheFrameBesideTheMenuTellsOfTheHelpPage) {
                                       trace::box(50, 10, 10)}));
 }
 
+// F1 at the menu shows the help page, then the menu over its frame again.
+TEST_F(StartMenuTraceTest, F1AtTheMenuShowsTheHelpPage) {
+    game().comforts.helpPage = true;
+    EXPECT_TRUE(traceHas(run("wait 100\nkey F1\nwait 500\n" + clickAnywhere() + "wait 500\n" + kQuit),
+                         {trace::box(50, 10, 10), trace::picture("HILFE.MCP", kScenePage, true),
+                          trace::picture("EISK0.MCP", kFramePage, true), trace::box(50, 10, 10)}));
+    game().comforts.helpPage = false;
+    EXPECT_FALSE(traceHas(run("wait 100\nkey F1\nwait 500\n" + kQuit), {trace::picture("HILFE.MCP", kScenePage, true)}));
+}
+
 // The right button and the save band draw the box again over the screen as
 // it is (the frame is not loaded again); without the driver the music band
 // is dead, and the same box waits on.
