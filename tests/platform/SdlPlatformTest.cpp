@@ -48,6 +48,14 @@ protected:
         push(event);
     }
 
+    static void pushMotion(int x, int y) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = x;
+        event.motion.y = y;
+        push(event);
+    }
+
     static void pushText(const char* utf8) {
         SDL_Event event{};
         event.type = SDL_TEXTINPUT;
@@ -72,9 +80,13 @@ protected:
 
 TEST_F(SdlBackend, AQuickClickIsSeenDownThenUp) {
     OPEN_OR_SKIP(platform, false);
-    // Press and release both wait in the queue before the game looks.
+    // Press and release both wait in the queue before the game looks. The
+    // press somewhere new comes a read after the mouse is seen there: the
+    // game looks at the place before it reads the buttons.
     pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 101, 51);
     pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 101, 51);
+    EXPECT_EQ(platform->readMouse().buttons, 0);
+    EXPECT_EQ(platform->mousePosition().x, 100);
     const MouseReading down = platform->readMouse();
     EXPECT_EQ(down.buttons, 1);
     EXPECT_EQ(down.x, 100);  // screen column 50, in driver units
@@ -86,6 +98,7 @@ TEST_F(SdlBackend, AQuickClickIsSeenDownThenUp) {
     EXPECT_EQ(platform->readLeftPress().pressCount, 0);
 
     pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 639, 399);
+    EXPECT_EQ(platform->readMouse().buttons, 0);
     EXPECT_EQ(platform->readMouse().buttons, 2);
     EXPECT_EQ(platform->readLeftPress().pressCount, 0);
     EXPECT_EQ(platform->mousePosition().x, 638);
@@ -158,7 +171,12 @@ namespace {
 
 TEST_F(SdlBackend, EscIsTheRightButtonWhileTheGameWaitsForAClick) {
     OPEN_OR_SKIP(platform, false);
-    EXPECT_EQ(platform->readMouse().buttons, 0);  // the game waits for a click
+    // The game waits for a click, the mouse where the window has it.
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    pushMotion(x, y);
+    EXPECT_EQ(platform->readMouse().buttons, 0);
     pushKey(SDLK_ESCAPE);
     EXPECT_EQ(platform->readMouse().buttons, 2);
     EXPECT_EQ(platform->readMouse().buttons, 0);

@@ -366,11 +366,24 @@ bool SdlPlatform::waitUntil(uint32_t deadline, bool untilInput) {
 }
 
 void SdlPlatform::applyMouseEvents() {
+    const int lookedAtX = mouse_.x;
+    const int lookedAtY = mouse_.y;
     while (!mouseEvents_.empty()) {
         const SDL_Event event = mouseEvents_.front();
-        // A press the script could not show at this read waits for the next.
-        if (recorder_ && event.type == SDL_MOUSEBUTTONDOWN && mouse_.buttons == 0 && !recorder_->pressFitsNextRead())
-            return;
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            // The game looks at the place before it reads the buttons: a
+            // press somewhere new is seen a read later, there.
+            int x = 0;
+            int y = 0;
+            toScreenPixel(event.button.x, event.button.y, x, y);
+            if (x != lookedAtX || y != lookedAtY) {
+                mouse_.x = x;
+                mouse_.y = y;
+                return;
+            }
+            // A press the script could not show at this read waits for the next.
+            if (recorder_ && mouse_.buttons == 0 && !recorder_->pressFitsNextRead()) return;
+        }
         mouseEvents_.pop_front();
         if (event.type == SDL_MOUSEMOTION) {
             toScreenPixel(event.motion.x, event.motion.y, mouse_.x, mouse_.y);

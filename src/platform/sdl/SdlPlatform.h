@@ -94,8 +94,10 @@ private:
     void takeEvent(const SDL_Event& event);
     void typeKey(const std::vector<uint8_t>& bytes);
     // Applies queued mouse events up to and including one button change, so
-    // that every press and release is seen by at least one read; while
-    // recording, a press waits for a read at which the script can show it.
+    // that every press and release is seen by at least one read. A press
+    // somewhere new waits for the read after the mouse is seen there (the
+    // game looks at the place before it reads the buttons); while recording,
+    // a press also waits for a read at which the script can show it.
     void applyMouseEvents();
     // One read of the buttons or the keyboard.
     void beginRead();
