@@ -49,8 +49,8 @@ const std::vector<ComfortEntry>& comfortTable() {
     static const std::vector<ComfortEntry> table = {
         {"command-names", &Comforts::commandNames, "name the button or icon under the mouse"},
         {"help-page", &Comforts::helpPage, "F1: the commands, the keys and the task at hand"},
-        {"intro-skip", &Comforts::introSkip, "the right button skips all the intro, its speaker too"},
-        {"keys", &Comforts::keys, "Esc: the menu; Enter: OK; keys for the keypad and files"},
+        {"intro-skip", &Comforts::introSkip, "the right button skips all of the intro"},
+        {"keys", &Comforts::keys, "Esc: menu, Enter: OK, keys on keypad and files"},
         {"save-notice", &Comforts::saveNotice, "the panel says GESPEICHERT after a save"},
         {"close-question", &Comforts::closeQuestion, "closing the window in a game asks first"},
     };
@@ -199,7 +199,7 @@ std::string helpText(const Options& options, const DefaultDirectories& defaults)
         "\nControls:\n"
         "  left button        choose, walk with the arrows of the overworld\n"
         "  right button, Esc  back where a screen offers it; skips the title and intro\n"
-        "  arrow keys         walk on the overworld, one cell a press; move in the file list\n"
+        "  arrow keys         walk on the overworld, a cell a press; choose in the file list\n"
         "  Esc                the menu, on the overworld (keys)\n"
         "  Enter, Space       OK of a message (keys); Enter also the keypad's OK and the\n"
         "                     file list's load or save\n"
