@@ -199,7 +199,7 @@ std::string helpText(const Options& options, const DefaultDirectories& defaults)
         "\nControls:\n"
         "  left button        choose, walk with the arrows of the overworld\n"
         "  right button, Esc  back where a screen offers it; skips the title and intro\n"
-        "  arrow keys         walk on the overworld, a cell a press; choose in the file list\n"
+        "  arrow keys         walk on the overworld, a cell a press; choose a file\n"
         "  Esc                the menu, on the overworld (keys)\n"
         "  Enter, Space       OK of a message (keys); Enter also the keypad's OK and the\n"
         "                     file list's load or save\n"
