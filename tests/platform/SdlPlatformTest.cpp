@@ -128,6 +128,23 @@ TEST_F(SdlBackend, KeysArriveAsBytes) {
     EXPECT_EQ(keys, (std::vector<int>{'a', 0x84, 0xE1, 13, 27, 8, 0, 83, ' '}));
 }
 
+// Held down, the arrows and Backspace repeat; Esc, Enter and F1 do not.
+TEST_F(SdlBackend, KeysThatOpenOrConfirmDoNotRepeat) {
+    OPEN_OR_SKIP(platform, false);
+    for (const SDL_Keycode key : {SDLK_ESCAPE, SDLK_RETURN, SDLK_F1, SDLK_LEFT, SDLK_BACKSPACE}) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        push(event);
+        event.key.repeat = 1;
+        push(event);
+    }
+    std::vector<int> keys;
+    platform->delayMs(1);
+    while (platform->keyWaiting()) keys.push_back(platform->readKey());
+    EXPECT_EQ(keys, (std::vector<int>{27, 13, 0, 59, 0, 75, 0, 75, 8, 8}));
+}
+
 TEST_F(SdlBackend, KeysNobodyReadsFillTheBufferAndNoMore) {
     OPEN_OR_SKIP(platform, false);
     for (int i = 0; i < 40; ++i) pushText("x");

@@ -77,6 +77,11 @@ std::vector<uint8_t> keyBytes(SDL_Keycode key) {
     return {};
 }
 
+// The keys that open, close or confirm: they do not repeat while held.
+bool stepsThrough(SDL_Keycode key) {
+    return key == SDLK_ESCAPE || key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_F1;
+}
+
 bool isInputEvent(uint32_t type) {
     return type == SDL_MOUSEMOTION || type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP ||
            type == SDL_KEYDOWN || type == SDL_TEXTINPUT;
@@ -267,6 +272,8 @@ void SdlPlatform::takeEvent(const SDL_Event& event) {
             return;
         case SDL_KEYDOWN:
             if (takeWindowKey(event.key)) return;
+            // A held Esc, Enter or F1 would open and close menus and boxes in turn.
+            if (event.key.repeat && stepsThrough(event.key.keysym.sym)) return;
             if (!script_) typeKey(keyBytes(event.key.keysym.sym));
             return;
         case SDL_TEXTINPUT:
