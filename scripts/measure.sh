@@ -5,7 +5,8 @@
 # machines and remote desktops), clicked with xdotool, its processor time
 # read from /proc while it waits in the start menu and on the overworld, on
 # the overworld with music (SDL's dummy audio driver), and over the start of
-# a new game (the file selector and the wipes). Then the game's own work
+# a new game (the file selector and the wipes), and a script's wait on the
+# overworld played in the window. Then the game's own work
 # without a display: start-up and entering a game on SDL's offscreen driver
 # at scale 1, the whole story replayed headless, and the benchmarks' ratios
 # (an overworld frame against a plain copy of as many bytes, a present of
@@ -19,22 +20,36 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 IDLE_MS=${IDLE_MS:-10000}
 
+# The right button skips the title and the intro at their first pause; then
+# the menu's "new game" and the file selector's main button (the centres of
+# their areas in the layout table).
+through_intro=$'wait 50\nrclick 160 100\nwait 300'
+new_game=$'click 97 27\nclick 33 130'
+
 # The processor time a process has used so far, in hundredths of a second.
 ticks_of() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# The user and system time `times` prints for the children, in seconds.
+seconds_of_times() { tail -1 | awk '{ split($1, u, "m"); split($2, s, "m"); printf "%.3f", u[1] * 60 + u[2] + s[1] * 60 + s[2] }'; }
 
-# One game in a window of its own X server; prints the ticks it used waiting
-# in the menu, starting a new game, and waiting on the overworld. Runs in a
-# subshell of its own, which ends the server and the game as it ends.
-in_window() {
-    local run=$work/window window
-    game=""
-    rm -rf "$run"
-    mkdir -p "$run/saves"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$run/display" >/dev/null 2>&1 &
+# A virtual X server for the rest of the subshell it is started in; it ends
+# with the subshell, and so does the game started there.
+game=""
+own_display() {
+    local display=$work/display.$BASHPID
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display" >/dev/null 2>&1 &
     server=$!
     trap 'kill $game $server 2>/dev/null; wait' EXIT
-    for _ in $(seq 50); do [[ -s $run/display ]] && break; sleep 0.1; done
-    export DISPLAY=:$(cat "$run/display")
+    for _ in $(seq 50); do [[ -s $display ]] && break; sleep 0.1; done
+    export DISPLAY=:$(cat "$display")
+}
+
+# One game in a window, clicked; prints the ticks it used waiting in the
+# menu, starting a new game, and waiting on the overworld.
+in_window() {
+    own_display
+    local run=$work/window window
+    rm -rf "$run"
+    mkdir -p "$run/saves"
     XDG_CONFIG_HOME=$run/config build/frostmark --seed 1 "$@" --data build/data --saves "$run/saves" >/dev/null 2>&1 &
     game=$!
     window=""
@@ -63,30 +78,34 @@ in_window() {
     echo "$menu $start $world"
 }
 
+# The processor seconds a run of the game with a script takes in a window.
+scripted_in_window() {
+    own_display
+    printf '%s\n' "$1" > "$work/window-script.txt"
+    rm -rf "$work/window-saves"
+    ( XDG_CONFIG_HOME=$work/window-config build/frostmark --data build/data --saves "$work/window-saves" --seed 1 \
+        --no-music --script "$work/window-script.txt" >/dev/null 2>&1; times ) | seconds_of_times
+}
+
 share() { awk -v t="$1" -v ms="$IDLE_MS" 'BEGIN { printf "%.1f %%", t / (ms / 1000) }'; }
 read -r menu start world < <(in_window --no-music)
 read -r _ _ with_music < <(SDL_AUDIODRIVER=dummy in_window)
+entered=$(scripted_in_window "$through_intro"$'\n'"$new_game"$'\nwait 10\nquit')
+waited=$(scripted_in_window "$through_intro"$'\n'"$new_game"$'\n'"wait $IDLE_MS"$'\nquit')
 echo "the window, waiting in the start menu:        $(share "$menu") of a core"
 echo "the window, waiting on the overworld:         $(share "$world") of a core"
 echo "the window, the overworld with music:         $(share "$with_music") of a core"
 echo "the window, the start of a new game (8 s):    $(awk -v t="$start" 'BEGIN { printf "%.2f s", t / 100 }') of processor time"
+echo "the window, a script waiting on the overworld: $(share "$(awk -v a="$waited" -v b="$entered" 'BEGIN { print (a - b) * 100 }')") of a core"
 
-# The right button skips the title and the intro at their first pause; then
-# the menu's "new game" and the file selector's main button (the centres of
-# their areas in the layout table).
-through_intro=$'wait 50\nrclick 160 100\nwait 300'
-new_game=$'click 97 27\nclick 33 130'
-
-# The processor seconds (user and system) a run of the game takes, on the
-# offscreen driver at scale 1.
+# The processor seconds a run of the game takes, on the offscreen driver at
+# scale 1.
 cpu_seconds() {
     local script=$1; shift
     printf '%s\n' "$script" > "$work/script.txt"
-    local line
-    line=$( ( SDL_VIDEODRIVER=offscreen SDL_VIDEO_EGL_DRIVER=none SDL_AUDIODRIVER=dummy \
-              build/frostmark --data build/data --saves "$work/saves" --seed 1 --scale 1 --no-aspect \
-                --script "$work/script.txt" "$@" >/dev/null 2>&1; times ) | tail -1)
-    echo "$line" | awk '{ split($1, u, "m"); split($2, s, "m"); printf "%.3f", u[1] * 60 + u[2] + s[1] * 60 + s[2] }'
+    ( SDL_VIDEODRIVER=offscreen SDL_VIDEO_EGL_DRIVER=none SDL_AUDIODRIVER=dummy \
+        build/frostmark --data build/data --saves "$work/saves" --seed 1 --scale 1 --no-aspect \
+        --script "$work/script.txt" "$@" >/dev/null 2>&1; times ) | seconds_of_times
 }
 
 startup=$(cpu_seconds "$through_intro"$'\nquit' --no-music)
@@ -97,9 +116,8 @@ echo "from the menu into a new game:                $(awk -v a="$entered" -v b="
 mkdir -p "$work/story"
 FROSTMARK_PLAYTHROUGH_OUT="$work/story" build/frostmark_tests --gtest_filter='Seeds/PlaythroughTest.*/0' >/dev/null 2>&1
 story=$( ( build/frostmark --headless --data build/data --saves "$work/story" --no-music --seed 1 --pass-rate 1000 \
-              --script "$work/story/seed1.txt" >/dev/null 2>&1; times ) | tail -1 |
-        awk '{ split($1, u, "m"); split($2, s, "m"); printf "%.2f", u[1] * 60 + u[2] + s[1] * 60 + s[2] }')
-echo "the whole story played headless:             $story s of processor time"
+              --script "$work/story/seed1.txt" >/dev/null 2>&1; times ) | seconds_of_times)
+echo "the whole story played headless:             $(awk -v a="$story" 'BEGIN { printf "%.2f", a }') s of processor time"
 build/frostmark_bench --benchmark_filter='BM_OverworldFrame|BM_PresentScaledOnProcessor|BM_RenderOneSecond' 2>/dev/null |
     awk 'function ratio() { for (i = 1; i <= NF; ++i) if ($i ~ /^ratio=/) return sprintf("%.1f", substr($i, 7)) }
          /BM_OverworldFrame/ { print "an overworld frame against a plain copy:      " ratio() }
