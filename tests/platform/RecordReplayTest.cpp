@@ -224,7 +224,11 @@ TEST_P(RecordReplay, AGamePlayedInTheWindowReplaysHeadlessToTheSameSavedGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeSeeds, RecordReplay,
-                         testing::Values(Recording{7, false}, Recording{8, true}, Recording{762516000, true}));
+                         testing::Values(Recording{7, false}, Recording{8, true}, Recording{762516000, true}),
+                         [](const testing::TestParamInfo<Recording>& info) {
+                             return "Seed" + std::to_string(info.param.seed) +
+                                    (info.param.soundDevice ? "WithMusic" : "WithoutMusic");
+                         });
 
 // The game sees a song end (it starts it again), so while it is recorded
 // the song keeps the game's clock, not the sound device's.
