@@ -9,7 +9,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const DefaultDirectories kDefaults{"built-data", "home-saves", "home-config/frostmark.ini"};
+const DefaultDirectories kDefaults{"built-data", "home-saves", "home-config/frostmark.ini", {}};
 
 Options parse(const std::vector<std::string>& arguments) { return parseCommandLine(arguments, kDefaults); }
 

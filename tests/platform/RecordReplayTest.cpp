@@ -93,7 +93,9 @@ SDL_Event text(const char* utf8) {
     return event;
 }
 
-layout::Point centre(const layout::Area& area) { return {area.rect.centreX(), area.rect.centreY()}; }
+layout::Point centre(const layout::Area& area) {
+    return {static_cast<int16_t>(area.rect.centreX()), static_cast<int16_t>(area.rect.centreY())};
+}
 
 // The player's hands, at moments of the game's clock.
 class Hands {
