@@ -113,8 +113,9 @@ int main(int argc, char** argv) {
         std::cout << "frostmark " << FROSTMARK_VERSION << "\n";
         return 0;
     }
-    if (options.headless && options.recordFile) {
-        std::cerr << "frostmark: --record needs a player: it cannot go with --headless\n";
+    // A script's keys would not be written: only a player is recorded.
+    if ((options.headless || options.scriptFile) && options.recordFile) {
+        std::cerr << "frostmark: --record needs a player: it cannot go with --headless or --script\n";
         return kBadUsage;
     }
 

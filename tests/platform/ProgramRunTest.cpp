@@ -38,6 +38,8 @@ TEST(ProgramRun, BadUsageExitsWithTwo) {
         {"--seed many", "--seed"},
         {headless("--script bad.txt"), "bad.txt:3:"},
         {headless("--script missing.txt"), "missing.txt"},
+        {"--record out.txt --script bad.txt", "--record"},
+        {headless("--record out.txt"), "--record"},
     };
     for (const auto& [arguments, mentioned] : cases) {
         const GameRun run = runGame(dir.path(), arguments);
