@@ -69,7 +69,7 @@ Figures figuresOf(const std::vector<StageRecord>& curve) {
         f.mostChips = std::max(f.mostChips, r.mostChips);
         if (r.stage == "the Salan units") f.unitBattles = r.fights;
         if (r.stage == "the shield generators") f.crystalTrips = r.trips;
-        if (r.stage == "the Salan's castle") f.finaleTrips = r.trips;
+        if (r.stage == "the finale's recruits" || r.stage == "the Salan's castle") f.finaleTrips += r.trips;
         f.recruiting += r.traded + r.loot;
     }
     if (!curve.empty()) f.recruiting += kChipsAfterHiring - kCrystals - curve.back().chips;

@@ -77,9 +77,7 @@ TEST(PlaythroughReplayTest, TheWrittenScriptPlaysTheSameGameToTheVictory) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "after.png")) << "the replay did not end with the victory";
 }
 
-// Three seeds; 646, on which the player once went wrong; and 528 for 527,
-// the other such seed, on which the day's prices now leave too few chips for
-// the recruits the Salan's castle asks for (about one game in a hundred).
-INSTANTIATE_TEST_SUITE_P(Seeds, PlaythroughTest, ::testing::Values(1u, 2u, 3u, 528u, 646u));
+// Three seeds, and two on which the player once went wrong.
+INSTANTIATE_TEST_SUITE_P(Seeds, PlaythroughTest, ::testing::Values(1u, 2u, 3u, 527u, 646u));
 
 }  // namespace

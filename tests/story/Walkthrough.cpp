@@ -722,6 +722,14 @@ void Walkthrough::codeLock() {
     check(false, "no site opened");
 }
 
+// The Salan's castle stands since the liberation: its army is met with the
+// recruits bought while every town still trades.
+void Walkthrough::finaleRecruits() {
+    stage = "the finale's recruits";
+    check(s().dungeonValue > 0, "no Salan's castle");
+    recruitFor(s().objectTable[s().dungeonValue]);
+}
+
 void Walkthrough::salanCastle() {
     stage = "the Salan's castle";
     const int castle = s().dungeonValue;
@@ -788,6 +796,7 @@ void Walkthrough::wholeStory() {
     measured([this] { secretDigits(); });
     measured([this] { crystalsAndGenerators(); });
     measured([this] { salanUnits(); });
+    measured([this] { finaleRecruits(); });
     measured([this] { fifthOrder(); });
     measured([this] { newspaperWoman(); });
     measured([this] { sixthOrder(); });

@@ -57,6 +57,7 @@ public:
     void secretDigits();
     void crystalsAndGenerators();
     void salanUnits();
+    void finaleRecruits();
     void fifthOrder();
     void newspaperWoman();
     void sixthOrder();
