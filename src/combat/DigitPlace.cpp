@@ -35,17 +35,17 @@ void runCrystalTrader(Game& game) {
     drawNumberAt(game, kScenePage, state.crystals(), kCrystalsAt, kTextColour);
     drawNumberAt(game, kScenePage, state.chips, kChipsAt, kTextColour);
     dissolveToScreen(game, kScenePage);
-    const SceneClick click = waitForAreaClick(game, {kBuy, kNo});
+    const SceneClick click = waitForAreaClick(game, {kBuy, kNo, kButtonRow});
     if (click.on(kBuy)) {
         if (state.chips >= kCrystalPrice) {
             state.chips -= kCrystalPrice;
             ++state.crystals();
         }
-    } else {
+    } else if (click.on(kNo)) {
         loadPictureInto(game, kScenePage, "EIS202.MCP");
         dissolveToScreen(game, kScenePage);
         waitForClick(game);
-    }
+    }  // beside both buttons in their row: the trader lets the party go
     leaveScenePicture(game);
 }
 

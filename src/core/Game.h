@@ -99,6 +99,13 @@ struct Game {
     }
 };
 
+// One event of the scene trace (platform/SceneTrace.h), built only while the
+// platform keeps the trace: traceScene(game, trace::show, page).
+template <typename Make, typename... Args>
+void traceScene(Game& game, Make make, const Args&... args) {
+    if (game.platform.tracing()) game.platform.recordTrace(make(args...));
+}
+
 // Copies text into one of the shared lines, cut to fit.
 void setTextLine(TextLine& line, const std::string& text);
 inline void setFileName(Game& game, const std::string& text) { setTextLine(game.messageLines[0], text); }

@@ -46,6 +46,7 @@ void fadeToPicture(Game& game, int page, const std::string& pictureName) {
 }
 
 void showBox(Game& game, int box, layout::Point origin) {
+    traceScene(game, trace::box, box, int{origin.x}, int{origin.y});
     loadBoxFile(game, kScenePage, "EISB" + std::to_string(box) + ".MCB");
     saveScreenToPage(game, kComposePage);
     drawBox(game, kScenePage, kComposePage, game.screen.boxPixelCount, game.screen.boxWidth, origin.x, origin.y);
@@ -83,6 +84,20 @@ void outlineAreas(Game& game, int page, const AreaList& areas) {
 
 namespace {
 
+// The trace's line of a wait: the names of the areas looked at.
+std::string areaNames(const AreaList& areas) {
+    std::string names;
+    for (const layout::Area* area : areas.areas()) {
+        if (!names.empty()) names += ", ";
+        names += area->name;
+        if (area->number >= 0) names += " " + std::to_string(area->number);
+    }
+    return names;
+}
+
+TraceEvent waitOn(const AreaList& areas) { return trace::wait(areaNames(areas)); }
+TraceEvent buttonDownOn(const AreaList& areas) { return trace::waitForButtonDown(areaNames(areas)); }
+
 // The click at the mouse's position with the buttons last read.
 SceneClick clickHere(const Game& game, const AreaList& areas) {
     SceneClick click;
@@ -102,13 +117,15 @@ SceneClick clickHere(const Game& game, const AreaList& areas) {
 SceneClick waitForSceneClick(Game& game, const AreaList& areas) {
     outlineAreas(game, kScreenPage, areas);
     showMouse(game);
-    waitForClick(game);
+    traceScene(game, waitOn, areas);
+    waitForFreshPress(game);
     hideMouse(game);
     return clickHere(game, areas);
 }
 
 SceneClick waitForButtonDown(Game& game, const AreaList& areas) {
     outlineAreas(game, kScreenPage, areas);
+    traceScene(game, buttonDownOn, areas);
     InputState& input = game.input;
     do {
         showMouse(game);
@@ -158,6 +175,7 @@ int waitForAnswerBar(Game& game) {
 bool pauseUnlessClicked(Game& game, int ms) {
     // Looked at often enough to see a quick click.
     constexpr uint32_t kLookEveryMs = 5;
+    traceScene(game, trace::pauseOrClick, ms);
     const uint32_t start = game.platform.ticksMs();
     bool released = false;
     for (;;) {
@@ -171,7 +189,8 @@ bool pauseUnlessClicked(Game& game, int ms) {
         }
         const uint32_t spent = game.platform.ticksMs() - start;
         if (ms <= 0 || spent >= static_cast<uint32_t>(ms)) return false;
-        pauseMs(game, static_cast<int>(std::min<uint32_t>(kLookEveryMs, static_cast<uint32_t>(ms) - spent)));
+        // Traced once above as the whole pause.
+        game.platform.delayMs(static_cast<int>(std::min<uint32_t>(kLookEveryMs, static_cast<uint32_t>(ms) - spent)));
     }
 }
 

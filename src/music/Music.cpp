@@ -36,15 +36,8 @@ void restartSong(Game& game) {
     sendSongToDriver(*driver, music.songBuffer.data(), music.songLength);
 }
 
-}  // namespace
-
-void initMusic(Game& game) {
-    FmDriver* driver = game.platform.fmDriver();
-    game.music.fmDriverPresent = driver && driver->reset() == 0 ? 1 : 0;
-    if (game.music.fmDriverPresent) driver->setStatusByte(&game.music.musicStatus);
-}
-
-void stopMusic(Game& game) {
+// Stops what plays, with nothing in the scene trace: starting a song does it first.
+void stopSong(Game& game) {
     FmDriver* driver = game.platform.fmDriver();
     if (game.music.fmDriverPresent && driver && game.music.musicStatus != 0) {
         driver->stop();
@@ -54,9 +47,23 @@ void stopMusic(Game& game) {
     game.music.songActive = 0;
 }
 
+}  // namespace
+
+void initMusic(Game& game) {
+    FmDriver* driver = game.platform.fmDriver();
+    game.music.fmDriverPresent = driver && driver->reset() == 0 ? 1 : 0;
+    if (game.music.fmDriverPresent) driver->setStatusByte(&game.music.musicStatus);
+}
+
+void stopMusic(Game& game) {
+    traceScene(game, trace::songStopped);
+    stopSong(game);
+}
+
 void playSong(Game& game, int song) {
+    traceScene(game, trace::song, song);
     MusicState& music = game.music;
-    stopMusic(game);
+    stopSong(game);
     if (song >= 0 && song < kSongCount) {
         music.songLoadFailed = loadSongFile(game, song) ? 0 : 1;
     } else {
@@ -82,7 +89,10 @@ void releaseStatusByte(Game& game) {
 }
 
 // Our delay is not sped up by the playing driver, so no factor is needed.
-void pauseMs(Game& game, int ms) { game.platform.delayMs(ms); }
+void pauseMs(Game& game, int ms) {
+    traceScene(game, trace::pause, ms);
+    game.platform.delayMs(ms);
+}
 
 void switchMusic(Game& game) {
     if (!game.music.fmDriverPresent) return;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/SceneTrace.h"
+
 class FmDriver;
 
 constexpr int kScreenWidth = 320;
@@ -92,4 +94,9 @@ public:
     virtual bool environmentHas(const std::string& name) = 0;
     // One line of cp437 text on standard output, as UTF-8 (the farewell).
     virtual void printLine(const std::string& cp437Text) = 0;
+
+    // The scene trace (platform/SceneTrace.h): whether this platform keeps
+    // it now, and one event of it. Off unless a backend switches it on.
+    virtual bool tracing() const { return false; }
+    virtual void recordTrace(const TraceEvent&) {}
 };

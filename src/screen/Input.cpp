@@ -19,6 +19,7 @@ void initMouse(Game& game) {
 // The two flags keep the driver's show/hide counter at most one level deep.
 void showMouse(Game& game) {
     if (game.input.mouseCursorHidden != 1) return;
+    traceScene(game, trace::cursorShown);
     game.platform.setCursorVisible(true);
     game.input.mouseCursorShown = 1;
     game.input.mouseCursorHidden = 0;
@@ -26,6 +27,7 @@ void showMouse(Game& game) {
 
 void hideMouse(Game& game) {
     if (game.input.mouseCursorShown != 1) return;
+    traceScene(game, trace::cursorHidden);
     game.platform.setCursorVisible(false);
     game.input.mouseCursorHidden = 1;
     game.input.mouseCursorShown = 0;
@@ -50,6 +52,11 @@ void readLeftPress(Game& game) {
 }
 
 void waitForClick(Game& game) {
+    traceScene(game, trace::wait, std::string());
+    waitForFreshPress(game);
+}
+
+void waitForFreshPress(Game& game) {
     InputState& input = game.input;
     // A button still held from the last click must be let go first; the
     // music waits meanwhile.

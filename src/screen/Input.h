@@ -13,6 +13,9 @@ void readMouse(Game& game);     // mouseX, mouseY
 int mouseButtons(Game& game);   // current button bits
 void readLeftPress(Game& game); // mouseButtonState, pressCount, pressX, pressY
 void waitForClick(Game& game);  // a fresh press; mouseX, mouseY, mouseButtonState
+// The same wait, left out of the scene trace: for the scene kit's waits,
+// which trace the areas they look at themselves.
+void waitForFreshPress(Game& game);
 
 bool keyWaiting(Game& game);
 int readKey(Game& game);

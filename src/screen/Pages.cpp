@@ -42,7 +42,10 @@ void copyPage(Game& game, int source, int target) {
     if (from != to) std::memcpy(to, from, kPageSize);
 }
 
-void showPage(Game& game, int page) { copyPage(game, page, 0); }
+void showPage(Game& game, int page) {
+    traceScene(game, trace::show, page);
+    copyPage(game, page, kScreenPage);
+}
 
 void saveScreenToPage(Game& game, int page) {
     if (isOffscreenPage(page)) copyPage(game, kScreenPage, page);
@@ -52,16 +55,26 @@ void clearPage(Game& game, int colour, int page) {
     std::memset(game.page(page), static_cast<uint8_t>(colour), kPageSize);
 }
 
-void applyPalette(Game& game) { game.platform.setDac(game.screen.palette.data()); }
+void applyPalette(Game& game) {
+    traceScene(game, trace::paletteApplied);
+    game.platform.setDac(game.screen.palette.data());
+}
 
-void savePalette(Game& game) { game.screen.savedPalette = game.screen.palette; }
+void savePalette(Game& game) {
+    traceScene(game, trace::paletteSaved);
+    game.screen.savedPalette = game.screen.palette;
+}
 
-void restorePalette(Game& game) { game.screen.palette = game.screen.savedPalette; }
+void restorePalette(Game& game) {
+    traceScene(game, trace::paletteRestored);
+    game.screen.palette = game.screen.savedPalette;
+}
 
 void fadeOut(Game& game, int8_t stepDelayMs) {
     Palette& working = game.screen.savedPalette;
     working = game.screen.palette;
     const int steps = *std::max_element(working.begin(), working.end());
+    traceScene(game, trace::fade, steps, std::max<int>(stepDelayMs, 0));
     for (int step = 0; step < steps; ++step) {
         for (uint8_t& component : working)
             if (component > 0) --component;
@@ -80,6 +93,7 @@ uint16_t nextDissolveOffset(uint16_t offset) {
 }
 
 void dissolveToScreen(Game& game, int page) {
+    traceScene(game, trace::dissolve, page);
     const uint8_t* source = game.page(page);
     uint8_t* screen = game.page(kScreenPage);
     uint16_t offset = 0;
@@ -90,11 +104,13 @@ void dissolveToScreen(Game& game, int page) {
 }
 
 void wipeToColour(Game& game, int colour, uint8_t stepDelayMs) {
+    traceScene(game, trace::wipe, colour, int{stepDelayMs});
     const uint8_t value = static_cast<uint8_t>(colour);
     wipeScreen(game, stepDelayMs, [value](int) { return value; });
 }
 
 void wipeInPage(Game& game, uint8_t stepDelayMs) {
+    traceScene(game, trace::wipeIn, int{stepDelayMs});
     const uint8_t* source = game.page(kComposePage);
     wipeScreen(game, stepDelayMs, [source](int offset) { return source[offset]; });
 }

@@ -44,6 +44,7 @@ uint16_t readWord(const std::vector<uint8_t>& bytes, size_t offset) {
 }  // namespace
 
 void loadPicture(Game& game, int loadPage, int targetPage, const std::string& name, int withPalette) {
+    traceScene(game, trace::picture, name, targetPage, withPalette == 1);
     const auto file = game.platform.readFile(FileArea::Data, name, kPictureFileLimit);
     // Too short to hold header and palette: not a picture, nothing changes.
     if (!file || file->length < kHeaderSize + kPaletteSize) return;
@@ -103,6 +104,7 @@ void drawBox(Game& game, int sourcePage, int targetPage, uint32_t pixelCount, in
 
 void loadRawPicture(Game& game, int page, const std::string& name) {
     if (!isOffscreenPage(page)) return;
+    traceScene(game, trace::picture, name, page, false);
     const auto file = game.platform.readFile(FileArea::Data, name, kPageSize);
     if (!file) return;
     std::copy(file->bytes.begin(), file->bytes.end(), game.page(page));

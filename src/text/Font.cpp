@@ -27,6 +27,7 @@ int centredX(int length) { return std::max(0, (kScreenWidth - kAdvance * length)
 
 // Draws at once from x, with no centring.
 void drawString(Game& game, int page, const char* text, int x, int y, int colour, int background) {
+    traceScene(game, trace::drawn, std::string(text), page, x, y, colour);
     uint8_t* pixels = game.page(page);
     int64_t penX = x;
     for (const char* p = text; *p; ++p) {
@@ -50,6 +51,7 @@ void drawString(Game& game, int page, const char* text, int x, int y, int colour
 // for each space. The shadow of a lit pixel goes one right and one down; the
 // later columns of the glyph paint over what of it falls inside the cell.
 void typeString(Game& game, const char* text, int x, int y, int colour, int background, bool shadowed) {
+    traceScene(game, shadowed ? trace::typedShadowed : trace::typed, std::string(text), x, y, colour);
     uint8_t* screen = game.page(kScreenPage);
     int64_t penX = x;
     for (const char* p = text; *p; ++p) {

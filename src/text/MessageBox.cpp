@@ -124,6 +124,7 @@ StrengthStatistics countStrengths(const GameState& state) {
 }
 
 void showMessage(Game& game, int messageNumber, int boxNumber) {
+    traceScene(game, trace::message, messageNumber, boxNumber);
     loadBoxFile(game, kComposePage, boxFile(boxNumber));
     hideMouse(game);
     drawBox(game, kComposePage, kScreenPage, game.screen.boxPixelCount, game.screen.boxWidth, kOrigin.x, kOrigin.y);

@@ -5,6 +5,7 @@
 #include "core/Overworld.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
+#include "support/TraceMatch.h"
 
 namespace {
 
@@ -44,6 +45,18 @@ TEST_F(OptionsPanelTest, EachButtonAnswersToItsCorners) {
                                    clickBeside(options::kClose, AreaSide::Right) + clickOn(options::kClose));
     EXPECT_FALSE(view);
     EXPECT_FALSE(fog);
+}
+
+// Box 60 at (20, 20) over a copy of the screen, then one wait on the row of
+// buttons for each click until one lands on it.
+TEST_F(OptionsPanelTest, TheBoxWaitsOnItsRowOfButtons) {
+    platform().startTrace();
+    visit(clickBeside(options::kView, AreaSide::Top) + clickOn(options::kClose));
+    const TraceEvent wait = waitOn({options::kView, options::kFog, options::kClose});
+    EXPECT_TRUE(traceIs(platform().sceneTrace(),
+                        {trace::box(60, 20, 20), trace::show(kComposePage),
+                         trace::cursorShown(), wait, trace::cursorHidden(),
+                         trace::cursorShown(), wait, trace::cursorHidden()}));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "core/HandWorld.h"
 #include "support/GameFixture.h"
 #include "support/PcxBytes.h"
+#include "support/SceneDriver.h"
+#include "support/TraceMatch.h"
 
 namespace {
 
@@ -48,6 +50,40 @@ TEST_F(MessageBoxTest, BoxNumbersPickTheirPictures) {
     }
 }
 
+// The text is typed with its shadow, centred between columns 30 and 260 at
+// row 86 (66 above the vehicle's position), then the box waits on OK.
+TEST_F(MessageBoxTest, TheTextIsTypedCentredInTheBoxBeforeTheWaitOnOk) {
+    const auto centredIn30To260 = [](const std::string& text) { return 30 + (230 - 6 * int(text.size())) / 2; };
+    const std::string teleporter = "DU HAST KEIN TELEPORTER-SET !";
+    const std::string merging = "SALANER SAMMELN SICH !!";
+    const std::string shared = "EIGENER TEXT";
+    const struct {
+        int message, box;
+        SceneTrace shown;
+    } cases[] = {
+        {Message::kNoTeleporterSet, 0, {trace::typedShadowed(teleporter, centredIn30To260(teleporter), 86, 255)}},
+        {Message::kSalanGather, 11, {trace::typedShadowed(merging, centredIn30To260(merging), 86, 255)}},
+        {77, 0, {trace::typedShadowed(shared, centredIn30To260(shared), 86, 255)}},
+        {Message::kNoVehicleHere, 0,
+         {trace::typedShadowed("KEIN FAHRZEUG DA !", centredIn30To260("KEIN FAHRZEUG DA !"), 66, 255),
+          trace::drawn("X", kScreenPage, 100, 81, 255), trace::drawn("31", kScreenPage, 116, 81, 255),
+          trace::drawn("Y", kScreenPage, 140, 81, 255), trace::drawn("7", kScreenPage, 156, 81, 255)}},
+    };
+    game().state.vehicleX = 31;
+    game().state.vehicleY = 7;
+    for (const auto& c : cases) {
+        setFileName(game(), shared);
+        platform().startTrace();
+        playScene(platform(), clickBeside(message::kOk, AreaSide::Top) + clickOk(),
+                  [&] { showMessage(game(), c.message, c.box); });
+        SceneTrace expected{trace::message(c.message, c.box)};
+        expected.insert(expected.end(), c.shown.begin(), c.shown.end());
+        for (int click = 0; click < 2; ++click)
+            expected.insert(expected.end(), {trace::cursorShown(), waitOn({message::kOk}), trace::cursorHidden()});
+        EXPECT_TRUE(traceIs(platform().sceneTrace(), expected)) << "message " << c.message;
+    }
+}
+
 TEST_F(MessageBoxTest, OnlyTheOkButtonCloses) {
     // Clicks beside the button and outside the box go by; a right click on
     // the button closes like a left one.
@@ -63,7 +99,9 @@ TEST_F(MessageBoxTest, OnlyTheOkButtonCloses) {
 TEST_F(MessageBoxTest, TheRecruitingPictureClosesOnAnyClickWithoutACursor) {
     setFileName(game(), "UNTOUCHED");
     script(clickAt(kBesideTheBox) + clickOk());
+    platform().startTrace();
     showMessage(game(), Message::kRecruitingClosed, MessageBoxPicture::kRecruiting);
+    EXPECT_TRUE(traceIs(platform().sceneTrace(), {trace::message(20, 20), trace::wait()}));
     EXPECT_FALSE(platform().cursorVisible());
     EXPECT_STREQ(game().fileNameBuffer(), "UNTOUCHED");
     EXPECT_EQ(game().input.mouseX, kBesideTheBox.x);

@@ -20,6 +20,8 @@ public:
 
     HeadlessPlatform(std::filesystem::path dataDir, std::filesystem::path savesDir, bool fmPresent);
     ~HeadlessPlatform() override;
+    // Before the game starts: with or without the FM driver.
+    void setFmPresent(bool present);
 
     const uint8_t* dac() const { return dac_.data(); }
     uint32_t now() const { return now_; }
@@ -41,6 +43,15 @@ public:
 
     FmDriver* fmDriver() override;
 
+    // The scene trace, kept from startTrace on (cleared there).
+    void startTrace() {
+        trace_.clear();
+        tracing_ = true;
+    }
+    const SceneTrace& sceneTrace() const { return trace_; }
+    bool tracing() const override { return tracing_; }
+    void recordTrace(const TraceEvent& event) override { trace_.push_back(event); }
+
 private:
     void passTime(uint32_t ms);
     // One read of the input: a millisecond passes and the script moves on.
@@ -48,4 +59,6 @@ private:
 
     uint32_t now_ = 0;
     std::unique_ptr<SoftFmDriver> fm_;  // plays into silence on the virtual clock
+    bool tracing_ = false;
+    SceneTrace trace_;
 };

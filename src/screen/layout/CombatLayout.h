@@ -179,6 +179,9 @@ constexpr Point kCrystalsLabel{10, 180}, kChipsLabel{10, 190}, kCrystalsAt{70, 1
 constexpr uint8_t kTextColour = 255;
 constexpr Area kBuy{"buy", Use::Click, {167, 179, 239, 194}};
 constexpr Area kNo{"no", Use::Click, {242, 179, 314, 194}};
+// The row the offer waits on: a click in it beside both buttons ends the
+// visit. Not drawn, so not among the picture's areas.
+constexpr Area kButtonRow{"button row", Use::Click, {0, 179, 319, 194}};
 constexpr auto kAreas = collect(kPurse, kBuy, kNo);
 }  // namespace crystalTrader
 
