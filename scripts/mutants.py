@@ -308,7 +308,8 @@ def main():
     jobs = max(1, args.jobs // workers)
     homes = [ROOT / "build-mutants" / f"worker{k}" for k in range(workers)]
     pool = [Worker(home, jobs, args.timeout) for home in homes]
-    print(f"{len(mutants)} faults ({len(kept)} kept), {workers} workers of {jobs} jobs; preparing the copies...",
+    kept_count = sum(1 for m in mutants if m.rule == "kept")
+    print(f"{len(mutants)} faults ({kept_count} kept), {workers} workers of {jobs} jobs; preparing the copies...",
           flush=True)
     with ThreadPoolExecutor(workers) as executor:
         for home, failure in zip(homes, executor.map(Worker.prepare, pool)):
