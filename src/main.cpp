@@ -55,15 +55,17 @@ std::vector<std::string> settingsArguments(const std::vector<std::string>& comma
 
 std::unique_ptr<DesktopPlatform> makePlatform(const Options& options, const std::string* script) {
     if (options.headless) {
-        auto platform = std::make_unique<HeadlessPlatform>(options.dataDir, options.savesDir, options.music);
+        auto platform = std::make_unique<HeadlessPlatform>(options.dataDir, options.savesDir, false);
         if (script) platform->loadScript(*script);
+        // A recorded game is played with the music it had.
+        platform->setFmPresent(options.music.value_or(platform->scriptMusic().value_or(true)));
         return platform;
     }
     WindowSettings settings;
     settings.scale = options.scale;
     settings.aspect = options.aspect;
     settings.fullscreen = options.fullscreen;
-    settings.music = options.music;
+    settings.music = options.music.value_or(true);
     settings.volume = options.volume;
     settings.captureMouse = options.captureMouse;
     auto platform = std::make_unique<SdlPlatform>(options.dataDir, options.savesDir, settings);

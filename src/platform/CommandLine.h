@@ -15,7 +15,7 @@ struct Options {
     std::optional<std::filesystem::path> scriptFile;
     std::optional<std::filesystem::path> recordFile;
     std::optional<uint32_t> seed;
-    bool music = true;
+    std::optional<bool> music;  // unset: with music, or as a recorded script says
     int passRate = 0;       // the parser starts from the overworld's default
     bool fullscreen = false;
     int scale = 0;          // 0: the largest that fits the display

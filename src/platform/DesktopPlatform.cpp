@@ -13,6 +13,7 @@ DesktopPlatform::DesktopPlatform(std::filesystem::path dataDir, std::filesystem:
 void DesktopPlatform::loadScript(const std::string& text) {
     std::vector<ScriptCommand> commands = parseScript(text);
     scriptSeed_ = ::scriptSeed(commands);
+    scriptMusic_ = ::scriptMusic(commands);
     script_ = std::make_unique<ScriptPlayer>(std::move(commands), [this](const std::string& file) { writeShot(file); });
 }
 

@@ -24,8 +24,9 @@ public:
 
     // Input from a script instead of the user (throws ScriptError naming the bad line).
     void loadScript(const std::string& text);
-    // The seed a recorded script names, if any.
+    // The seed a recorded script names, if any, and whether its game had music.
     std::optional<uint32_t> scriptSeed() const { return scriptSeed_; }
+    std::optional<bool> scriptMusic() const { return scriptMusic_; }
     // Whether the script has been played to its end (true without one).
     bool scriptUsedUp() const { return !script_ || script_->usedUp(); }
     // The screen as the player would see it, as a PNG: page 0 through the
@@ -58,4 +59,5 @@ protected:
     bool cursorVisible_ = false;
     std::unique_ptr<ScriptPlayer> script_;  // none: the user plays
     std::optional<uint32_t> scriptSeed_;
+    std::optional<bool> scriptMusic_;
 };

@@ -82,14 +82,18 @@ ScriptCommand parseLine(int line, const std::string& text) {
     LineParser parser(line, rest);
     ScriptCommand command;
     command.line = line;
+    // rclick and rhold press the right button alone, bclick and bhold both.
+    const int buttons = name[0] == 'r' ? 2 : name[0] == 'b' ? 3 : 1;
     if (name == "click" || name == "rclick" || name == "bclick" || name == "move") {
         command.op = name == "click"    ? ScriptOp::Click
                      : name == "rclick" ? ScriptOp::RightClick
                      : name == "bclick" ? ScriptOp::BothClick
                                         : ScriptOp::Move;
+        if (command.op != ScriptOp::Move) command.buttons = buttons;
         parser.point(command);
-    } else if (name == "hold") {
-        command.op = ScriptOp::Hold;
+    } else if (name == "hold" || name == "rhold" || name == "bhold") {
+        command.op = name == "hold" ? ScriptOp::Hold : name == "rhold" ? ScriptOp::RightHold : ScriptOp::BothHold;
+        command.buttons = buttons;
         parser.point(command);
         command.amount = parser.number("count of reads", kLongestHold);
         if (command.amount == 0) parser.fail("a hold lasts at least one read");
@@ -117,6 +121,11 @@ ScriptCommand parseLine(int line, const std::string& text) {
     } else if (name == "seed") {
         command.op = ScriptOp::Seed;
         command.amount = parser.number("seed", UINT32_MAX);
+    } else if (name == "music") {
+        command.op = ScriptOp::Music;
+        const std::string value = lower(parser.word("on or off"));
+        if (value != "on" && value != "off") parser.fail("music wants on or off, not '" + value + "'");
+        command.amount = value == "on" ? 1 : 0;
     } else {
         parser.fail("unknown command '" + name + "'");
     }
@@ -145,6 +154,12 @@ std::optional<uint32_t> scriptSeed(const std::vector<ScriptCommand>& commands) {
     return std::nullopt;
 }
 
+std::optional<bool> scriptMusic(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& command : commands)
+        if (command.op == ScriptOp::Music) return command.amount != 0;
+    return std::nullopt;
+}
+
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, ShotWriter writeShot)
     : commands_(std::move(commands)), writeShot_(std::move(writeShot)) {}
 
@@ -159,24 +174,21 @@ void ScriptPlayer::startCommand(const ScriptCommand& command) {
     switch (command.op) {
         case ScriptOp::Click:
         case ScriptOp::RightClick:
-        case ScriptOp::BothClick: {
-            const int buttons = command.op == ScriptOp::Click ? 1 : command.op == ScriptOp::RightClick ? 2 : 3;
+        case ScriptOp::BothClick:
+        case ScriptOp::Hold:
+        case ScriptOp::RightHold:
+        case ScriptOp::BothHold: {
+            const bool held = command.op == ScriptOp::Hold || command.op == ScriptOp::RightHold ||
+                              command.op == ScriptOp::BothHold;
+            // Up at the place first: a game that reads the position just
+            // before the buttons sees the press there.
             x_ = command.x;
             y_ = command.y;
             phases_.push_back(Phase{});
-            phases_.push_back(Phase{buttons, 1, (buttons & 1) != 0});
+            phases_.push_back(Phase{command.buttons, held ? command.amount : 1, (command.buttons & 1) != 0});
             phases_.push_back(Phase{});
             break;
         }
-        case ScriptOp::Hold:
-            // Up at the place first, as a click: a game that reads the
-            // position just before the buttons sees the press there.
-            x_ = command.x;
-            y_ = command.y;
-            phases_.push_back(Phase{});
-            phases_.push_back(Phase{1, command.amount, true});
-            phases_.push_back(Phase{});
-            break;
         case ScriptOp::Move:
             x_ = command.x;
             y_ = command.y;
@@ -198,6 +210,7 @@ void ScriptPlayer::startCommand(const ScriptCommand& command) {
             endAfterOneRead();
             break;
         case ScriptOp::Seed:
+        case ScriptOp::Music:
             break;  // read before the game starts
     }
 }

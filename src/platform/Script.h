@@ -2,7 +2,8 @@
 // Shared by both backends. One command per line:
 //
 //   click X Y | rclick X Y | bclick X Y   a click at screen pixel (X, Y)
-//   hold X Y N                            as a click, the button down for N reads
+//   hold X Y N | rhold X Y N | bhold X Y N
+//                                         as a click, the buttons down for N reads
 //   move X Y                              the mouse goes to (X, Y)
 //   key K                                 a character, Enter, Esc, Backspace,
 //                                         Delete, Space or #N for the byte N
@@ -12,6 +13,8 @@
 //   quit                                  the end, as closing the window
 //   seed N                                the random seed of a recorded game
 //                                         (--seed wins over it)
+//   music on | music off                  whether a recorded game had its music
+//                                         (--music and --no-music win over it)
 //
 // Blank lines and lines starting with '#' are skipped; command and key names
 // are case-insensitive. Texts may be UTF-8 or cp437.
@@ -39,14 +42,15 @@ struct ScriptError {
     std::string message;
 };
 
-enum class ScriptOp { Click, RightClick, BothClick, Hold, Move, Keys, Wait, Shot, Quit, Seed };
+enum class ScriptOp { Click, RightClick, BothClick, Hold, RightHold, BothHold, Move, Keys, Wait, Shot, Quit, Seed, Music };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Quit;
     int line = 0;
     int x = 0;       // screen pixels
     int y = 0;
-    uint32_t amount = 0;  // hold: reads; wait: milliseconds
+    int buttons = 0;      // click, hold: 1 left, 2 right, 3 both
+    uint32_t amount = 0;  // hold: reads; wait: milliseconds; music: 1 on, 0 off
     std::vector<uint8_t> keys;  // key, type: bytes in cp437 (Delete is 0, 83)
     std::string file;           // shot
 };
@@ -56,6 +60,8 @@ std::vector<ScriptCommand> parseScript(const std::string& text);
 
 // The seed a recorded script names ("seed N"), if any.
 std::optional<uint32_t> scriptSeed(const std::vector<ScriptCommand>& commands);
+// Whether a recorded script says its game had music ("music on"), if it says.
+std::optional<bool> scriptMusic(const std::vector<ScriptCommand>& commands);
 
 // Plays the commands to a game that polls. The backend calls read at every
 // read of the buttons or the keyboard with its current time.

@@ -71,7 +71,6 @@ std::vector<PictureLayout> buildRegistry() {
         on("EISK110B.MCP", speakers::kPictureAreas),
         on("EISK111.MCP", lateOrders::kAreas),
         on("EISK81E1.MCP", ceaseFire::kAreas),
-        on("EISK81E2.MCP", speakers::kAreas),
         on("EISK81E3.MCP", speakers::kPictureAreas),
         on("EISK81D.MCP", speakers::kPictureAreas),
         on("EISK122.MCP", speakers::kPictureAreas),

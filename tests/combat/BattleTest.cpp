@@ -206,6 +206,173 @@ TEST(BattleClassRules, NoStrikeWithoutAUnitInFront) {
     EXPECT_EQ(random.next(), untouched.next());
 }
 
+// The draws a generator has made since it was seeded (up to 20; -1 beyond).
+int drawsSince(const Random& generator, uint32_t seed) {
+    for (int count = 0; count <= 20; ++count) {
+        Random probe = seeded(seed);
+        for (int k = 0; k < count; ++k) probe.next();
+        Random copy = generator;
+        bool same = true;
+        for (int k = 0; k < 3; ++k) same = same && probe.next() == copy.next();
+        if (same) return count;
+    }
+    return -1;
+}
+
+// Each threshold of the duel table on both sides: the draw at the edge lets
+// the acting unit win, one above kills the opposing unit. The draw of 100
+// from 200 would kill if it were taken from 300.
+TEST(BattleDuels, EachCaseKillsTheOpposingUnitOnlyAboveItsEdge) {
+    struct Case {
+        int acting, opposing, range, draw;
+        DuelLoser loser;
+    };
+    const Case cases[] = {
+        {4, 2, 300, 100, DuelLoser::Acting}, {4, 2, 300, 101, DuelLoser::Opposing},
+        {3, 3, 200, 100, DuelLoser::Acting}, {3, 3, 200, 101, DuelLoser::Opposing},
+        {2, 5, 300, 200, DuelLoser::Acting}, {2, 5, 300, 201, DuelLoser::Opposing},
+    };
+    for (const Case& c : cases) {
+        const uint32_t seed = seedGiving({{c.range, c.draw}});
+        Random random = seeded(seed);
+        EXPECT_EQ(fightDuel(random, c.acting, c.opposing), c.loser) << c.acting << " vs " << c.opposing << " " << c.draw;
+        EXPECT_EQ(drawsSince(random, seed), 1);
+    }
+}
+
+// Only columns 1..10 and rows 1..8 fight: a unit of the other side stands
+// over an own unit (the one it would fight below it), or beside the own unit
+// in front of it; the first draw kills the opposing unit of whoever acts.
+TEST(BattleClassRules, OnlyColumnsOneToTenAndRowsOneToEightFight) {
+    struct Case {
+        const char* what;
+        int enemyColumn, enemyRow, ownColumn, ownRow;
+        bool enemyLeft, ownLeft;
+        int draws;
+    };
+    const Case cases[] = {
+        {"column 1 fights", 1, 4, 1, 5, true, false, 1},
+        {"column 10 fights", 10, 4, 10, 5, true, false, 1},
+        {"column 0 does not", 0, 4, 0, 5, true, true, 0},
+        {"column 11 does not", 11, 4, 11, 5, true, true, 0},
+        {"row 1 fights", 5, 1, 5, 2, true, false, 1},
+        {"row 8 fights", 5, 8, 5, 9, true, false, 1},
+        {"row 0 does not, the own unit below does", 5, 0, 5, 1, false, true, 1},
+        {"row 9 does not", 5, 9, 4, 9, true, true, 0},
+    };
+    const uint32_t seed = seedWhere([](Random& r) { return r.below(200) > 100; });
+    for (const Case& c : cases) {
+        Battle battle;
+        battle.enemy[c.enemyColumn][c.enemyRow] = 2;
+        battle.own[c.ownColumn][c.ownRow] = 2;
+        Random random = seeded(seed);
+        BattleWatcher quiet;
+        fightAlongTheFronts(battle, random, quiet);
+        EXPECT_EQ(battle.enemy[c.enemyColumn][c.enemyRow] != 0, c.enemyLeft) << c.what;
+        EXPECT_EQ(battle.own[c.ownColumn][c.ownRow] != 0, c.ownLeft) << c.what;
+        EXPECT_EQ(drawsSince(random, seed), c.draws) << c.what;
+    }
+}
+
+// The other side's unit fights the own unit in front, then the one below
+// (never the one above), with the class it had as its turn began: fallen in
+// front it still fights below; advanced and beaten below, it dies in the
+// cell it advanced into.
+TEST(BattleClassRules, TheOtherSidesSecondDuelIsWithTheUnitBelow) {
+    struct Case {
+        const char* what;
+        bool frontWon, belowWon;
+        int advancedLeft, standingLeft, frontLeft, belowLeft;
+    };
+    const Case cases[] = {
+        {"advances, then falls to the unit below", true, false, 0, 0, 0, 2},
+        {"falls in front, still beats the unit below", false, true, 0, 0, 1, 0},
+        {"advances and beats the unit below", true, true, 3, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        // Class 3 against 1, then against 2: both draws from 300, a win above
+        // 100. The second win is at most 200, which a class 0 would not make.
+        const uint32_t seed = seedWhere([&](Random& r) {
+            const int front = r.below(300), below = r.below(300);
+            return (front > 100) == c.frontWon && (below > 100) == c.belowWon && below <= 200;
+        });
+        Battle battle;
+        battle.enemy[1][4] = 3;
+        battle.own[0][4] = 1;  // in front; the entry column never acts itself
+        battle.own[1][3] = 1;  // above: not its enemy
+        battle.own[1][5] = 2;  // below
+        Random random = seeded(seed);
+        BattleWatcher quiet;
+        fightAlongTheFronts(battle, random, quiet);
+        EXPECT_EQ(battle.enemy[0][4], c.advancedLeft) << c.what;
+        EXPECT_EQ(battle.enemy[1][4], c.standingLeft) << c.what;
+        EXPECT_EQ(battle.own[0][4], c.frontLeft) << c.what;
+        EXPECT_EQ(battle.own[1][5], c.belowLeft) << c.what;
+        EXPECT_EQ(battle.own[1][3], 1) << c.what;
+        EXPECT_EQ(drawsSince(random, seed), 2) << c.what;
+    }
+}
+
+// A class 4 unit that has fought the unit in front strikes the opposing
+// unit above it (for the other side too: above, not below, where its second
+// duel goes) when its draw from 300 is over 250.
+TEST(BattleClassRules, AStrikeHitsTheUnitAboveOnADrawOver250) {
+    for (const bool otherSide : {true, false}) {
+        for (const int strike : {250, 251}) {
+            // The front duel won, the strike, then the duel with the unit below
+            // (the other side) or above (the own side), lost.
+            const uint32_t seed = seedWhere([&](Random& r) {
+                const int front = r.below(300), draw = r.below(300), last = r.below(300);
+                return front > 100 && draw == strike && last <= 100;
+            });
+            Battle battle;
+            if (otherSide) {
+                battle.enemy[1][4] = 4;
+                battle.own[0][4] = 1;
+                battle.own[1][3] = 3;
+                battle.own[1][5] = 3;
+            } else {
+                battle.own[5][1] = 4;
+                battle.enemy[6][1] = 1;
+                battle.enemy[5][0] = 3;  // row 0 never acts
+            }
+            Random random = seeded(seed);
+            BattleWatcher quiet;
+            fightAlongTheFronts(battle, random, quiet);
+            const bool struck = strike > 250;
+            SCOPED_TRACE(std::string(otherSide ? "other side " : "own side ") + std::to_string(strike));
+            if (otherSide) {
+                EXPECT_EQ(battle.own[1][3], struck ? 0 : 3);
+                EXPECT_EQ(battle.own[1][5], 3);  // the duel below went against the striker
+                EXPECT_EQ(battle.enemy[1][4], 0);
+            } else {
+                EXPECT_EQ(battle.enemy[5][0], struck ? 0 : 3);
+                EXPECT_EQ(battle.own[5][1], 0);
+            }
+            EXPECT_EQ(drawsSince(random, seed), 3);
+        }
+    }
+}
+
+// Within a cell the other side's unit acts first, then the own unit: the
+// first draw goes to the other side's duel.
+TEST(BattleClassRules, InACellTheOtherSidesUnitActsBeforeTheOwnUnit) {
+    const uint32_t seed = seedWhere([](Random& r) { return r.below(300) > 100 && r.below(300) <= 100; });
+    Battle battle;
+    battle.enemy[1][4] = 2;
+    battle.own[0][4] = 1;  // in front of it
+    battle.own[1][4] = 2;  // the same cell
+    battle.enemy[2][4] = 1;  // in front of the own unit
+    Random random = seeded(seed);
+    BattleWatcher quiet;
+    fightAlongTheFronts(battle, random, quiet);
+    EXPECT_EQ(battle.own[0][4], 0);    // the first draw: beaten by the other side
+    EXPECT_EQ(battle.own[1][4], 0);    // the second: the own unit falls
+    EXPECT_EQ(battle.enemy[1][4], 2);
+    EXPECT_EQ(battle.enemy[2][4], 1);  // its front is empty when its turn comes
+    EXPECT_EQ(drawsSince(random, seed), 2);
+}
+
 class CountingWatcher : public BattleWatcher {
 public:
     int looks = 0;
@@ -337,6 +504,22 @@ TEST(BattleWithdrawal, EveryUnitGoesHomeAndARetreatCostsAboutOneInSix) {
     returnUnitsToReserves(empty, untouched, true);
     EXPECT_EQ(empty.ownReserve, (Reserve{4, 4, 4, 4, 4, 4}));
     EXPECT_EQ(untouched.next(), seeded(4).next());
+}
+
+// A retreating unit is lost on a draw from 300 over 250 (49 in 300), one
+// draw a unit, the own side's only; the other side's units all go home.
+TEST(BattleWithdrawal, ARetreatingUnitIsLostOnlyOnADrawOver250) {
+    for (const int draw : {250, 251}) {
+        const uint32_t seed = seedGiving({{300, draw}});
+        Battle battle;
+        battle.own[4][4] = 5;
+        battle.enemy[6][2] = 3;
+        Random random = seeded(seed);
+        returnUnitsToReserves(battle, random, true);
+        EXPECT_EQ(battle.ownReserve[4], draw > 250 ? 0 : 1) << draw;
+        EXPECT_EQ(battle.enemyReserve[2], 1) << draw;
+        EXPECT_EQ(drawsSince(random, seed), 1) << draw;
+    }
 }
 
 TEST(BattleWithdrawal, TheReservesGoBackToTheirOwners) {

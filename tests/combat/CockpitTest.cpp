@@ -12,6 +12,7 @@
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/CombatLayout.h"
 #include "support/GameFixture.h"
+#include "support/RecordingPlatform.h"
 #include "support/SceneDriver.h"
 
 namespace {
@@ -56,6 +57,11 @@ TEST_F(CockpitTest, HeldButtonsMoveOneUnitAReadUpToTheLimits) {
         {kFuelToGoods, 20, 10, 0, 63995, 0, 5, 0, 64000, 0},         // the goods stop at 64,000
         {kGoodsToAmmunition, 700, 0, 0, 0, 1000, 0, 600, 0, 400},    // 600 units of ammunition
         {kAmmunitionToGoods, 40, 0, 25, 0, 3, 0, 0, 0, 28},          // until the store is empty
+        {kGoodsToFuel, 5, 199, 0, 10, 0, 200, 0, 9, 0},              // the last unit into the tank
+        {kFuelToGoods, 30, 25, 0, 0, 0, 0, 0, 25, 0},                // until the tank is empty
+        {kAmmunitionToGoods, 9, 0, 40, 0, 63998, 0, 38, 0, 64000},   // the goods stop at 64,000
+        {kGoodsToAmmunition, 5, 0, 599, 0, 10, 0, 600, 0, 9},        // the last unit of ammunition
+        {kGoodsToAmmunition, 40, 0, 3, 0, 25, 0, 28, 0, 0},          // until the goods run out
     };
     for (const Case& c : cases) {
         state().fuel = static_cast<int16_t>(c.fuel);
@@ -81,6 +87,22 @@ TEST_F(CockpitTest, OtherButtonsActOnceAtTheirLimits) {
     EXPECT_EQ(state().vehicleDir, kSouth);  // 1 wraps to 4
     EXPECT_EQ(state().gunSetting, 2);
     EXPECT_EQ(state().inVehicle, 0);
+}
+
+// Each heading turns to its neighbours; only 4 and 1 wrap.
+TEST_F(CockpitTest, TheHeadingTurnsOneStepEachWay) {
+    struct Case {
+        int16_t from;
+        const layout::Area& button;
+        int16_t to;
+    };
+    const Case cases[] = {{kWest, kTurnRight, kNorth}, {kEast, kTurnRight, kSouth},  {kSouth, kTurnRight, kWest},
+                          {kNorth, kTurnLeft, kWest},  {kSouth, kTurnLeft, kEast},   {kWest, kTurnLeft, kSouth}};
+    for (const Case& c : cases) {
+        state().vehicleDir = c.from;
+        play(clickOn(c.button) + clickOn(kGetOut));
+        EXPECT_EQ(state().vehicleDir, c.to) << c.from << " " << c.button.name;
+    }
 }
 
 TEST_F(CockpitTest, DrivingNeedsFuel) {
@@ -146,6 +168,42 @@ TEST_F(CockpitTest, AMissShowsItsPictureAndCostsNothing) {
     play(clickOn(kFire) + kAnywhere + clickOn(kGetOut));
     EXPECT_EQ(state().ammunition, 120);
     EXPECT_TRUE(nothingDrawn());
+}
+
+// Camps, gangs, Salan units and both kinds of Salan castle can be shot at;
+// the shot costs 50 and takes its losses. Everything else is a miss.
+TEST_F(CockpitTest, OnlyArmedPlacesCanBeShotAt) {
+    const std::pair<uint8_t, bool> kinds[] = {
+        {Kind::kEnemyCamp, true},       {Kind::kTalkingGang, true},   {Kind::kFightingGang, true},
+        {Kind::kSalanUnit, true},       {Kind::kSalanCastle, true},   {Kind::kSalanOwnCastle, true},
+        {Kind::kConqueredCamp, false},  {Kind::kCastle, false},       {Kind::kPantraCastle, false},
+        {Kind::kPerson, false},         {Kind::kShieldGenerator, false}, {Kind::kDungeon, false},
+    };
+    // A loss of 1 of 10 workers, then nothing of the empty rows.
+    const uint32_t seed = seedGiving({{2, 1}});
+    state().quest(Quest::kShieldDown) = 1;
+    for (const auto& [kind, armed] : kinds) {
+        state().objectTable = {};
+        placeObject(state(), 7, kind, 25, 30, 31).value = 10;
+        state().ammunition = 50;
+        game().random.seed(seed);
+        play(clickOn(kFire) + kAnywhere + clickOn(kGetOut));
+        EXPECT_EQ(state().ammunition, armed ? 0 : 50) << int(kind);
+        EXPECT_EQ(state().objectTable[7].value, armed ? 9 : 10) << int(kind);
+    }
+}
+
+// The shield field covers only the Salan's own castle.
+TEST_F(CockpitTest, AShieldFieldUpSparesNoOtherSalanCastle) {
+    const uint32_t seed = seedGiving({{2, 1}});
+    for (const uint8_t kind : {Kind::kSalanOwnCastle, Kind::kSalanCastle}) {
+        state().objectTable = {};
+        placeObject(state(), 7, kind, 25, 30, 32).value = 10;
+        state().ammunition = 50;
+        game().random.seed(seed);
+        play(clickOn(kFire) + kAnywhere + clickOn(kGetOut));
+        EXPECT_EQ(state().objectTable[7].value, kind == Kind::kSalanCastle ? 9 : 10) << int(kind);
+    }
 }
 
 TEST_F(CockpitTest, WithoutAFullShotNothingIsFired) {
@@ -239,6 +297,61 @@ TEST_F(CockpitScreenTest, AShotThatKillsNobodyIsCalledAMiss) {
     EXPECT_EQ(missRow(presses()[1]), missRow(miss));
     EXPECT_EQ(missRow(presses()[4]), std::vector<uint8_t>(10 * width, 0));
     EXPECT_EQ(castle.value, 639);
+}
+
+// The explosion: six frames, each on a fresh copy of the target view for
+// 10 ms, of which only the upper left 200 x 140 reaches the screen; frames
+// 1..5 are the 55 x 55 blocks at (1 + 57 k, 144) shown at (80, 40), frame 6
+// the 35 x 51 block at (285, 144) shown at (88, 42). The target's tile lies
+// in the view at (89, 60).
+using ExplosionTest = BasicSceneFixture<RecordingPlatform>;
+
+TEST_F(ExplosionTest, SixFramesOverTheTargetsTile) {
+    GameState& state = game().state;
+    fillLand(state, 1, 1, 99, 99);
+    state.partyX = state.vehicleX = 20;
+    state.partyY = state.vehicleY = 30;
+    state.vehicleDir = kEast;
+    state.gunSetting = 5;
+    state.ammunition = 50;
+    placeObject(state, 7, Kind::kEnemyCamp, 25, 30, 31).value = 10;
+    const layout::Rect tile = layout::terrainSheet::tile(31);
+    for (int y = tile.top; y <= tile.bottom; ++y)
+        for (int x = tile.left; x <= tile.right; ++x) game().page(kOverlayPage)[y * kScreenWidth + x] = 90;
+    // Each frame marks only its top row, with 60 + its number.
+    writePicture("EISK182.MCP", [](int x, int y) -> uint8_t {
+        if (y < 144) return 5;
+        if (y != 144) return 0;
+        if (x >= 285) return 66;
+        return x % 57 >= 1 && x % 57 <= 55 ? static_cast<uint8_t>(61 + x / 57) : 0;
+    });
+    platform().recordScreens = true;
+    playScene(platform(), clickOn(kFire) + clickAnywhere() + clickOn(kGetOut), [&] { runVehicleCockpit(game()); });
+    std::vector<const Page*> frames;
+    for (size_t n = 0; n < platform().delays.size(); ++n)
+        if (platform().delays[n] == 10) frames.push_back(&platform().screensAtDelays[n]);
+    ASSERT_EQ(frames.size(), 6u);
+    const auto shown = [&](size_t frame, int x, int y) { return (*frames[frame])[y * kScreenWidth + x]; };
+    for (size_t k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(shown(k, 80, 40), 61 + k);
+        EXPECT_EQ(shown(k, 134, 40), 61 + k);
+        EXPECT_EQ(shown(k, 135, 40), 5);
+        EXPECT_EQ(shown(k, 80, 41), 5);
+        EXPECT_EQ(shown(k, 100, 70), 90);  // the tile, through the frame's colour 0
+        EXPECT_EQ(shown(k, 199, 139), 5);
+        EXPECT_NE(shown(k, 200, 139), 5);  // the cockpit beside the view
+        EXPECT_NE(shown(k, 199, 140), 5);
+    }
+    EXPECT_EQ(shown(5, 88, 42), 66);
+    EXPECT_EQ(shown(5, 122, 42), 66);
+    EXPECT_EQ(shown(5, 123, 42), 5);
+    EXPECT_EQ(shown(5, 87, 42), 5);
+    EXPECT_EQ(shown(5, 88, 40), 5);
+    // Then the view alone while the losses are listed (the first row's name ends short of x 110).
+    const Page& listed = platform().screensAtDelays.back();
+    EXPECT_EQ(listed[40 * kScreenWidth + 110], 5);
+    EXPECT_EQ(listed[42 * kScreenWidth + 110], 5);
 }
 
 // From the overworld: the vehicle command opens the cockpit on the vehicle's

@@ -84,6 +84,58 @@ TEST_F(CodeLockTest, TheWheelsAreCheckedOnlyWhenAllThreeAreSet) {
     }
 }
 
+// A wheel's digits are 15 rows each from row 52: a click on the last row of
+// a digit and one on the first row of the next set different digits.
+TEST_F(CodeLockTest, EachDigitOfAWheelEndsOnItsFifteenthRow) {
+    const auto at = [](const layout::Area& wheel, int y) {
+        return clickAt(layout::Point{static_cast<int16_t>(wheel.rect.centreX()), static_cast<int16_t>(y)});
+    };
+    // 81 is the last row of digit 2, 66 of 1, 126 of 5; one row lower they are 3, 2 and 6.
+    play(clickOn(layout::lockDoor::kLock) + at(kWheelA, 81) + at(kWheelB, 67) + at(kWheelC, 126) +
+         at(kWheelA, 82) + at(kWheelB, 66) + at(kWheelC, 127) + kThroughTheOpenedLock);
+    EXPECT_TRUE(opened());
+}
+
+// Opened, the lock's two images rise from the bottom row over the right
+// half, one row a frame, until the top of the image stands on row 11.
+TEST_F(CodeLockTest, TheImagesRiseToRowEleven) {
+    writePlainPicture("EISK152.MCP", 50);
+    writePicture("EISK152A.MCP", [](int x, int y) { return static_cast<uint8_t>(x < 160 ? 100 + y % 100 : 210); });
+    play(clickOn(layout::lockDoor::kLock) + setWheels(3, 1, 6) + kThroughTheOpenedLock);
+    ASSERT_EQ(presses().size(), 7u);
+    const auto shown = [&](size_t press, int x, int y) { return presses()[press][y * kScreenWidth + x]; };
+    for (const size_t press : {5u, 6u}) {  // the clicks after each image has risen
+        const bool first = press == 5;
+        EXPECT_EQ(shown(press, 100, 100), 50);  // the left half keeps the background
+        EXPECT_EQ(shown(press, 200, 10), 50);   // above the image
+        EXPECT_EQ(shown(press, 200, 11), first ? 100 : 210);
+        EXPECT_EQ(shown(press, 200, 199), first ? 100 + 188 % 100 : 210);
+    }
+}
+
+// A wheel set to d shows the 20 x 16 marker from (0, 183) of the panel at
+// row 15 d + 37 of its column (x 205, 229, 253); only the upper 180 rows
+// of the panel reach the screen, so the marker's own place never shows.
+TEST_F(CodeLockTest, EachWheelShowsItsMarkerAtItsDigit) {
+    writePlainPicture("EISK142A.MCP", 20);
+    writePicture("EISK142C.MCP", [](int x, int y) -> uint8_t { return x < 20 && y >= 183 && y < 199 ? 77 : 30; });
+    play(clickOn(layout::lockDoor::kLock) + setWheel(0, 3) + setWheel(2, 6) + rightClick());
+    ASSERT_EQ(presses().size(), 4u);
+    const auto shown = [&](size_t press, int x, int y) { return presses()[press][y * kScreenWidth + x]; };
+    EXPECT_EQ(shown(1, 205, 82), 30);  // nothing set yet
+    EXPECT_EQ(shown(2, 205, 82), 77);
+    EXPECT_EQ(shown(2, 224, 97), 77);
+    EXPECT_EQ(shown(2, 204, 82), 30);
+    EXPECT_EQ(shown(2, 205, 81), 30);
+    EXPECT_EQ(shown(2, 225, 97), 30);
+    EXPECT_EQ(shown(2, 224, 98), 30);
+    EXPECT_EQ(shown(3, 253, 127), 77);
+    EXPECT_EQ(shown(3, 272, 142), 77);
+    EXPECT_EQ(shown(3, 273, 142), 30);
+    EXPECT_EQ(shown(3, 205, 82), 77);
+    EXPECT_EQ(shown(3, 5, 185), 20);  // the door's picture below row 180
+}
+
 TEST_F(CodeLockTest, TheRightButtonLeavesAtOnce) {
     play(rightClick());  // at the door
     play(clickOn(layout::lockDoor::kLock) + setWheel(0, 3) + setWheel(1, 1) + rightClickOn(kWheelC));  // in the panel

@@ -28,7 +28,7 @@ const std::string kLetItRun = "wait 100000\n";     // the battle fights itself o
 // being taken for the release of the last one.
 const std::string kHalt = "wait 10\n" + kAnyClick;
 
-class EncounterTest : public GameFixture {
+class EncounterTest : public BasicGameFixture<FileWatchingPlatform> {
 protected:
     EncounterTest() {
         game().random.seed(5);
@@ -99,13 +99,16 @@ TEST(EncounterTaunts, DuringTheBattleOnlyAFarWeakerSideMayNegotiate) {
     random.seed(1);
     EXPECT_STREQ(negotiationAnswer(random, 100, 101, OfferState::Open).taunt, "Wir verhandeln nicht!");
     EXPECT_STREQ(negotiationAnswer(random, 100, 1, OfferState::Never).taunt, "Wir verhandeln nicht!");
+    EXPECT_STREQ(negotiationAnswer(random, 100, 100, OfferState::Open).taunt, "Wir werden siegreich sein !");
     EXPECT_STREQ(negotiationAnswer(random, 100, 50, OfferState::Made).taunt, "Wir werden siegreich sein !");
+    EXPECT_STREQ(negotiationAnswer(random, 101, 50, OfferState::Open).taunt, "Wir werden siegreich sein !");
     Random untouched;
     untouched.seed(1);
     EXPECT_EQ(random.next(), untouched.next()) << "the taunts draw nothing";
 
+    // The draw from 300 mocks above 200.
     for (const bool mocks : {true, false}) {
-        random.seed(seedWhere([&](Random& probe) { return (probe.below(300) > 200) == mocks; }));
+        random.seed(seedGiving({{300, mocks ? 201 : 200}}));
         const NegotiationAnswer answer = negotiationAnswer(random, 100, 49, OfferState::Open);
         if (mocks)
             EXPECT_STREQ(answer.taunt, "Habt ihr ANGST ihr MEMEN ???");
@@ -267,30 +270,45 @@ TEST_F(EncounterTest, AGangThatSurrendersJoinsWithItsMenAndLeavesTheMap) {
     FAIL() << "no gang surrendered";
 }
 
+// A camp that surrenders at once (the first step fights nobody, and the
+// first draw is its offer to give up) hands its workers over, up to 65,000.
+TEST_F(EncounterTest, ACampsWorkersJoinThePartyUpToSixtyFiveThousand) {
+    for (const uint16_t workers : {64979, 64990}) {
+        placeTarget(Kind::kEnemyCamp, 31, 20).troops = {2, 2, 2, 2, 2, 0, 0, 0};
+        state().partyTroops = {60, 0, 0, 0, 0, workers, 0, 0};
+        game().random.seed(seedGiving({{kOfferCount, 1}}));
+        encounter(clickOn(screen::kFight) + kHalt + clickOn(layout::offer::kAccept));
+        ASSERT_EQ(target().kind, Kind::kConqueredCamp) << workers;
+        EXPECT_EQ(state().partyTroops[5], workers == 64979 ? 64999 : 65000) << workers;
+        EXPECT_EQ(state().partyTroops[0], 60) << workers;
+    }
+}
+
 struct OutcomeCase {
     const char* what;
     uint8_t kind;
     uint8_t tile;
-    int clicksAfter;  // waits after the outcome lines
+    const char* field;  // the battle screen's picture
+    int clicksAfter;    // waits after the outcome lines
     std::function<void(GameState&)> check;
 };
 
 TEST_F(EncounterTest, EachKindBeatenHasItsOutcome) {
     const OutcomeCase cases[] = {
-        {"camp", Kind::kEnemyCamp, 31, 1,
+        {"camp", Kind::kEnemyCamp, 31, "EISK56.MCP", 1,
          [](GameState& s) {
              EXPECT_EQ(s.objectTable[kTarget].kind, Kind::kConqueredCamp);
              EXPECT_EQ(s.campsConquered, 1);
              EXPECT_EQ(s.objectMap[cellIndex(kPartyX, kPartyY)], 21 | kExplored);
          }},
-        {"gang", Kind::kFightingGang, 42, 2,
+        {"gang", Kind::kFightingGang, 42, "EISK57.MCP", 2,
          [](GameState& s) {
              EXPECT_EQ(s.objectTable[kTarget].kind, 0);
              EXPECT_EQ(s.objectMap[cellIndex(kPartyX, kPartyY)], 0);
          }},
-        {"talking gang", Kind::kTalkingGang, 41, 2,
+        {"talking gang", Kind::kTalkingGang, 41, "EISK57.MCP", 2,
          [](GameState& s) { EXPECT_EQ(s.objectTable[kTarget].kind, 0); }},
-        {"Salan unit", Kind::kSalanUnit, 30, 2,
+        {"Salan unit", Kind::kSalanUnit, 30, "EISK57.MCP", 2,
          [](GameState& s) {
              EXPECT_EQ(s.objectTable[kTarget].kind, 0);
              EXPECT_EQ(s.objectTable[kTarget].cellKey, 0);
@@ -300,7 +318,7 @@ TEST_F(EncounterTest, EachKindBeatenHasItsOutcome) {
              EXPECT_EQ(s.raiderBState, 0);
              EXPECT_EQ(s.raiderCState, 50);
          }},
-        {"Salan castle", Kind::kSalanCastle, 32, 1,
+        {"Salan castle", Kind::kSalanCastle, 32, "EISK54.MCP", 1,
          [](GameState& s) {
              EXPECT_EQ(s.objectTable[kTarget].kind, Kind::kCastle);
              EXPECT_EQ(s.objectTable[kTarget].status, 0);
@@ -308,7 +326,7 @@ TEST_F(EncounterTest, EachKindBeatenHasItsOutcome) {
              EXPECT_EQ(s.castleCount, 3);
              EXPECT_EQ(s.unitsDestroyed, 1);
          }},
-        {"Salan's castle", Kind::kSalanOwnCastle, 34, 1, [](GameState& s) { EXPECT_EQ(s.gameOver, 2); }},
+        {"Salan's castle", Kind::kSalanOwnCastle, 34, "EISK54.MCP", 1, [](GameState& s) { EXPECT_EQ(s.gameOver, 2); }},
     };
     for (const OutcomeCase& c : cases) {
         placeTarget(c.kind, c.tile, 3).status = 5;  // too proud to offer terms
@@ -326,7 +344,9 @@ TEST_F(EncounterTest, EachKindBeatenHasItsOutcome) {
         lines += kLetItRun;
         for (int n = 0; n < c.clicksAfter; ++n) lines += kAnyClick;
         SCOPED_TRACE(c.what);
+        platform().filesRead.clear();
         encounter(lines);
+        EXPECT_TRUE(platform().read(c.field));
         EXPECT_EQ(state().objectTable[kTarget].value, 0);
         int survivors = 0;
         for (int type = 0; type < 5; ++type) survivors += state().partyTroops[type];
@@ -448,6 +468,80 @@ TEST_F(EncounterTest, TheSameGameAndSeedFightTheSameBattle) {
     }
 }
 
+// A retreat in the battle costs what the field's round and the retreat's
+// draws say: the round as the field plays it, then one draw a unit on the
+// field, and nothing for the units still in reserve.
+TEST_F(EncounterTest, ARetreatInTheBattleCostsOnlyUnitsOnTheField) {
+    placeTarget(Kind::kEnemyCamp, 31, 200).status = 4;  // no offer of its own
+    state().partyTroops = {100, 0, 0, 0, 0, 0, 0, 0};
+    Battle expected;
+    expected.ownReserve = partyReserve(state());
+    expected.enemyReserve = objectReserve(target());
+    Random random = game().random;
+    BattleWatcher quiet;
+    ASSERT_EQ(playBattleRound(expected, random, quiet), RoundEnd::Continue);
+    Battle stayed = expected;
+    Random stayedRandom = random;
+    returnUnitsToReserves(expected, random, true);
+    returnUnitsToReserves(stayed, stayedRandom, false);
+    ASSERT_LT(expected.ownReserve[1], stayed.ownReserve[1]) << "the seed loses someone in the retreat";
+
+    encounter(clickOn(screen::kFight) + kAnyClick + clickOn(screen::kRetreat));
+    EXPECT_EQ(state().partyTroops[0], expected.ownReserve[1]);
+    EXPECT_EQ(target().value, expected.enemyReserve[0]);
+    EXPECT_EQ(target().kind, Kind::kEnemyCamp);
+}
+
+// Locked fronts end the encounter without an outcome: the survivors go home,
+// the place stays as it was, and no click is asked for.
+TEST_F(EncounterTest, AStalledBattleSendsBothSidesHome) {
+    placeTarget(Kind::kSalanUnit, 30, 0).troops = {20, 0, 0, 0, 0, 0, 0, 0};
+    state().partyTroops = {20, 0, 0, 0, 0, 0, 0, 0};
+    state().salanUnitCount = 5;
+    game().random.seed(2);  // the fronts lock in the fifth round, 4 against 2
+    platform().loadScript(clickOn(screen::kFight) + kLetItRun + kAnyClick);
+    runEncounter(game(), 0);
+    EXPECT_FALSE(platform().scriptUsedUp()) << "no outcome waits for a click";
+    EXPECT_EQ(state().partyTroops[0], 4);
+    EXPECT_EQ(target().troops[0], 2);
+    EXPECT_EQ(target().kind, Kind::kSalanUnit);
+    EXPECT_EQ(overlay(kPartyX, kPartyY), 30 | kExplored);
+    EXPECT_EQ(state().salanUnitCount, 5);
+    EXPECT_EQ(state().unitsDestroyed, 0);
+    EXPECT_EQ(state().gameOver, 0);
+}
+
+// A party whose only men are of type 6 passes the refusal but fields
+// nobody; against a camp that has nobody either, both counts are 0 after
+// the first round, and the party has won.
+TEST_F(EncounterTest, WhenNeitherSideFieldsAUnitThePartyWins) {
+    placeTarget(Kind::kEnemyCamp, 31, 0);
+    state().partyTroops = {0, 0, 0, 0, 0, 0, 5, 0};
+    encounter(clickOn(screen::kFight) + kLetItRun + kAnyClick);
+    EXPECT_EQ(target().kind, Kind::kConqueredCamp);
+    EXPECT_EQ(state().campsConquered, 1);
+    EXPECT_EQ(overlay(kPartyX, kPartyY), 21 | kExplored);
+    EXPECT_EQ(state().gameOver, 0);
+    EXPECT_EQ(state().partyTroops[6], 5);
+}
+
+// Talk in the battle weighs the reserves of classes 1..4 only: a camp whose
+// reserve is 300 of class 6 counts for nothing and agrees to negotiate (the
+// seed's draw makes it willing and offers the party's chips).
+TEST_F(EncounterTest, TheNegotiationCountsOnlyClassesOneToFour) {
+    placeTarget(Kind::kEnemyCamp, 31, 0).status = 4;
+    target().troops = {0, 0, 0, 0, 300, 0, 0, 0};
+    state().partyTroops = {100, 0, 0, 0, 0, 0, 0, 0};
+    state().chips = 900;
+    game().random.seed(1);
+    encounter(clickOn(screen::kFight) + kAnyClick + clickOn(screen::kTalkInBattle) + kAnyClick +
+              clickOn(layout::offer::kAccept));
+    EXPECT_EQ(state().chips, 0);
+    EXPECT_EQ(target().kind, Kind::kEnemyCamp);
+    EXPECT_GT(target().troops[4], 250);  // settled: both keep their survivors
+    EXPECT_GT(state().partyTroops[0], 50);
+}
+
 class OtherArmiesTest : public EncounterTest {
 protected:
     static constexpr int kUnit = 30;
@@ -512,6 +606,22 @@ TEST_F(OtherArmiesTest, NoRoamerMarchesOnWithAUnitBeatenAtTheCastle) {
     EXPECT_NE(state().raiderBState, 0);
     EXPECT_NE(state().raiderAState, 0);
     EXPECT_EQ(state().raiderCState, 0);
+}
+
+// Only the unit's counts above 2 are split with the castle it took; its
+// counters 5..7 stay out of the battle, so their split is exact.
+TEST_F(OtherArmiesTest, OnlyCountsAboveTwoAreSplitWithTheCastleTaken) {
+    unit().value = 30;
+    unit().troops = {20, 0, 0, 0, 0, 2, 3, 7};
+    target().troops = {0, 0, 0, 0, 0, 9, 9, 9};
+    encounter(kAnyClick + kLetItRun + kAnyClick, kUnit);
+    ASSERT_EQ(target().kind, Kind::kSalanCastle);
+    EXPECT_EQ(unit().troops[5], 2);
+    EXPECT_EQ(target().troops[5], 9);
+    EXPECT_EQ(unit().troops[6], 1);
+    EXPECT_EQ(target().troops[6], 1);
+    EXPECT_EQ(unit().troops[7], 3);
+    EXPECT_EQ(target().troops[7], 3);
 }
 
 // Two empty armies: both are beaten, the castle falls and the unit is gone.

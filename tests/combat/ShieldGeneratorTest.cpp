@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "combat/CombatTrace.h"
 #include "combat/ShieldTestKit.h"
 #include "core/HandWorld.h"
 #include "screen/layout/CombatLayout.h"
@@ -74,6 +75,61 @@ TEST_F(ShieldGeneratorTest, WithoutACrystalTheBlastCostsUpToAThirdOfEachType) {
     EXPECT_EQ(state().quest(Quest::kShieldDown), 0);
     EXPECT_EQ(state().partyTroops, (std::array<uint16_t, 8>{2, 21, 7, 100, 0, 42, 0, 0}));
     EXPECT_TRUE(drewExactly(game().random, seed, 6));
+}
+
+// The count: its picture dissolved in, the line typed centred at row 180,
+// one click.
+TEST_F(ShieldGeneratorTest, TheCountSceneTypesItsLineOnItsPicture) {
+    platform().startTrace();
+    playScene(platform(), kAnywhere, [&] { showShieldGeneratorCount(game()); });
+    EXPECT_TRUE(traceIs(withoutCursor(platform().sceneTrace()),
+                        joined({enteringPicture("EISK141.MCP"),
+                                {trace::dissolve(kScenePage),
+                                 typedCentred("ES EXISTIEREN NOCH 3 SCHILDGENERATOREN !", 180, 255), trace::wait()},
+                                leaving()})));
+}
+
+// At a generator the line is typed at row 154 and the scene waits, the
+// cursor shown, until leave or destroy is hit; a crystal destroys it at once.
+TEST_F(ShieldGeneratorTest, TheGeneratorWaitsForLeaveOrDestroy) {
+    state().crystals() = 1;
+    platform().startTrace();
+    destroyWith(8, clickBeside(kDestroy, AreaSide::Top) + clickOn(kDestroy));
+    const SceneTrace waitOnce = {trace::cursorShown(), waitOn({kLeave, kDestroy}), trace::cursorHidden()};
+    EXPECT_TRUE(traceHas(platform().sceneTrace(),
+                         joined({enteringPicture("EISK141A.MCP"),
+                                 {trace::dissolve(kScenePage),
+                                  typedCentred("ES EXISTIEREN NOCH 3 SCHILDGENERATOREN !", 154, 255)},
+                                 waitOnce, waitOnce, leaving()})));
+    EXPECT_EQ(state().objectTable[8].kind, Kind::kEmpty);
+}
+
+// Without a crystal: the blast's two pictures, each on black, then a row of
+// losses for each troop type from row 40, 13 rows apart, each followed by a
+// pause of 200 ms, and a click.
+TEST_F(ShieldGeneratorTest, TheBlastListsEachTypesLossesOnItsPicture) {
+    const uint32_t seed = seedGiving({{0, -1}, {10, 9}, {3, 2}, {33, 0}, {0, -1}, {20, 19}});
+    game().random.seed(seed);
+    state().partyTroops = {2, 30, 9, 100, 0, 61, 0, 0};
+    platform().startTrace();
+    destroyWith(3, clickOn(kDestroy) + kAnywhere + kAnywhere);
+    SceneTrace expected = {waitOn({kLeave, kDestroy}),
+                           trace::wipe(0, 0), trace::picture("EIS203.MCP", kScenePage, true),
+                           trace::paletteApplied(), trace::dissolve(kScenePage), trace::wait(),
+                           trace::wipe(0, 0), trace::picture("EIS204.MCP", kScenePage, true),
+                           trace::paletteApplied(), trace::dissolve(kScenePage)};
+    const int losses[] = {0, 9, 2, 0, 0, 19};
+    for (int type = 0; type < 6; ++type) {
+        const SceneTrace row = lossRow(kTroopTypeNames[type], losses[type], 40 + 13 * type, 40, 260);
+        expected.insert(expected.end(), row.begin(), row.end());
+        expected.push_back(trace::pause(200));
+    }
+    expected.push_back(trace::wait());
+    const SceneTrace out = leaving();
+    expected.insert(expected.end(), out.begin(), out.end());
+    const SceneTrace& traced = platform().sceneTrace();
+    const auto from = std::find(traced.begin(), traced.end(), waitOn({kLeave, kDestroy}));
+    EXPECT_TRUE(traceIs(withoutCursor(SceneTrace(from, traced.end())), expected));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(CommandLine, DefaultsWithoutOptions) {
     EXPECT_FALSE(options.headless);
     EXPECT_FALSE(options.scriptFile);
     EXPECT_FALSE(options.seed);
-    EXPECT_TRUE(options.music);
+    EXPECT_EQ(options.music, std::nullopt);
     EXPECT_EQ(options.passRate, kDefaultPassRate);
     EXPECT_EQ(options.scale, 0);
     EXPECT_TRUE(options.aspect);
@@ -36,7 +36,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options.scriptFile, fs::path("in.txt"));
     EXPECT_EQ(options.recordFile, fs::path("out.txt"));
     EXPECT_EQ(options.seed, 4294967295u);
-    EXPECT_FALSE(options.music);
+    EXPECT_EQ(options.music, false);
     EXPECT_EQ(options.passRate, 7);
     EXPECT_TRUE(options.fullscreen);
     EXPECT_EQ(options.scale, 3);
@@ -100,7 +100,7 @@ TEST(CommandLine, SettingsFileStandsForOptionsThatTheCommandLineOverrides) {
     const Options options = parse(arguments);
     EXPECT_EQ(options.scale, 2);
     EXPECT_FALSE(options.fullscreen);
-    EXPECT_TRUE(options.music);
+    EXPECT_EQ(options.music, true);
     EXPECT_FALSE(options.aspect);
     EXPECT_EQ(options.volume, 40);
     EXPECT_TRUE(options.captureMouse);

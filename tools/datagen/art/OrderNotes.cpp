@@ -83,7 +83,7 @@ std::vector<uint8_t> makeTaskList(const BuildContext& context) {
 }
 
 std::vector<uint8_t> makeNoOrderNote(const BuildContext& context) {
-    return orderNote(context, {"EISA0.MCP", "KEIN AUFTRAG", {"ZUR ZEIT GIBT", "ES NICHTS ZU TUN", "", "BESUCHE PANTRA", "IN IHREM SCHLOSS"}, PlaceLines::Band});
+    return orderNote(context, {"EISA0.MCP", "KEIN AUFTRAG", {"NEUE AUFTRAEGE GIBT", "ES AN PANTRAS HOF", "", "LIEGT IHRE BURG IN", "TRUEMMERN, SAGT DIR", "DIE AUFGABENLISTE,", "WAS ZU TUN IST"}, PlaceLines::Band});
 }
 
 std::vector<uint8_t> makeLoyaltyNote(const BuildContext& context) {
@@ -91,19 +91,19 @@ std::vector<uint8_t> makeLoyaltyNote(const BuildContext& context) {
 }
 
 std::vector<uint8_t> makeOrderNote1(const BuildContext& context) {
-    return orderNote(context, {"EISA1.MCP", "1. AUFTRAG", {"FINDE LASTRA", "IN IHRER STADT", "", "UND BRING IHR", "DIE NACHRICHT"}, PlaceLines::Named});
+    return orderNote(context, {"EISA1.MCP", "1. AUFTRAG", {"FINDE LASTRA", "IN IHRER STADT", "", "UND FRAG SIE, WAS", "DIE SALAN PLANEN"}, PlaceLines::Named});
 }
 
 std::vector<uint8_t> makeOrderNote2(const BuildContext& context) {
-    return orderNote(context, {"EISA2.MCP", "2. AUFTRAG", {"BRING DAS", "SCHREIBEN ZUM", "NEUTRALEN", "EISPRINZEN"}, PlaceLines::Band});
+    return orderNote(context, {"EISA2.MCP", "2. AUFTRAG", {"BRING DAS", "SCHREIBEN ZUM", "NEUTRALEN", "EISPRINZEN", "", "ORTE AUF DER KARTE:", "DIE ERSTE BURG NEUTRAL"}, PlaceLines::Band});
 }
 
 std::vector<uint8_t> makeOrderNote3(const BuildContext& context) {
-    return orderNote(context, {"EISA3.MCP", "3. AUFTRAG", {"SAG DEM PRINZEN", "PANTRA IST DABEI", "", "1000 KAMINFEUER", "800 EIS AM STIEL"}, PlaceLines::Band});
+    return orderNote(context, {"EISA3.MCP", "3. AUFTRAG", {"SAG DEM PRINZEN", "PANTRA IST DABEI", "", "ER WILL DAFUER", "1000 KAMINFEUER UND", "800 EIS AM STIEL"}, PlaceLines::Band});
 }
 
 std::vector<uint8_t> makeOrderNote4(const BuildContext& context) {
-    return orderNote(context, {"EISA4.MCP", "4. AUFTRAG", {"LEHRE DEM", "<NEUTRALEN>", "RESPEKT", "", "GREIFE SEIN", "SCHLOSS AN"}, PlaceLines::Band});
+    return orderNote(context, {"EISA4.MCP", "4. AUFTRAG", {"LEHRE DEM", "<NEUTRALEN>", "RESPEKT", "", "GREIFE SEINE", "BURG AN"}, PlaceLines::Band});
 }
 
 std::vector<uint8_t> makeOrderNote5(const BuildContext& context) {
@@ -111,5 +111,5 @@ std::vector<uint8_t> makeOrderNote5(const BuildContext& context) {
 }
 
 std::vector<uint8_t> makeOrderNote6(const BuildContext& context) {
-    return orderNote(context, {"EISA6.MCP", "6. AUFTRAG", {"HOLE DIE MASKE", "DER SALAN-", "DARSTELLERIN", "", "FRAG AUCH DIE", "TAENZERIN"}, PlaceLines::Named});
+    return orderNote(context, {"EISA6.MCP", "6. AUFTRAG", {"HOL DIE MASKE", "DER SALAN-", "DARSTELLERIN", "", "SIE WILL IHRE", "TAENZERIN ZURUECK"}, PlaceLines::Named});
 }

@@ -128,7 +128,7 @@ std::vector<uint8_t> makeOpeningDescent3(const BuildContext& context);     // EI
 std::vector<uint8_t> makeOpeningFlash(const BuildContext& context);        // EISK160G.MCP
 std::vector<uint8_t> makeOpeningGlow(const BuildContext& context);         // EISK160H.MCP
 std::vector<uint8_t> makeOpeningTown(const BuildContext& context);         // EISK160I.MCP
-std::vector<uint8_t> makeShieldStillUp(const BuildContext& context);       // EISK161.MCP
+std::vector<uint8_t> makeCastleLocked(const BuildContext& context);       // EISK161.MCP
 std::vector<uint8_t> makeTooManySalan(const BuildContext& context);        // EISK158.MCP
 std::vector<uint8_t> makeDefeatBanner(const BuildContext& context);        // EISK140.MCP
 std::vector<uint8_t> makeDefeatSky(const BuildContext& context);           // EISK140A.MCP
