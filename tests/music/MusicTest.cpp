@@ -381,6 +381,14 @@ TEST_F(HeadlessMusic, EndedSongStartsAgainWithinAPauseAClickMayCutShort) {
     EXPECT_NE(game().music.musicStatus, 0) << "the song was restarted while the pause went on";
 }
 
+// So does the wait for a button held down (the cockpit's loading areas).
+TEST_F(HeadlessMusic, EndedSongStartsAgainWhileWaitingForAButtonDown) {
+    playSong(game(), 0);
+    script("wait 1700\n" + clickAnywhere());
+    waitForButtonDown(game(), AreaList{});
+    EXPECT_NE(game().music.musicStatus, 0) << "the song was restarted while the wait went on";
+}
+
 TEST_F(HeadlessMusic, EndedSongStartsAgainAtTheNextOverworldPass) {
     GameState& state = game().state;
     fillLand(state, 1, 1, 99, 99);
