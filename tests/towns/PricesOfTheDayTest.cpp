@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/Seeds.h"
 #include "towns/TownFixture.h"
 
 namespace {
@@ -122,6 +123,41 @@ TEST_F(PricesOfTheDayTest, RecruitOffersDrawKindGoodsAndPriceInThatOrder) {
             EXPECT_EQ(state().recruitOffers[i].pricePerMan, goods ? price : price * kMultiplier[i]);
         }
         EXPECT_EQ(game().random.next(), replay.next());
+    }
+}
+
+// The first goods' draw of 0..3 at its ends, against the floor of 4.
+TEST_F(PricesOfTheDayTest, TheBuyingPriceAtTheFloorsEdge) {
+    const struct {
+        int base, draw, buy;
+    } cases[] = {{12, 0, 4}, {12, 3, 4}, {13, 0, 5}, {13, 1, 4}, {15, 3, 4}, {15, 2, 5}, {50, 3, 39}, {50, 0, 42}};
+    town().goodsMask = 0xFF;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.base) + " less " + std::to_string(c.draw));
+        state().objectPrices[kTown].fill(static_cast<int16_t>(c.base));
+        game().random.seed(seedGiving({{4, c.draw}}));
+        EXPECT_EQ(rollShopPrices(game()).buy[0], c.buy);
+    }
+}
+
+// The first offer: a draw of 170 of 200 still wants chips, 171 goods; the
+// price's draw at its ends.
+TEST_F(PricesOfTheDayTest, TheFirstOfferWantsGoodsAbove170) {
+    const struct {
+        std::vector<std::pair<int, int>> draws;
+        uint16_t payKind, price;
+    } cases[] = {
+        {{{200, 170}, {6, 0}}, kPayInChips, 280},
+        {{{200, 170}, {6, 5}}, kPayInChips, 320},
+        {{{200, 171}, {7, 0}, {6, 0}}, 0, 35},
+        {{{200, 199}, {7, 6}, {6, 5}}, 6, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.draws[0].second);
+        game().random.seed(seedGiving(c.draws));
+        rollRecruitOffers(game());
+        EXPECT_EQ(state().recruitOffers[0].payKind, c.payKind);
+        EXPECT_EQ(state().recruitOffers[0].pricePerMan, c.price);
     }
 }
 
