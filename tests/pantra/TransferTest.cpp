@@ -180,4 +180,22 @@ TEST_F(DepotTest, TheTraceShowsTheCountsInTheirPlacesAndThePaletteByOpener) {
                                                    trace::paletteApplied(), trace::wipe(0, 5)}));
 }
 
+// Its own picture with its palette, the men set aside in the left column;
+// the castle scene brings its palette back, so this one keeps none.
+TEST_F(ReinforceTest, TheTraceShowsItsPictureAndTheColumnSetAside) {
+    state().partyTroops[1] = 30;
+    state().currentObject = kCastle;
+    platform().startTrace();
+    playScene(platform(), clickOnRow(kTroopRows, 1) + typeOnKeypad(kKeypad, "12") + clickOn(kTroopRows.toPlace) +
+                              clickOn(kExit),
+              [&] { runReinforceScene(game()); });
+    const SceneTrace traced = storyOfOrders(platform().sceneTrace());
+    EXPECT_TRUE(traceHas(traced, {trace::wipe(0, 5), trace::picture("EISK72.MCP", kScenePage, true),
+                                  trace::paletteApplied(), numberEndingAt(18, kComposePage, 190, 88 + 21, 255),
+                                  trace::drawn("12", kComposePage, 40, 88 + 21, 255), trace::wipe(0, 5)}));
+    EXPECT_TRUE(traceLacks(traced, trace::paletteSaved()));
+    EXPECT_TRUE(traceLacks(traced, trace::paletteRestored()));
+    EXPECT_EQ(traced.back(), trace::wipe(0, 5));
+}
+
 }  // namespace

@@ -202,6 +202,24 @@ TEST_F(ShopTest, EachRefusalNamesItsMessageAndBox) {
                                                    trace::drawn("LADENWARE KAUFEN", kComposePage, 15, 11, 255)}));
 }
 
+// A slot is 105 wide from x 10 and 32 high from y 44: the pixels on either
+// side of the lines between slots choose the neighbours, as the goods' name says.
+TEST_F(ShopTest, TheSlotsMeetWhereTheirGridSays) {
+    const struct {
+        int16_t x, y;
+        int goods;
+    } clicks[] = {{114, 75, 0}, {115, 75, 1}, {114, 76, 2}, {115, 76, 3}, {11, 45, 0}, {219, 165, 7}, {114, 140, 6}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        platform().startTrace();
+        play(clickAt(layout::Point{c.x, c.y}) + clickOn(kLeave), [&] { runShopScene(game(), ShopPrices{}); });
+        const std::vector<std::string> texts = textsOf(only(platform().sceneTrace(), [](const TraceEvent& ev) {
+            return ev.kind == TraceKind::Text && ev.a == 15 && ev.b == 21;
+        }));
+        EXPECT_EQ(texts, (std::vector<std::string>{kGoodsNames[0], kGoodsNames[c.goods]}));
+    }
+}
+
 TEST_F(ShopTest, TheRightButtonLeavesTheShop) {
     play(rightClick(), [&] { runShopScene(game(), ShopPrices{}); });
 }
