@@ -5,6 +5,7 @@
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/TownLayout.h"
 #include "support/TraceSteps.h"
+#include "towns/PricesOfTheDay.h"
 #include "towns/TownFixture.h"
 
 namespace {
@@ -116,6 +117,30 @@ TEST_F(TownSceneTest, TheDancerNoticeNamesTheTownOnItsTwoLines) {
                           shadowedBetween(notice, 10, 310, 175, 255), shadowedBetween("HAFEN", 10, 310, 185, 255),
                           trace::wait(), trace::wipe(0, 0), trace::picture("EISK6.MCP", kFramePage, true),
                           trace::paletteApplied(), trace::song(2)}));
+}
+
+// The offers are drawn first on entry, the prices after them: what the
+// shop pays is what a roll of the prices after the offers gives.
+TEST_F(TownSceneTest, OffersAreDrawnBeforeThePrices) {
+    state().quest(Quest::kGoodsSack) = 1;
+    state().objectPrices[kTown].fill(40);
+    town().goodsMask = 0xFF;
+    Game probe(platform());
+    probe.state = state();
+    probe.random = game().random;
+    rollRecruitOffers(probe);
+    const ShopPrices prices = rollShopPrices(probe);
+    platform().startTrace();
+    play(clickOn(kShopDoor) + clickOn(layout::shop::kLeave) + clickOn(kLeave), [&] { runTownScene(game()); });
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(state().recruitOffers[i].payKind, probe.state.recruitOffers[i].payKind) << i;
+        EXPECT_EQ(state().recruitOffers[i].pricePerMan, probe.state.recruitOffers[i].pricePerMan) << i;
+    }
+    for (int g = 0; g < kGoodsCount; ++g)
+        EXPECT_TRUE(traceHas(platform().sceneTrace(),
+                             {numberEndingAt(prices.buy[g], kComposePage, layout::shop::lowerNumberEnd(g).x,
+                                             layout::shop::lowerNumberEnd(g).y, layout::shop::kPriceColour)}))
+            << g;
 }
 
 }  // namespace
