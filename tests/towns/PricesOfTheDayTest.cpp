@@ -161,4 +161,18 @@ TEST_F(PricesOfTheDayTest, TheFirstOfferWantsGoodsAbove170) {
     }
 }
 
+// The fifth offer in chips at its dearest: 35 + 29 men's worth times 30.
+TEST_F(PricesOfTheDayTest, TheFifthOfferInChipsAtItsDearest) {
+    game().random.seed(seedWhere([](Random& r) {
+        for (int i = 0; i < 4; ++i) {
+            if (r.below(200) > 170) return false;
+            r.below(6 * (i + 1));
+        }
+        return r.below(200) <= 170 && r.below(30) == 29;
+    }));
+    rollRecruitOffers(game());
+    EXPECT_EQ(state().recruitOffers[4].payKind, kPayInChips);
+    EXPECT_EQ(state().recruitOffers[4].pricePerMan, 1920);
+}
+
 }  // namespace
