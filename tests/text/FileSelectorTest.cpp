@@ -205,7 +205,7 @@ TEST_F(FileSelectorTraceTest, ThePanelShowsTheModeTheCountAndTheList) {
 // A new name: the prompt centred on row 153 in colour 4 on the screen, then
 // the name growing to the left of the marker at (222, 166).
 TEST_F(FileSelectorTraceTest, ANewNameIsTypedLeftOfTheMarker) {
-    const SceneTrace& shown = run(FileMode::Save, kNewName + "type ab\nwait 50\nkey Enter\n");
+    const SceneTrace& shown = run(FileMode::Save, kNewName + "type ab\nwait 1200\nkey Enter\n");
     EXPECT_TRUE(traceHas(shown, {trace::drawn("Filename eingeben max. 8 Zeichen Abbruch mit ESC", kScreenPage, 16,
                                               153, 4),
                                  trace::drawn("", kComposePage, 220, 166, 255),
@@ -213,8 +213,9 @@ TEST_F(FileSelectorTraceTest, ANewNameIsTypedLeftOfTheMarker) {
                                  trace::drawn("A", kComposePage, 214, 166, 255),
                                  trace::drawn("<", kComposePage, 222, 166, 0), trace::show(kComposePage),
                                  trace::drawn("AB", kComposePage, 208, 166, 255)}));
-    // Meanwhile the marker cycles through the palette on the screen.
-    EXPECT_TRUE(traceHas(shown, {trace::drawn("<", kScreenPage, 222, 166, 1), trace::drawn("<", kScreenPage, 222, 166, 2)}));
+    // Meanwhile the marker cycles through colours 1 to 200 and 0 on the screen.
+    const auto marker = [](int colour) { return trace::drawn("<", kScreenPage, 222, 166, colour); };
+    EXPECT_TRUE(traceHas(only(shown, {TraceKind::Text}), {marker(1), marker(2), marker(200), marker(0), marker(1)}));
     EXPECT_EQ(chosenName(), "AB");
 }
 

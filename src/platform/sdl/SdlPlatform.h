@@ -1,8 +1,11 @@
 // The SDL2 backend: a window showing page 0 through the DAC, the mouse and
 // keyboard, the real clock and our FM driver on the audio device.
 //
-// The screen is presented at every wait, delay and read of the input when
-// something changed, at most once per display refresh. Waiting sleeps on
+// The screen is presented at every wait, delay and read of the buttons or
+// keys when something changed, at most once per display refresh; a read of
+// the position alone comes while a frame is drawn and shows nothing. The
+// picture is scaled on the processor (only the lines of the rows that
+// changed) and shown through SDL's software renderer. Waiting sleeps on
 // events; a game loop polling the input without a pause is slowed to one
 // read per few milliseconds (one per refresh when the player is idle), and
 // woken at once by any input. Closing the window
@@ -62,6 +65,10 @@ public:
 
     FmDriver* fmDriver() override;
 
+    void setCursorVisible(bool visible) override;
+    // The frames shown so far.
+    int presentCount() const { return presents_; }
+
 private:
     struct Mouse {
         int x = kScreenWidth / 2;  // screen pixels
@@ -87,16 +94,27 @@ private:
     void takeEvent(const SDL_Event& event);
     void typeKey(const std::vector<uint8_t>& bytes);
     // Applies queued mouse events up to and including one button change, so
-    // that every press and release is seen by at least one read; while
-    // recording, a press waits for a read at which the script can show it.
+    // that every press and release is seen by at least one read. A press
+    // somewhere new waits for the read after the mouse is seen there (the
+    // game looks at the place before it reads the buttons); while recording,
+    // a press also waits for a read at which the script can show it.
     void applyMouseEvents();
     // One read of the buttons or the keyboard.
     void beginRead();
     MouseReading mouseReading() const;
 
     bool screenChanged() const;
+    // When a change may be shown: a display refresh after the last one.
+    uint32_t presentDueAt() const;
     void presentIfDue();
     void present();
+    // Page 0 through the DAC, with the cursor: all of it, or the lines
+    // showing the rows that changed since the last present.
+    void presentPicture(const SDL_Rect& rect, int scale);
+    // The first and last screen rows that look different from the last
+    // present (top > bottom: none).
+    void changedRows(int& top, int& bottom) const;
+    void blackenBorders(const SDL_Rect& picture);
     void drawCursor(std::vector<uint32_t>& frame) const;
     SDL_Rect outputRect(int& scale) const;
     void toScreenPixel(int windowX, int windowY, int& x, int& y) const;
@@ -109,12 +127,11 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* screenTexture_ = nullptr;  // 320 x 200
-    SDL_Texture* textTexture_ = nullptr;    // the text screen
-    SDL_Texture* scaledTexture_ = nullptr;  // integer-scaled screen, stretched to 4:3
-    int scaledTextureScale_ = 0;
+    SDL_Texture* textTexture_ = nullptr;     // the text screen
+    SDL_Texture* pictureTexture_ = nullptr;  // the screen at the window's size
+    int pictureTextureScale_ = 0;
     std::vector<uint32_t> frame_;  // the screen in colours, kept between presents
-    uint32_t frameMs_ = 16;
+    uint32_t frameMs_ = 17;        // a display refresh, rounded up
 
     // What was presented last, to see whether anything changed since.
     std::array<uint8_t, kPageSize> shownPage_{};
@@ -125,6 +142,8 @@ private:
     int shownCursorY_ = -1;
     bool mustPresent_ = true;
     uint32_t presentedAt_ = 0;
+    uint32_t cursorHiddenAt_ = 0;
+    int presents_ = 0;
 
     std::deque<SDL_Event> mouseEvents_;
     Mouse mouse_;
