@@ -301,7 +301,11 @@ TEST_F(RaidTest, TheRefusalsNameTheirMessageAndPicture) {
     play(clickOn(layout::messageBox::kOk), [&] { runRaidScene(game()); });
     EXPECT_TRUE(traceHas(platform().sceneTrace(), {trace::message(11, 0), trace::wipe(0, 5),
                                                    trace::picture("EISK0.MCP", kFramePage, true)}));
+    // The third raid is still made.
     state().partyTroops[0] = 1;
+    town().raidCount = 2;
+    play(clickOn(layout::raidCostumes::kGiveUp), [&] { runRaidScene(game()); });
+    EXPECT_TRUE(read("EISK31.MCP"));
     town().raidCount = 3;
     platform().startTrace();
     play(kAnyClick, [&] { runRaidScene(game()); });
