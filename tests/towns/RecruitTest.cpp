@@ -149,4 +149,14 @@ TEST_F(RecruitTest, AnOfferInChipsIsLabelledKohle) {
                                                    trace::drawn("reicht fuer ALLE", kComposePage, 20, 180, 255)}));
 }
 
+// Counts above 32,767 are shown unsigned.
+TEST_F(RecruitTest, LargeCountsShowUnsigned) {
+    state().partyTroops[0] = 65000;
+    town().troops[0] = 40000;
+    platform().startTrace();
+    play(clickOn(kLeave), [&] { runRecruitScene(game()); });
+    EXPECT_TRUE(traceHas(platform().sceneTrace(), {numberEndingAt(40000, kComposePage, 140, 21, 255),
+                                                   trace::drawn("65000", kComposePage, 68, 110, 70)}));
+}
+
 }  // namespace
