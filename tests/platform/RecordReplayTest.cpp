@@ -3,7 +3,8 @@
 // default world, with the hands of a player: the right button held to skip
 // the title and the intro, quick double clicks and held presses on the
 // arrows, arrow keys, a key typed while a button is down, waits through
-// several passes of the world clock, and with or without the music.
+// several passes of the world clock, the window's close button answered
+// with "go on", Esc for the menu, and with or without the music.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -139,6 +140,15 @@ std::vector<ScheduledPlayer::Act> aPlayersGame(uint32_t overworldUntil) {
         hands.push(t + 1900, key(SDLK_UP));
         for (uint32_t step = 0; step < 2; ++step) hands.push(t + 2500 + 60 * step, key(SDLK_UP));
     }
+    // The window's close button, which asks first; then play goes on, and Esc
+    // opens the menu and leaves it again.
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    hands.push(overworldUntil - 4000, close);
+    hands.click(overworldUntil - 3000, closeBox::kGoOn);
+    hands.push(overworldUntil - 2000, key(SDLK_ESCAPE));
+    hands.push(overworldUntil - 1000, key(SDLK_ESCAPE));
     // A message of the world clock may wait for its OK; where it is, the
     // overworld and the menu have nothing.
     for (uint32_t t = overworldUntil; t <= overworldUntil + 700; t += 700) {
@@ -218,6 +228,7 @@ TEST_P(RecordReplay, AGamePlayedInTheWindowReplaysHeadlessToTheSameSavedGame) {
     const std::string script = readAll(recording);
     ASSERT_TRUE(fs::exists(dir.path() / "window" / "REC.EST")) << script;
     EXPECT_NE(script.find(GetParam().soundDevice ? "music on" : "music off"), std::string::npos);
+    EXPECT_NE(script.find("\nclose\n"), std::string::npos) << script;
 
     const GameRun replay = runGame(dir.path(), headless("--script played.txt"));
     ASSERT_EQ(replay.exitCode, 0) << replay.output;
