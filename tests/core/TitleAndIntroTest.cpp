@@ -104,6 +104,12 @@ TEST_F(TitleAndIntroTest, TheRightButtonSkipsTheRestOfTheTitleAndTheIntro) {
     EXPECT_TRUE(platform().scriptUsedUp());
 }
 
+// Esc in a window, a key line in a script: the right button for the pauses.
+TEST_F(TitleAndIntroTest, EscSkipsAsTheRightButtonDoes) {
+    const uint32_t took = timed("wait 100\nkey Esc\n", [&] { EXPECT_FALSE(playIntro(game())); });
+    EXPECT_LT(took, 3000u);
+}
+
 }  // namespace
 
 namespace {
