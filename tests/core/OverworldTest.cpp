@@ -102,7 +102,7 @@ TEST_F(OverworldTest, ThePartyCellIsExploredAndItsObjectKnown) {
 TEST_F(OverworldTest, TheTopLineNamesTheObjectOnlyUnderTheTilesOfPlaces) {
     game().fontTable.fill(0x1F);  // every glyph a solid block
     const std::vector<int> named = {1, 8, 11, 15, 20, 22, 24, 30, 32, 37, 40, 42};
-    const std::vector<int> unnamed = {9, 10, 16, 19, 23, 25, 29, 33, 36, 38, 39, 43};
+    const std::vector<int> unnamed = {0, 9, 10, 16, 19, 23, 25, 29, 33, 36, 38, 39, 43};
     for (const std::vector<int>* tiles : {&named, &unnamed}) {
         for (const int tile : *tiles) {
             WorldObject& town = placeObject(state(), 9, 2, 50, 50, static_cast<uint8_t>(tile), "HAFEN");
