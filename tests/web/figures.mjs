@@ -62,8 +62,9 @@ try {
   await page.waitForFunction('window.frostmarkFirstFrame !== undefined', { timeout: 30000 });
   const firstFrame = await page.evaluate(() => window.frostmarkFirstFrame);
   await page.close();
-  const quiet = await waitingFigures(session, ['--no-music']);
-  const music = await waitingFigures(session, []);
+  // One seed, so that every run meets the same world clock (as the window's figures do).
+  const quiet = await waitingFigures(session, ['--seed', '1', '--no-music']);
+  const music = await waitingFigures(session, ['--seed', '1']);
   const share = (x) => `${x.toFixed(1)} % of a core`;
   console.log(`| the built folder, gzipped | ${(gzipped / 1e6).toFixed(2)} MB | under 4 MB |`);
   console.log(`| the first frame, from the page's start | ${Math.round(firstFrame)} ms | under 1 s |`);

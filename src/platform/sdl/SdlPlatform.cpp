@@ -25,10 +25,14 @@ constexpr const char* kClosingTitle = "Frostmark - close once more to quit witho
 // after half a second without input once per display refresh.
 constexpr uint32_t kPollMs = 5;
 constexpr int kIdleReads = 100;
-// After a second without input a polling loop reads ten times a second; any
-// input still wakes it at once.
+// After a second without input a polling loop reads ten times a second (four
+// in a web page, where each wake costs more); any input still wakes it at once.
 constexpr int kLongIdleReads = 160;
+#ifdef __EMSCRIPTEN__
+constexpr uint32_t kLongIdlePollMs = 250;
+#else
 constexpr uint32_t kLongIdlePollMs = 100;
+#endif
 constexpr int kSampleRate = 44100;
 #ifdef __EMSCRIPTEN__
 constexpr int kBrowserScale = 4;  // the canvas a web page scales: 1280 x 960 at 4:3
