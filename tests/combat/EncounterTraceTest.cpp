@@ -216,6 +216,41 @@ TEST_F(EncounterTraceTest, ThePartysVictoryAndDefeatHaveTheirLines) {
     EXPECT_TRUE(traceLacks(traced(), trace::song(1)));
 }
 
+// A gang or a Salan unit beaten: a click after the lines, the loot, and a
+// click on it; the Salan's castle beaten ends the game with no song.
+TEST_F(EncounterTraceTest, BeatenGangsAndUnitsShowTheLootBetweenTwoClicks) {
+    for (const uint8_t kind : {Kind::kFightingGang, Kind::kSalanUnit}) {
+        placeTarget(kind, 42, 3).status = 5;
+        state().partyTroops = {0, 0, 0, 0, 60, 0, 0, 0};
+        state().salanUnitCount = 3;
+        platform().startTrace();
+        encounter((kind == Kind::kSalanUnit ? clickOn(screen::kFight) : "") + kLetItRun + kAnyClick + kAnyClick);
+        EXPECT_TRUE(traceHas(traced(), joined({{typedCentred("VERNICHTEND GESCHLAGEN", 160, 255), trace::wait(),
+                                                trace::picture("EISK3A.MCP", kScenePage, true), trace::wait()},
+                                               kBackToTheOverworld})))
+            << int(kind);
+    }
+    placeTarget(Kind::kSalanOwnCastle, 34, 3).status = 5;
+    platform().startTrace();
+    encounter(clickOn(screen::kFight) + kLetItRun + kAnyClick);
+    EXPECT_EQ(state().gameOver, 2);
+    EXPECT_TRUE(traceHas(traced(), {typedCentred("VERNICHTEND GESCHLAGEN", 160, 255), trace::wait(),
+                                    trace::picture("EISK0.MCP", kFramePage, true)}));
+    EXPECT_TRUE(traceLacks(traced(), trace::song(1)));
+}
+
+// A surrender of any place but a camp: the loot and a click.
+TEST_F(EncounterTraceTest, ASurrenderOtherThanACampsShowsTheLoot) {
+    placeTarget(Kind::kFightingGang, 42, 20).troops = {2, 2, 2, 2, 2, 0, 0, 0};
+    state().partyTroops = {60, 0, 0, 0, 0, 0, 0, 0};
+    game().random.seed(seedGiving({{kOfferCount, 1}}));  // the first draw: they give up
+    encounter(kHalt + clickOn(layout::offer::kAccept) + kAnyClick);
+    EXPECT_TRUE(traceHas(traced(), joined({{waitOn({layout::offer::kAccept, layout::offer::kRefuse}),
+                                            trace::picture("EISK3A.MCP", kScenePage, true), trace::wait()},
+                                           kBackToTheOverworld})));
+    EXPECT_TRUE(traceLacks(traced(), trace::picture("EISK59B.MCP", kTerrainPage, true)));
+}
+
 // A stalled battle ends without an outcome: no picture of it, no line.
 TEST_F(EncounterTraceTest, AStalledBattleShowsNoOutcome) {
     placeTarget(Kind::kSalanUnit, 30, 0).troops = {20, 0, 0, 0, 0, 0, 0, 0};
