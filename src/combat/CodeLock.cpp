@@ -66,8 +66,9 @@ bool runLockPanel(Game& game) {
 // Each image of the sheet in page 1 rises from the bottom over the right half.
 void revealImage(Game& game, const layout::Area& image) {
     using namespace layout::lockOpened;
-    traceScene(game, trace::rise, std::string(image.name), int{kStage.rect.left}, int{kRevealBottom},
-               int{kRevealTop}, 1);
+    traceScene(game, trace::rise, int{image.rect.left}, int{image.rect.top}, image.rect.width(),
+               std::min(image.rect.height(), kRevealMaxHeight), kTerrainPage, int{kStage.rect.left}, kRevealBottom,
+               kRevealTop, 1);
     for (int frame = 0; kRevealBottom - frame > kRevealTop; ++frame) {
         const int y = kRevealBottom - frame;
         const int height = std::min(1 + frame, kRevealMaxHeight);

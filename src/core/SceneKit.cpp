@@ -189,7 +189,8 @@ bool pauseUnlessClicked(Game& game, int ms) {
         }
         const uint32_t spent = game.platform.ticksMs() - start;
         if (ms <= 0 || spent >= static_cast<uint32_t>(ms)) return false;
-        pauseMs(game, static_cast<int>(std::min<uint32_t>(kLookEveryMs, static_cast<uint32_t>(ms) - spent)));
+        // Traced once above as the whole pause.
+        game.platform.delayMs(static_cast<int>(std::min<uint32_t>(kLookEveryMs, static_cast<uint32_t>(ms) - spent)));
     }
 }
 

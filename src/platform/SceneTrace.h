@@ -19,7 +19,8 @@ enum class TraceKind {
     Wipe,             // the closing rectangle; a: colour, or -1 for page 5 wiped in; b: ms a step
     Fade,             // to black; a: steps; b: ms a step
     Dissolve,         // a: the page dissolved to the screen
-    Rise,             // text: the strip; a: x; b: first row; c: the row above the last; d: step
+    Rise,             // text: the strip of page 1; a: x; b: first row; c: the row above the last; d: step;
+                      // e: the page it rises over
     Text,             // text; a: x; b: y; c: colour; d: TraceText; e: page (drawn) or 0
     Box,              // a: box number; b, c: origin
     Message,          // a: message number; b: box number
@@ -67,8 +68,13 @@ inline TraceEvent wipe(int colour, int stepMs) { return event(TraceKind::Wipe, {
 inline TraceEvent wipeIn(int stepMs) { return event(TraceKind::Wipe, {}, -1, stepMs); }
 inline TraceEvent fade(int steps, int stepMs) { return event(TraceKind::Fade, {}, steps, stepMs); }
 inline TraceEvent dissolve(int page) { return event(TraceKind::Dissolve, {}, page); }
-inline TraceEvent rise(const std::string& strip, int x, int fromRow, int aboveRow, int step) {
-    return event(TraceKind::Rise, strip, x, fromRow, aboveRow, step);
+// A strip of page 1 (its corner, width and full height) rising over a page
+// at column x from fromRow until its top is one below aboveRow, step rows a frame.
+inline TraceEvent rise(int left, int top, int width, int height, int overPage, int x, int fromRow, int aboveRow,
+                       int step) {
+    const std::string strip = "(" + std::to_string(left) + ", " + std::to_string(top) + ") " + std::to_string(width) +
+                              " x " + std::to_string(height);
+    return event(TraceKind::Rise, strip, x, fromRow, aboveRow, step, overPage);
 }
 // Texts written at once into a page, typed onto the screen, or typed with a shadow.
 inline TraceEvent drawn(const std::string& text, int page, int x, int y, int colour) {
@@ -110,8 +116,8 @@ inline std::string describe(const TraceEvent& ev) {
     case TraceKind::Fade: return "fade " + n(ev.a) + " steps, " + n(ev.b) + " ms a step";
     case TraceKind::Dissolve: return "dissolve page " + n(ev.a);
     case TraceKind::Rise:
-        return "rise " + ev.text + " at x " + n(ev.a) + " from row " + n(ev.b) + " above " + n(ev.c) + " step " +
-               n(ev.d);
+        return "rise of " + ev.text + " over page " + n(ev.e) + " at x " + n(ev.a) + " from row " + n(ev.b) + " until above " + n(ev.c) +
+               ", " + n(ev.d) + " a frame";
     case TraceKind::Text: {
         const char* how = ev.d == kTextTyped ? "typed" : ev.d == kTextTypedShadowed ? "typed shadowed" : "drawn";
         return std::string(how) + " \"" + ev.text + "\" at " + n(ev.a) + "," + n(ev.b) + " colour " + n(ev.c) +

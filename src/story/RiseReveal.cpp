@@ -6,9 +6,9 @@
 #include "screen/Pages.h"
 
 void riseReveal(Game& game, const layout::Rise& rise) {
-    traceScene(game, trace::rise, std::string(rise.strip->name), int{rise.x}, int{rise.fromRow}, int{rise.aboveRow},
-               int{rise.step});
     const layout::Rect& strip = rise.strip->rect;
+    traceScene(game, trace::rise, int{strip.left}, int{strip.top}, strip.width(), strip.height(), int{rise.background}, int{rise.x},
+               int{rise.fromRow}, int{rise.aboveRow}, int{rise.step});
     int height = 1;
     for (int y = rise.fromRow; y > rise.aboveRow; y -= rise.step) {
         copyPage(game, rise.background, kComposePage);

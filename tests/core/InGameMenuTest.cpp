@@ -11,6 +11,8 @@
 #include "core/Overworld.h"
 #include "core/WorldFiles.h"
 #include "support/GameFixture.h"
+#include "support/TraceMatch.h"
+#include "text/MessageBox.h"
 
 namespace {
 
@@ -96,50 +98,40 @@ TEST_F(InGameMenuTest, ANewGameStartsOnAGoodWorldOnly) {
     EXPECT_EQ(state().lastTickTime, static_cast<int32_t>(platform().calendarSeconds()));
 }
 
-// Keeps the names of the files read and counts the wipe steps of 5 ms.
-class FileLogPlatform : public FileWatchingPlatform {
-public:
-    using FileWatchingPlatform::FileWatchingPlatform;
-    void delayMs(int ms) override {
-        if (ms == 5) ++wipeSteps;
-        FileWatchingPlatform::delayMs(ms);
-    }
-    int wipeSteps = 0;
-};
-
-class InGameMenuScreensTest : public BasicGameFixture<FileLogPlatform> {};
-
-// Each way through the menu wipes the screen and brings back the overlay
-// sheet as often as the menu always did; loading does both twice after the
-// selector, once before the way back to play and once on it.
-TEST_F(InGameMenuScreensTest, WipesAndOverlaySheetsOnEachWayBack) {
+// Each way through the menu in the order of its steps: the wipes to black
+// and the overlay sheet (with its palette on the ways back to play); loading
+// does both twice after the selector, once before the way back and once on it.
+TEST_F(InGameMenuTest, WipesAndOverlaySheetsOnEachWayBack) {
     GameState land;
     fillLand(land, 1, 1, 99, 99);
     writeDataFile("B.WLD", encodeWorld(land));
+    const TraceEvent wipe = trace::wipe(0, 5);
+    const TraceEvent sheet = trace::picture("EISK2.MCP", kOverlayPage, true);
     struct Case {
         const char* what;
         std::string lines;
-        int wipes;
-        int overlaySheets;
+        SceneTrace steps;
     };
     const Case cases[] = {
-        {"right click", rightClickOn(menu::kNewGame), 1, 1},
-        {"new game cancelled", kNewGame + kFileCancel, 2, 1},
-        {"new game", kNewGame + fileRow(0) + kFileMain, 3, 2},
-        {"load cancelled", kLoadGame + kFileCancel, 3, 2},
-        {"load", kLoadGame + fileRow(0) + kFileMain, 3, 2},
-        {"save cancelled", kSaveGame + kFileCancel, 2, 1},
-        {"save over a listed file", kSaveGame + fileRow(0) + kFileMain, 2, 1},
+        {"right click", rightClickOn(menu::kNewGame), {wipe, sheet}},
+        {"new game cancelled", kNewGame + kFileCancel, {wipe, wipe, sheet}},
+        {"new game", kNewGame + fileRow(0) + kFileMain,
+         {wipe, wipe, sheet, wipe, trace::picture("EISK2.MCP", kOverlayPage, false)}},
+        {"load cancelled", kLoadGame + kFileCancel, {wipe, wipe, sheet, wipe, sheet}},
+        {"load", kLoadGame + fileRow(0) + kFileMain, {wipe, wipe, sheet, wipe, sheet}},
+        {"save cancelled", kSaveGame + kFileCancel, {wipe, wipe, sheet}},
+        {"save over a listed file", kSaveGame + fileRow(0) + kFileMain, {wipe, wipe, sheet}},
     };
     writeSavedGame(game(), "ALT.EST");
     for (const Case& c : cases) {
-        platform().filesRead.clear();
-        platform().wipeSteps = 0;
-        script(c.lines);
-        EXPECT_EQ(runInGameMenu(game()), InGameMenuOutcome::ReturnToPlay) << c.what;
-        EXPECT_EQ(platform().wipeSteps, 100 * c.wipes) << c.what;
-        const auto& reads = platform().filesRead;
-        EXPECT_EQ(std::count(reads.begin(), reads.end(), "EISK2.MCP"), c.overlaySheets) << c.what;
+        platform().startTrace();
+        EXPECT_EQ(menu(c.lines), InGameMenuOutcome::ReturnToPlay) << c.what;
+        const SceneTrace steps = only(platform().sceneTrace(), [](const TraceEvent& ev) {
+            return ev.kind == TraceKind::Wipe || (ev.kind == TraceKind::Picture && ev.text == "EISK2.MCP");
+        });
+        EXPECT_TRUE(traceIs(steps, c.steps)) << c.what;
+        // The sheet's palette is applied at once on the way back.
+        EXPECT_TRUE(traceHas(platform().sceneTrace(), {sheet, trace::paletteApplied()})) << c.what;
     }
 }
 
@@ -151,16 +143,20 @@ TEST_F(InGameMenuTest, AFailedSaveAndAFileThatIsNoSavedGameAreSaid) {
     // A saves folder that cannot be written: a file stands where it should be.
     std::filesystem::remove_all(savesDir());
     std::ofstream(savesDir()) << "no folder";
+    platform().startTrace();
     EXPECT_EQ(menu(kSaveGame + clickOn(files::kNewName) + "type neu\nkey Enter\nwait 100\n" + clickOk()),
               InGameMenuOutcome::ReturnToPlay);
     EXPECT_STREQ(game().fileNameBuffer(), "SPEICHERN IST SCHIEFGEGANGEN !");
+    EXPECT_TRUE(traceHas(platform().sceneTrace(), {trace::message(Message::kSaveFailed, 0), trace::wipe(0, 5)}));
     std::filesystem::remove(savesDir());
     std::filesystem::create_directories(savesDir());
 
     std::ofstream(savesDir() / "KAPUTT.EST") << "too short for a saved game";
     const std::vector<uint8_t> before = encodeSavedGame(state());
+    platform().startTrace();
     EXPECT_EQ(menu(kLoadGame + fileRow(0) + kFileMain + clickOk()), InGameMenuOutcome::ReturnToPlay);
     EXPECT_STREQ(game().fileNameBuffer(), "DAS IST KEIN SPIELSTAND !");
+    EXPECT_TRUE(traceHas(platform().sceneTrace(), {trace::message(Message::kNotASavedGame, 0), trace::wipe(0, 5)}));
     EXPECT_EQ(encodeSavedGame(state()), before);
 }
 

@@ -6,6 +6,8 @@
 
 #include "core/HandWorld.h"
 #include "support/GameFixture.h"
+#include "support/SceneDriver.h"
+#include "support/TraceMatch.h"
 
 namespace {
 
@@ -148,6 +150,47 @@ TEST_F(InspectionPanelTest, HiddenSpotFillsTheTroopsAndTheCloseButtonEnds) {
     for (int type = 0; type < 7; ++type) EXPECT_EQ(state.partyTroops[type], 20000) << type;
     EXPECT_EQ(state.partyTroops[7], 3);
     EXPECT_FALSE(platform().cursorVisible());
+}
+
+}  // namespace
+
+namespace {
+
+using InspectionPanelTraceTest = GameFixture;
+
+// One row as the panel writes it: name, column, row and label.
+SceneTrace row(int y, const std::string& name, const std::string& x, const std::string& yText,
+               const std::string& label) {
+    return {trace::drawn(name, kComposePage, 24, y, 255), trace::drawn(x, kComposePage, 80, y, 40),
+            trace::drawn(yText, kComposePage, 98, y, 40), trace::drawn(label, kComposePage, 118, y, 255)};
+}
+
+// Box 4 at (5, 5), the first row's number, six rows 11 apart from row 36,
+// page 5 shown, then the wait; a click beside the scroll column waits again
+// without a redraw, a scroll button redraws.
+TEST_F(InspectionPanelTraceTest, TheRowsInTheirColumnsThenTheWait) {
+    GameState& state = game().state;
+    placeObject(state, 1, 3, 20, 5, 3, "HAFEN");  // a town not yet known
+    placeObject(state, 2, Kind::kCastle, 30, 40, 22, "BURGA").status = 5;
+    placeObject(state, 3, Kind::kPantraCastle, 15, 10, 22, "PANTRA");
+    SceneTrace drawing = {trace::drawn("1", kComposePage, 24, 10, 32)};
+    const SceneTrace rows[] = {row(36, "PANTRA", "15", "10", "PANTRA"), row(47, "BURGA", "30", "40", "BURG NEUTRAL"),
+                               row(58, "HAFEN", "--", "--", " "),        row(69, "???", "--", "--", " "),
+                               row(80, "???", "--", "--", " "),          row(91, "???", "--", "--", " ")};
+    for (const SceneTrace& r : rows) drawing.insert(drawing.end(), r.begin(), r.end());
+    drawing.push_back(trace::show(kComposePage));
+    const SceneTrace wait = {trace::cursorShown(),
+                             waitOn({inspect::kHiddenSpot, inspect::kClose, inspect::kUpOne, inspect::kPageUp,
+                                     inspect::kFirst, inspect::kLast, inspect::kPageDown, inspect::kDownOne}),
+                             trace::cursorHidden()};
+
+    platform().startTrace();
+    playScene(platform(), clickOn(inspect::kRows) + clickOn(inspect::kDownOne) + clickOn(inspect::kClose),
+              [&] { showInspectionPanel(game()); });
+    SceneTrace expected = {trace::box(4, 5, 5), trace::show(kComposePage)};
+    for (const SceneTrace& part : {drawing, wait, wait, drawing, wait})
+        expected.insert(expected.end(), part.begin(), part.end());
+    EXPECT_TRUE(traceIs(platform().sceneTrace(), expected));
 }
 
 }  // namespace

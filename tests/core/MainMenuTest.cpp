@@ -5,6 +5,7 @@
 #include "music/Music.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
+#include "support/TraceMatch.h"
 
 namespace {
 
@@ -42,6 +43,50 @@ TEST_F(MainMenuTest, EachBandAnswersToItsEdgesAndNotBeyond) {
         // Clicks beside the band go by; the right button alone gives up.
         EXPECT_EQ(choose(beside + rightClick()), MenuChoice::Nothing) << b.band.name;
     }
+}
+
+TEST_F(MainMenuTest, TheBoxAndTheMusicLineBeforeTheWait) {
+    const TraceEvent wait = waitOn({menu::kNewGame, menu::kLoadGame, menu::kSaveGame, menu::kMusic, menu::kQuit});
+    const struct {
+        bool driver;
+        uint8_t musicOn;
+        const char* line;
+    } cases[] = {{false, 0, "KEIN BLASTER/FMTREIBER"}, {true, 1, "MUSIK IST AN"}, {true, 0, "MUSIK IST AUS"}};
+    for (const auto& c : cases) {
+        rebuild(dataDir(), c.driver);
+        initMusic(game());
+        game().music.musicOn = c.musicOn;
+        platform().startTrace();
+        EXPECT_EQ(choose(clickOn(menu::kQuit)), MenuChoice::Quit);
+        EXPECT_TRUE(traceIs(platform().sceneTrace(),
+                            {trace::box(50, 10, 10), trace::show(kComposePage),
+                             trace::drawn(c.line, kScreenPage, 30, 155, 255), trace::cursorShown(), wait,
+                             trace::cursorHidden()}))
+            << c.line;
+    }
+}
+
+// The music band stops the song, or starts the current one again; the line
+// under the menu stays as it was. Without the driver the band is dead.
+TEST_F(MainMenuTest, TheMusicBandSwitchesTheSongAndLeavesTheLine) {
+    platform().startTrace();
+    EXPECT_EQ(choose(clickOn(menu::kMusic)), MenuChoice::MusicSwitched);
+    EXPECT_EQ(game().music.musicOn, 0);
+    EXPECT_TRUE(traceHas(platform().sceneTrace(), {trace::cursorHidden(), trace::songStopped()}));
+    EXPECT_EQ(textsOf(platform().sceneTrace()), std::vector<std::string>{"MUSIK IST AN"});
+
+    game().music.currentSong = 3;
+    platform().startTrace();
+    EXPECT_EQ(choose(clickOn(menu::kMusic)), MenuChoice::MusicSwitched);
+    EXPECT_EQ(game().music.musicOn, 1);
+    EXPECT_TRUE(traceHas(platform().sceneTrace(), {trace::cursorHidden(), trace::song(3)}));
+    EXPECT_EQ(textsOf(platform().sceneTrace()), std::vector<std::string>{"MUSIK IST AUS"});
+
+    rebuild(dataDir(), false);
+    initMusic(game());
+    platform().startTrace();
+    EXPECT_EQ(choose(clickOn(menu::kMusic) + clickOn(menu::kQuit)), MenuChoice::Quit);
+    EXPECT_EQ(only(platform().sceneTrace(), {TraceKind::Wait, TraceKind::Song, TraceKind::SongStopped}).size(), 2u);
 }
 
 }  // namespace

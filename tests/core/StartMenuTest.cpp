@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/GameFiles.h"
 #include "core/HandWorld.h"
 #include "core/MainMenu.h"
 #include "core/Overworld.h"
@@ -13,6 +14,9 @@
 #include "music/Music.h"
 #include "screen/Input.h"
 #include "support/GameFixture.h"
+#include "support/SceneDriver.h"
+#include "support/TraceMatch.h"
+#include "text/MessageBox.h"
 
 namespace {
 
@@ -130,6 +134,100 @@ TEST_F(StartMenuTest, NewGameWalkSaveAndLoadOnTheDefaultWorld) {
     EXPECT_EQ(game().state.viewY, start.viewY);
     EXPECT_EQ(game().state.objectPrices, start.objectPrices);
     EXPECT_EQ(encodeSavedGame(game().state).size(), kSavedGameSize);
+}
+
+}  // namespace
+
+namespace {
+
+// The start menu over the frame from black, then the menu box.
+const SceneTrace kBackdropAndMenu = {
+    trace::wipe(0, 0),       trace::picture("EISK0.MCP", kFramePage, true), trace::paletteApplied(),
+    trace::show(kFramePage), trace::box(50, 10, 10),
+};
+
+// From the menu to play, as the world and the saved game both start it.
+const SceneTrace kIntoPlay = {
+    trace::wipe(0, 5),
+    trace::picture("EISK0.MCP", kFramePage, true),
+    trace::paletteApplied(),
+    trace::picture("EISK1.MCP", kTerrainPage, false),
+    trace::picture("EISK2.MCP", kOverlayPage, false),
+    trace::song(1),
+};
+
+SceneTrace joined(std::initializer_list<SceneTrace> parts) {
+    SceneTrace all;
+    for (const SceneTrace& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+class StartMenuTraceTest : public StartMenuTest {
+protected:
+    StartMenuTraceTest() {
+        GameState land;
+        fillLand(land, 1, 1, 99, 99);
+        writeDataFile("B.WLD", encodeWorld(land));
+    }
+    const SceneTrace& run(const std::string& lines) {
+        platform().startTrace();
+        playScene(platform(), lines, [&] { runStartMenu(game()); });
+        return platform().sceneTrace();
+    }
+};
+
+TEST_F(StartMenuTraceTest, QuittingAtOnceShowsTheMenuOverTheFrame) {
+    EXPECT_TRUE(traceIs(run(kQuit),
+                        joined({kBackdropAndMenu,
+                                {trace::show(kComposePage), trace::drawn("KEIN BLASTER/FMTREIBER", kScreenPage, 30, 155, 255),
+                                 trace::cursorShown(),
+                                 waitOn({menu::kNewGame, menu::kLoadGame, menu::kSaveGame, menu::kMusic, menu::kQuit}),
+                                 trace::cursorHidden()}})));
+}
+
+// The right button and the save band draw the box again over the screen as
+// it is (the frame is not loaded again); without the driver the music band
+// is dead, and the same box waits on.
+TEST_F(StartMenuTraceTest, ABandWithoutUseDrawsTheBoxAgain) {
+    const SceneTrace& shown = run(rightClick() + kSaveGame + kMusic + kQuit);
+    EXPECT_TRUE(traceIs(only(shown, {TraceKind::Picture, TraceKind::Box}),
+                        {trace::picture("EISK0.MCP", kFramePage, true), trace::box(50, 10, 10),
+                         trace::box(50, 10, 10), trace::box(50, 10, 10)}));
+}
+
+TEST_F(StartMenuTraceTest, ANewGameAndALoadedGameStartPlayTheSameWay) {
+    EXPECT_TRUE(traceHas(run(kNewGame + kFileMain + kMenuButton + kQuit),
+                         joined({kBackdropAndMenu,
+                                 {trace::wipe(0, 5), trace::picture("FILE.MCP", kScenePage, true)},
+                                 {trace::drawn("1   *.WLD Files gefunden", kScenePage, 88, 185, 0)},
+                                 kIntoPlay})));
+    EXPECT_EQ(game().worldFileName, "B.WLD");
+
+    writeSavedGame(game(), "ALT.EST");
+    EXPECT_TRUE(traceHas(run(kLoadGame + kFileMain + kMenuButton + kQuit),
+                         joined({kBackdropAndMenu,
+                                 {trace::wipe(0, 5), trace::picture("FILE.MCP", kScenePage, true),
+                                  trace::drawn("1   *.EST Files gefunden", kScenePage, 88, 185, 0)},
+                                 kIntoPlay})));
+}
+
+// A world or a saved game that cannot be used is said in the general box,
+// and the menu comes back over the frame.
+TEST_F(StartMenuTraceTest, AFileThatCannotBeUsedIsSaid) {
+    writeDataFile("A.WLD", encodeWorld(GameState{}));  // no land: no place to start
+    std::ofstream(savesDir() / "KAPUTT.EST") << "too short for a saved game";
+    const struct {
+        std::string lines;
+        int message;
+    } cases[] = {
+        {kNewGame + kFileMain + clickOk() + kQuit, Message::kNotAWorld},
+        {kLoadGame + kFileMain + clickOk() + kQuit, Message::kNotASavedGame},
+    };
+    for (const auto& c : cases) {
+        const SceneTrace& shown = run(c.lines);
+        EXPECT_TRUE(traceHas(shown, joined({{trace::message(c.message, 0)}, kBackdropAndMenu}))) << c.message;
+        EXPECT_TRUE(traceLacks(shown, trace::song(1))) << c.message;
+    }
 }
 
 }  // namespace

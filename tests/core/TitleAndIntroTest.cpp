@@ -11,6 +11,7 @@
 #include "story/OpeningScene.h"
 #include "support/SceneDriver.h"
 #include "support/SceneFixture.h"
+#include "support/TraceMatch.h"
 
 namespace {
 
@@ -101,6 +102,104 @@ TEST_F(TitleAndIntroTest, TheRightButtonSkipsTheRestOfTheTitleAndTheIntro) {
     took = timed("wait 100\n" + rightClick(), [&] { EXPECT_FALSE(playIntro(game())); });
     EXPECT_LT(took, 3000u);
     EXPECT_TRUE(platform().scriptUsedUp());
+}
+
+}  // namespace
+
+namespace {
+
+// The intro's pictures, their pages and palettes, the rises and dissolves,
+// the pauses and the waits, in their order, up to the speaker; the pauses
+// run out (each wait comes long after them).
+TEST_F(TitleAndIntroTest, TheIntroShowsItsPicturesInOrderWithTheirPauses) {
+    std::string lines;
+    for (int n = 0; n < 4; ++n) lines += "wait 30000\n" + clickAnywhere();
+    for (int n = 0; n < 40; ++n) lines += "wait 3000\n" + clickAnywhere();
+    script(lines);
+    platform().startTrace();
+    ASSERT_NO_THROW(playIntro(game())) << "the intro wanted more clicks";
+
+    const auto frame = [](const char* name) {
+        return SceneTrace{trace::picture(name, kFramePage, false), trace::show(kFramePage)};
+    };
+    const SceneTrace click = {trace::cursorShown(), trace::wait(), trace::cursorHidden()};
+    const auto dissolved = [](const char* name) {
+        return SceneTrace{trace::picture(name, kScenePage, false), trace::dissolve(kScenePage)};
+    };
+    const TraceEvent storyRise = trace::rise(0, 0, 320, 189, kTerrainPage, 0, 199, 10, 2);
+    const SceneTrace steps[] = {
+        {trace::picture("QOR0.MCP", kFramePage, true), trace::picture("QOR2.MCP", kOverlayPage, false),
+         trace::paletteApplied(), trace::dissolve(kTerrainPage),
+         trace::rise(0, 0, 320, 40, kTerrainPage, 0, 199, 64, 1), trace::pauseOrClick(2000),
+         trace::dissolve(kOverlayPage), trace::rise(0, 155, 100, 16, kOverlayPage, 135, 199, 130, 1),
+         trace::pauseOrClick(1000)},
+        {trace::picture("EIST0.MCP", kFramePage, true), trace::paletteApplied(), trace::show(kFramePage),
+         trace::pauseOrClick(300)},
+        frame("EIST1.MCP"), {trace::pauseOrClick(300)},
+        frame("EIST2.MCP"), {trace::pauseOrClick(2000)},
+        frame("EIST3.MCP"), {trace::pauseOrClick(2500)},
+        frame("EIST4.MCP"), {trace::pauseOrClick(500)},
+        frame("EIST5.MCP"), click,
+        {trace::wipe(0, 5), trace::picture("EISK63D.MCP", kTerrainPage, true), trace::paletteApplied(),
+         trace::dissolve(kTerrainPage), trace::picture("EIST8.MCP", kFramePage, false), storyRise},
+        click, {trace::picture("EIST9.MCP", kFramePage, false), storyRise}, click,
+        {trace::wipe(0, 0)},
+        dissolved("EISK63.MCP"), {trace::pauseOrClick(500)},
+        dissolved("EISK63A.MCP"), {trace::pauseOrClick(500)},
+        dissolved("EISK63B.MCP"), {trace::pauseOrClick(500)},
+        dissolved("EISK63C.MCP"), click,
+        dissolved("EISK63D.MCP"), {trace::pauseOrClick(500)},
+        {trace::picture("EISK63E.MCP", kScenePage, false), trace::picture("EISK61.MCP", kOverlayPage, false),
+         trace::dissolve(kScenePage)},
+    };
+    SceneTrace expected;
+    for (const SceneTrace& step : steps) expected.insert(expected.end(), step.begin(), step.end());
+    SceneTrace shown = without(platform().sceneTrace(), {TraceKind::Fade, TraceKind::Text});
+    ASSERT_GE(shown.size(), expected.size());
+    shown.resize(expected.size());
+    EXPECT_TRUE(traceIs(shown, expected));
+
+    // The logo fades out in steps of 5 ms, the speaker's picture at the end in steps of 8.
+    const SceneTrace fades = only(platform().sceneTrace(), {TraceKind::Fade});
+    ASSERT_EQ(fades.size(), 2u);
+    EXPECT_EQ(fades[0].b, 5);
+    EXPECT_EQ(fades[1].b, 8);
+    const SceneTrace& all = platform().sceneTrace();
+    EXPECT_TRUE(traceHas(all, {trace::pauseOrClick(1000), fades[0], trace::picture("EIST0.MCP", kFramePage, true)}));
+    EXPECT_EQ(all.back(), fades[1]) << "the intro ends with the fade";
+}
+
+}  // namespace
+
+namespace {
+
+// The title: its pictures into their pages, the three captions rising out of
+// row 70 over page 2, the shown pages and the pauses, then the fade.
+TEST_F(TitleAndIntroTest, TheTitleShowsItsPicturesAndCaptionsInOrder) {
+    script("wait 60000\n");
+    platform().startTrace();
+    EXPECT_TRUE(playOpeningScene(game()));
+    const auto into = [](const char* name, int page) { return trace::picture(name, page, false); };
+    const auto caption = [](int top, int height) { return trace::rise(0, top, 260, height, kTerrainPage, 20, 70, 10, 1); };
+    const SceneTrace expected = {
+        into("EISK160A.MCP", kFramePage), trace::picture("EISK160.MCP", kTerrainPage, true), trace::paletteApplied(),
+        into("EISK160B.MCP", kOverlayPage), into("EISK160C.MCP", kScenePage), trace::dissolve(kTerrainPage),
+        caption(0, 42), trace::pauseOrClick(3000),
+        trace::dissolve(kTerrainPage), caption(42, 20), trace::pauseOrClick(2000),
+        trace::show(kScenePage), into("EISK160D.MCP", kTerrainPage), into("EISK160E.MCP", kOverlayPage),
+        into("EISK160F.MCP", kScenePage),
+        trace::show(kTerrainPage), trace::pauseOrClick(800), trace::show(kOverlayPage), trace::pauseOrClick(800),
+        trace::show(kScenePage), trace::pauseOrClick(800),
+        into("EISK160G.MCP", kScenePage), into("EISK160H.MCP", kOverlayPage), into("EISK160I.MCP", kTerrainPage),
+        trace::show(kScenePage), trace::pauseOrClick(100), trace::show(kOverlayPage), trace::pauseOrClick(100),
+        trace::show(kTerrainPage), trace::pauseOrClick(100),
+        caption(62, 52), trace::pauseOrClick(3000),
+    };
+    const SceneTrace& shown = platform().sceneTrace();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(traceIs(SceneTrace(shown.begin(), shown.end() - 1), expected));
+    EXPECT_EQ(shown.back().kind, TraceKind::Fade);
+    EXPECT_EQ(shown.back().b, 8) << "the fade's steps are 8 ms apart";
 }
 
 }  // namespace

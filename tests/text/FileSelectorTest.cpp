@@ -8,6 +8,8 @@
 
 #include "core/HandWorld.h"
 #include "support/GameFixture.h"
+#include "support/SceneDriver.h"
+#include "support/TraceMatch.h"
 
 namespace {
 
@@ -143,6 +145,78 @@ TEST_F(FileSelectorTest, GivingUpANameReturnsToTheList) {
         EXPECT_EQ(choose(FileMode::Save, kNewName + giveUp + listRow(0) + kMainButton), FileChoice::Overwrite) << giveUp;
         EXPECT_EQ(chosenName(), "F01.EST");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The panel's redraw: the chosen number, the six rows (the chosen one in its
+// colour), the chosen name, all on page 5, then page 5 shown.
+SceneTrace redraw(int chosen, int firstShown, const std::vector<std::string>& names) {
+    SceneTrace steps{trace::drawn(std::to_string(chosen + 1), kComposePage, 10, 8, 42)};
+    for (int row = 0; row < 6; ++row) {
+        const int entry = firstShown + row;
+        const std::string name = entry < static_cast<int>(names.size()) ? names[entry] : ">";
+        steps.push_back(trace::drawn(name, kComposePage, 30, 32 + 11 * row, entry == chosen ? 31 : 0));
+    }
+    const std::string chosenName = chosen < static_cast<int>(names.size()) ? names[chosen] : ">";
+    steps.push_back(trace::drawn(chosenName, kComposePage, 30, 113, 42));
+    steps.push_back(trace::show(kComposePage));
+    return steps;
+}
+
+const TraceEvent kPanelWait =
+    waitOn({files::kListRows[0], files::kListRows[1], files::kListRows[2], files::kListRows[3], files::kListRows[4],
+            files::kListRows[5], files::kOneUp, files::kPageUp, files::kFirstPage, files::kLastPage, files::kPageDown,
+            files::kOneDown, files::kMainButton, files::kNewName, files::kCancel});
+
+class FileSelectorTraceTest : public FileSelectorTest {
+protected:
+    FileSelectorTraceTest() { makeSaves(2); }
+    const SceneTrace& run(FileMode mode, const std::string& lines) {
+        platform().startTrace();
+        choose(mode, lines);
+        return platform().sceneTrace();
+    }
+};
+
+// The picture with its palette, the mode word, the count line centred on
+// row 185 (24 bytes: x 88), then the list and one wait a click.
+TEST_F(FileSelectorTraceTest, ThePanelShowsTheModeTheCountAndTheList) {
+    const std::vector<std::string> names = {"F01.EST", "F02.EST"};
+    SceneTrace expected = {trace::picture("FILE.MCP", kScenePage, true), trace::paletteApplied(),
+                           trace::drawn("LADEN", kScenePage, 265, 23, 0),
+                           trace::drawn("2   *.EST Files gefunden", kScenePage, 88, 185, 0)};
+    for (const TraceEvent& ev : redraw(0, 0, names)) expected.push_back(ev);
+    expected.insert(expected.end(), {trace::cursorShown(), kPanelWait, trace::cursorHidden()});
+    for (const TraceEvent& ev : redraw(1, 0, names)) expected.push_back(ev);
+    expected.insert(expected.end(), {trace::cursorShown(), kPanelWait, trace::cursorHidden()});
+    EXPECT_TRUE(traceIs(run(FileMode::Load, listRow(1) + kCancel), expected));
+
+    EXPECT_TRUE(traceHas(run(FileMode::Save, kCancel),
+                         {trace::picture("FILE.MCP", kScenePage, true), trace::drawn("SPEICHERN", kScenePage, 253, 23, 0),
+                          trace::drawn("NEU", kScenePage, 81, 128, 31),
+                          trace::drawn("2   *.EST Files gefunden", kScenePage, 88, 185, 0)}));
+    // Page down shows entries 6 to 11, all empty slots; the chosen one stays first.
+    EXPECT_TRUE(traceHas(run(FileMode::Load, kPageDown + kCancel), redraw(0, 6, names)));
+}
+
+// A new name: the prompt centred on row 153 in colour 4 on the screen, then
+// the name growing to the left of the marker at (222, 166).
+TEST_F(FileSelectorTraceTest, ANewNameIsTypedLeftOfTheMarker) {
+    const SceneTrace& shown = run(FileMode::Save, kNewName + "type ab\nwait 1200\nkey Enter\n");
+    EXPECT_TRUE(traceHas(shown, {trace::drawn("Filename eingeben max. 8 Zeichen Abbruch mit ESC", kScreenPage, 16,
+                                              153, 4),
+                                 trace::drawn("", kComposePage, 220, 166, 255),
+                                 trace::drawn("<", kComposePage, 222, 166, 0), trace::show(kComposePage),
+                                 trace::drawn("A", kComposePage, 214, 166, 255),
+                                 trace::drawn("<", kComposePage, 222, 166, 0), trace::show(kComposePage),
+                                 trace::drawn("AB", kComposePage, 208, 166, 255)}));
+    // Meanwhile the marker cycles through colours 1 to 200 and 0 on the screen.
+    const auto marker = [](int colour) { return trace::drawn("<", kScreenPage, 222, 166, colour); };
+    EXPECT_TRUE(traceHas(only(shown, {TraceKind::Text}), {marker(1), marker(2), marker(200), marker(0), marker(1)}));
+    EXPECT_EQ(chosenName(), "AB");
 }
 
 }  // namespace
