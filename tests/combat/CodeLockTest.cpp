@@ -222,16 +222,14 @@ TEST_F(DigitPlaceTest, TheCrystalTraderSellsOneCrystalAVisit) {
 // The door waits, the cursor shown, on its lock; the panel on its three
 // wheels, and after the third a pause of 400 ms before the check: a wrong
 // combination starts the panel over, the right one opens the lock: its two
-// pictures with a pause of 500 ms between, then the two images rising over
-// the right half from row 199 until row 10, and the overworld's pictures
-// back in pages 1 and 2.
+// pictures with a pause of 500 ms between, then the two halves of page 1
+// (189 rows high at their last frame) rising over page 2 at column 160 from
+// row 199 until row 10, and the overworld's pictures back in pages 1 and 2.
 TEST_F(CodeLockTest, TheLockOpensThroughItsPicturesInOrder) {
     platform().startTrace();
     play(clickOn(layout::lockDoor::kLock) + setWheels(1, 1, 6) + setWheels(3, 1, 6) + kThroughTheOpenedLock);
     const SceneTrace atTheDoor = {trace::cursorShown(), waitOn({layout::lockDoor::kLock}), trace::cursorHidden()};
     const SceneTrace atAWheel = {trace::cursorShown(), waitOn({kWheelA, kWheelB, kWheelC}), trace::cursorHidden()};
-    using layout::lockOpenedImages::kFirstImage;
-    using layout::lockOpenedImages::kSecondImage;
     EXPECT_TRUE(traceIs(platform().sceneTrace(),
                         joined({enteringPicture("EISK142A.MCP"), {trace::dissolve(kScenePage)}, atTheDoor,
                                 {trace::picture("EISK142C.MCP", kScenePage, false)}, atAWheel, atAWheel, atAWheel,
@@ -241,8 +239,8 @@ TEST_F(CodeLockTest, TheLockOpensThroughItsPicturesInOrder) {
                                  trace::picture("EISK151A.MCP", kScenePage, false), trace::dissolve(kScenePage),
                                  trace::wait(), trace::picture("EISK152.MCP", kTerrainPage, false),
                                  trace::picture("EISK152A.MCP", kFramePage, false),
-                                 trace::rise(kFirstImage.name, 160, 199, 10, 1), trace::wait(),
-                                 trace::rise(kSecondImage.name, 160, 199, 10, 1), trace::wait(),
+                                 trace::rise(0, 0, 160, 189, kTerrainPage, 160, 199, 10, 1), trace::wait(),
+                                 trace::rise(160, 0, 160, 189, kTerrainPage, 160, 199, 10, 1), trace::wait(),
                                  trace::picture("EISK0.MCP", kFramePage, false),
                                  trace::picture("EISK1.MCP", kTerrainPage, false)},
                                 leaving()})));

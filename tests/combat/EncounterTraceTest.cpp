@@ -216,6 +216,23 @@ TEST_F(EncounterTraceTest, ThePartysVictoryAndDefeatHaveTheirLines) {
     EXPECT_TRUE(traceLacks(traced(), trace::song(1)));
 }
 
+// A key waiting after a round opens the battle menu as a click does; a
+// gang's battle starts without the menu before it.
+TEST_F(EncounterTraceTest, AKeyOpensTheBattleMenuAndGangsHaveNoMenuBefore) {
+    placeTarget(Kind::kEnemyCamp, 31, 200).status = 4;
+    state().partyTroops = {100, 0, 0, 0, 0, 0, 0, 0};
+    // The key comes while the first round is fought: keys before it are discarded.
+    encounter(clickOn(screen::kFight) + "wait 10\nkey a\nwait 10\n" + clickOn(screen::kRetreat));
+    EXPECT_TRUE(traceHas(traced(), {kMenuWait, kBattleMenuWait}));
+    EXPECT_EQ(target().kind, Kind::kEnemyCamp);
+
+    placeTarget(Kind::kFightingGang, 42, 0);
+    platform().startTrace();
+    encounter(kLetItRun + kAnyClick + kAnyClick);
+    EXPECT_TRUE(traceLacks(traced(), kMenuWait));
+    EXPECT_EQ(target().kind, Kind::kEmpty);
+}
+
 // A gang or a Salan unit beaten: a click after the lines, the loot, and a
 // click on it; the Salan's castle beaten ends the game with no song.
 TEST_F(EncounterTraceTest, BeatenGangsAndUnitsShowTheLootBetweenTwoClicks) {
