@@ -77,10 +77,12 @@ TEST(BattleMoves, SidewaysMovesStopShortOfTheOtherEntryColumnsAndGoOneCellAStep)
     battle.own[9][6] = 2;
     battle.enemy[11][3] = 5;
     battle.enemy[2][7] = 5;
+    battle.enemy[3][6] = 4;
     EXPECT_TRUE(moveOtherSideways(battle));
     EXPECT_TRUE(moveOwnSideways(battle));
     EXPECT_EQ(battle.enemy[10][3], 5);
     EXPECT_EQ(battle.enemy[2][7], 5);  // never into column 1
+    EXPECT_EQ(battle.enemy[2][6], 4);  // but into column 2
     EXPECT_EQ(battle.own[1][3], 2);
     EXPECT_EQ(battle.own[9][5], 2);
     EXPECT_EQ(battle.own[9][6], 2);  // never into column 10

@@ -87,7 +87,8 @@ TEST(EncounterOffers, TheOtherSideOffersTermsOnlyWhenSmallAndOutnumbered) {
         int32_t own, enemy;
         bool offers;
     };
-    const Case cases[] = {{45, 34, true}, {46, 35, false}, {30, 20, false}, {31, 20, true}, {50, 0, false}, {0, 1, false}};
+    const Case cases[] = {{45, 34, true}, {46, 35, false}, {30, 20, false}, {31, 20, true},
+                          {50, 0, false}, {12, 1, true},   {0, 1, false}};
     for (const Case& c : cases) {
         Battle battle;
         battle.ownCount = c.own;

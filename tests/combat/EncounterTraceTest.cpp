@@ -268,6 +268,34 @@ TEST_F(EncounterTraceTest, ASurrenderOtherThanACampsShowsTheLoot) {
     EXPECT_TRUE(traceLacks(traced(), trace::picture("EISK59B.MCP", kTerrainPage, true)));
 }
 
+// The other side's offer test is made after every step until it offers: a
+// camp of 40 calls its halt only once the battle has brought it under 35.
+TEST_F(EncounterTraceTest, TheHaltComesWhenTheCampFallsUnderThirtyFive) {
+    placeTarget(Kind::kEnemyCamp, 31, 40);
+    state().partyTroops = {0, 0, 100, 0, 0, 0, 0, 0};
+    encounter(clickOn(screen::kFight) + kLetItRun + kAnyClick + clickOn(layout::offer::kRefuse) + kLetItRun +
+              kAnyClick);
+    EXPECT_TRUE(traceHas(traced(), {trace::pause(15), typedCentred("HALTET ein .... !!!", 170, kTauntColour)}));
+    EXPECT_EQ(target().kind, Kind::kConqueredCamp);
+}
+
+// Beaten, the neutral castle's outcome waits for its click before the
+// liberation's first picture.
+TEST_F(EncounterTraceTest, TheLiberationFollowsTheOutcomesClick) {
+    placeTarget(Kind::kCastle, 22, 3).status = 5;
+    state().neutralCastle = kTarget;
+    state().partyTroops = {0, 0, 0, 0, 60, 0, 0, 0};
+    std::string lines = clickOn(screen::kFight) + kLetItRun;
+    for (int k = 0; k < 16; ++k) lines += kAnyClick;
+    platform().loadScript(lines);
+    runEncounter(game(), 0);
+    const SceneTrace story = only(traced(), {TraceKind::Picture, TraceKind::Text, TraceKind::Wait});
+    const auto line = std::find(story.begin(), story.end(), typedCentred("VERNICHTEND GESCHLAGEN", 160, 255));
+    ASSERT_LT(line + 2, story.end());
+    EXPECT_EQ(line[1], trace::wait());
+    EXPECT_EQ(line[2], trace::picture("EISK110D.MCP", kScenePage, true));
+}
+
 // A stalled battle ends without an outcome: no picture of it, no line.
 TEST_F(EncounterTraceTest, AStalledBattleShowsNoOutcome) {
     placeTarget(Kind::kSalanUnit, 30, 0).troops = {20, 0, 0, 0, 0, 0, 0, 0};
