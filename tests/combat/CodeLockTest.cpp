@@ -161,6 +161,13 @@ TEST_F(CodeLockTest, MissingDigitsAreDrawnAnew) {
     EXPECT_EQ(state().quest(Quest::kFirstDigit + 2), 3);
     play(rightClick());  // all there: none drawn
     EXPECT_TRUE(drewExactly(game().random, seed, 3));
+    // Whichever digit is missing.
+    for (const int missing : {0, 2}) {
+        game().random.seed(seed);
+        setDigits(missing == 0 ? 0 : 4, 5, missing == 2 ? 0 : 2);
+        play(rightClick());
+        EXPECT_EQ(state().quest(Quest::kFirstDigit + 1), 1) << missing;
+    }
 }
 
 class DigitPlaceTest : public CodeLockTest {
