@@ -206,6 +206,17 @@ TEST_F(LiberationTest, AWorldWithoutRoomGetsWhatFitsAndTheGameGoesOn) {
     }
 }
 
+// Land just beside the middle (row and column 80) is no room for either.
+TEST_F(LiberationTest, LandJustBesideTheMiddleIsNoRoom) {
+    fillLand(state(), 1, 1, 29, 29);
+    fillLand(state(), 30, 80, 82, 80);
+    fillLand(state(), 80, 30, 82, 79);
+    rebuild();
+    EXPECT_TRUE(recordsOfKind(state(), Kind::kSalanOwnCastle).empty());
+    EXPECT_TRUE(recordsOfKind(state(), Kind::kDungeon).empty());
+    EXPECT_TRUE(cellsWithTile(state(), 34).empty());
+}
+
 TEST_F(LiberationTest, WithoutFreeRecordsOnlyTheTilesAppear) {
     fillLand(state(), 1, 1, 99, 99);
     for (int n = 1; n < kObjectCount; ++n) state().objectTable[n].kind = 1;  // towns on cell 0, which has no tile
