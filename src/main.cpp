@@ -55,20 +55,22 @@ std::vector<std::string> settingsArguments(const std::vector<std::string>& comma
 
 std::unique_ptr<DesktopPlatform> makePlatform(const Options& options, const std::string* script) {
     if (options.headless) {
-        auto platform = std::make_unique<HeadlessPlatform>(options.dataDir, options.savesDir, options.music);
+        auto platform = std::make_unique<HeadlessPlatform>(options.dataDir, options.savesDir, false);
         if (script) platform->loadScript(*script);
+        // A recorded game is played with the music it had.
+        platform->setFmPresent(options.music.value_or(platform->scriptMusic().value_or(true)));
         return platform;
     }
     WindowSettings settings;
     settings.scale = options.scale;
     settings.aspect = options.aspect;
     settings.fullscreen = options.fullscreen;
-    settings.music = options.music;
+    settings.music = options.music.value_or(true);
     settings.volume = options.volume;
     settings.captureMouse = options.captureMouse;
     auto platform = std::make_unique<SdlPlatform>(options.dataDir, options.savesDir, settings);
     if (script) platform->loadScript(*script);
-    if (options.recordFile) platform->recordTo(*options.recordFile, options.seed);
+    if (options.recordFile) platform->recordTo(*options.recordFile, options.seed, comfortSettingLines(options.comforts));
     return platform;
 }
 
@@ -141,6 +143,9 @@ int main(int argc, char** argv) {
     game.seedOverride = options.seed;
     game.passRate = options.passRate;
     game.showHotspots = options.showHotspots;
+    // A recorded game is played with the helps it had, unless switched here.
+    applyScriptSettings(options, platform->scriptSettings());
+    game.comforts = options.comforts;
     try {
         runProgram(game);
     } catch (const QuitRequested&) {

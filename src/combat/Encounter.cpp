@@ -58,7 +58,10 @@ const char* backgroundFor(const GameState& state, int attacker) {
     case Kind::kEnemyCamp: return "EISK56.MCP";
     case Kind::kCastle:
     case Kind::kPantraCastle: return "EISK55.MCP";
-    case Kind::kSalanCastle: return "EISK54.MCP";
+    // The Salan's own castle is fought for on the field before a Salan
+    // castle, not on the open field of the units and gangs.
+    case Kind::kSalanCastle:
+    case Kind::kSalanOwnCastle: return "EISK54.MCP";
     default: return "EISK57.MCP";
     }
 }

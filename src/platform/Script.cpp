@@ -4,6 +4,7 @@
 #include <cctype>
 #include <sstream>
 
+#include "platform/CommandLine.h"
 #include "platform/Cp437.h"
 
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr uint32_t kLongestHold = 1000000;        // reads
 constexpr uint32_t kLongestWait = 3600 * 1000;  // an hour of milliseconds
 constexpr uint8_t kDeleteScanCode = 83;
+constexpr uint8_t kF1ScanCode = 59;
+constexpr uint8_t kUpScanCode = 72, kLeftScanCode = 75, kRightScanCode = 77, kDownScanCode = 80;
 
 std::string lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -60,6 +63,11 @@ std::vector<uint8_t> namedKey(LineParser& parser, const std::string& name) {
     if (key == "backspace") return {8};
     if (key == "delete") return {0, kDeleteScanCode};
     if (key == "space") return {32};
+    if (key == "f1") return {0, kF1ScanCode};
+    if (key == "up") return {0, kUpScanCode};
+    if (key == "down") return {0, kDownScanCode};
+    if (key == "left") return {0, kLeftScanCode};
+    if (key == "right") return {0, kRightScanCode};
     if (name.size() > 1 && name[0] == '#') {
         LineParser number(0, name.substr(1));
         try {
@@ -82,14 +90,18 @@ ScriptCommand parseLine(int line, const std::string& text) {
     LineParser parser(line, rest);
     ScriptCommand command;
     command.line = line;
+    // rclick and rhold press the right button alone, bclick and bhold both.
+    const int buttons = name[0] == 'r' ? 2 : name[0] == 'b' ? 3 : 1;
     if (name == "click" || name == "rclick" || name == "bclick" || name == "move") {
         command.op = name == "click"    ? ScriptOp::Click
                      : name == "rclick" ? ScriptOp::RightClick
                      : name == "bclick" ? ScriptOp::BothClick
                                         : ScriptOp::Move;
+        if (command.op != ScriptOp::Move) command.buttons = buttons;
         parser.point(command);
-    } else if (name == "hold") {
-        command.op = ScriptOp::Hold;
+    } else if (name == "hold" || name == "rhold" || name == "bhold") {
+        command.op = name == "hold" ? ScriptOp::Hold : name == "rhold" ? ScriptOp::RightHold : ScriptOp::BothHold;
+        command.buttons = buttons;
         parser.point(command);
         command.amount = parser.number("count of reads", kLongestHold);
         if (command.amount == 0) parser.fail("a hold lasts at least one read");
@@ -114,9 +126,24 @@ ScriptCommand parseLine(int line, const std::string& text) {
         return command;
     } else if (name == "quit") {
         command.op = ScriptOp::Quit;
+    } else if (name == "close") {
+        command.op = ScriptOp::Close;
     } else if (name == "seed") {
         command.op = ScriptOp::Seed;
         command.amount = parser.number("seed", UINT32_MAX);
+    } else if (name == "music") {
+        command.op = ScriptOp::Music;
+        const std::string value = lower(parser.word("on or off"));
+        if (value != "on" && value != "off") parser.fail("music wants on or off, not '" + value + "'");
+        command.amount = value == "on" ? 1 : 0;
+    } else if (name == "setting") {
+        command.op = ScriptOp::Setting;
+        command.file = lower(parser.word("key"));
+        const std::string value = lower(parser.word("yes or no"));
+        if (value != "yes" && value != "no") parser.fail("setting wants yes or no, not '" + value + "'");
+        command.amount = value == "yes" ? 1 : 0;
+        Comforts known;
+        if (!setComfort(known, command.file, true)) parser.fail("unknown setting '" + command.file + "'");
     } else {
         parser.fail("unknown command '" + name + "'");
     }
@@ -145,6 +172,19 @@ std::optional<uint32_t> scriptSeed(const std::vector<ScriptCommand>& commands) {
     return std::nullopt;
 }
 
+std::optional<bool> scriptMusic(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& command : commands)
+        if (command.op == ScriptOp::Music) return command.amount != 0;
+    return std::nullopt;
+}
+
+std::vector<std::pair<std::string, bool>> scriptSettings(const std::vector<ScriptCommand>& commands) {
+    std::vector<std::pair<std::string, bool>> settings;
+    for (const ScriptCommand& command : commands)
+        if (command.op == ScriptOp::Setting) settings.emplace_back(command.file, command.amount != 0);
+    return settings;
+}
+
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, ShotWriter writeShot)
     : commands_(std::move(commands)), writeShot_(std::move(writeShot)) {}
 
@@ -159,24 +199,21 @@ void ScriptPlayer::startCommand(const ScriptCommand& command) {
     switch (command.op) {
         case ScriptOp::Click:
         case ScriptOp::RightClick:
-        case ScriptOp::BothClick: {
-            const int buttons = command.op == ScriptOp::Click ? 1 : command.op == ScriptOp::RightClick ? 2 : 3;
+        case ScriptOp::BothClick:
+        case ScriptOp::Hold:
+        case ScriptOp::RightHold:
+        case ScriptOp::BothHold: {
+            const bool held = command.op == ScriptOp::Hold || command.op == ScriptOp::RightHold ||
+                              command.op == ScriptOp::BothHold;
+            // Up at the place first: a game that reads the position just
+            // before the buttons sees the press there.
             x_ = command.x;
             y_ = command.y;
             phases_.push_back(Phase{});
-            phases_.push_back(Phase{buttons, 1, (buttons & 1) != 0});
+            phases_.push_back(Phase{command.buttons, held ? command.amount : 1, (command.buttons & 1) != 0});
             phases_.push_back(Phase{});
             break;
         }
-        case ScriptOp::Hold:
-            // Up at the place first, as a click: a game that reads the
-            // position just before the buttons sees the press there.
-            x_ = command.x;
-            y_ = command.y;
-            phases_.push_back(Phase{});
-            phases_.push_back(Phase{1, command.amount, true});
-            phases_.push_back(Phase{});
-            break;
         case ScriptOp::Move:
             x_ = command.x;
             y_ = command.y;
@@ -197,7 +234,16 @@ void ScriptPlayer::startCommand(const ScriptCommand& command) {
         case ScriptOp::Quit:
             endAfterOneRead();
             break;
+        case ScriptOp::Close:
+            if (closer_) {
+                closer_();
+            } else {
+                endAfterOneRead();
+            }
+            break;
         case ScriptOp::Seed:
+        case ScriptOp::Music:
+        case ScriptOp::Setting:
             break;  // read before the game starts
     }
 }

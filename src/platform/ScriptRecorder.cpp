@@ -6,9 +6,13 @@ constexpr int kDeleteScanCode = 83;
 
 }  // namespace
 
-ScriptRecorder::ScriptRecorder(const std::string& path, std::optional<uint32_t> seed) : file_(path, std::ios::trunc) {
+ScriptRecorder::ScriptRecorder(const std::string& path, std::optional<uint32_t> seed, bool music,
+                               const std::vector<std::string>& settings)
+    : file_(path, std::ios::trunc) {
     writeLine("# recorded by frostmark");
     if (seed) writeLine("seed " + std::to_string(*seed));
+    writeLine(music ? "music on" : "music off");
+    for (const std::string& setting : settings) writeLine(setting);
 }
 
 ScriptRecorder::~ScriptRecorder() { finishPress(); }
@@ -16,8 +20,6 @@ ScriptRecorder::~ScriptRecorder() { finishPress(); }
 void ScriptRecorder::writeLine(const std::string& line) { file_ << line << '\n' << std::flush; }
 
 void ScriptRecorder::waitUntilRead(uint64_t read, uint32_t time) {
-    // A line that should have begun earlier (a press hard on the heels of
-    // the last one) begins as soon as it can.
     if (read > startRead_ && startTimeKnown_) writeLine("wait " + std::to_string(time - startTime_));
 }
 
@@ -48,48 +50,28 @@ void ScriptRecorder::read(uint32_t nowMs, int buttons, int x, int y) {
     pressY_ = y;
 }
 
-// A left press the game read more than once becomes a hold of as many
-// reads: some screens act on every read while the button is down.
+// A press the game read more than once becomes a hold of as many reads:
+// some screens act on every read while the button is down.
 void ScriptRecorder::finishPress() {
     if (pressReads_ == 0) return;
     waitUntilRead(pressFirstRead_ - 1, pressUpTime_);
+    const char* button = pressButtons_ == 2 ? "r" : pressButtons_ == 3 ? "b" : "";
     const std::string where = " " + std::to_string(pressX_) + " " + std::to_string(pressY_);
-    if (pressButtons_ == 2) {
-        writeLine("rclick" + where);
-    } else if (pressButtons_ == 3) {
-        writeLine("bclick" + where);
-    } else if (pressReads_ == 1) {
-        writeLine("click" + where);
+    if (pressReads_ == 1) {
+        writeLine(button + std::string("click") + where);
     } else {
-        writeLine("hold" + where + " " + std::to_string(pressReads_));
+        writeLine(button + std::string("hold") + where + " " + std::to_string(pressReads_));
     }
     // Up, down for its reads, up for one: the next line begins after that.
     startRead_ = pressFirstRead_ + pressReads_ + 1;
     startTimeKnown_ = startRead_ <= readCount_;
     if (startTimeKnown_) startTime_ = lastTime_;
     pressReads_ = 0;
-    if (!keysDuringPress_.empty()) {
-        writeKeys(keysDuringPress_);
-        keysDuringPress_.clear();
-    }
 }
 
 void ScriptRecorder::keysArrived(const std::vector<uint8_t>& keys) {
     if (keys.empty()) return;
-    if (pressReads_ > 0) {
-        keysDuringPress_.insert(keysDuringPress_.end(), keys.begin(), keys.end());
-        return;
-    }
-    waitUntilRead(readCount_, lastTime_);
-    if (readCount_ >= startRead_) {
-        startRead_ = readCount_;
-        startTime_ = lastTime_;
-        startTimeKnown_ = true;
-    }
-    writeKeys(keys);
-}
-
-void ScriptRecorder::writeKeys(const std::vector<uint8_t>& keys) {
+    beginAtThisRead();
     for (size_t i = 0; i < keys.size(); ++i) {
         // An extended key is 0 and its scan code; Delete has a name.
         if (keys[i] == 0 && i + 1 < keys.size()) {
@@ -98,6 +80,20 @@ void ScriptRecorder::writeKeys(const std::vector<uint8_t>& keys) {
             continue;
         }
         writeLine(keyLine(keys[i]));
+    }
+}
+
+void ScriptRecorder::closeArrived() {
+    beginAtThisRead();
+    writeLine("close");
+}
+
+void ScriptRecorder::beginAtThisRead() {
+    waitUntilRead(readCount_, lastTime_);
+    if (readCount_ >= startRead_) {
+        startRead_ = readCount_;
+        startTime_ = lastTime_;
+        startTimeKnown_ = true;
     }
 }
 

@@ -3,9 +3,14 @@
 // clock as a headless one (a millisecond a read of the input, delays as
 // long as they are), so the recorder can place every press and key at the
 // very read the game first saw it: a wait until the read before, then the
-// click (or a hold of as many reads as the button stayed down), or the key.
-// The seed comes first. Lines are flushed at once, so a crash keeps the
-// recording; a press still down at the end is written last.
+// click (or a hold of as many reads as the buttons stayed down), or the key.
+// A script cannot say everything a player can do: it lets one read with the
+// buttons up pass after a press before the next line begins. The window
+// asks pressFitsNextRead and keysFit before it shows the game a press or
+// keys, and holds them back a read or two until they fit.
+// The seed and whether the game had its music come first. Lines are flushed
+// at once, so a crash keeps the recording; a press still down at the end is
+// written last.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +21,9 @@
 
 class ScriptRecorder {
 public:
-    ScriptRecorder(const std::string& path, std::optional<uint32_t> seed);
+    // settings: lines the replay needs first ("setting keys no").
+    ScriptRecorder(const std::string& path, std::optional<uint32_t> seed, bool music,
+                   const std::vector<std::string>& settings = {});
     ~ScriptRecorder();
     ScriptRecorder(const ScriptRecorder&) = delete;
     ScriptRecorder& operator=(const ScriptRecorder&) = delete;
@@ -27,7 +34,15 @@ public:
     void read(uint32_t nowMs, int buttons, int x, int y);
     // Keys that became visible to the game at the read last reported.
     void keysArrived(const std::vector<uint8_t>& keys);
+    // The window's close button, which the game noted to ask about, shown to
+    // the game at the read last reported (when keys would fit).
+    void closeArrived();
     void quit();
+
+    // Whether buttons going down at the next read can be played back there.
+    bool pressFitsNextRead() const { return readCount_ >= startRead_; }
+    // Whether keys shown to the game at the read last reported can be.
+    bool keysFit() const { return pressReads_ == 0 && readCount_ >= startRead_; }
 
     // The script line of one key byte; Delete is the byte 0 and then 83.
     static std::string keyLine(int key);
@@ -37,7 +52,8 @@ private:
     // A wait that lets the next line begin at the given read.
     void waitUntilRead(uint64_t read, uint32_t time);
     void finishPress();
-    void writeKeys(const std::vector<uint8_t>& keys);
+    // The next line begins at the read last reported.
+    void beginAtThisRead();
 
     std::ofstream file_;
     uint64_t readCount_ = 0;
@@ -52,5 +68,4 @@ private:
     uint32_t pressUpTime_ = 0;
     uint32_t pressReads_ = 0;
     int pressX_ = 0, pressY_ = 0, pressButtons_ = 0;
-    std::vector<uint8_t> keysDuringPress_;
 };

@@ -21,7 +21,8 @@ const std::string kLetItRun = "wait 100000\n";     // the battle fights itself o
 // being taken for the release of the last one.
 const std::string kHalt = "wait 10\n" + kAnyClick;
 
-class EncounterTest : public GameFixture {
+// The platform notes the files read: the battle screen's pictures.
+class EncounterTest : public BasicGameFixture<FileWatchingPlatform> {
 protected:
     EncounterTest() {
         game().random.seed(5);

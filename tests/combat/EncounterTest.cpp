@@ -254,26 +254,27 @@ struct OutcomeCase {
     const char* what;
     uint8_t kind;
     uint8_t tile;
-    int clicksAfter;  // waits after the outcome lines
+    const char* field;  // the battle screen's picture
+    int clicksAfter;    // waits after the outcome lines
     std::function<void(GameState&)> check;
 };
 
 TEST_F(EncounterTest, EachKindBeatenHasItsOutcome) {
     const OutcomeCase cases[] = {
-        {"camp", Kind::kEnemyCamp, 31, 1,
+        {"camp", Kind::kEnemyCamp, 31, "EISK56.MCP", 1,
          [](GameState& s) {
              EXPECT_EQ(s.objectTable[kTarget].kind, Kind::kConqueredCamp);
              EXPECT_EQ(s.campsConquered, 1);
              EXPECT_EQ(s.objectMap[cellIndex(kPartyX, kPartyY)], 21 | kExplored);
          }},
-        {"gang", Kind::kFightingGang, 42, 2,
+        {"gang", Kind::kFightingGang, 42, "EISK57.MCP", 2,
          [](GameState& s) {
              EXPECT_EQ(s.objectTable[kTarget].kind, 0);
              EXPECT_EQ(s.objectMap[cellIndex(kPartyX, kPartyY)], 0);
          }},
-        {"talking gang", Kind::kTalkingGang, 41, 2,
+        {"talking gang", Kind::kTalkingGang, 41, "EISK57.MCP", 2,
          [](GameState& s) { EXPECT_EQ(s.objectTable[kTarget].kind, 0); }},
-        {"Salan unit", Kind::kSalanUnit, 30, 2,
+        {"Salan unit", Kind::kSalanUnit, 30, "EISK57.MCP", 2,
          [](GameState& s) {
              EXPECT_EQ(s.objectTable[kTarget].kind, 0);
              EXPECT_EQ(s.objectTable[kTarget].cellKey, 0);
@@ -283,7 +284,7 @@ TEST_F(EncounterTest, EachKindBeatenHasItsOutcome) {
              EXPECT_EQ(s.raiderBState, 0);
              EXPECT_EQ(s.raiderCState, 50);
          }},
-        {"Salan castle", Kind::kSalanCastle, 32, 1,
+        {"Salan castle", Kind::kSalanCastle, 32, "EISK54.MCP", 1,
          [](GameState& s) {
              EXPECT_EQ(s.objectTable[kTarget].kind, Kind::kCastle);
              EXPECT_EQ(s.objectTable[kTarget].status, 0);
@@ -291,7 +292,7 @@ TEST_F(EncounterTest, EachKindBeatenHasItsOutcome) {
              EXPECT_EQ(s.castleCount, 3);
              EXPECT_EQ(s.unitsDestroyed, 1);
          }},
-        {"Salan's castle", Kind::kSalanOwnCastle, 34, 1, [](GameState& s) { EXPECT_EQ(s.gameOver, 2); }},
+        {"Salan's castle", Kind::kSalanOwnCastle, 34, "EISK54.MCP", 1, [](GameState& s) { EXPECT_EQ(s.gameOver, 2); }},
     };
     for (const OutcomeCase& c : cases) {
         placeTarget(c.kind, c.tile, 3).status = 5;  // too proud to offer terms
@@ -309,7 +310,9 @@ TEST_F(EncounterTest, EachKindBeatenHasItsOutcome) {
         lines += kLetItRun;
         for (int n = 0; n < c.clicksAfter; ++n) lines += kAnyClick;
         SCOPED_TRACE(c.what);
+        platform().filesRead.clear();
         encounter(lines);
+        EXPECT_TRUE(platform().read(c.field));
         EXPECT_EQ(state().objectTable[kTarget].value, 0);
         int survivors = 0;
         for (int type = 0; type < 5; ++type) survivors += state().partyTroops[type];

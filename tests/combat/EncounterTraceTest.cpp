@@ -61,7 +61,7 @@ TEST_F(EncounterTraceTest, EachKindOfPlaceHasItsBattlePictures) {
         {"Pantra's castle", Kind::kPantraCastle, false, 0, "EISK55.MCP", "EISK59A.MCP"},
         {"Salan castle", Kind::kSalanCastle, false, 0, "EISK54.MCP", "EISK59A.MCP"},
         {"Salan unit", Kind::kSalanUnit, false, 0, "EISK57.MCP", "EISK59A.MCP"},
-        {"the Salan's castle", Kind::kSalanOwnCastle, false, 0, "EISK57.MCP", "EISK59A.MCP"},
+        {"the Salan's castle", Kind::kSalanOwnCastle, false, 0, "EISK54.MCP", "EISK59A.MCP"},
         {"talking gang", Kind::kTalkingGang, false, 0, "EISK57.MCP", "EISK59D.MCP"},
         {"fighting gang", Kind::kFightingGang, false, 0, "EISK57.MCP", "EISK59D.MCP"},
         {"a Salan unit at a castle", Kind::kCastle, false, 30, "EISK53.MCP", "EISK59A.MCP"},

@@ -282,6 +282,15 @@ TEST_F(OverworldTest, ThePanelButtonsOpenTheirScenes) {
     }
 }
 
+// The step counter starts again once it is above 64,000: 64,000 stays.
+TEST_F(OverworldTest, TheStepCounterStartsAgainAbove64000) {
+    for (const auto& [before, after] : {std::pair{64000, 64000}, std::pair{64001, 0}}) {
+        state().stepCounter = static_cast<uint16_t>(before);
+        play("wait 20\n");
+        EXPECT_EQ(state().stepCounter, after) << before;
+    }
+}
+
 TEST_F(OverworldTest, QuitFromTheMenuEndsTheProgram) {
     script(kMenu + clickOn(layout::mainMenu::kQuit));
     EXPECT_EQ(runOverworld(game()), PlayEnd::EndProgram);

@@ -13,6 +13,7 @@
 #include "datagen/Palette.h"
 #include "datagen/Pcx.h"
 #include "datagen/art/Layouts.h"
+#include "datagen/art/Lettering.h"
 #include "datagen/world/TileTable.h"
 #include "screen/Pictures.h"
 #include "support/GameFixture.h"
@@ -188,6 +189,16 @@ TEST(GameFont, TheFontFileIsTheGlyphSheet) {
     const GlyphTable glyphs = readGlyphSheets(kSource / "font.txt");
     BuildContext context{kSource, {}};
     EXPECT_EQ(makeGameFont(context), std::vector<uint8_t>(glyphs.begin(), glyphs.end()));
+}
+
+TEST(ArtLettering, WordsOnPicturesKeepTheGamesSpelling) {
+    const GlyphTable glyphs = readGlyphSheets(kSource / "font.txt");
+    Canvas canvas(320, 40, glyphs);
+    EXPECT_NO_THROW(drawLabel(canvas, "ALLES MOEGL. - 1. 2. 3. !", 0, 0, colour::kWhite));
+    for (const char* text : {"ALLES M\x94GL.", "WEISSE STRA\xE1" "E", "\x9A" "BER", "GEFAHR\n"}) {
+        EXPECT_THROW(drawLabel(canvas, text, 0, 0, colour::kWhite), std::invalid_argument) << text;
+        EXPECT_THROW(drawTitle(canvas, text, 0, 0, ramp::kIce), std::invalid_argument) << text;
+    }
 }
 
 // ---- The pictures against the scenes' areas ----
@@ -401,6 +412,7 @@ TEST_F(ArtTest, TextColoursStandOutFromTheirGround) {
         {"EISD1.MCP", "topic rows", 13},       {"EISD2.MCP", "answer", 255},
         {"EISK84a.MCP", "location lines", 252}, {"EISK84a.MCP", "location lines", 255},
         {"EISK81A.MCP", "castle name", 255},   {"EISK110.MCP", "question", 255},
+        {"EISK81D.MCP", "narration ground", 255}, {"EISK111.MCP", "narration ground", 255},
     };
     for (const auto& text : texts) {
         const uint8_t ground = commonestColour(picture(text.picture), areaOf(text.picture, text.area));

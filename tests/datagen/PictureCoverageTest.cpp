@@ -3,7 +3,7 @@
 // of pictures the scenes show (below), every picture name written in the
 // game's sources, and the catalogue that makes the data set. Then the
 // pictures whose parts the scenes swap or animate: the talking face and
-// the two speakers side by side.
+// the talks of two speakers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,7 +32,7 @@ const std::set<std::string> kPicturesTheScenesLoad = {
     // Overworld, menus, boxes and the file selector.
     "EISK0.MCP", "EISK0A.MCP", "EISK0B.MCP", "EISK1.MCP", "EISK2.MCP", "EIS205.MCP", "EISB2.MCB", "EISB3.MCB",
     "EISB4.MCB", "EISB5.MCB", "EISB10.MCB", "EISB11.MCB", "EISB30.MCB", "EISB40.MCB", "EISB50.MCB", "EISB60.MCB",
-    "FILE.MCP",
+    "EISB61.MCB", "FILE.MCP", "HILFE.MCP",
     // Title, opening and intro.
     "QOR0.MCP", "QOR2.MCP", "EIST0.MCP", "EIST1.MCP", "EIST2.MCP", "EIST3.MCP", "EIST4.MCP", "EIST5.MCP", "EIST8.MCP",
     "EIST9.MCP", "EISK160.MCP", "EISK160A.MCP", "EISK160B.MCP", "EISK160C.MCP", "EISK160D.MCP", "EISK160E.MCP",
@@ -114,11 +114,6 @@ SourceNames picturesNamedInSources() {
             found.prefixes.emplace((*it)[1], file);
     }
     return found;
-}
-
-double luminance(uint8_t index) {
-    const Rgb c = masterPalette()[index];
-    return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
 }
 
 TEST(PictureCoverage, TheScenesTheSourcesAndTheCatalogueNameTheSamePictures) {
@@ -228,41 +223,87 @@ TEST_F(BuiltPictureTest, TheTalkingFaceSitsOnItsPictureAndMovesFromFrameToFrame)
     }
 }
 
-// When the other speaker talks, the game copies the area at (80, 134) over
-// the first speaker's: that area must show someone else, the columns it
-// shares with the first speaker's area must be plain ground (or the copy
-// leaves a seam), and its tones must let the white narration read.
-TEST_F(BuiltPictureTest, TheOtherSpeakerIsSomeoneElseDarkEnoughForTheWordsAndTheSwapLeavesNoSeam) {
-    namespace two = layout::speakers;
-    std::set<std::string> pictures;
-    for (const PictureArea& area : pictureAreas())
-        if (area.name == two::kOtherSpeaker.name) pictures.insert(area.picture);
-    EXPECT_GE(pictures.size(), 8u);
-    const layout::Rect first = two::kFirstSpeaker.rect, other = two::kOtherSpeaker.rect;
-    for (const std::string& name : pictures) {
-        int differ = 0, dark = 0;
-        for (int y = 0; y < other.height(); ++y)
-            for (int x = 0; x < other.width(); ++x) {
-                const uint8_t pixel = at(name, other.left + x, other.top + y);
-                differ += pixel != at(name, first.left + x, first.top + y);
-                dark += luminance(pixel) <= 195;
+// A talk of two speakers follows each pixel of the busts its picture
+// declares, and the picture itself, through the copies the game makes.
+struct Turn {
+    std::vector<uint8_t> pixels;
+    std::vector<int> bust;  // which pixel of which declared bust shows here; -1 for none
+    void copy(layout::Rect from, int x, int y) {
+        const Turn before = *this;
+        for (int dy = 0; dy < from.height(); ++dy)
+            for (int dx = 0; dx < from.width(); ++dx) {
+                const size_t to = size_t(y + dy) * 320 + size_t(x + dx), source = size_t(from.top + dy) * 320 + size_t(from.left + dx);
+                pixels[to] = before.pixels[source];
+                bust[to] = before.bust[source];
             }
-        const int size = other.width() * other.height();
-        EXPECT_GT(differ, size / 5) << name << ": the other speaker looks like the first";
-        EXPECT_GE(dark, size * 95 / 100) << name << ": the other speaker is too light for white words";
-        const uint8_t ground = at(name, other.left, other.top);
-        // Columns 80..99 are shared; 160..179 are what the copy brings in beside the rest.
-        const int shared = first.right - other.left + 1;
-        for (int y = other.top; y <= other.bottom; ++y)
-            for (int i = 0; i < shared; ++i)
-                for (int x : {other.left + i, other.right - i}) {
-                    ASSERT_EQ(at(name, x, y), ground) << name << ": a speaker reaches column " << x << " at row " << y;
-                }
     }
-    // After the rescue Pantra's block lands on the cleaning lady's the same way.
-    const layout::Rect giver = layout::lateOrders::kOrderGiver.rect;
-    for (int y = giver.top; y <= giver.bottom; ++y)
-        EXPECT_EQ(at("EISK111.MCP", giver.left, y), at("EISK111.MCP", giver.right + 1, y)) << "row " << y;
+};
+
+// While the other speaker talks the game copies the 100 x 64 area at
+// (80, 134) over the first speaker's; after the rescue the talk ends with
+// the 80 x 67 block at (80, 132) copied over the cleaning lady's and the
+// order typed on the court's lines. At every turn no line of words may fall
+// on a bust, the words' ground stays calm, and no bust shows twice.
+TEST_F(BuiltPictureTest, NoLineOfATwoSpeakerTalkFallsOnABustAndNoFaceShowsTwice) {
+    namespace two = layout::speakers;
+    std::map<std::string, std::vector<Rect>> busts;
+    std::set<std::string> talks;
+    for (const PictureArea& area : pictureAreas()) {
+        if (area.name == two::kOtherSpeaker.name) talks.insert(area.picture);
+        if (area.name.find("bust") != std::string::npos) busts[area.picture].push_back(area.rect);
+    }
+    EXPECT_GE(talks.size(), 7u);
+    const layout::TextBox box = layout::narration::kTwoSpeakers;
+    std::vector<layout::Rect> narrationLines;
+    for (int k = 0; k < box.linesPerPage(); ++k) {
+        const int y = box.yStart + k * layout::TextBox::kLinePitch;
+        narrationLines.push_back({box.left, static_cast<int16_t>(y), static_cast<int16_t>(box.right + 1), static_cast<int16_t>(y + 8)});
+    }
+    std::vector<layout::Rect> orderLines;
+    for (const layout::Area& line : layout::courtLines::kLines) orderLines.push_back(line.rect);
+
+    auto check = [&](const std::string& name, const Turn& turn, const std::vector<layout::Rect>& lines, const char* when) {
+        std::map<int, int> shown;
+        for (int label : turn.bust)
+            if (label >= 0) ++shown[label];
+        for (const auto& [label, times] : shown) {
+            ASSERT_EQ(times, 1) << name << " " << when << ": a bust shows twice";
+        }
+        for (const layout::Rect& line : lines) {
+            std::set<uint8_t> ground;
+            for (int y = line.top; y <= line.bottom; ++y)
+                for (int x = line.left; x <= line.right; ++x) {
+                    ASSERT_LT(turn.bust[size_t(y) * 320 + size_t(x)], 0)
+                        << name << " " << when << ": the line at y " << line.top << " runs over a bust at x " << x;
+                    ground.insert(turn.pixels[size_t(y) * 320 + size_t(x)]);
+                }
+            EXPECT_LE(ground.size(), 4u) << name << " " << when << ": the line at y " << line.top << " lies on a busy ground";
+        }
+    };
+    for (const std::string& name : talks) {
+        ASSERT_FALSE(busts[name].empty()) << name << " declares no bust";
+        Turn first{cached(name), std::vector<int>(kPageSize, -1)};
+        for (size_t b = 0; b < busts[name].size(); ++b) {
+            const Rect r = busts[name][b];
+            std::set<uint8_t> colours;
+            for (int y = r.y0; y <= r.y1; ++y)
+                for (int x = r.x0; x <= r.x1; ++x) {
+                    first.bust[size_t(y) * 320 + size_t(x)] = int(b) * kPageSize + y * 320 + x;
+                    colours.insert(first.pixels[size_t(y) * 320 + size_t(x)]);
+                }
+            EXPECT_GE(colours.size(), 8u) << name << ": nobody is drawn in the bust at x " << r.x0;
+        }
+        Turn other = first;
+        other.copy(two::kOtherSpeaker.rect, two::kFirstSpeaker.rect.left, two::kFirstSpeaker.rect.top);
+        check(name, first, narrationLines, "as the first speaker talks");
+        check(name, other, narrationLines, "as the other speaker talks");
+        if (name != "EISK111.MCP") continue;
+        const layout::Rect giver = layout::lateOrders::kOrderGiver.rect, receiver = layout::lateOrders::kReceiver.rect;
+        for (Turn turn : {first, other}) {
+            turn.copy(giver, receiver.left, receiver.top);
+            check(name, turn, orderLines, "as Pantra gives the order");
+        }
+    }
 }
 
 // The story pages scroll up as strips: only their rows 0..188 are shown,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -54,6 +55,31 @@ protected:
     std::vector<uint8_t> rawFile(int fileNo) {
         std::ifstream in(std::string(FROSTMARK_DATA_DIR) + "/" + fileName(fileNo), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // The text of every entry of the file, up to its end marker (or the
+    // padding of an entry left out).
+    std::vector<std::string> entryTexts(int fileNo) {
+        const std::vector<uint8_t> raw = rawFile(fileNo);
+        std::vector<std::string> texts;
+        if (raw.size() < 3) return texts;
+        const size_t size = raw[1] | (raw[2] << 8);
+        for (size_t start = 3; size > 0 && start + size <= raw.size(); start += size) {
+            const auto begin = raw.begin() + static_cast<long>(start);
+            texts.emplace_back(begin, std::find_if(begin, begin + static_cast<long>(size),
+                                                   [](uint8_t byte) { return byte == '#' || byte == 0; }));
+        }
+        return texts;
+    }
+    // The words of a text in capitals.
+    static std::vector<std::string> wordsOf(const std::string& text) {
+        std::vector<std::string> words(1);
+        for (char c : text) {
+            if (std::isalpha(static_cast<unsigned char>(c))) words.back() += static_cast<char>(std::toupper(c));
+            else if (!words.back().empty()) words.emplace_back();
+        }
+        if (words.back().empty()) words.pop_back();
+        return words;
     }
 
     // Checks the lines now on the text page against the box.
@@ -121,6 +147,67 @@ TEST_F(MessageFilesTest, NoChainRunsIntoAnotherScenesEntry) {
             ++entry;
             EXPECT_EQ(heads.count({use.fileNo, entry}), 0u)
                 << fileName(use.fileNo) << " entry " << use.entry << " runs into entry " << entry;
+        }
+    }
+}
+
+// Umlauts are spelt AE, OE, UE and SS everywhere; only the persons of the
+// conversation ("E1.MES") speak in small letters.
+TEST_F(MessageFilesTest, TheTextsKeepTheGamesSpelling) {
+    for (int fileNo = 1; fileNo <= 5; ++fileNo) {
+        const std::vector<std::string> entries = entryTexts(fileNo);
+        ASSERT_FALSE(entries.empty()) << fileName(fileNo);
+        for (size_t entry = 0; entry < entries.size(); ++entry)
+            for (char c : entries[entry]) {
+                EXPECT_TRUE(c >= ' ' && c <= '~') << fileName(fileNo) << " entry " << entry << ": byte " << int(uint8_t(c));
+                if (fileNo > 1) {
+                    EXPECT_FALSE(std::islower(static_cast<unsigned char>(c))) << fileName(fileNo) << " entry " << entry;
+                }
+            }
+    }
+}
+
+// One name for each thing of the story, whoever speaks.
+TEST_F(MessageFilesTest, EachThingHasOneName) {
+    const struct {
+        const char* word;
+        const char* name;     // the name the texts use instead
+        int allowedFile, allowedEntry;  // where the word itself is the topic
+    } kNames[] = {
+        {"GOLD", "CHIPS", 0, 0},  {"GELD", "CHIPS", 0, 0},   {"KOHLE", "CHIPS", 0, 0},
+        {"PARTEI", "TRUPPE", 0, 0}, {"SCHLOSS", "BURG", 0, 0}, {"STILLSTAND", "WAFFENSTILLSTAND", 0, 0},
+        {"MOEGL", "ALLES MOEGLICHE", 0, 0}, {"SCHILD", "SCHUTZFELD", 0, 0}, {"ARRET", "KERKER", 1, dialogue::kAutomatonArret},
+    };
+    for (int fileNo = 1; fileNo <= 5; ++fileNo) {
+        const std::vector<std::string> entries = entryTexts(fileNo);
+        for (int entry = 0; entry < int(entries.size()); ++entry)
+            for (const std::string& word : wordsOf(entries[size_t(entry)]))
+                for (const auto& name : kNames)
+                    if (word == name.word && !(fileNo == name.allowedFile && entry == name.allowedEntry))
+                        ADD_FAILURE() << fileName(fileNo) << " entry " << entry << " says " << word << ": the texts say "
+                                      << name.name;
+    }
+}
+
+// The party's leader calls Pantra and the prince "Ihr" (they say "du" back):
+// in the hiring answers and in every line of the talks with them that the
+// party speaks.
+TEST_F(MessageFilesTest, ThePartyAddressesPantraAndThePrinceAsIhr) {
+    const std::set<std::string> du = {"DU", "DICH", "DIR", "DEIN", "DEINE", "DEINER", "DEINEN", "DEINEM", "DEINES"};
+    auto check = [&](const std::string& text, const std::string& where) {
+        for (const std::string& word : wordsOf(text)) EXPECT_EQ(du.count(word), 0u) << where << ": " << text;
+    };
+    for (const DialogueEntry& question : {dialogue::kHiringQuestion1, dialogue::kHiringQuestion2, dialogue::kHiringQuestion3}) {
+        ASSERT_TRUE(readMessageEntry(game(), question.entry, "E2.MES"));
+        for (int answer = 1; answer <= 5; ++answer)
+            check(game().messageLines[answer].data(), "E2.MES entry " + std::to_string(question.entry));
+    }
+    for (const DialogueEntry& talk : {dialogue::kOrder3, dialogue::kOrder4Council, dialogue::kOrder4, dialogue::kPrinceLetter,
+                                      dialogue::kPrinceWantsFire, dialogue::kPrinceWantsIce, dialogue::kPrinceAgrees}) {
+        const std::vector<std::string> entries = entryTexts(talk.fileNo);
+        for (int entry = talk.entry, turn = 0; entry < int(entries.size()); ++entry, ++turn) {
+            if (turn % 2 == 1) check(entries[size_t(entry)], fileName(talk.fileNo) + " entry " + std::to_string(entry));
+            if (entries[size_t(entry)].find('|') == std::string::npos) break;
         }
     }
 }

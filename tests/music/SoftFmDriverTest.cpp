@@ -68,6 +68,21 @@ TEST(SoftFmDriver, RenderedTimeIsTheSongsTime) {
     EXPECT_EQ(d.status, 0);
 }
 
+// A recorded game's song keeps the game's clock: the audio device only
+// hears it.
+TEST(SoftFmDriver, FollowingAdvanceOnlyRenderSoundsWithoutMovingTheSong) {
+    Driven d;
+    d.driver.followAdvanceOnly();
+    d.start(kOneSecondA);
+    const std::vector<int16_t> samples = d.render(2.0);
+    EXPECT_GT(rms(samples, 0, samples.size()), 1000.0);
+    EXPECT_NE(d.status, 0);
+    d.driver.advance(999);
+    EXPECT_NE(d.status, 0);
+    d.driver.advance(1);
+    EXPECT_EQ(d.status, 0);
+}
+
 TEST(SoftFmDriver, ReleasedStatusByteIsNoLongerWritten) {
     Driven d;
     d.start(kOneSecondA);

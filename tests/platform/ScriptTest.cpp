@@ -23,6 +23,8 @@ TEST(ScriptParser, ReadsEveryCommand) {
         {"rclick 319 199", ScriptOp::RightClick, 319, 199, 0, {}, ""},
         {"bclick 0 0", ScriptOp::BothClick, 0, 0, 0, {}, ""},
         {"hold 5 6 7", ScriptOp::Hold, 5, 6, 7, {}, ""},
+        {"rhold 5 6 7", ScriptOp::RightHold, 5, 6, 7, {}, ""},
+        {"bhold 1 2 3", ScriptOp::BothHold, 1, 2, 3, {}, ""},
         {"move 100 50", ScriptOp::Move, 100, 50, 0, {}, ""},
         {"key a", ScriptOp::Keys, 0, 0, 0, {'a'}, ""},
         {"key #", ScriptOp::Keys, 0, 0, 0, {'#'}, ""},
@@ -31,6 +33,12 @@ TEST(ScriptParser, ReadsEveryCommand) {
         {"key Backspace", ScriptOp::Keys, 0, 0, 0, {8}, ""},
         {"key Delete", ScriptOp::Keys, 0, 0, 0, {0, 83}, ""},
         {"key Space", ScriptOp::Keys, 0, 0, 0, {32}, ""},
+        {"key F1", ScriptOp::Keys, 0, 0, 0, {0, 59}, ""},
+        {"key f", ScriptOp::Keys, 0, 0, 0, {'f'}, ""},
+        {"key Up", ScriptOp::Keys, 0, 0, 0, {0, 72}, ""},
+        {"key down", ScriptOp::Keys, 0, 0, 0, {0, 80}, ""},
+        {"key Left", ScriptOp::Keys, 0, 0, 0, {0, 75}, ""},
+        {"key Right", ScriptOp::Keys, 0, 0, 0, {0, 77}, ""},
         {"key #154", ScriptOp::Keys, 0, 0, 0, {154}, ""},
         {"key #0", ScriptOp::Keys, 0, 0, 0, {0}, ""},
         {"key \xC3\xBC", ScriptOp::Keys, 0, 0, 0, {0x81}, ""},  // u umlaut in UTF-8
@@ -39,6 +47,11 @@ TEST(ScriptParser, ReadsEveryCommand) {
         {"wait 1500", ScriptOp::Wait, 0, 0, 1500, {}, ""},
         {"shot  my shot.png \t", ScriptOp::Shot, 0, 0, 0, {}, "my shot.png"},
         {"quit", ScriptOp::Quit, 0, 0, 0, {}, ""},
+        {"close", ScriptOp::Close, 0, 0, 0, {}, ""},
+        {"setting keys no", ScriptOp::Setting, 0, 0, 0, {}, "keys"},
+        {"setting Intro-Skip YES", ScriptOp::Setting, 0, 0, 1, {}, "intro-skip"},
+        {"music on", ScriptOp::Music, 0, 0, 1, {}, ""},
+        {"Music OFF", ScriptOp::Music, 0, 0, 0, {}, ""},
         {"  CLICK 1 2\r", ScriptOp::Click, 1, 2, 0, {}, ""},
     };
     for (const ParseCase& c : cases) {
@@ -64,7 +77,8 @@ TEST(ScriptParser, SkipsBlankAndCommentLinesAndCountsThem) {
 TEST(ScriptParser, NamesTheBadLine) {
     const char* bad[] = {
         "jump 1 2", "click", "click 1", "click 320 0", "click 0 200", "click -1 0", "click 1 2 3", "click x 2",
-        "hold 1 2", "hold 1 2 0", "key", "key ab", "key #256", "key #x", "key Enter now", "type", "wait",
+        "hold 1 2", "hold 1 2 0", "rhold 1 2 0", "bhold 1 2", "music", "music loud", "music on off", "setting", "setting keys", "setting keys maybe",
+        "setting scale 2", "setting keys no more", "key", "key ab", "key #256", "key #x", "key Enter now", "type", "wait",
         "wait 1.5", "wait 3600001", "wait 99999999999", "shot", "shot   ", "quit now", "key \x01", "type \xE2\x82\xAC",
     };
     for (const char* line : bad) {
@@ -98,8 +112,10 @@ MouseReading waitForClickStyle(Platform& platform) {
 }
 
 TEST(ScriptPlayer, EachClickAndHoldIsSeenOnceByAClickWaitWhereItIs) {
-    Scripted s("click 10 20\nrclick 30 40\nbclick 319 199\nmove 5 5\nhold 100 120 5\nclick 10 20\n");
-    const MouseReading expected[] = {{20, 20, 1}, {60, 40, 2}, {638, 199, 3}, {200, 120, 1}, {20, 20, 1}};
+    Scripted s("click 10 20\nrclick 30 40\nbclick 319 199\nmove 5 5\nhold 100 120 5\nrhold 1 2 3\nbhold 3 4 2\n"
+               "click 10 20\n");
+    const MouseReading expected[] = {{20, 20, 1}, {60, 40, 2}, {638, 199, 3}, {200, 120, 1},
+                                     {2, 2, 2},   {6, 4, 3},   {20, 20, 1}};
     for (const MouseReading& want : expected) {
         const MouseReading got = waitForClickStyle(s.platform);
         EXPECT_EQ(got.x, want.x);
@@ -126,11 +142,11 @@ TEST(ScriptPlayer, LeftPressCountGoesUpOncePerLeftClick) {
 }
 
 TEST(ScriptPlayer, EveryPhaseLastsItsReads) {
-    Scripted s("hold 1 2 3\nclick 9 9\nrclick 4 4\n");
+    Scripted s("hold 1 2 3\nclick 9 9\nrclick 4 4\nrhold 4 4 2\nbhold 5 5 2\n");
     std::vector<int> buttons;
     EXPECT_THROW(
         for (;;) buttons.push_back(s.platform.readMouse().buttons), QuitRequested);
-    EXPECT_EQ(buttons, (std::vector<int>{0, 1, 1, 1, 0, 0, 1, 0, 0, 2, 0, 0}));
+    EXPECT_EQ(buttons, (std::vector<int>{0, 1, 1, 1, 0, 0, 1, 0, 0, 2, 0, 0, 2, 2, 0, 0, 3, 3, 0, 0}));
 }
 
 // A script that grows as it is played reads exactly as the whole text

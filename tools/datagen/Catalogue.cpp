@@ -25,6 +25,8 @@ const std::vector<DataFile>& catalogue() {
         {"EISB50.MCB", "main menu box at (10, 10): new game, load, save, music, quit, and the music line field",
          makeMainMenuBox},
         {"EISB60.MCB", "options box at (20, 20): view near/far, fog on/off, back", makeOptionsBox},
+        {"EISB61.MCB", "box at (20, 20) when the window is closed during a game: save and quit, quit, go on",
+         makeCloseBox},
         {"EISB4.MCB", "map inspection box at (5, 5): six rows of name, X, Y, type; six scroll buttons; back",
          makeInspectionBox},
         {"EISB2.MCB", "message box 0 at (20, 20): calm field for the message, OK button", makeGeneralMessageBox},
@@ -55,7 +57,8 @@ const std::vector<DataFile>& catalogue() {
         {"EISK53.MCP", "battle field: a Salan unit attacks a castle; 12 x 10 snow field, reserves of both sides "
                        "with their figures and class names in the margins",
          makeBattleForCastle},
-        {"EISK54.MCP", "battle field before a castle the Salan hold", makeBattleSalanCastle},
+        {"EISK54.MCP", "battle field before a castle the Salan hold, and before their own castle at the end",
+         makeBattleSalanCastle},
         {"EISK55.MCP", "battle field before the neutral castle", makeBattleNeutralCastle},
         {"EISK56.MCP", "battle field before an enemy camp", makeBattleCamp},
         {"EISK57.MCP", "battle field in the open: gangs, Salan units and the rest", makeBattleOpenField},
@@ -71,15 +74,17 @@ const std::vector<DataFile>& catalogue() {
         {"EISK59D1.MCP", "any other enemy's offer: envoy, dark band for the terms, JA and NEIN", makeOtherOffer},
         {"EISK59B.MCP", "after the battle: fallen banners on the field, dark band for the outcome",
          makeBattleOutcome},
-        {"EISD1.MCP", "talking with Castor by his stove: light name plate, topic list, dark answer area, back "
-                      "and next-page buttons",
+        {"EISD1.MCP", "talking with Castor, pipe and fur hat, by his stove: light name plate, topic list, open "
+                      "dark ground for the answer, back and next-page buttons on a plate right of it",
          makeCastorTalk},
-        {"EISD2.MCP", "talking with the ice automaton: the same layout as Castor's", makeAutomatonTalk},
+        {"EISD2.MCP", "talking with the ice automaton, a frosted vending machine with a face of lights: the same "
+                      "layout as Castor's", makeAutomatonTalk},
         {"EISK81A.MCP", "the neutral prince on his throne, a plate for the castle's name, SPRECHEN", makePrinceHall},
-        {"EISK81D.MCP", "talking to the neutral prince: his throne close by; the prince and the leader side by side "
-                        "below",
+        {"EISK81D.MCP", "talking to the neutral prince: his throne close by; his bust framed below, left of the "
+                        "words",
          makePrinceTalk},
-        {"EISK84a.MCP", "hall of a friendly castle: dark table for the location lines, plate for name and warning, "
+        {"EISK84a.MCP", "hall of a friendly castle: dark table for the location lines (the two towns labelled BILLIG "
+                        "EINKAUFEN and TEUER VERKAUFEN), plate for name and warning, "
                         "HILFE, LAGER and RAUS",
          makeCastleHall},
         {"EISK82.PIC", "raw page: the castle's lord waves the help away; dark band for his answer", makeHelpRefused},
@@ -90,18 +95,18 @@ const std::vector<DataFile>& catalogue() {
         {"EISK104.MCP", "Pantra speaks before her throne at the left; a calm panel for her pages", makePantraSpeaks},
         {"EISK101.MCP", "Pantra on her throne holds out the order, chips on the table; calm band for the order lines",
          makePantraGives},
-        {"EISK110B.MCP", "Pantra and the party's leader at the map table; the two speakers side by side below",
+        {"EISK110B.MCP", "Pantra and the party's leader at the map table; Pantra's bust framed below, left of the words",
          makePantraCouncil},
         {"EISK110C.MCP", "the authorisation: Pantra's sealed VOLLMACHT; calm band for her words", makeAuthorisation},
         {"EISK111.MCP", "after the rescue: the cleaning lady sweeps the hall, Pantra still weak on her throne; the "
-                        "cleaning lady and Pantra side by side below",
+                        "cleaning lady's bust framed below, left of the words",
          makeLateOrders},
         {"EISK81E1.MCP", "the cease-fire: Pantra and the Salan envoy at a table in the snow; calm band over the sky for "
                          "the narration, the two side by side below",
          makeCeaseFireTalk},
         {"EISK81E2.MCP", "the cease-fire sealed: a handshake under a white flag", makeCeaseFireSealed},
-        {"EISK81E3.MCP", "order 4: Pantra on the battlements points at the neutral castle; Pantra and the leader side "
-                         "by side below",
+        {"EISK81E3.MCP", "order 4: Pantra on the battlements points at the neutral castle; Pantra's bust framed "
+                         "below, left of the words",
          makeOrderFourTalk},
         {"EISK110.MCP", "Pantra asks in her hall: calm band for question and reaction, five answer bars",
          makePantraQuestions},
@@ -156,7 +161,7 @@ const std::vector<DataFile>& catalogue() {
         {"EISK160G.MCP", "opening: the white flash", makeOpeningFlash},
         {"EISK160H.MCP", "opening: the glow after the flash", makeOpeningGlow},
         {"EISK160I.MCP", "opening: the Salan stand over a burning town", makeOpeningTown},
-        {"EISK161.MCP", "the Salan's castle under its shield: open the code lock first", makeShieldStillUp},
+        {"EISK161.MCP", "the Salan's castle with its gate chained shut: open the code lock first", makeCastleLocked},
         {"EISK158.MCP", "the Salan's castle guarded by its troops: beat their units first", makeTooManySalan},
         {"EISK140.MCP", "defeat: the Salan's banner over the field", makeDefeatBanner},
         {"EISK140A.MCP", "defeat: the dark sky under the rising strip", makeDefeatSky},
@@ -210,11 +215,11 @@ const std::vector<DataFile>& catalogue() {
         {"EISK86G.MCP", "new order: the Salan's castle stands under a red sky", makeKeepRisen},
         {"EISK86H.MCP", "new order: six dungeons open in the ice", makeDungeonsOpen},
         {"EISK81C.MCP", "Pantra's sealed letter on the table", makePantrasLetter},
-        {"EISK122.MCP", "the newspaper woman among her press and drying sheets; she and the leader side by side below",
+        {"EISK122.MCP", "the newspaper woman among her press and drying sheets; her bust framed below, left of the words",
          makeNewspaperTalk},
-        {"EISK123.MCP", "the Salan actress's dressing room with masks and mirror; she and the leader side by side below",
+        {"EISK123.MCP", "the Salan actress's dressing room with masks and mirror; her bust framed below, left of the words",
          makeActressTalk},
-        {"EISK125.MCP", "the dancer on her little stage; she and the leader side by side below", makeDancerTalk},
+        {"EISK125.MCP", "the dancer on her little stage; her bust framed below, left of the words", makeDancerTalk},
         {"EISK121.MCP", "the Salan mask in the party's hands", makeMaskHandedOver},
         {"EISK124.MCP", "the dancer agrees", makeDancerAgrees},
         // Scene pictures: raid
@@ -252,6 +257,8 @@ const std::vector<DataFile>& catalogue() {
          makeGoodsDepotVault},
         {"EISK150.MCP", "task list: a slate board in a wooden frame for the ten tasks and their OKAY marks",
          makeTaskList},
+        {"HILFE.MCP", "help page (F1): the task list's slate board titled HILFE, calm for fifteen rows of words",
+         makeHelpPage},
         {"EISA0.MCP", "order note: Pantra's portrait and a letter saying there is no order; calm band for place lines",
          makeNoOrderNote},
         {"EISA0A.MCP", "order note of the loyalty phase: prove your loyalty, conquer eight camps",

@@ -117,12 +117,18 @@ void SoftFmDriver::render(int16_t* mono, int frames) {
     std::lock_guard<std::mutex> lock(mutex_);
     while (frames > 0) {
         int chunk = std::min(frames, kChunkFrames);
-        if (songRunning_) chunk = static_cast<int>(std::min<uint64_t>(chunk, framesUntilNextEvent()));
+        if (songRunning_ && renderMovesSong_)
+            chunk = static_cast<int>(std::min<uint64_t>(chunk, framesUntilNextEvent()));
         chip_->update(mono, chunk);
-        passTime(uint64_t(chunk) * kUnitsPerFrame);
+        if (renderMovesSong_) passTime(uint64_t(chunk) * kUnitsPerFrame);
         mono += chunk;
         frames -= chunk;
     }
+}
+
+void SoftFmDriver::followAdvanceOnly() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    renderMovesSong_ = false;
 }
 
 void SoftFmDriver::advance(uint32_t ms) {

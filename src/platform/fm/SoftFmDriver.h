@@ -38,6 +38,9 @@ public:
     void render(int16_t* mono, int frames);
     // Lets ms milliseconds pass in the song without producing samples.
     void advance(uint32_t ms);
+    // From now on only advance() moves the song on, render() plays what
+    // sounds: the song keeps a game's virtual clock, as it does headless.
+    void followAdvanceOnly();
 
 private:
     void passTime(uint64_t units);
@@ -54,4 +57,5 @@ private:
     bool songRunning_ = false;  // what the status byte shows
     uint32_t divisor_ = 65536;  // timer divisor; 0 from the game means 65536
     uint64_t pendingUnits_ = 0;  // time passed but not yet a whole tick
+    bool renderMovesSong_ = true;
 };

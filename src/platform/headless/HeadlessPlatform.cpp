@@ -11,10 +11,15 @@ constexpr int kSilentSampleRate = 44100;
 HeadlessPlatform::HeadlessPlatform(std::filesystem::path dataDir, std::filesystem::path savesDir, bool fmPresent)
     : DesktopPlatform(std::move(dataDir), std::move(savesDir)) {
     loadScript("");
-    if (fmPresent) fm_ = std::make_unique<SoftFmDriver>(kSilentSampleRate);
+    setFmPresent(fmPresent);
 }
 
 HeadlessPlatform::~HeadlessPlatform() = default;
+
+void HeadlessPlatform::setFmPresent(bool present) {
+    if (!present) fm_.reset();
+    else if (!fm_) fm_ = std::make_unique<SoftFmDriver>(kSilentSampleRate);
+}
 
 void HeadlessPlatform::passTime(uint32_t ms) {
     now_ += ms;

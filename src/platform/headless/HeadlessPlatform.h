@@ -20,6 +20,8 @@ public:
 
     HeadlessPlatform(std::filesystem::path dataDir, std::filesystem::path savesDir, bool fmPresent);
     ~HeadlessPlatform() override;
+    // Before the game starts: with or without the FM driver.
+    void setFmPresent(bool present);
 
     const uint8_t* dac() const { return dac_.data(); }
     uint32_t now() const { return now_; }

@@ -77,16 +77,19 @@ constexpr Area kBesideFace{"text", Use::Text, {88, 60, 310, 98}};
 constexpr auto kPictureAreas = collect(kFace, kBesideFace);
 }  // namespace talkingHead
 
-// "EISK81E1.MCP" .. "EISK81E3.MCP": two speakers side by side; the other
-// speaker's 100 x 64 area is copied over the first one's when they take turns.
+// The talks of two speakers ("EISK110B.MCP", "EISK81E3.MCP", "EISK111.MCP",
+// "EISK81D.MCP", the town houses): when the other one speaks, the 100 x 64
+// area at (80, 134) is copied over the first speaker's. That area lies under
+// the words, and what it holds right of column 99 stays on the screen beside
+// its copy; so only the first speaker is shown, left of the words, and the
+// copy brings plain ground over the bust while the other one speaks.
 namespace speakers {
 constexpr Area kFirstSpeaker{"first speaker", Use::Stage, block(0, 134, 100, 64)};
 constexpr Area kOtherSpeaker{"other speaker", Use::Copy, block(80, 134, 100, 64)};
-constexpr auto kAreas = collect(kFirstSpeaker, kOtherSpeaker);
-// The narration (x 60..310 from y 138) runs over the other speaker, who is
-// painted dark enough for white words; right of the speakers the ground is calm.
-constexpr Area kNarrationGround{"narration ground", Use::Text, {180, 138, 310, 196}};
-constexpr auto kPictureAreas = collect(kFirstSpeaker, kOtherSpeaker, kNarrationGround);
+constexpr Area kBust{"first speaker's bust", Use::Stage, {0, 134, 56, 197}};
+// The narration's ground, x 60..310 from y 138 (and the shadow's column).
+constexpr Area kNarrationGround{"narration ground", Use::Text, {60, 138, 311, 196}};
+constexpr auto kPictureAreas = collect(kFirstSpeaker, kOtherSpeaker, kBust, kNarrationGround);
 }  // namespace speakers
 
 // The text boxes of the narrations the scenes type over their pictures.

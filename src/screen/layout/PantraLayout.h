@@ -37,7 +37,7 @@ constexpr auto kAreas = collect(kWords);
 // to 90 over the two sides sitting together.
 namespace ceaseFire {
 constexpr Area kNarration{"narration", Use::Text, {20, 40, 310, 88}};
-constexpr auto kAreas = collect(kNarration, speakers::kFirstSpeaker, speakers::kOtherSpeaker);
+constexpr auto kAreas = collect(kNarration);
 }  // namespace ceaseFire
 
 // "EISK81A.MCP": the neutral prince's hall.
@@ -154,9 +154,9 @@ constexpr Areas<4> kLines = numbered<4>("line", Use::Text, 10, 160, 301, 9, 0, 1
 }  // namespace courtLines
 
 // "EISK111.MCP": orders 5 and 6 after the rescue: the cleaning lady (the
-// first speaker) talks for Pantra (the other); when the talk is over
-// Pantra's 80 x 67 block is copied over the cleaning lady's, and her order
-// is typed on the court's lines.
+// first speaker) talks for Pantra (the other); when the talk is over the
+// 80 x 67 block beside her is copied over her bust, and Pantra's order is
+// typed on the court's lines over plain ground.
 namespace lateOrders {
 constexpr Area kReceiver{"receiver", Use::Stage, block(0, 132, 80, 67)};
 constexpr Area kOrderGiver{"order giver", Use::Copy, block(80, 132, 80, 67)};

@@ -79,19 +79,21 @@ std::vector<uint8_t> makeLockPanel(const BuildContext& context) {
     drawPanel(canvas, plate, ramp::kSteel, ramp::kSteel.at(2));
     drawLabelCentred(canvas, "SCHLOSS", {plate.x0, plate.y0 + 6, plate.x1, plate.y0 + 16}, tone::kGoldText);
     const char* wheels[] = {"wheel a", "wheel b", "wheel c"};
-    for (const char* wheel : wheels) {
-        const Rect area = areaOf(kPanel, wheel);
+    for (int number = 1; number <= 3; ++number) {
+        const Rect area = areaOf(kPanel, wheels[number - 1]);
         const int left = area.x0 - 2;
         drawField(canvas, {left - 1, 51, left + 20, 143}, ramp::kNight.at(2));
         for (int digit = 1; digit <= 6; ++digit) {
             const Rect position = block(left, 15 * digit + 37, 20, 16);
             drawButton(canvas, position.grown(-1), std::to_string(digit), look::kSteel);
         }
+        // The wheel's number, the number of the oracle that tells its digit.
+        drawLabelCentred(canvas, std::to_string(number) + ".", {left, 40, left + 19, 49}, tone::kGoldText);
     }
     drawLabelCentred(canvas, "RECHTS: ZURUECK", {plate.x0, plate.y1 - 14, plate.x1, plate.y1 - 4}, tone::kCaption);
     drawPlate(canvas, {8, 120, 92, 172}, "CODE", dialog::kIce);
-    drawLabelCentred(canvas, "DREI ZAHLEN", {8, 140, 92, 150}, colour::kWhite);
-    drawLabelCentred(canvas, "EINSTELLEN", {8, 152, 92, 162}, colour::kWhite);
+    drawLabelCentred(canvas, "ZAHLEN DER", {8, 140, 92, 150}, colour::kWhite);
+    drawLabelCentred(canvas, "ORAKEL 1-3", {8, 152, 92, 162}, colour::kWhite);
     // Below the shown part: the marker lamp the scene copies.
     canvas.fill({0, 180, 319, 199}, ramp::kNight.at(1));
     drawMarker(canvas, areaOf(kPanel, "marker"));

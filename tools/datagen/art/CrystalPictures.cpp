@@ -4,6 +4,7 @@
 // one digit of the lock (EISK154).
 #include <string>
 
+#include "datagen/art/GoodsIcons.h"
 #include "datagen/art/Layouts.h"
 #include "datagen/art/Lettering.h"
 #include "datagen/art/Picture.h"
@@ -85,8 +86,11 @@ std::vector<uint8_t> makeDigitPlace(const BuildContext& context) {
     drawFigure(canvas, 120, 142, 70, {ramp::kStone, ramp::kRed, Hat::Hood, 0, false});
     for (int ring = 16; ring > 0; --ring) canvas.ellipse(170, 132, ring * 2, ring, ditheredShade(ramp::kWarm, 1.0 - ring / 16.0, ring, 0));
     drawGoodsPicture(canvas, 3, 170, 132);
-    drawTitleCentred(canvas, "DIE ALTE", 160, 10, ramp::kWarm);
+    drawTitleCentred(canvas, "DAS ORAKEL", 160, 10, ramp::kWarm);
     const Rect lines = areaOf("EISK154.MCP", "digit lines");
     drawCalmBand(canvas, {lines.x0 - 12, lines.y0 - 5, lines.x1 + 12, lines.y1 + 4}, ramp::kNight);
+    // Three oracles share this picture: each one's number names its wheel of the code lock.
+    drawCalmBand(canvas, {20, 186, 299, 197}, ramp::kNight);
+    drawLabelCentred(canvas, "DIE NUMMER DES ORAKELS IST DIE DES RADES", {20, 187, 299, 196}, ramp::kGold.at(4));
     return mcpFile(canvas);
 }

@@ -50,6 +50,8 @@ std::vector<uint8_t> makeDefeatStrip(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
     const Rect strip = areaOf("EISK140B.MCP", "rising strip");
     drawTitleCentred(canvas, "VERLOREN", strip.centreX(), 10, ramp::kRed, 4);
+    // The words come to rest over the snow-capped peaks: a dark band keeps them readable.
+    drawPanel(canvas, {40, 55, 279, 75}, ramp::kRed, ramp::kNight.at(1));
     drawLabelCentred(canvas, "DIE SALAN HERRSCHEN UEBER DIE EISWELT", {0, 60, 319, 70}, colour::kWhite);
     drawSnowField(canvas, {0, 120, 319, strip.y1}, 235);
     // What is left of the army on the snow: broken spears, dropped shields, helmets.

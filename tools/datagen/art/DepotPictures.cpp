@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "datagen/art/GoodsIcons.h"
 #include "datagen/art/Layouts.h"
 #include "datagen/art/Lettering.h"
 #include "datagen/art/Picture.h"
@@ -64,7 +65,7 @@ std::vector<uint8_t> depotPicture(const BuildContext& context, const DepotPage& 
         drawWarmWindow(canvas, {150, 12, 180, 40});
     }
     drawShadowedLabel(canvas, page.placeSide, kLabelX, headingY, tone::kGoldText);
-    drawShadowedLabel(canvas, "PARTEI", 190 - labelWidth("PARTEI"), headingY, tone::kGoldText);
+    drawShadowedLabel(canvas, "TRUPPE", 190 - labelWidth("TRUPPE"), headingY, tone::kGoldText);
     drawButton(canvas, areaOf(page.picture, "to the party"), "", look::kIce);
     drawArrowHead(canvas, areaOf(page.picture, "to the party").grown(-3), Arrow::Right, colour::kWhite);
     drawButton(canvas, areaOf(page.picture, "to the place"), "", look::kIce);

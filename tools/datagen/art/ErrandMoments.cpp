@@ -1,8 +1,10 @@
-// EISK81C.MCP, EISK121.MCP, EISK124.MCP: moments of Pantra's errands with
-// no words of their own. The sealed letter after the second order, the
-// Salan mask in the party's hands, the dancer agreeing with a curtsy.
+// EISK81C.MCP, EISK121.MCP, EISK124.MCP: moments of Pantra's errands. The
+// sealed letter after the second order; the Salan mask in the party's hands,
+// with the news of the raid on Pantra's castle that follows at once (her
+// castle leaves the map then); the dancer agreeing with a curtsy.
 #include <cstdlib>
 
+#include "datagen/art/Lettering.h"
 #include "datagen/art/Picture.h"
 #include "datagen/art/Pictures.h"
 #include "datagen/art/SceneKit.h"
@@ -63,6 +65,10 @@ std::vector<uint8_t> makeMaskHandedOver(const BuildContext& context) {
         canvas.ellipse(hx - side * 3, hy - 4, 6, 8, ramp::kRed.at(9));
         canvas.ellipse(hx - side * 12, hy - 8, 5, 4, ramp::kRed.at(7));  // the thumb over the rim
     }
+    drawCalmBand(canvas, {8, 163, 311, 196}, ramp::kNight);
+    const char* news[] = {"DOCH DIE SPITZEL DER SALAN SEHEN ALLES:", "IN DER NACHT UEBERFALLEN SIE PANTRAS BURG",
+                          "UND SCHLEPPEN PANTRA IN EIN VERLIES !"};
+    for (int i = 0; i < 3; ++i) drawLabelCentred(canvas, news[i], {8, 165 + 10 * i, 311, 173 + 10 * i}, i ? colour::kWhite : ramp::kGold.at(4));
     return mcpFile(canvas);
 }
 

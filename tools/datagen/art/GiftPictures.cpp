@@ -10,14 +10,6 @@
 
 namespace {
 
-void sack(Canvas& canvas, int centreX, int baseY, int size) {
-    canvas.ellipse(centreX, baseY - size / 2, size / 2 + 1, size / 2 + 1, colour::kInk);
-    canvas.ellipse(centreX, baseY - size / 2, size / 2, size / 2, ramp::kWood.at(9));
-    canvas.ellipse(centreX - size / 6, baseY - size / 2 - size / 6, size / 5, size / 5, ramp::kWood.at(12));
-    canvas.fill({centreX - size / 6, baseY - size - 4, centreX + size / 6, baseY - size + 4}, ramp::kWood.at(7));
-    canvas.fill({centreX - size / 5, baseY - size + 3, centreX + size / 5, baseY - size + 5}, ramp::kRed.at(8));
-}
-
 void hut(Canvas& canvas) { drawInterior(canvas, canvas.bounds(), 150, ramp::kWood, false, 191); }
 
 }  // namespace
@@ -27,31 +19,31 @@ std::vector<uint8_t> makeSackOffered(const BuildContext& context) {
     hut(canvas);
     drawWarmWindow(canvas, {230, 30, 270, 90});
     drawFigure(canvas, 120, 170, 130, FigureLook{ramp::kWood, ramp::kWood, Hat::Fur, 0, true});
-    sack(canvas, 200, 150, 50);
+    drawGoodsSack(canvas, 200, 150, 56);
     return mcpFile(canvas);
 }
 
 std::vector<uint8_t> makeSackTaken(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
     hut(canvas);
-    sack(canvas, 160, 170, 110);
+    drawGoodsSack(canvas, 160, 176, 130);
     drawCalmBand(canvas, areaOf("EISD1B.MCP", "words").grown(2), ramp::kNight);
     return mcpFile(canvas);
 }
 
 std::vector<uint8_t> makeTeleporterGiven(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
-    verticalGradient(canvas, canvas.bounds(), ramp::kIce, 0.55, 0.1);
-    const Rect machine{90, 10, 230, 180};
-    canvas.fill(machine.grown(2), colour::kInk);
-    verticalGradient(canvas, machine, ramp::kSteel, 0.7, 0.4);
-    canvas.fill({110, 30, 210, 90}, ramp::kIce.at(26));
-    canvas.fill({130, 110, 190, 150}, colour::kInk);
-    const Rect set{138, 118, 182, 146};
+    drawIceCave(canvas, canvas.bounds(), 193);
+    drawIceAutomaton(canvas, {97, 8, 223, 152});
+    // The teleporter set, pushed out of the tray: a gold case with its crystal aglow.
+    const Rect set{136, 140, 184, 172};
+    canvas.fill(set.grown(1), colour::kInk);
     canvas.fill(set, ramp::kGold.at(2));
-    canvas.ellipse(set.centreX(), set.centreY(), 10, 8, ramp::kGlow.at(3));
-    canvas.ellipse(set.centreX(), set.centreY(), 4, 3, colour::kWhite);
-    for (int i = 0; i < 6; ++i) canvas.ellipse(120 + i * 16, 165, 4, 4, ramp::kRed.at(6 + i));
+    shadeRound(canvas, set, ramp::kGold.at(2), ramp::kGold, 0.2, 1.0);
+    canvas.frame(set.grown(-3), ramp::kGold.at(1));
+    canvas.ellipse(set.centreX(), set.centreY(), 10, 8, colour::kInk);
+    canvas.ellipse(set.centreX(), set.centreY(), 9, 7, ramp::kGlow.at(3));
+    canvas.ellipse(set.centreX() - 1, set.centreY() - 1, 4, 3, colour::kWhite);
     drawCalmBand(canvas, areaOf("EISD2A.MCP", "words").grown(2), ramp::kNight);
     return mcpFile(canvas);
 }

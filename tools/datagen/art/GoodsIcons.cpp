@@ -1,5 +1,7 @@
 #include "datagen/art/GoodsIcons.h"
 
+#include <algorithm>
+
 #include "datagen/Palette.h"
 #include "datagen/art/Shading.h"
 
@@ -89,13 +91,40 @@ void chips(Canvas& c, int x, int y) {  // KOHLE
     c.fill({x + 10, y + 10, x + 14, y + 11}, ramp::kGold.at(1));
 }
 
+void (*const kPainters[])(Canvas&, int, int) = {iceLolly, sundae, stickInIce, fire, iceBlock, iceWine, goldBars, crate, chips};
+
 }  // namespace
 
 void drawGoodsIcon(Canvas& canvas, int goods, int x, int y) {
     const Rect plate = block(x, y, 32, 32);
     verticalGradient(canvas, plate, ramp::kNight, 0.5, 0.15);
     canvas.frame(plate, ramp::kNight.at(14));
-    static void (*const painters[])(Canvas&, int, int) = {iceLolly, sundae, stickInIce, fire, iceBlock,
-                                                          iceWine,  goldBars, crate, chips};
-    painters[goods](canvas, x, y);
+    kPainters[goods](canvas, x, y);
+}
+
+void drawGoodsPicture(Canvas& canvas, int goods, int centreX, int centreY) {
+    // The icon's own drawing at half its size: of each 2 x 2 block the
+    // colour most of it shows, ink where an outline runs through it.
+    Canvas icon(32, 32, canvas.glyphs());
+    kPainters[goods](icon, 0, 0);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            uint8_t colours[4];
+            int drawn = 0, ink = 0;
+            for (int k = 0; k < 4; ++k) {
+                const uint8_t c = icon.at(2 * x + k % 2, 2 * y + k / 2);
+                if (c == colour::kClear) continue;
+                colours[drawn++] = c;
+                ink += c == colour::kInk;
+            }
+            if (drawn < 2) continue;
+            uint8_t pick = colours[0];
+            int best = 0;
+            for (int i = 0; i < drawn; ++i) {
+                const int count = int(std::count(colours, colours + drawn, colours[i]));
+                if (colours[i] != colour::kInk && count > best) best = count, pick = colours[i];
+            }
+            if (ink >= 2 || best == 0) pick = colour::kInk;
+            canvas.set(centreX - 8 + x, centreY - 8 + y, pick);
+        }
 }

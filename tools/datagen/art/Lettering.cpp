@@ -1,8 +1,16 @@
 #include "datagen/art/Lettering.h"
 
+#include <stdexcept>
 #include <vector>
 
 namespace {
+
+// The data set spells umlauts AE, OE, UE and sz as SS, as the game's own
+// texts do; the font's umlaut glyphs are never drawn into a picture.
+void checkSpelling(const std::string& text) {
+    for (char c : text)
+        if (c < ' ' || c > '~') throw std::invalid_argument("lettering \"" + text + "\": umlauts are spelt AE, OE, UE, SS");
+}
 
 constexpr int kAdvance = 6;
 constexpr int kSpaceAdvance = 3;
@@ -57,6 +65,7 @@ int labelWidth(const std::string& text) {
 }
 
 void drawLabel(Canvas& canvas, const std::string& text, int x, int y, uint8_t colour) {
+    checkSpelling(text);
     for (char c : text) {
         if (c == ' ') {
             x += kSpaceAdvance;
@@ -85,6 +94,7 @@ void drawLabelCentred(Canvas& canvas, const std::string& text, Rect area, uint8_
 int titleWidth(const std::string& text, int scale) { return labelWidth(text) * scale + 2; }
 
 void drawTitle(Canvas& canvas, const std::string& text, int x, int y, const Ramp& ramp, int scale) {
+    checkSpelling(text);
     const int outline = scale / 2;
     int penX = x;
     for (char c : text) {

@@ -1,5 +1,7 @@
 // Words on pictures: labels in the game font (the same metrics as the game:
-// 6 pixels a character, 3 a space) and the larger title lettering.
+// 6 pixels a character, 3 a space) and the larger title lettering. Umlauts
+// are spelt AE, OE, UE and SS, like the game's texts: a byte outside
+// printable ASCII is refused with std::invalid_argument.
 #pragma once
 
 #include <cstdint>

@@ -49,7 +49,7 @@ std::vector<uint8_t> makeLockStair(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
     doorway(canvas, false);
     drawCalmBand(canvas, {40, 178, 279, 194}, ramp::kNight);
-    drawLabelCentred(canvas, "EINE TREPPE FUEHRT IN DIE TIEFE", {40, 178, 279, 194}, colour::kWhite);
+    drawLabelCentred(canvas, "UNTEN WARTET PANTRA - SIE IST FREI !", {40, 178, 279, 194}, colour::kWhite);
     return mcpFile(canvas);
 }
 

@@ -78,10 +78,16 @@ std::vector<uint8_t> makeRecruitingClosedBox(const BuildContext& context) {
     canvas.frame({door.x0 - 4, door.centreY() - 7, door.x1 + 4, door.centreY() + 7}, colour::kInk);
     drawLabelCentred(canvas, "ZU", {door.x0 - 4, door.centreY() - 7, door.x1 + 4, door.centreY() + 7}, colour::kChosen, false);
     const int textX = door.x1 + 16;
-    drawShadowedLabel(canvas, "HIER WIRD NOCH", textX, field.y0 + 16, colour::kWhite);
-    drawShadowedLabel(canvas, "NIEMAND ANGEWORBEN !", textX, field.y0 + 28, colour::kWhite);
-    drawShadowedLabel(canvas, "KOMMT WIEDER, WENN", textX, field.y0 + 48, ramp::kWarm.at(12));
-    drawShadowedLabel(canvas, "DIE GEFANGENEN FREI SIND.", textX, field.y0 + 60, ramp::kWarm.at(12));
+    // Why the office is shut, and where men come from until it opens.
+    const struct {
+        const char* words;
+        int y;
+        uint8_t colour;
+    } lines[] = {{"HIER WIRD NOCH NIEMAND", 4, colour::kWhite},   {"ANGEWORBEN !", 13, colour::kWhite},
+                 {"DIE JUNGEN MAENNER SIND", 25, ramp::kWarm.at(12)}, {"VERSCHLEPPT. KOMM WIEDER,", 34, ramp::kWarm.at(12)},
+                 {"WENN SIE FREI SIND !", 43, ramp::kWarm.at(12)},   {"MAENNER GIBT ES BIS DAHIN", 55, ramp::kSnow.at(12)},
+                 {"BEI BANDEN UND IN LAGERN.", 64, ramp::kSnow.at(12)}};
+    for (const auto& line : lines) drawShadowedLabel(canvas, line.words, textX, field.y0 + line.y, line.colour);
     drawShadowedLabel(canvas, "- KLICK -", textX + 20, field.y1 - 12, ramp::kSnow.at(9));
     return mcbFile(canvas, "EISB30.MCB");
 }

@@ -61,29 +61,45 @@ std::vector<uint8_t> orderNote(const BuildContext& context, const OrderNote& not
 
 }  // namespace
 
-std::vector<uint8_t> makeTaskList(const BuildContext& context) {
-    const Rect tasks = areaOf("EISK150.MCP", "tasks");
+namespace {
+
+// A slate board in a wooden frame around the place the game writes on, its
+// top edge `above` rows over it and a title above that; chalk and a sponge
+// on its ledge.
+Canvas slateBoard(const BuildContext& context, const Rect& writing, int above, const char* title, int titleY) {
     Canvas canvas = screenCanvas(context);
     drawWinterLandscape(canvas, canvas.bounds(), 170, 191);
-    const Rect board{tasks.x0 - 8, tasks.y0 - 16, tasks.x1 + 12, tasks.y1 + 14};
+    const Rect board{writing.x0 - 8, writing.y0 - above, writing.x1 + 12, writing.y1 + 14};
     drawBevel(canvas, board, ramp::kWood);
     const Rect slate = board.grown(-5);
     for (int y = slate.y0; y <= slate.y1; ++y)
         for (int x = slate.x0; x <= slate.x1; ++x) canvas.set(x, y, ditheredShade(ramp::kNight, 0.12 + 0.08 * valueNoise(x, y, 14, 7), x, y));
     canvas.frame(slate, colour::kInk);
-    drawTitleCentred(canvas, "AUFGABEN", 160, 4, ramp::kIce);
-    drawLabel(canvas, "ERLEDIGT", tasks.x1 - 40, slate.y0 + 3, tone::kGoldText);
+    drawTitleCentred(canvas, title, 160, titleY, ramp::kIce);
     // Chalk dust along the bottom of the slate, a stick of chalk and a sponge on the ledge.
     sprinkle(canvas, {slate.x0 + 2, slate.y1 - 3, slate.x1 - 2, slate.y1 - 1}, ramp::kSnow.at(8), 0.2, 5);
     const Rect ledge{board.x0 + 10, board.y1 + 1, board.x1 - 10, board.y1 + 6};
     drawBevel(canvas, ledge, ramp::kWood);
     canvas.fill({ledge.x0 + 30, ledge.y0 - 2, ledge.x0 + 42, ledge.y0}, colour::kPaper);
     canvas.fill({ledge.x1 - 60, ledge.y0 - 5, ledge.x1 - 40, ledge.y0}, ramp::kWarm.at(9));
+    return canvas;
+}
+
+}  // namespace
+
+std::vector<uint8_t> makeTaskList(const BuildContext& context) {
+    const Rect tasks = areaOf("EISK150.MCP", "tasks");
+    Canvas canvas = slateBoard(context, tasks, 16, "AUFGABEN", 4);
+    drawLabel(canvas, "ERLEDIGT", tasks.x1 - 40, tasks.y0 - 16 + 5 + 3, tone::kGoldText);
     return mcpFile(canvas);
 }
 
+std::vector<uint8_t> makeHelpPage(const BuildContext& context) {
+    return mcpFile(slateBoard(context, areaOf("HILFE.MCP", "text"), 7, "HILFE", 1));
+}
+
 std::vector<uint8_t> makeNoOrderNote(const BuildContext& context) {
-    return orderNote(context, {"EISA0.MCP", "KEIN AUFTRAG", {"ZUR ZEIT GIBT", "ES NICHTS ZU TUN", "", "BESUCHE PANTRA", "IN IHREM SCHLOSS"}, PlaceLines::Band});
+    return orderNote(context, {"EISA0.MCP", "KEIN AUFTRAG", {"NEUE AUFTRAEGE GIBT", "ES AN PANTRAS HOF", "", "LIEGT IHRE BURG IN", "TRUEMMERN, SAGT DIR", "DIE AUFGABENLISTE,", "WAS ZU TUN IST"}, PlaceLines::Band});
 }
 
 std::vector<uint8_t> makeLoyaltyNote(const BuildContext& context) {
@@ -91,19 +107,19 @@ std::vector<uint8_t> makeLoyaltyNote(const BuildContext& context) {
 }
 
 std::vector<uint8_t> makeOrderNote1(const BuildContext& context) {
-    return orderNote(context, {"EISA1.MCP", "1. AUFTRAG", {"FINDE LASTRA", "IN IHRER STADT", "", "UND BRING IHR", "DIE NACHRICHT"}, PlaceLines::Named});
+    return orderNote(context, {"EISA1.MCP", "1. AUFTRAG", {"FINDE LASTRA", "IN IHRER STADT", "", "UND FRAG SIE, WAS", "DIE SALAN PLANEN"}, PlaceLines::Named});
 }
 
 std::vector<uint8_t> makeOrderNote2(const BuildContext& context) {
-    return orderNote(context, {"EISA2.MCP", "2. AUFTRAG", {"BRING DAS", "SCHREIBEN ZUM", "NEUTRALEN", "EISPRINZEN"}, PlaceLines::Band});
+    return orderNote(context, {"EISA2.MCP", "2. AUFTRAG", {"BRING DAS", "SCHREIBEN ZUM", "NEUTRALEN", "EISPRINZEN", "", "ORTE AUF DER KARTE:", "DIE ERSTE BURG NEUTRAL"}, PlaceLines::Band});
 }
 
 std::vector<uint8_t> makeOrderNote3(const BuildContext& context) {
-    return orderNote(context, {"EISA3.MCP", "3. AUFTRAG", {"SAG DEM PRINZEN", "PANTRA IST DABEI", "", "1000 KAMINFEUER", "800 EIS AM STIEL"}, PlaceLines::Band});
+    return orderNote(context, {"EISA3.MCP", "3. AUFTRAG", {"SAG DEM PRINZEN", "PANTRA IST DABEI", "", "ER WILL DAFUER", "1000 KAMINFEUER UND", "800 EIS AM STIEL"}, PlaceLines::Band});
 }
 
 std::vector<uint8_t> makeOrderNote4(const BuildContext& context) {
-    return orderNote(context, {"EISA4.MCP", "4. AUFTRAG", {"LEHRE DEM", "<NEUTRALEN>", "RESPEKT", "", "GREIFE SEIN", "SCHLOSS AN"}, PlaceLines::Band});
+    return orderNote(context, {"EISA4.MCP", "4. AUFTRAG", {"LEHRE DEM", "<NEUTRALEN>", "RESPEKT", "", "GREIFE SEINE", "BURG AN"}, PlaceLines::Band});
 }
 
 std::vector<uint8_t> makeOrderNote5(const BuildContext& context) {
@@ -111,5 +127,5 @@ std::vector<uint8_t> makeOrderNote5(const BuildContext& context) {
 }
 
 std::vector<uint8_t> makeOrderNote6(const BuildContext& context) {
-    return orderNote(context, {"EISA6.MCP", "6. AUFTRAG", {"HOLE DIE MASKE", "DER SALAN-", "DARSTELLERIN", "", "FRAG AUCH DIE", "TAENZERIN"}, PlaceLines::Named});
+    return orderNote(context, {"EISA6.MCP", "6. AUFTRAG", {"HOL DIE MASKE", "DER SALAN-", "DARSTELLERIN", "", "SIE WILL IHRE", "TAENZERIN ZURUECK"}, PlaceLines::Named});
 }

@@ -1,6 +1,6 @@
 // Pantra's court: the reception hall (EISK106), Pantra speaking (EISK104)
 // and handing over reward or order (EISK101), the authorisation (EISK110C),
-// the talks with two speakers side by side (EISK110B, EISK111, EISK81E3)
+// the talks of two speakers (EISK110B, EISK111, EISK81E3)
 // and the cease-fire with the Salan (EISK81E1, EISK81E2).
 #include "datagen/art/Layouts.h"
 #include "datagen/art/Lettering.h"
@@ -102,7 +102,7 @@ std::vector<uint8_t> makePantraReception(const BuildContext& context) {
     for (int x : {98, 222}) drawFigure(canvas, x, 172, 56, kGuard);
     const Rect name = areaOf(kName, "castle name");
     drawPanel(canvas, name.grown(4), ramp::kWood, colour::kInk);
-    drawShadowedLabel(canvas, "PANTRAS SCHLOSS", 16, 20, tone::kGoldText);
+    drawShadowedLabel(canvas, "PANTRAS BURG", 16, 20, tone::kGoldText);
     drawCalmBand(canvas, {3, 176, 316, 199}, ramp::kNight);
     return mcpFile(canvas);
 }
@@ -178,7 +178,7 @@ std::vector<uint8_t> makePantraCouncil(const BuildContext& context) {
     canvas.line(130, 99, 190, 101, ramp::kRed.at(9));
     drawFigure(canvas, 84, 124, 70, kPantra);
     drawFigure(canvas, 238, 124, 66, kLeader);
-    drawSpeakerStrip(canvas, bust::kPantra, bust::kLeader);
+    drawSpeakerStrip(canvas, "EISK110B.MCP", bust::kPantra);
     return mcpFile(canvas);
 }
 
@@ -196,7 +196,7 @@ std::vector<uint8_t> makeLateOrders(const BuildContext& context) {
     canvas.polygon({{116, 118}, {128, 118}, {132, 126}, {112, 126}}, ramp::kWarm.at(6));
     canvas.fill({60, 112, 72, 124}, ramp::kSteel.at(6));
     canvas.frame({60, 112, 72, 124}, colour::kInk);
-    drawSpeakerStrip(canvas, bust::kCleaningLady, bust::kPantra);
+    drawSpeakerStrip(canvas, "EISK111.MCP", bust::kCleaningLady);
     return mcpFile(canvas);
 }
 
@@ -207,7 +207,7 @@ std::vector<uint8_t> makeCeaseFireTalk(const BuildContext& context) {
     drawFigure(canvas, 216, 127, 34, kSalan);
     const Rect words = areaOf("EISK81E1.MCP", "narration");
     drawCalmBand(canvas, {words.x0 - 4, words.y0 - 4, words.x1 + 4, words.y1 + 3}, ramp::kNight, 0.15);
-    drawSpeakerStrip(canvas, bust::kPantra, bust::kSalanEnvoy);
+    drawBustPair(canvas, bust::kPantra, bust::kSalanEnvoy);
     return mcpFile(canvas);
 }
 
@@ -221,7 +221,7 @@ std::vector<uint8_t> makeCeaseFireSealed(const BuildContext& context) {
     drawFigure(canvas, 180, 126, 50, kSalan);
     canvas.ellipse(160, 104, 4, 3, ramp::kSkin.at(6));
     drawTitleCentred(canvas, "WAFFENSTILLSTAND", 160, 4, ramp::kIce);
-    drawSpeakerStrip(canvas, bust::kPantra, bust::kSalanEnvoy);
+    drawBustPair(canvas, bust::kPantra, bust::kSalanEnvoy);
     return mcpFile(canvas);
 }
 
@@ -236,6 +236,6 @@ std::vector<uint8_t> makeOrderFourTalk(const BuildContext& context) {
     drawFigure(canvas, 90, 120, 60, kPantra);
     canvas.line(100, 82, 130, 70, ramp::kSalan.at(6));  // pointing at it
     drawFigure(canvas, 150, 122, 56, kLeader);
-    drawSpeakerStrip(canvas, bust::kPantra, bust::kLeader);
+    drawSpeakerStrip(canvas, "EISK81E3.MCP", bust::kPantra);
     return mcpFile(canvas);
 }

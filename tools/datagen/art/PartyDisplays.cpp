@@ -6,6 +6,7 @@
 // and EISK157.
 #include <string>
 
+#include "datagen/art/GoodsIcons.h"
 #include "datagen/art/Layouts.h"
 #include "datagen/art/Lettering.h"
 #include "datagen/art/Picture.h"
@@ -233,7 +234,7 @@ std::vector<uint8_t> makeCastleClosed(const BuildContext& context) {
 }
 
 std::vector<uint8_t> makeNeedDisguise(const BuildContext& context) {
-    Canvas canvas = refusal(context, "ZU GEFAEHRLICH", "OHNE TARNUNG KOMMT IHR", "NICHT NAEHER HERAN", 155);
+    Canvas canvas = refusal(context, "ZU GEFAEHRLICH", "OHNE TARNUNG KOMMST DU", "NICHT NAEHER HERAN", 155);
     scoutedSalanCamp(canvas, {60, 80, 260, 150});
     return mcpFile(canvas);
 }

@@ -8,6 +8,6 @@
 std::vector<uint8_t> makePaymentIcons(const BuildContext& context) {
     Canvas canvas = screenCanvas(context, colour::kInk);
     for (int icon = 0; icon <= kChipsIcon; ++icon) drawGoodsIcon(canvas, icon, 32 * icon, 0);
-    drawLabel(canvas, "BEZAHLUNG: WAREN UND KOHLE", 8, 40, ramp::kSnow.at(10));
+    drawLabel(canvas, "BEZAHLUNG: WAREN UND CHIPS", 8, 40, ramp::kSnow.at(10));
     return mcpFile(canvas);
 }

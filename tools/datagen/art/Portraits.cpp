@@ -1,10 +1,12 @@
 #include "datagen/art/Portraits.h"
 
+#include <algorithm>
+
+#include "datagen/art/Layouts.h"
 #include "datagen/art/Shading.h"
 
 namespace bust {
 const BustLook kPantra{ramp::kSalan, ramp::kGold, Headwear::Crown, ramp::kSkin, ramp::kIce.at(10), false, ramp::kGold.at(3)};
-const BustLook kLeader{ramp::kPine, ramp::kWood, Headwear::Fur, ramp::kSkin, ramp::kWood.at(3), false, ramp::kRed.at(6)};
 const BustLook kPrince{ramp::kIce, ramp::kSnow, Headwear::Crown, ramp::kSkin, ramp::kIce.at(8), true, ramp::kGold.at(3)};
 const BustLook kSalanEnvoy{ramp::kSalan, ramp::kSteel, Headwear::Spikes, ramp::kSalan, ramp::kRed.at(12), false,
                            ramp::kRed.at(8)};
@@ -19,8 +21,8 @@ const BustLook kDancer{ramp::kRed, ramp::kGold, Headwear::Hair, ramp::kSkin, ram
 
 namespace {
 
-// The bust's tones: the darker half of each ramp, lit from the left.
-uint8_t tone(const Ramp& ramp, double level) { return ramp.shade(level * 0.62); }
+// The bust's tones over most of each ramp, lit from the left.
+uint8_t tone(const Ramp& ramp, double level) { return ramp.shade(0.08 + level * 0.8); }
 
 void headwearBehind(Canvas& canvas, int cx, int headY, const BustLook& look) {
     const uint8_t hair = tone(look.hair, 0.55), hairDark = tone(look.hair, 0.3);
@@ -89,70 +91,123 @@ void headwearOver(Canvas& canvas, int cx, int headY, const BustLook& look) {
 
 }  // namespace
 
+namespace {
+
+// A rounded part of the bust in four steps of its ramp, as tone() spans it.
+void lightShape(Canvas& canvas, Rect box, uint8_t base, const Ramp& ramp, double lift = 0.0) {
+    shadeRound(canvas, box, base, ramp, 0.08 + 0.25 * 0.8, 0.08 + 0.97 * 0.8, lift);
+}
+
+}  // namespace
+
 void drawBust(Canvas& canvas, int cx, int bottom, const BustLook& look) {
     const int headY = bottom - 40;
     headwearBehind(canvas, cx, headY, look);
-    // Shoulders, lit from the left, with the collar.
-    const std::vector<std::pair<int, int>> shoulders = {{cx - 29, bottom}, {cx - 25, bottom - 17}, {cx - 13, bottom - 24},
-                                                        {cx + 13, bottom - 24}, {cx + 25, bottom - 17}, {cx + 29, bottom}};
+    // Shoulders, lit from the left, with the collar and a fold or two.
     canvas.polygon({{cx - 30, bottom}, {cx - 26, bottom - 18}, {cx - 13, bottom - 25}, {cx + 13, bottom - 25},
                     {cx + 26, bottom - 18}, {cx + 30, bottom}},
                    colour::kInk);
-    canvas.polygon(shoulders, tone(look.coat, 0.55));
-    canvas.polygon({{cx + 6, bottom}, {cx + 6, bottom - 24}, {cx + 13, bottom - 24}, {cx + 25, bottom - 17}, {cx + 29, bottom}},
-                   tone(look.coat, 0.3));
-    canvas.line(cx - 25, bottom - 16, cx - 28, bottom - 1, tone(look.coat, 0.85));
+    const uint8_t coatBase = tone(look.coat, 0.5);
+    canvas.polygon({{cx - 29, bottom}, {cx - 25, bottom - 17}, {cx - 13, bottom - 24}, {cx + 13, bottom - 24},
+                    {cx + 25, bottom - 17}, {cx + 29, bottom}},
+                   coatBase);
+    lightShape(canvas, {cx - 29, bottom - 24, cx + 29, bottom + 20}, coatBase, look.coat);
+    canvas.line(cx - 18, bottom - 8, cx - 14, bottom, tone(look.coat, 0.2));
+    canvas.line(cx + 16, bottom - 10, cx + 19, bottom, tone(look.coat, 0.1));
+    canvas.line(cx - 25, bottom - 16, cx - 28, bottom - 1, tone(look.coat, 1.0));
     canvas.polygon({{cx - 8, bottom - 24}, {cx, bottom - 12}, {cx + 8, bottom - 24}}, tone(look.skin, 0.45));
     if (look.trim != colour::kClear) {
         canvas.line(cx - 9, bottom - 24, cx, bottom - 11, look.trim);
         canvas.line(cx + 9, bottom - 24, cx, bottom - 11, look.trim);
         canvas.fill({cx - 18, bottom - 12, cx - 15, bottom - 9}, look.trim);
+        canvas.set(cx - 17, bottom - 11, colour::kWhite);
     }
     // Neck and head.
     canvas.fill({cx - 5, headY + 10, cx + 5, bottom - 22}, tone(look.skin, 0.4));
+    canvas.fill({cx + 2, headY + 10, cx + 5, bottom - 22}, tone(look.skin, 0.25));
+    canvas.fill({cx - 5, headY + 12, cx + 5, headY + 13}, tone(look.skin, 0.2));  // under the chin
     for (int side : {-1, 1}) {  // the ears
         canvas.ellipse(cx + side * 12, headY + 1, 3, 4, colour::kInk);
         canvas.ellipse(cx + side * 12, headY + 1, 2, 3, tone(look.skin, side < 0 ? 0.6 : 0.4));
+        canvas.set(cx + side * 12, headY + 1, tone(look.skin, 0.2));
     }
     canvas.ellipse(cx, headY, 12, 14, colour::kInk);
-    canvas.ellipse(cx, headY, 11, 13, tone(look.skin, 0.7));
-    canvas.ellipse(cx + 5, headY + 1, 6, 11, tone(look.skin, 0.5));
-    // Eyes, brows, nose and mouth.
+    const uint8_t skinBase = tone(look.skin, 0.6);
+    canvas.ellipse(cx, headY, 11, 13, skinBase);
+    lightShape(canvas, {cx - 11, headY - 13, cx + 11, headY + 13}, skinBase, look.skin, 0.1);
+    // Eyes under their brows, nose and mouth.
     for (int side : {-1, 1}) {
         const int ex = cx + side * 5;
-        canvas.fill({ex - 2, headY - 2, ex + 1, headY - 1}, tone(look.skin, 1.0));
+        canvas.fill({ex - 2, headY - 2, ex + 1, headY - 1}, ramp::kSnow.at(13));
         canvas.fill({ex - 1, headY - 2, ex, headY - 1}, look.eyes);
-        canvas.line(ex - 2, headY - 5, ex + 2, headY - 5, tone(look.hair, 0.3));
+        canvas.set(ex - 1, headY - 2, colour::kInk);  // the pupil
+        canvas.line(ex - 2, headY - 3, ex + 1, headY - 3, tone(look.skin, 0.05));  // the lid
+        canvas.line(ex - 3, headY - 5, ex + 2, headY - 5, tone(look.hair, 0.2));
+        canvas.set(side < 0 ? ex - 3 : ex + 2, headY - 6, tone(look.hair, 0.2));
     }
-    canvas.line(cx + 1, headY - 1, cx + 2, headY + 4, tone(look.skin, 0.3));
+    canvas.line(cx + 1, headY - 1, cx + 2, headY + 3, tone(look.skin, 0.2));
+    canvas.line(cx - 1, headY + 4, cx + 2, headY + 4, tone(look.skin, 0.15));
+    canvas.set(cx - 1, headY + 3, tone(look.skin, 1.0));
     const bool lips = !look.beard && look.headwear != Headwear::Fur && look.headwear != Headwear::Spikes;
-    canvas.line(cx - 3, headY + 8, cx + 3, headY + 8, lips ? ramp::kRed.at(5) : tone(look.skin, 0.15));
-    if (lips) canvas.line(cx - 2, headY + 9, cx + 2, headY + 9, ramp::kRed.at(3));
+    canvas.line(cx - 3, headY + 8, cx + 3, headY + 8, lips ? ramp::kRed.at(4) : tone(look.skin, 0.1));
+    if (lips) {
+        canvas.line(cx - 2, headY + 9, cx + 2, headY + 9, ramp::kRed.at(8));
+        canvas.set(cx - 1, headY + 9, ramp::kRed.at(11));
+    } else {
+        canvas.line(cx - 2, headY + 10, cx + 2, headY + 10, tone(look.skin, 0.3));
+    }
     if (look.beard) {
-        canvas.polygon({{cx - 11, headY + 3}, {cx + 11, headY + 3}, {cx + 6, headY + 17}, {cx - 6, headY + 17}}, tone(look.hair, 0.55));
-        canvas.fill({cx - 3, headY + 7, cx + 3, headY + 8}, tone(look.skin, 0.15));
+        const uint8_t beardBase = tone(look.hair, 0.55);
+        canvas.polygon({{cx - 11, headY + 3}, {cx - 7, headY + 6}, {cx + 7, headY + 6}, {cx + 11, headY + 3}, {cx + 7, headY + 17},
+                        {cx, headY + 19}, {cx - 7, headY + 17}},
+                       beardBase);
+        lightShape(canvas, {cx - 11, headY + 3, cx + 11, headY + 19}, beardBase, look.hair);
+        for (int x = cx - 6; x <= cx + 6; x += 3) canvas.line(x, headY + 11, x + (x < cx ? -1 : 1), headY + 16, tone(look.hair, 0.3));
+        canvas.fill({cx - 3, headY + 7, cx + 3, headY + 8}, tone(look.skin, 0.1));
     }
     headwearOver(canvas, cx, headY, look);
 }
 
-uint8_t drawSpeakerStrip(Canvas& canvas, const BustLook& first, const BustLook& other) {
-    const uint8_t ground = ramp::kNight.at(3);
-    canvas.fill({0, 130, 319, 199}, ground);
+namespace {
+
+// The band along the bottom: an ink and steel rule under the picture above,
+// then flat ground.
+void stripGround(Canvas& canvas) {
+    canvas.fill({0, 130, 319, 199}, ramp::kNight.at(3));
     canvas.fill({0, 130, 319, 130}, colour::kInk);
     canvas.fill({0, 131, 319, 131}, ramp::kSteel.at(7));
     canvas.fill({0, 132, 319, 132}, colour::kInk);
-    // The first speaker sits left of the other's area, the other inside it
-    // clear of the columns the copy shares with the first (80..99).
-    // A faint halo of light behind each, kept inside its own columns.
-    for (int cx : {40, 130})
-        for (int y = 134; y <= 198; ++y)
-            for (int x = cx - 28; x <= cx + 28; ++x) {
-                const double d = double((x - cx) * (x - cx)) / (28 * 28) + double((y - 176) * (y - 176)) / (44 * 44);
-                if (d <= 1.0) canvas.set(x, y, d < 0.55 ? ramp::kNight.at(6) : ramp::kNight.at(5));
-            }
-    drawBust(canvas, 40, 198, first);
-    drawBust(canvas, 130, 198, other);
-    return ground;
+}
+
+// A bust framed in gilt wood, over a lamp-lit backdrop, cut to the frame.
+void bustInNiche(Canvas& canvas, Rect niche, const BustLook& look) {
+    canvas.frame(niche, colour::kInk);
+    canvas.frame(niche.grown(-1), ramp::kGold.at(3));
+    canvas.frame(niche.grown(-2), ramp::kWood.at(5));
+    const Rect inside = niche.grown(-3);
+    Canvas sitter(canvas.width(), canvas.height(), canvas.glyphs());
+    verticalGradient(sitter, inside, ramp::kNight, 0.55, 0.2);
+    const int cx = inside.centreX();
+    for (int y = inside.y0; y <= inside.y1; ++y)  // the lamp's glow behind the head
+        for (int x = inside.x0; x <= inside.x1; ++x) {
+            const double d = double((x - cx + 6) * (x - cx + 6)) / (22 * 22) + double((y - inside.y0 - 18) * (y - inside.y0 - 18)) / (26 * 26);
+            if (d < 1.0) sitter.set(x, y, ditheredShade(ramp::kNight, 0.75 - 0.3 * d, x, y));
+        }
+    drawBust(sitter, cx + 1, inside.y1 + 6, look);
+    canvas.paste(sitter, inside, inside.x0, inside.y0);
+}
+
+}  // namespace
+
+void drawSpeakerStrip(Canvas& canvas, const std::string& picture, const BustLook& first) {
+    stripGround(canvas);
+    bustInNiche(canvas, areaOf(picture, "first speaker's bust"), first);
+}
+
+void drawBustPair(Canvas& canvas, const BustLook& left, const BustLook& right) {
+    stripGround(canvas);
+    bustInNiche(canvas, {30, 134, 86, 197}, left);
+    bustInNiche(canvas, {233, 134, 289, 197}, right);
 }
 
 void drawKeeperFace(Canvas& canvas, int x, int y, Mouth mouth, bool eyesClosed) {

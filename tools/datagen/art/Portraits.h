@@ -1,9 +1,10 @@
 // The people who talk to the party, drawn large: head-and-shoulder busts
-// for the strip where two speakers sit side by side, and the story
+// for the strip of a talk of two speakers and the cease-fire, and the story
 // keeper's face of the intro in the states his frames show.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "datagen/Palette.h"
 #include "datagen/art/Canvas.h"
@@ -22,7 +23,6 @@ struct BustLook {
 
 namespace bust {
 extern const BustLook kPantra;
-extern const BustLook kLeader;  // the party's leader, the other speaker
 extern const BustLook kPrince;
 extern const BustLook kSalanEnvoy;
 extern const BustLook kCleaningLady;
@@ -31,17 +31,18 @@ extern const BustLook kActress;
 extern const BustLook kDancer;
 }  // namespace bust
 
-// A bust about 58 wide and 62 high whose shoulders stand on row `bottom`.
-// It keeps to the darker half of its ramps so white words typed over it
-// still read.
+// A bust about 60 wide and 62 high whose shoulders stand on row `bottom`,
+// lit from the left.
 void drawBust(Canvas& canvas, int centreX, int bottom, const BustLook& look);
 
-// The strip along the bottom (rows 130..199) where two speakers sit side
-// by side: the first at the left, the other in the area the game copies
-// over the first when the other speaks. Both sit on the same flat ground,
-// so the copy leaves no seam; right of them the ground stays calm for the
-// words. Returns the ground colour.
-uint8_t drawSpeakerStrip(Canvas& canvas, const BustLook& first, const BustLook& other);
+// The strip along the bottom (rows 130..199) of a talk of two speakers:
+// the first speaker's bust framed in its place left of the words (the
+// picture's "first speaker's bust"), plain ground under the words and in the
+// block the game copies over the bust while the other one speaks.
+void drawSpeakerStrip(Canvas& canvas, const std::string& picture, const BustLook& first);
+
+// Two busts side by side along the bottom, where no words run.
+void drawBustPair(Canvas& canvas, const BustLook& left, const BustLook& right);
 
 // The story keeper's face in the intro, in the 75 x 71 area at its top-left
 // (x, y); his mouth and eyes as the frames show them.

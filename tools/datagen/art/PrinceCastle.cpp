@@ -46,8 +46,8 @@ std::vector<uint8_t> makePrinceHall(const BuildContext& context) {
     return mcpFile(canvas);
 }
 
-// EISK81D.MCP: talking to the prince: his throne close by, and the two
-// speakers side by side below.
+// EISK81D.MCP: talking to the prince: his throne close by, and his bust
+// below, left of the words.
 std::vector<uint8_t> makePrinceTalk(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
     drawInterior(canvas, {0, 0, 319, 129}, 112, ramp::kStone, true, 103);
@@ -57,6 +57,6 @@ std::vector<uint8_t> makePrinceTalk(const BuildContext& context) {
     canvas.fill({132, 28, 188, 112}, ramp::kRed.at(6));
     drawFigure(canvas, 160, 118, 92, FigureLook{ramp::kIce, ramp::kGold, Hat::Crown, ramp::kGold.at(4), true});
     canvas.fill({0, 118, 319, 129}, ramp::kRed.at(7));
-    drawSpeakerStrip(canvas, bust::kPrince, bust::kLeader);
+    drawSpeakerStrip(canvas, "EISK81D.MCP", bust::kPrince);
     return mcpFile(canvas);
 }

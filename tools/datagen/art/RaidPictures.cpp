@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "datagen/art/GoodsIcons.h"
 #include "datagen/art/Layouts.h"
 #include "datagen/art/Lettering.h"
 #include "datagen/art/Picture.h"
@@ -145,7 +146,7 @@ std::vector<uint8_t> makeCostumeChoice(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
     drawInterior(canvas, canvas.bounds(), 160, ramp::kWood, false, 61);
     drawWarmWindow(canvas, {196, 40, 236, 90});
-    drawPlate(canvas, {4, 4, 161, 152}, "VERKLEIDUNG", dialog::kTown);
+    drawPlate(canvas, {4, 4, 161, 152}, "KOSTUEME", dialog::kTown);
     const Canvas sheet = costumeSheet(context);
     for (int costume = 0; costume < kCostumes; ++costume) {
         const Rect area = areaOf(name, "costume " + std::to_string(costume));

@@ -184,54 +184,119 @@ void drawCrystal(Canvas& canvas, int x, int y, int radius) {
     canvas.line(x - radius * 2 / 3, y, x + radius * 2 / 3, y, ramp::kIce.at(18));
 }
 
-void drawGoodsPicture(Canvas& canvas, int goods, int x, int y) {
-    const uint8_t ink = colour::kInk;
-    switch (goods) {
-        case 0:  // ice on a stick
-            canvas.fill({x - 4, y - 6, x + 4, y + 2}, ink);
-            canvas.fill({x - 3, y - 5, x + 3, y + 1}, ramp::kIce.at(22));
-            canvas.fill({x - 3, y - 5, x - 2, y + 1}, ramp::kIce.at(29));
-            canvas.fill({x - 1, y + 2, x + 1, y + 7}, ramp::kWood.at(10));
-            break;
-        case 1:  // a cup with scoops
-            canvas.polygon({{x - 6, y - 1}, {x + 7, y - 1}, {x + 4, y + 6}, {x - 3, y + 6}}, ramp::kSteel.at(11));
-            canvas.ellipse(x - 2, y - 3, 3, 3, colour::kPaper);
-            canvas.ellipse(x + 3, y - 3, 3, 3, ramp::kRed.at(11));
-            canvas.ellipse(x, y - 6, 3, 2, ramp::kWood.at(11));
-            canvas.fill({x - 1, y + 6, x + 2, y + 7}, ramp::kSteel.at(6));
-            break;
-        case 2:  // a stick frozen into a block
-            canvas.fill({x - 6, y - 1, x + 6, y + 6}, ink);
-            canvas.fill({x - 5, y, x + 5, y + 5}, ramp::kIce.at(24));
-            canvas.fill({x - 1, y - 7, x + 1, y + 3}, ramp::kWood.at(10));
-            break;
-        case 3:  // a fire on logs
-            canvas.line(x - 6, y + 6, x + 6, y + 3, ramp::kWood.at(5));
-            canvas.line(x - 6, y + 3, x + 6, y + 6, ramp::kWood.at(4));
-            canvas.polygon({{x - 5, y + 4}, {x - 2, y - 6}, {x, y - 1}, {x + 2, y - 8}, {x + 5, y + 4}}, ramp::kWarm.at(7));
-            canvas.polygon({{x - 2, y + 4}, {x, y - 3}, {x + 2, y + 4}}, ramp::kWarm.at(14));
-            break;
-        case 4:  // a block of natural ice
-            canvas.polygon({{x - 7, y - 2}, {x - 2, y - 6}, {x + 7, y - 5}, {x + 6, y + 5}, {x - 6, y + 6}}, ramp::kIce.at(14));
-            canvas.polygon({{x - 7, y - 2}, {x - 2, y - 6}, {x + 7, y - 5}, {x + 2, y - 1}}, ramp::kIce.at(27));
-            canvas.line(x - 3, y + 1, x + 3, y + 3, colour::kWhite);
-            break;
-        case 5:  // a bottle of ice wine
-            canvas.fill({x - 1, y - 8, x + 1, y - 4}, ramp::kPine.at(5));
-            canvas.ellipse(x, y + 2, 4, 5, ramp::kPine.at(6));
-            canvas.fill({x - 3, y, x + 3, y + 3}, ramp::kGold.at(3));
-            canvas.set(x - 2, y - 1, ramp::kPine.at(13));
-            break;
-        case 6:  // a gold bar
-            canvas.polygon({{x - 7, y + 5}, {x - 4, y - 3}, {x + 4, y - 3}, {x + 7, y + 5}}, ramp::kGold.at(2));
-            canvas.polygon({{x - 5, y + 1}, {x - 3, y - 3}, {x + 3, y - 3}, {x + 5, y + 1}}, ramp::kGold.at(4));
-            canvas.line(x - 3, y - 2, x + 2, y - 2, colour::kWhite);
-            break;
-        default:  // a sack of everything
-            canvas.ellipse(x, y + 2, 6, 5, ramp::kWood.at(9));
-            canvas.polygon({{x - 3, y - 3}, {x + 3, y - 3}, {x + 5, y - 7}, {x - 5, y - 7}}, ramp::kWood.at(8));
-            canvas.line(x - 3, y - 3, x + 3, y - 3, ramp::kRed.at(8));
-            canvas.set(x - 2, y + 1, ramp::kWood.at(12));
-            break;
+void drawGoodsSack(Canvas& canvas, int cx, int baseY, int height) {
+    const auto at = [&](double u) { return int(u * height + 0.5); };
+    const int bodyRx = std::max(3, at(0.42)), bodyRy = std::max(3, at(0.36)), neck = std::max(1, at(0.08));
+    const int bodyY = baseY - bodyRy, neckY = baseY - at(0.74), topY = baseY - height + 1;
+    const uint8_t cloth = ramp::kWood.at(9);
+    // The frayed cloth above the knot, then the body with its shoulders up to the neck.
+    const std::vector<std::pair<int, int>> frill = {{cx - neck, neckY}, {cx - at(0.2), topY + at(0.05)}, {cx - at(0.1), topY},
+                                                    {cx - at(0.02), topY + at(0.06)}, {cx + at(0.07), topY}, {cx + at(0.19), topY + at(0.04)},
+                                                    {cx + neck, neckY}};
+    const std::vector<std::pair<int, int>> shoulders = {{cx - neck - 1, neckY + 1}, {cx - bodyRx + at(0.08), bodyY - at(0.12)},
+                                                        {cx + bodyRx - at(0.08), bodyY - at(0.12)}, {cx + neck + 1, neckY + 1}};
+    canvas.ellipse(cx + at(0.08), baseY, bodyRx + at(0.06), std::max(1, at(0.05)), ramp::kStone.at(1));  // its shadow
+    canvas.polygon(frill, colour::kInk);
+    canvas.ellipse(cx, bodyY, bodyRx + 1, bodyRy + 1, colour::kInk);
+    canvas.polygon({{cx - neck - 2, neckY}, {cx - bodyRx + at(0.06), bodyY - at(0.12)}, {cx + bodyRx - at(0.06), bodyY - at(0.12)},
+                    {cx + neck + 2, neckY}},
+                   colour::kInk);
+    canvas.polygon({{frill[0].first + 1, frill[0].second}, {frill[1].first + 1, frill[1].second + 1}, {frill[2].first, frill[2].second + 1},
+                    {frill[3].first, frill[3].second + 1}, {frill[4].first, frill[4].second + 1}, {frill[5].first - 1, frill[5].second + 1},
+                    {frill[6].first - 1, frill[6].second}},
+                   cloth);
+    canvas.polygon(shoulders, cloth);
+    canvas.ellipse(cx, bodyY, bodyRx, bodyRy, cloth);
+    shadeRound(canvas, {cx - bodyRx, topY, cx + bodyRx, baseY}, cloth, ramp::kWood, 0.3, 0.85);
+    // The weave, the folds drawn up to the neck, a patch with its stitches.
+    for (int y = topY; y <= baseY; y += 3)
+        for (int x = cx - bodyRx; x <= cx + bodyRx; x += 3) {
+            const uint8_t here = canvas.at(x + (y / 3) % 2, y);
+            if (here >= ramp::kWood.first + 5 && here <= ramp::kWood.last()) canvas.set(x + (y / 3) % 2, y, here - 1);
+        }
+    if (height >= 24)
+        for (int side : {-1, 1}) canvas.line(cx + side * neck, neckY + 2, cx + side * at(0.2), bodyY, ramp::kWood.at(5));
+    if (height >= 40) {
+        const Rect patch{cx + at(0.06), bodyY + at(0.04), cx + at(0.22), bodyY + at(0.18)};
+        canvas.fill(patch, ramp::kWood.at(6));
+        for (int x = patch.x0; x <= patch.x1; x += 2) {
+            canvas.set(x, patch.y0, ramp::kWood.at(12));
+            canvas.set(x, patch.y1, ramp::kWood.at(12));
+        }
     }
+    // The rope round the neck, its knot and loose end.
+    const int rope = std::max(1, height / 24);
+    canvas.fill({cx - neck - 2, neckY - rope, cx + neck + 2, neckY + rope}, ramp::kRed.at(5));
+    canvas.line(cx - neck - 2, neckY - rope, cx + neck + 2, neckY - rope, ramp::kRed.at(9));
+    canvas.ellipse(cx + neck + 2, neckY, rope + 1, rope + 1, ramp::kRed.at(6));
+    canvas.line(cx + neck + 2, neckY + rope, cx + neck + 2 + at(0.06), neckY + at(0.18), ramp::kRed.at(5));
+}
+
+void drawIceCave(Canvas& canvas, Rect area, uint32_t seed) {
+    verticalGradient(canvas, area, ramp::kIce, 0.5, 0.12);
+    const int unit = std::max(1, area.width() / 132);
+    for (int x = area.x0 + 4; x < area.x1; x += 15 * unit) {  // icicles from the roof
+        const int at = x + int(5 * hashUnit(x, 0, seed)), length = (8 + int(13 * hashUnit(x, 1, seed))) * unit;
+        canvas.polygon({{at - 3 * unit, area.y0}, {at, area.y0 + length}, {at + 3 * unit, area.y0}}, ramp::kIce.at(26));
+        canvas.line(at - 1, area.y0, at, area.y0 + length - 2, ramp::kIce.at(31));
+    }
+    sprinkle(canvas, area, ramp::kIce.at(31), 0.004, seed + 1);
+    const int floor = area.y1 - area.height() / 16;
+    canvas.fill({area.x0, floor, area.x1, area.y1}, ramp::kIce.at(20));
+    canvas.fill({area.x0, floor, area.x1, floor}, ramp::kIce.at(28));
+}
+
+void drawIceAutomaton(Canvas& canvas, Rect body) {
+    const double u = body.width() / 84.0;
+    const auto X = [&](double x) { return body.x0 + int(x * u + 0.5); };
+    const auto Y = [&](double y) { return body.y0 + int(y * u + 0.5); };
+    const auto box = [&](double x0, double y0, double x1, double y1) { return Rect{X(x0), Y(y0), X(x1), Y(y1)}; };
+    const auto R = [&](double r) { return std::max(1, int(r * u + 0.5)); };
+    // The cabinet, rounded at the top, its steel lit from the left, frost on its crown.
+    const uint8_t steel = ramp::kSteel.at(8);
+    canvas.ellipse(X(42), Y(16), R(42) + 1, R(16) + 1, colour::kInk);
+    canvas.fill(box(0, 16, 84, 96).grown(1), colour::kInk);
+    canvas.ellipse(X(42), Y(16), R(42), R(16), steel);
+    canvas.fill(box(0, 16, 84, 96), steel);
+    shadeRound(canvas, box(0, 0, 84, 96), steel, ramp::kSteel, 0.25, 0.9);
+    for (int x = X(4); x <= X(80); x += R(4)) {
+        const double d = (x - X(42)) / u;
+        canvas.set(x, Y(2 + d * d / 120), ramp::kSnow.at(15));
+    }
+    for (double y : {24.0, 90.0})
+        for (double x : {5.0, 79.0}) canvas.set(X(x), Y(y), ramp::kSteel.at(14));  // rivets
+    // The window with four ices on a shelf.
+    const Rect glass = box(12, 14, 72, 48);
+    canvas.fill(glass.grown(1), colour::kInk);
+    verticalGradient(canvas, glass, ramp::kIce, 0.85, 0.45);
+    canvas.line(glass.x0 + 3, glass.y0 + 2, glass.x0 + glass.width() / 6, glass.y0 + 2, ramp::kSnow.at(15));
+    canvas.fill(box(12, 44, 72, 45), ramp::kSteel.at(5));
+    for (int i = 0; i < 4; ++i) {
+        const double x = 21 + i * 14;
+        canvas.fill(box(x, 35, x + 1, 43), ramp::kWood.at(11));
+        canvas.ellipse(X(x), Y(28), R(5), R(8), colour::kInk);
+        canvas.ellipse(X(x), Y(28), R(4), R(7), ramp::kRed.at(9 + i));
+        canvas.line(X(x - 2), Y(24), X(x - 2), Y(30), ramp::kRed.at(15));
+    }
+    // The face: two eyes of green light and a speaking grille.
+    const Rect face = box(12, 54, 72, 70);
+    canvas.fill(face.grown(1), colour::kInk);
+    canvas.fill(face, ramp::kNight.at(2));
+    for (int side : {-1, 1}) {
+        canvas.ellipse(X(42 + side * 14), Y(60), R(5), R(3), ramp::kGlow.at(1));
+        canvas.ellipse(X(42 + side * 14), Y(60), R(3), R(2), ramp::kGlow.at(4));
+        canvas.set(X(42 + side * 14) - 1, Y(60) - 1, colour::kWhite);
+    }
+    for (double x = 32; x <= 52; x += 3) canvas.line(X(x), Y(66), X(x), Y(68), ramp::kGlow.at(2));
+    // Buttons, the coin slot and the tray the ices drop into.
+    for (int i = 0; i < 3; ++i) {
+        const int bx = X(20 + 12 * i), by = Y(79);
+        canvas.ellipse(bx, by, R(4), R(4), colour::kInk);
+        canvas.ellipse(bx, by, R(3), R(3), i == 0 ? ramp::kRed.at(9) : i == 1 ? ramp::kGold.at(3) : ramp::kPine.at(10));
+        canvas.set(bx - 1, by - 1, colour::kWhite);
+    }
+    canvas.fill(box(60, 74, 68, 84), colour::kInk);
+    canvas.fill(box(63, 76, 64, 82), ramp::kSteel.at(1));
+    canvas.fill(box(22, 87, 62, 93), colour::kInk);
+    canvas.fill(box(23, 88, 61, 89), ramp::kSteel.at(3));
 }

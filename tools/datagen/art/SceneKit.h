@@ -54,7 +54,17 @@ struct FigureLook {
 };
 void drawFigure(Canvas& canvas, int centreX, int baseY, int height, const FigureLook& look);
 
+// The goods sack: a bulging sack of sacking tied at the neck with a rope,
+// the cloth frayed above the knot; `height` pixels tall, standing on baseY.
+void drawGoodsSack(Canvas& canvas, int centreX, int baseY, int height);
+
+// A cave of ice: a glacier-blue gradient, icicles from the roof, a floor of
+// ice along the bottom eighth.
+void drawIceCave(Canvas& canvas, Rect area, uint32_t seed);
+// The ice automaton: a frosted vending machine rounded at the top, ices
+// behind its glass, a face of green lights, buttons, coin slot and tray;
+// drawn to fill `body` (its shape is about 84 wide to 96 high).
+void drawIceAutomaton(Canvas& canvas, Rect body);
+
 // A round crystal of blue ice light, `radius` pixels.
 void drawCrystal(Canvas& canvas, int centreX, int centreY, int radius);
-// A pictogram of goods 0..7 in about 16 x 12 pixels centred at (x, y).
-void drawGoodsPicture(Canvas& canvas, int goods, int centreX, int centreY);

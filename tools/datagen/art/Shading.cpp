@@ -74,3 +74,18 @@ void sprinkle(Canvas& canvas, Rect area, uint8_t colour, double density, uint32_
         for (int x = area.x0; x <= area.x1; ++x)
             if (hashUnit(x, y, seed) < density) canvas.set(x, y, colour);
 }
+
+void shadeRound(Canvas& canvas, Rect box, uint8_t base, const Ramp& ramp, double low, double high, double lift) {
+    const double cx = (box.x0 + box.x1) / 2.0, cy = (box.y0 + box.y1) / 2.0;
+    const double rx = std::max(1.0, box.width() / 2.0), ry = std::max(1.0, box.height() / 2.0);
+    for (int y = box.y0; y <= box.y1; ++y)
+        for (int x = box.x0; x <= box.x1; ++x) {
+            if (canvas.at(x, y) != base) continue;
+            // The surface's slant towards a light up and to the left of the viewer.
+            const double nx = std::clamp((x - cx) / rx, -1.0, 1.0), ny = std::clamp((y - cy) / ry, -1.0, 1.0);
+            const double nz = std::sqrt(std::max(0.0, 1.0 - nx * nx - ny * ny));
+            const double light = -0.55 * nx - 0.45 * ny + 0.7 * nz + lift;
+            const int step = light > 0.8 ? 3 : light > 0.5 ? 2 : light > 0.15 ? 1 : 0;
+            canvas.set(x, y, ramp.shade(low + (high - low) * step / 3.0));
+        }
+}

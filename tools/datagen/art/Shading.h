@@ -30,5 +30,10 @@ void noiseTexture(Canvas& canvas, Rect area, const Ramp& ramp, double low, doubl
 // Scatters single pixels of a colour over the area, about `density` of them.
 void sprinkle(Canvas& canvas, Rect area, uint8_t colour, double density, uint32_t seed);
 
+// Re-tones the pixels of colour `base` inside the box as a rounded shape lit
+// from the upper left: four flat steps of the ramp between levels low and
+// high (lift brightens the whole shape).
+void shadeRound(Canvas& canvas, Rect box, uint8_t base, const Ramp& ramp, double low, double high, double lift = 0.0);
+
 // A hash of (x, y, seed), uniform in 0..1.
 double hashUnit(int x, int y, uint32_t seed);

@@ -53,7 +53,7 @@ std::vector<uint8_t> makeShieldCount(const BuildContext& context) {
     drawCastle(canvas, {100, 70, 220, 140}, ramp::kSalan, ramp::kRed.at(9));
     drawShieldDome(canvas, {70, 40, 250, 142});
     for (int i = 0; i < 4; ++i) drawGenerator(canvas, 30 + 87 * i + (i > 1 ? 20 : 0), 160 + (i % 2) * 6, 24);
-    drawTitleCentred(canvas, "SCHILDFELD", 160, 8, ramp::kSalan);
+    drawTitleCentred(canvas, "SCHUTZFELD", 160, 8, ramp::kSalan);
     const Rect line = areaOf("EISK141.MCP", "count line");
     drawCalmBand(canvas, {line.x0 - 8, line.y0 - 5, line.x1 + 8, line.y1 + 5}, ramp::kNight);
     return mcpFile(canvas);

@@ -17,7 +17,7 @@ constexpr const char* kName = "EISK8.MCP";
 // The goods names as two short lines that fit beside the picture.
 const char* const kSlotNames[8][2] = {
     {"EIS AM", "STIEL"}, {"EIS-", "BECHER"}, {"STIEL", "AM EIS"}, {"KAMIN-", "FEUER"},
-    {"NATUR-", "EIS"},   {"EIS-", "WEIN"},   {"GOLD-", "BARREN"}, {"ALLES", "M\x94GL."},
+    {"NATUR-", "EIS"},   {"EIS-", "WEIN"},   {"GOLD-", "BARREN"}, {"ALLES", "MOEGL."},
 };
 
 void planks(Canvas& canvas, Rect area) {

@@ -33,7 +33,7 @@ std::vector<uint8_t> makeStatisticsBox(const BuildContext& context) {
     labelEndingAt(canvas, "UNSERE KRAFT", 188, 45, friends);
     label(canvas, "LAGER EROBERT", 80, 70, friends);
     label(canvas, "SALAN", 30, 90, foes);
-    label(canvas, "TRUPPS", 104, 90, foes);
+    label(canvas, "EINHEITEN", 104, 90, foes);
     labelEndingAt(canvas, "FEINDKRAFT", 188, 80, foes);
     label(canvas, "FEINDLAGER:", 30, 100, foes);  // the count follows below at (60, 110)
     const Rect ok = boxArea(kName, "ok");

@@ -1,7 +1,7 @@
 // EIST8.MCP and EIST9.MCP: the two story pages of the intro. Each is a
 // strip on see-through black that scrolls up over the keeper's study; its
-// words keep to rows 0..188, the part the scroll shows, and are outlined
-// in ink so they read over the study's lights.
+// words keep to rows 0..188, the part the scroll shows, on a dark sheet
+// right of the keeper.
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -15,9 +15,11 @@
 namespace {
 
 constexpr int kLastRow = 188;
+// The page stands right of the keeper, whose face stays in view at the left.
+constexpr int kPageLeft = 94, kPageRight = 319, kPageCentre = (kPageLeft + kPageRight) / 2;
 
 void outlinedLine(Canvas& canvas, const std::string& text, int y, uint8_t colour) {
-    const int x = 160 - labelWidth(text) / 2;
+    const int x = kPageCentre - labelWidth(text) / 2;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
             if (dx || dy) drawLabel(canvas, text, x + dx, y + dy, colour::kInk);
@@ -34,15 +36,17 @@ void star(Canvas& canvas, int cx, int cy) {
 std::vector<uint8_t> storyPage(const BuildContext& context, const std::string& heading, const Ramp& headingRamp,
                                const std::vector<std::string>& lines) {
     Canvas canvas = screenCanvas(context);
-    drawTitleCentred(canvas, heading, 160, 2, headingRamp);
-    for (int side : {-1, 1}) star(canvas, 160 + side * (titleWidth(heading) / 2 + 16), 10);
-    // A veil of every other pixel in ink darkens the study behind the words.
+    drawTitleCentred(canvas, heading, kPageCentre, 2, headingRamp);
+    for (int side : {-1, 1}) star(canvas, kPageCentre + side * (titleWidth(heading) / 2 + 16), 10);
+    // A solid dark sheet under the words, framed in ice, so no line of the
+    // study behind runs through them.
     int widest = 0;
     for (const std::string& line : lines) widest = std::max(widest, labelWidth(line));
-    const Rect veil{160 - widest / 2 - 8, 24, 160 + widest / 2 + 8, 28 + int(lines.size()) * 12 + 1};
-    for (int y = veil.y0; y <= veil.y1; ++y)
-        for (int x = veil.x0; x <= veil.x1; ++x)
-            if ((x + y) % 2 == 0) canvas.set(x, y, colour::kInk);
+    if (widest + 8 > kPageRight - kPageLeft) throw std::length_error(heading + ": a line is wider than the page");
+    const Rect sheet{kPageLeft, 24, kPageRight, 28 + int(lines.size()) * 12 + 1};
+    canvas.fill(sheet, colour::kInk);
+    canvas.frame(sheet.grown(-1), ramp::kIce.at(14));
+    canvas.fill(sheet.grown(-2), ramp::kNight.at(2));
     int y = 28;
     for (const std::string& line : lines) {
         if (!line.empty()) outlinedLine(canvas, line, y, line.back() == '!' ? ramp::kGold.at(4) : colour::kWhite);
@@ -75,12 +79,11 @@ std::vector<uint8_t> makeStoryPageSalan(const BuildContext& context) {
     return storyPage(context, "DIE SALAN", ramp::kRed,
                      {"AUS DER DUNKELHEIT DES ALLS FIELEN",
                       "SIE UEBER DIE EISWELT HER. IHRE LAGER",
-                      "STEHEN UEBERALL IM LAND, IHRE BURG",
-                      "LIEGT HINTER EINEM SCHILD AUS ENERGIE,",
-                      "UND MIT IHRER ZEITMASCHINE LOESCHEN",
-                      "SIE GANZE STAEDTE AUS.",
+                      "STEHEN UEBERALL IM LAND, UND MAN SAGT,",
+                      "SIE HABEN EINE ZEITMASCHINE, DIE GANZE",
+                      "STAEDTE AUS DER ZEIT LOESCHT.",
                       "",
-                      "NUR PANTRA, DIE HERRIN DER EISBURG,",
+                      "NUR PANTRA, DIE HERRIN DES NORDENS,",
                       "KANN DAS VOLK NOCH EINEN. SAMMLE",
                       "TRUPPEN, TREIBE HANDEL, ERFUELLE",
                       "IHRE AUFTRAEGE ...",

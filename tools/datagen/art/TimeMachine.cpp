@@ -78,7 +78,7 @@ std::vector<uint8_t> makeTimeMachineOperator(const BuildContext& context) {
     drawFigure(canvas, 250, 165, 60, FigureLook{ramp::kSalan, ramp::kSteel, Hat::Helmet, ramp::kRed.at(11), false});
     canvas.fill({214, 120, 232, 165}, ramp::kSteel.at(4));  // the lever desk
     canvas.line(222, 120, 230, 104, ramp::kSteel.at(12));
-    caption(canvas, "DIE SALAN WERFEN DIE ZEITMASCHINE AN");
+    caption(canvas, "DIE SALAN RAECHEN SICH MIT DER ZEITMASCHINE");
     return mcpFile(canvas);
 }
 
@@ -90,7 +90,7 @@ std::vector<uint8_t> makeTimeMachineTownGone(const BuildContext& context) {
     for (int y = 100; y < 152; ++y)
         for (int x = 50; x < 280; ++x)
             if ((x + y) % 3 == 0) canvas.set(x, y, ramp::kGlow.at(1 + (y / 7) % 3));
-    caption(canvas, "EINE STADT VERSCHWINDET IN DER ZEIT");
+    caption(canvas, "STAEDTE VERSCHWINDEN IN DER ZEIT");
     return mcpFile(canvas);
 }
 

@@ -1,4 +1,4 @@
-// The talks in the town houses, two speakers side by side under the room:
+// The talks in the town houses, the host's bust framed under the room:
 // the newspaper woman among her presses (EISK122), the Salan actress in
 // her dressing room (EISK123) and the dancer on her little stage (EISK125).
 #include "datagen/art/Lettering.h"
@@ -82,7 +82,7 @@ std::vector<uint8_t> makeNewspaperTalk(const BuildContext& context) {
     canvas.fill({60, 112, 170, 118}, ramp::kWood.at(9));  // a table stacked with sheets
     canvas.frame({60, 112, 170, 118}, colour::kInk);
     for (int i = 0; i < 4; ++i) canvas.fill({70 + i * 24, 106 - (i % 2) * 3, 90 + i * 24, 111}, colour::kPaper);
-    drawSpeakerStrip(canvas, bust::kNewspaperWoman, bust::kLeader);
+    drawSpeakerStrip(canvas, "EISK122.MCP", bust::kNewspaperWoman);
     return mcpFile(canvas);
 }
 
@@ -102,7 +102,7 @@ std::vector<uint8_t> makeActressTalk(const BuildContext& context) {
     canvas.frame({112, 96, 206, 102}, colour::kInk);
     canvas.ellipse(140, 94, 5, 2, ramp::kRed.at(9));
     canvas.ellipse(176, 93, 4, 3, ramp::kGold.at(3));
-    drawSpeakerStrip(canvas, bust::kActress, bust::kLeader);
+    drawSpeakerStrip(canvas, "EISK123.MCP", bust::kActress);
     return mcpFile(canvas);
 }
 
@@ -121,6 +121,6 @@ std::vector<uint8_t> makeDancerTalk(const BuildContext& context) {
     canvas.fill({40, 10, 280, 11}, ramp::kGold.at(3));
     for (int x = 60; x <= 260; x += 20) canvas.ellipse(x, 116, 3, 2, ramp::kWarm.at(14));
     drawFigure(canvas, 160, 96, 70, FigureLook{ramp::kRed, ramp::kGold, Hat::Bare, ramp::kGold.at(4), false});
-    drawSpeakerStrip(canvas, bust::kDancer, bust::kLeader);
+    drawSpeakerStrip(canvas, "EISK125.MCP", bust::kDancer);
     return mcpFile(canvas);
 }

@@ -6,6 +6,7 @@
 // the last pictures.
 #include <cmath>
 
+#include "datagen/art/GoodsIcons.h"
 #include "datagen/art/Layouts.h"
 #include "datagen/art/Lettering.h"
 #include "datagen/art/Picture.h"
@@ -74,7 +75,7 @@ void thanks(Canvas& canvas) {
     }
     for (int i = 0; i < 24; ++i)  // gold flakes in the air
         canvas.set(int(hashUnit(i, 3, 257) * 300) + 10, int(hashUnit(i, 4, 257) * 100) + 10, ramp::kGold.at(4));
-    caption(canvas, "PANTRA DANKT EUCH");
+    caption(canvas, "PANTRA DANKT DIR");
 }
 
 // The feast: a long table of the world's goods, lamps and garlands.
