@@ -590,6 +590,14 @@ TEST_F(OtherArmiesTest, OnlyCountsAboveTwoAreSplitWithTheCastleTaken) {
     EXPECT_EQ(target().troops[7], 3);
 }
 
+// A saved game that counts no castle still loses none below 0 when one falls.
+TEST_F(OtherArmiesTest, TheCastleCountStopsAtZero) {
+    state().castleCount = 0;
+    encounter(kAnyClick + kAnyClick, kUnit);
+    EXPECT_EQ(target().kind, Kind::kSalanCastle);
+    EXPECT_EQ(state().castleCount, 0);
+}
+
 // Two empty armies: both are beaten, the castle falls and the unit is gone.
 TEST_F(OtherArmiesTest, TwoEmptyArmiesBothLose) {
     encounter(kAnyClick + kAnyClick, kUnit);
