@@ -65,6 +65,7 @@ TEST_F(EncounterTraceTest, EachKindOfPlaceHasItsBattlePictures) {
         {"talking gang", Kind::kTalkingGang, false, 0, "EISK57.MCP", "EISK59D.MCP"},
         {"fighting gang", Kind::kFightingGang, false, 0, "EISK57.MCP", "EISK59D.MCP"},
         {"a Salan unit at a castle", Kind::kCastle, false, 30, "EISK53.MCP", "EISK59A.MCP"},
+        {"the first record's unit at a castle", Kind::kCastle, false, 1, "EISK53.MCP", "EISK59A.MCP"},
     };
     for (const Case& c : cases) {
         placeTarget(c.kind, 22, 5);
