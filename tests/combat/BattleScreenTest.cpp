@@ -13,6 +13,7 @@
 #include "screen/Pages.h"
 #include "screen/layout/CombatLayout.h"
 #include "support/SceneDriver.h"
+#include "support/ClickShotPlatform.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -165,6 +166,43 @@ TEST_F(BattleRowsTest, EachKindOfBattleDrawsItsFiguresFromItsRows) {
         for (int colour = 101; colour <= 149; ++colour)
             if (platform().fieldColours[colour]) rows.insert(static_cast<uint8_t>(colour));
         EXPECT_EQ(rows, c.rows) << c.what;
+    }
+}
+
+// The taunts are typed on the talk panel, copied from the sheet to
+// (63, 0); in the battle the negotiation's icon 4 is pasted into the
+// panel's slot first, so that it shows at (193, 58).
+using TalkPanelTest = BasicSceneFixture<ClickShotPlatform>;
+
+TEST_F(TalkPanelTest, TauntsAreTypedOnTheTalkPanelWithTheNegotiationsIcon) {
+    writePicture("EISK59A.MCP", [](int x, int y) -> uint8_t {
+        if (x >= 127) return 77;                       // the talk panel
+        if (x < 33 && y >= 112 && y < 127) return 88;  // icon 4
+        return 0;
+    });
+    writePlainPicture("EISK57.MCP", 5);
+    GameState& state = game().state;
+    fillLand(state, 1, 1, 99, 99);
+    state.partyX = state.partyY = 50;
+    state.partyCellKey = static_cast<uint16_t>(cellKey(50, 50));
+    state.currentObject = 20;
+    placeObject(state, 20, Kind::kSalanUnit, 50, 50, 30, "HORDE").value = 40;
+    state.partyTroops[4] = 60;
+    namespace screen = layout::battleScreen;
+    const std::string click = clickOn(layout::offer::kRefuse);  // beside the menu
+    for (const bool inBattle : {false, true}) {
+        platform().screensAtClicks.clear();
+        platform().loadScript(inBattle ? clickOn(screen::kFight) + click + clickOn(screen::kTalkInBattle) + click
+                                       : clickOn(screen::kTalk) + click);
+        EXPECT_THROW(runEncounter(game(), 0), QuitRequested);  // at the menu after the taunt
+        ASSERT_FALSE(platform().screensAtClicks.empty());
+        const Page& atTheTaunt = platform().screensAtClicks.back();
+        const auto shown = [&](int x, int y) { return atTheTaunt[y * kScreenWidth + x]; };
+        EXPECT_EQ(shown(63, 0), 77) << inBattle;
+        EXPECT_EQ(shown(255, 199), 77) << inBattle;
+        EXPECT_EQ(shown(62, 0), 5) << inBattle;
+        EXPECT_EQ(shown(193, 58), inBattle ? 88 : 77);
+        EXPECT_EQ(shown(225, 72), inBattle ? 88 : 77);
     }
 }
 

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/GameState.h"
 #include "support/Seeds.h"
@@ -77,10 +79,12 @@ TEST(BattleMoves, SidewaysMovesStopShortOfTheOtherEntryColumnsAndGoOneCellAStep)
     battle.own[9][6] = 2;
     battle.enemy[11][3] = 5;
     battle.enemy[2][7] = 5;
+    battle.enemy[3][6] = 4;
     EXPECT_TRUE(moveOtherSideways(battle));
     EXPECT_TRUE(moveOwnSideways(battle));
     EXPECT_EQ(battle.enemy[10][3], 5);
     EXPECT_EQ(battle.enemy[2][7], 5);  // never into column 1
+    EXPECT_EQ(battle.enemy[2][6], 4);  // but into column 2
     EXPECT_EQ(battle.own[1][3], 2);
     EXPECT_EQ(battle.own[9][5], 2);
     EXPECT_EQ(battle.own[9][6], 2);  // never into column 10
@@ -318,35 +322,36 @@ TEST(BattleClassRules, TheOtherSidesSecondDuelIsWithTheUnitBelow) {
 // duel goes) when its draw from 300 is over 250.
 TEST(BattleClassRules, AStrikeHitsTheUnitAboveOnADrawOver250) {
     for (const bool otherSide : {true, false}) {
-        for (const int strike : {250, 251}) {
+        for (const int strike : {250, 251, 999}) {  // 999: 251 at a unit of class 4 above
             // The front duel won, the strike, then the duel with the unit below
             // (the other side) or above (the own side), lost.
             const uint32_t seed = seedWhere([&](Random& r) {
                 const int front = r.below(300), draw = r.below(300), last = r.below(300);
-                return front > 100 && draw == strike && last <= 100;
+                return front > 100 && draw == std::min(strike, 251) && last <= 100;
             });
+            const uint8_t above = strike == 999 ? 4 : 3;
             Battle battle;
             if (otherSide) {
                 battle.enemy[1][4] = 4;
                 battle.own[0][4] = 1;
-                battle.own[1][3] = 3;
+                battle.own[1][3] = above;
                 battle.own[1][5] = 3;
             } else {
                 battle.own[5][1] = 4;
                 battle.enemy[6][1] = 1;
-                battle.enemy[5][0] = 3;  // row 0 never acts
+                battle.enemy[5][0] = above;  // row 0 never acts
             }
             Random random = seeded(seed);
             BattleWatcher quiet;
             fightAlongTheFronts(battle, random, quiet);
-            const bool struck = strike > 250;
+            const bool struck = strike == 251;
             SCOPED_TRACE(std::string(otherSide ? "other side " : "own side ") + std::to_string(strike));
             if (otherSide) {
-                EXPECT_EQ(battle.own[1][3], struck ? 0 : 3);
+                EXPECT_EQ(battle.own[1][3], struck ? 0 : above);
                 EXPECT_EQ(battle.own[1][5], 3);  // the duel below went against the striker
                 EXPECT_EQ(battle.enemy[1][4], 0);
             } else {
-                EXPECT_EQ(battle.enemy[5][0], struck ? 0 : 3);
+                EXPECT_EQ(battle.enemy[5][0], struck ? 0 : above);
                 EXPECT_EQ(battle.own[5][1], 0);
             }
             EXPECT_EQ(drawsSince(random, seed), 3);
@@ -371,6 +376,27 @@ TEST(BattleClassRules, InACellTheOtherSidesUnitActsBeforeTheOwnUnit) {
     EXPECT_EQ(battle.enemy[1][4], 2);
     EXPECT_EQ(battle.enemy[2][4], 1);  // its front is empty when its turn comes
     EXPECT_EQ(drawsSince(random, seed), 2);
+}
+
+// A step shows the field after the sideways moves, before anyone fights.
+TEST(BattleRounds, AStepShowsTheMovesBeforeTheFights) {
+    class Snapshots : public BattleWatcher {
+    public:
+        std::vector<Battle> shown;
+        void fieldChanged(const Battle& battle) override { shown.push_back(battle); }
+    };
+    Battle battle;
+    battle.own[4][4] = 2;
+    battle.enemy[6][4] = 2;
+    Random random = seeded(1);
+    Snapshots watcher;
+    bool interrupted = false;
+    playBattleStep(battle, random, watcher, interrupted);
+    ASSERT_GE(watcher.shown.size(), 3u);
+    EXPECT_EQ(watcher.shown[0].enemy[6][4], 2);  // deployed, nothing moved yet
+    EXPECT_EQ(watcher.shown[1].enemy[5][4], 2);  // moved up to the own unit
+    EXPECT_EQ(watcher.shown[1].own[4][4], 2);
+    EXPECT_EQ(unitsOnField(watcher.shown[2].own) + unitsOnField(watcher.shown[2].enemy), 1);  // the duel
 }
 
 class CountingWatcher : public BattleWatcher {

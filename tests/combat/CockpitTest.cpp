@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/CombatTrace.h"
 #include "combat/ShieldTestKit.h"
 #include "core/HandWorld.h"
 #include "core/Overworld.h"
@@ -370,6 +371,96 @@ TEST_F(CockpitTest, TheOverworldDrivesOffWithWhatTheCockpitLoaded) {
     EXPECT_EQ(state().vehicleY, 30);
     EXPECT_EQ(state().fuel, 1);
     EXPECT_EQ(state().partyGoods[kFuelGoods], 7);
+}
+
+// One pass of the cockpit: on page 5 the heading letter at (288, 20), the
+// shots and the ammunition ending at column 211 (rows 12 and 39), the fuel
+// and the range ending at column 85 (rows 39 and 160), all white; page 5
+// shown; a wait for a button down on the areas in their order.
+SceneTrace cockpitPass(const char* heading, int shots, int ammunition, int fuel, int range) {
+    return {trace::drawn(heading, kComposePage, 288, 20, 255),
+            numberEndingAt(shots, kComposePage, 211, 12, 255),
+            numberEndingAt(ammunition, kComposePage, 211, 39, 255),
+            numberEndingAt(fuel, kComposePage, 85, 39, 255),
+            numberEndingAt(range, kComposePage, 85, 160, 255),
+            trace::show(kComposePage),
+            trace::waitForButtonDown("fuel to goods, goods to fuel, ammunition to goods, goods to ammunition, "
+                                     "turn right, turn left, range up, range down, fire, drive, get out")};
+}
+const SceneTrace kCockpitPicture = {trace::picture("EISK180.MCP", kScenePage, true), trace::paletteApplied()};
+
+TEST_F(CockpitTest, EachPassShowsTheHeadingAndTheNumbers) {
+    state().ammunition = 120;
+    state().fuel = 33;
+    platform().startTrace();
+    play(clickOn(kTurnLeft) + clickOn(kGetOut));
+    EXPECT_TRUE(traceIs(withoutCursor(platform().sceneTrace()),
+                        joined({kCockpitPicture, cockpitPass("O", 2, 120, 33, 5), cockpitPass("N", 2, 120, 33, 5)})));
+}
+
+// Fire without a shot and drive without fuel: the word typed centred at
+// row 120, 400 ms, and the cockpit again.
+TEST_F(CockpitTest, TheRefusalsAreTypedForAMomentInTheCockpit) {
+    state().ammunition = 49;
+    platform().startTrace();
+    play(clickOn(kFire) + clickOn(kDrive) + clickOn(kGetOut));
+    EXPECT_TRUE(traceIs(withoutCursor(platform().sceneTrace()),
+                        joined({kCockpitPicture, cockpitPass("O", 0, 49, 0, 5),
+                                {typedCentred("KEINE MUNITION !", 120, 255), trace::pause(400)},
+                                cockpitPass("O", 0, 49, 0, 5),
+                                {typedCentred("KEIN TREIBSTOFF !", 120, 255), trace::pause(400)},
+                                cockpitPass("O", 0, 49, 0, 5)})));
+}
+
+// A miss: its picture on black for a click, then black and the cockpit
+// from its own picture again.
+TEST_F(CockpitTest, AMissShowsItsPictureOnBlack) {
+    state().ammunition = 50;
+    platform().startTrace();
+    play(clickOn(kFire) + kAnywhere + clickOn(kGetOut));
+    EXPECT_TRUE(traceIs(withoutCursor(platform().sceneTrace()),
+                        joined({kCockpitPicture, cockpitPass("O", 1, 50, 0, 5),
+                                {trace::picture("EISK181.MCP", kScenePage, true), trace::wipe(0, 0),
+                                 trace::paletteApplied(), trace::dissolve(kScenePage), trace::wait(),
+                                 trace::wipe(0, 0)},
+                                kCockpitPicture, cockpitPass("O", 1, 50, 0, 5)})));
+}
+
+// A hit: the target view into page 1, six frames of 10 ms, "VERLUSTE"
+// centred between columns 20 and 180 at row 20, then a row for the workers
+// and one for each troop type 0..4 from row 40, 11 rows apart, each followed
+// by 100 ms; when nobody was lost, "FEHLSCHUSS" on row 106; a click, and
+// the overworld's frame back in page 1.
+TEST_F(CockpitTest, AHitListsTheLossesRowByRow) {
+    WorldObject& camp = placeObject(state(), 7, Kind::kEnemyCamp, 25, 30, 31);
+    for (const bool anyLoss : {true, false}) {
+        camp.value = anyLoss ? 10 : 0;  // 10 workers: a draw of 0 or 1
+        camp.troops = {};
+        const uint32_t seed = seedGiving({{2, 1}});
+        game().random.seed(seed);
+        state().ammunition = 100;
+        platform().startTrace();
+        play(clickOn(kFire) + kAnywhere + clickOn(kGetOut));
+        SceneTrace expected = {trace::picture("EISK182.MCP", kFramePage, false)};
+        for (int frame = 0; frame < 6; ++frame) expected.push_back(trace::pause(10));
+        expected.push_back(shadowedBetween("VERLUSTE", 20, 180, 20, 255));
+        const char* names[] = {"ARBEITER", "EISSTOCKWERFER", "SCHNEEKETTENSCHWINGER", "SCHNEEBALLWERFER",
+                               "SKISTOCKSTECHER", "SCHLITTENFAHRERINNEN"};
+        for (int row = 0; row < 6; ++row) {
+            const SceneTrace drawn = lossRow(names[row], row == 0 && anyLoss ? 1 : 0, 40 + 11 * row, 24, 190);
+            expected.insert(expected.end(), drawn.begin(), drawn.end());
+            expected.push_back(trace::pause(100));
+        }
+        if (!anyLoss) expected.push_back(shadowedBetween("FEHLSCHUSS", 20, 180, 106, 255));
+        expected.insert(expected.end(), {trace::wait(), trace::picture("EISK0.MCP", kFramePage, false)});
+        const SceneTrace pass = cockpitPass("O", 1, 50, 0, 5);
+        expected.insert(expected.end(), pass.begin(), pass.end());
+        const SceneTrace traced = withoutCursor(platform().sceneTrace());
+        const SceneTrace first = joined({kCockpitPicture, cockpitPass("O", 2, 100, 0, 5)});
+        ASSERT_GE(traced.size(), first.size());
+        EXPECT_TRUE(traceIs(SceneTrace(traced.begin(), traced.begin() + first.size()), first));
+        EXPECT_TRUE(traceIs(SceneTrace(traced.begin() + first.size(), traced.end()), expected)) << anyLoss;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/DigitPlace.h"
+#include "combat/CombatTrace.h"
 #include "combat/ShieldTestKit.h"
 #include "core/HandWorld.h"
 #include "screen/layout/CombatLayout.h"
@@ -160,6 +161,13 @@ TEST_F(CodeLockTest, MissingDigitsAreDrawnAnew) {
     EXPECT_EQ(state().quest(Quest::kFirstDigit + 2), 3);
     play(rightClick());  // all there: none drawn
     EXPECT_TRUE(drewExactly(game().random, seed, 3));
+    // Whichever digit is missing.
+    for (const int missing : {0, 2}) {
+        game().random.seed(seed);
+        setDigits(missing == 0 ? 0 : 4, 5, missing == 2 ? 0 : 2);
+        play(rightClick());
+        EXPECT_EQ(state().quest(Quest::kFirstDigit + 1), 1) << missing;
+    }
 }
 
 class DigitPlaceTest : public CodeLockTest {
@@ -216,6 +224,63 @@ TEST_F(DigitPlaceTest, TheCrystalTraderSellsOneCrystalAVisit) {
     drawText(game(), kScreenPage, "2", 70, 180, 255, kTransparent);
     drawText(game(), kScreenPage, "200000", 70, 190, 255, kTransparent);
     EXPECT_EQ(std::memcmp(presses()[1].data(), game().page(kScreenPage), kPageSize), 0);
+}
+
+// The door waits, the cursor shown, on its lock; the panel on its three
+// wheels, and after the third a pause of 400 ms before the check: a wrong
+// combination starts the panel over, the right one opens the lock: its two
+// pictures with a pause of 500 ms between, then the two halves of page 1
+// (189 rows high at their last frame) rising over page 2 at column 160 from
+// row 199 until row 10, and the overworld's pictures back in pages 1 and 2.
+TEST_F(CodeLockTest, TheLockOpensThroughItsPicturesInOrder) {
+    platform().startTrace();
+    play(clickOn(layout::lockDoor::kLock) + setWheels(1, 1, 6) + setWheels(3, 1, 6) + kThroughTheOpenedLock);
+    const SceneTrace atTheDoor = {trace::cursorShown(), waitOn({layout::lockDoor::kLock}), trace::cursorHidden()};
+    const SceneTrace atAWheel = {trace::cursorShown(), waitOn({kWheelA, kWheelB, kWheelC}), trace::cursorHidden()};
+    EXPECT_TRUE(traceIs(platform().sceneTrace(),
+                        joined({enteringPicture("EISK142A.MCP"), {trace::dissolve(kScenePage)}, atTheDoor,
+                                {trace::picture("EISK142C.MCP", kScenePage, false)}, atAWheel, atAWheel, atAWheel,
+                                {trace::pause(400)}, atAWheel, atAWheel, atAWheel,
+                                {trace::pause(400), trace::wipe(0, 5), trace::picture("EISK151.MCP", kScenePage, true),
+                                 trace::paletteApplied(), trace::dissolve(kScenePage), trace::pause(500),
+                                 trace::picture("EISK151A.MCP", kScenePage, false), trace::dissolve(kScenePage),
+                                 trace::wait(), trace::picture("EISK152.MCP", kTerrainPage, false),
+                                 trace::picture("EISK152A.MCP", kFramePage, false),
+                                 trace::rise(0, 0, 160, 189, kTerrainPage, 160, 199, 10, 1), trace::wait(),
+                                 trace::rise(160, 0, 160, 189, kTerrainPage, 160, 199, 10, 1), trace::wait(),
+                                 trace::picture("EISK0.MCP", kFramePage, false),
+                                 trace::picture("EISK1.MCP", kTerrainPage, false)},
+                                leaving()})));
+}
+
+// Refusals: a dungeon without the lock shows its closed door for one click;
+// the right button leaves the door at once.
+TEST_F(CodeLockTest, TheClosedDoorAndTheWayBackShowOnlyTheirPicture) {
+    state().currentObject = 7;
+    platform().startTrace();
+    play(kAnywhere);
+    EXPECT_TRUE(traceIs(withoutCursor(platform().sceneTrace()),
+                        joined({enteringPicture("EISK142B.MCP"), {trace::dissolve(kScenePage), trace::wait()},
+                                leaving()})));
+    state().currentObject = 6;
+    platform().startTrace();
+    play(rightClick());
+    EXPECT_TRUE(traceIs(withoutCursor(platform().sceneTrace()),
+                        joined({enteringPicture("EISK142A.MCP"),
+                                {trace::dissolve(kScenePage), waitOn({layout::lockDoor::kLock})}, leaving()})));
+}
+
+// A digit place types its three lines centred at rows 150, 160 and 170 on
+// its picture, and waits for one click.
+TEST_F(DigitPlaceTest, ThePlaceTypesItsThreeLinesOnItsPicture) {
+    platform().startTrace();
+    visit(3, kAnywhere);
+    EXPECT_TRUE(traceIs(withoutCursor(platform().sceneTrace()),
+                        joined({enteringPicture("EISK154.MCP"),
+                                {trace::dissolve(kScenePage), typedCentred("ICH SAGE DIR", 150, 255),
+                                 typedCentred("DA SIND VIELE TASTEN", 160, 255),
+                                 typedCentred("NIMM DIE 6. DAVON", 170, 255), trace::wait()},
+                                leaving()})));
 }
 
 }  // namespace

@@ -9,48 +9,13 @@
 
 #include "combat/FieldBattle.h"
 #include "combat/Negotiation.h"
+#include "combat/EncounterFixture.h"
 #include "core/HandWorld.h"
 #include "screen/layout/CombatLayout.h"
-#include "support/GameFixture.h"
 #include "support/SceneDriver.h"
 #include "support/Seeds.h"
 
 namespace {
-
-namespace screen = layout::battleScreen;
-
-constexpr int kPartyX = 50, kPartyY = 50;
-constexpr int kTarget = 20;
-// Continues every wait; on an offer it refuses.
-const std::string kAnyClick = clickOn(layout::offer::kRefuse);
-const std::string kLetItRun = "wait 100000\n";     // the battle fights itself out meanwhile
-// The halt comes after the first step: a moment's wait keeps its click from
-// being taken for the release of the last one.
-const std::string kHalt = "wait 10\n" + kAnyClick;
-
-class EncounterTest : public BasicGameFixture<FileWatchingPlatform> {
-protected:
-    EncounterTest() {
-        game().random.seed(5);
-        fillLand(state(), 1, 1, 99, 99);
-        state().partyX = kPartyX;
-        state().partyY = kPartyY;
-        state().partyCellKey = static_cast<uint16_t>(cellKey(kPartyX, kPartyY));
-        state().currentObject = kTarget;
-    }
-    GameState& state() { return game().state; }
-    WorldObject& target() { return state().objectTable[kTarget]; }
-    // The object attacked, on the party's cell.
-    WorldObject& placeTarget(uint8_t kind, uint8_t tile, uint16_t workers) {
-        WorldObject& object = placeObject(state(), kTarget, kind, kPartyX, kPartyY, tile | kExplored, "ZIEL");
-        object.value = workers;
-        return object;
-    }
-    uint8_t overlay(int x, int y) { return state().objectMap[cellIndex(x, y)]; }
-    void encounter(const std::string& lines, int attacker = 0) {
-        playScene(platform(), lines, [&] { runEncounter(game(), attacker); });
-    }
-};
 
 TEST_F(EncounterTest, APartyWithoutTroopsIsRefused) {
     placeTarget(Kind::kEnemyCamp, 31, 10);
@@ -122,7 +87,8 @@ TEST(EncounterOffers, TheOtherSideOffersTermsOnlyWhenSmallAndOutnumbered) {
         int32_t own, enemy;
         bool offers;
     };
-    const Case cases[] = {{45, 34, true}, {46, 35, false}, {30, 20, false}, {31, 20, true}, {50, 0, false}, {0, 1, false}};
+    const Case cases[] = {{45, 34, true}, {46, 35, false}, {30, 20, false}, {31, 20, true},
+                          {50, 0, false}, {12, 1, true},   {0, 1, false}};
     for (const Case& c : cases) {
         Battle battle;
         battle.ownCount = c.own;
@@ -622,6 +588,14 @@ TEST_F(OtherArmiesTest, OnlyCountsAboveTwoAreSplitWithTheCastleTaken) {
     EXPECT_EQ(target().troops[6], 1);
     EXPECT_EQ(unit().troops[7], 3);
     EXPECT_EQ(target().troops[7], 3);
+}
+
+// A saved game that counts no castle still loses none below 0 when one falls.
+TEST_F(OtherArmiesTest, TheCastleCountStopsAtZero) {
+    state().castleCount = 0;
+    encounter(kAnyClick + kAnyClick, kUnit);
+    EXPECT_EQ(target().kind, Kind::kSalanCastle);
+    EXPECT_EQ(state().castleCount, 0);
 }
 
 // Two empty armies: both are beaten, the castle falls and the unit is gone.

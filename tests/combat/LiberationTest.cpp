@@ -10,11 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "combat/CombatTrace.h"
 #include "combat/ShieldTestKit.h"
 #include "core/HandWorld.h"
 #include "core/NewGame.h"
 #include "core/Overworld.h"
 #include "core/WorldFiles.h"
+#include "dialogues/DialogueFixture.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
 
@@ -204,6 +206,17 @@ TEST_F(LiberationTest, AWorldWithoutRoomGetsWhatFitsAndTheGameGoesOn) {
     }
 }
 
+// Land just beside the middle (row and column 80) is no room for either.
+TEST_F(LiberationTest, LandJustBesideTheMiddleIsNoRoom) {
+    fillLand(state(), 1, 1, 29, 29);
+    fillLand(state(), 30, 80, 82, 80);
+    fillLand(state(), 80, 30, 82, 79);
+    rebuild();
+    EXPECT_TRUE(recordsOfKind(state(), Kind::kSalanOwnCastle).empty());
+    EXPECT_TRUE(recordsOfKind(state(), Kind::kDungeon).empty());
+    EXPECT_TRUE(cellsWithTile(state(), 34).empty());
+}
+
 TEST_F(LiberationTest, WithoutFreeRecordsOnlyTheTilesAppear) {
     fillLand(state(), 1, 1, 99, 99);
     for (int n = 1; n < kObjectCount; ++n) state().objectTable[n].kind = 1;  // towns on cell 0, which has no tile
@@ -280,6 +293,55 @@ TEST_F(LiberationTest, OnTheShippedWorldTheNewOrderAlwaysFindsItsPlaces) {
             EXPECT_NE(terrainAt(state(), cell.x, cell.y), kLake) << seed;
         }
     }
+}
+
+// The rescue as the player sees it: three pictures, each dissolved in and
+// clicked away; entry 4 of "E4.MES" on black; the rescue's pictures with
+// their pauses (800 ms, the flash of 100 ms, then 800 ms each) and clicks;
+// entry 5 on black.
+TEST_F(LiberationTest, TheRescueShowsItsPicturesAndNarrationsInOrder) {
+    fillLand(state(), 1, 1, 99, 99);
+    placeObject(state(), 5, Kind::kCastle, 20, 20, kCastleTile, "FELS");
+    state().neutralCastle = 5;
+    writeDataFile("E4.MES", messageFile({"", "", "", "", "VORHER#", "NACHHER#"}));
+    std::string clicks;
+    for (int k = 0; k < 8; ++k) clicks += clickAnywhere();
+    platform().startTrace();
+    playScene(platform(), clicks, [&] { liberateNeutralCastle(game()); });
+    const SceneTrace& traced = platform().sceneTrace();
+    const auto withPalette = [](const char* name) {
+        return SceneTrace{trace::picture(name, kScenePage, true), trace::paletteApplied(), trace::show(kScenePage)};
+    };
+    const auto without = [](const char* name) {
+        return SceneTrace{trace::picture(name, kScenePage, false), trace::show(kScenePage)};
+    };
+    const SceneTrace pictures = joined({
+        {trace::picture("EISK110D.MCP", kScenePage, true), trace::wipe(0, 5), trace::paletteApplied(),
+         trace::dissolve(kScenePage), trace::wait(), trace::picture("EISK110E.MCP", kScenePage, false),
+         trace::dissolve(kScenePage), trace::wait(), trace::picture("EISK110F.MCP", kScenePage, false),
+         trace::dissolve(kScenePage), trace::wait()},
+        {trace::wipe(0, 5), trace::picture("EISK86A.MCP", kScenePage, true), trace::paletteApplied(),
+         trace::dissolve(kScenePage), trace::pause(800)},
+        without("EISK86B.MCP"), {trace::pause(100)}, without("EISK86C.MCP"), {trace::wait(), trace::wipe(0, 5)},
+        withPalette("EISK86D.MCP"), {trace::pause(800)}, withPalette("EISK86E.MCP"), {trace::wait()},
+        withPalette("EISK86F.MCP"), {trace::pause(800)}, withPalette("EISK86G.MCP"), {trace::pause(800)},
+        withPalette("EISK86H.MCP"), {trace::wait()},
+    });
+    EXPECT_TRUE(traceHas(traced, pictures));
+    EXPECT_EQ(storyOf(traced).size(), only(pictures, {TraceKind::Picture, TraceKind::Pause}).size() + 2)
+        << "no other picture, pause or text:\n" << listTrace(storyOf(traced));
+    // The narrations: the first between the third click and the rescue's
+    // first picture, the second after its last click.
+    const auto at = [&](const TraceEvent& ev) { return std::find(traced.begin(), traced.end(), ev) - traced.begin(); };
+    const auto textAt = [&](const std::string& text) {
+        return std::find_if(traced.begin(), traced.end(),
+                            [&](const TraceEvent& ev) { return ev.kind == TraceKind::Text && ev.text == text; }) -
+               traced.begin();
+    };
+    EXPECT_EQ(textsOf(traced), (std::vector<std::string>{"VORHER", "NACHHER"}));
+    EXPECT_GT(textAt("VORHER"), at(trace::picture("EISK110F.MCP", kScenePage, false)));
+    EXPECT_LT(textAt("VORHER"), at(trace::picture("EISK86A.MCP", kScenePage, true)));
+    EXPECT_GT(textAt("NACHHER"), at(trace::picture("EISK86H.MCP", kScenePage, true)));
 }
 
 }  // namespace
