@@ -103,6 +103,11 @@ TEST_F(CutScenesTest, ReplacingTakesTheLowestNumberAndNothingWhenThereIsNone) {
     EXPECT_EQ(state().objectTable[6].kind, 0);
     EXPECT_EQ(state().objectTable[8].kind, 2);
     EXPECT_EQ(overlayAt(state(), 60, 60), kRuin);
+    // The last record is searched too.
+    placeObject(state(), kObjectCount - 1, 5, 80, 80, 5);
+    replaceFirstObjectOfKind(state(), 5, 0, 27);
+    EXPECT_EQ(state().objectTable[kObjectCount - 1].kind, 0);
+    EXPECT_EQ(overlayAt(state(), 80, 80), kRuin);
     // A record whose key lies beyond the map changes kind and nothing else.
     state().objectTable[8].cellKey = 60000;
     const auto before = state().objectMap;
