@@ -190,6 +190,15 @@ TEST_F(PartyDisplaysTest, TheLootShowsThePlacesGoodsAndLeavesTheWaitToItsCaller)
                                 {trace::show(kComposePage)}})));
 }
 
+// A place number beyond the table (a damaged saved game) shows no loot.
+TEST_F(PartyDisplaysTest, NoLootFromAPlaceBeyondTheTable) {
+    state().currentObject = kObjectCount;
+    traceFromTheOverworld();
+    playScene(platform(), "", [&] { showAndTakeLoot(game()); });
+    EXPECT_TRUE(traceIs(platform().sceneTrace(), {}));
+    EXPECT_EQ(state().partyGoods, (std::array<uint16_t, kGoodsCount>{}));
+}
+
 TEST_F(PartyDisplaysTest, TheTroopListShowsNoCursorForItsClick) {
     state().partyTroops = {5, 40, 300, 2000, 65000};
     traceFromTheOverworld();

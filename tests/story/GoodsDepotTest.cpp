@@ -160,6 +160,14 @@ TEST_F(GoodsDepotTest, EachStepRedrawsThePageAndTheLeaveWipesItAway) {
         }
 }
 
+// A place number beyond the table (a damaged saved game) opens nothing.
+TEST_F(GoodsDepotTest, NoDepotBeyondTheTable) {
+    state().currentObject = kObjectCount;
+    platform().startTrace();
+    run("");
+    EXPECT_TRUE(traceIs(platform().sceneTrace(), {}));
+}
+
 // A click on the last pixel row of a row's band selects that row, the next
 // pixel the row below; the band's last row belongs to the eighth.
 TEST_F(GoodsDepotTest, TheRowsOfTheBandSelectToTheirLastPixel) {
