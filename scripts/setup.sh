@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Frostmark needs, only those that are missing.
+# Installs the Debian packages Frostmark needs, and those named on the command
+# line, only those that are missing.
 set -euo pipefail
 packages=(build-essential cmake pkg-config libsdl2-dev libadplug-dev libpng-dev
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

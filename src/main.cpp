@@ -70,7 +70,7 @@ std::unique_ptr<DesktopPlatform> makePlatform(const Options& options, const std:
     settings.captureMouse = options.captureMouse;
     auto platform = std::make_unique<SdlPlatform>(options.dataDir, options.savesDir, settings);
     if (script) platform->loadScript(*script);
-    if (options.recordFile) platform->recordTo(*options.recordFile, options.seed);
+    if (options.recordFile) platform->recordTo(*options.recordFile, options.seed, comfortSettingLines(options.comforts));
     return platform;
 }
 
@@ -143,6 +143,9 @@ int main(int argc, char** argv) {
     game.seedOverride = options.seed;
     game.passRate = options.passRate;
     game.showHotspots = options.showHotspots;
+    // A recorded game is played with the helps it had, unless switched here.
+    applyScriptSettings(options, platform->scriptSettings());
+    game.comforts = options.comforts;
     try {
         runProgram(game);
     } catch (const QuitRequested&) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Game.h"
+
 struct Options {
     std::filesystem::path dataDir;
     std::filesystem::path savesDir;
@@ -23,6 +25,8 @@ struct Options {
     bool showHotspots = false;
     int volume = 100;       // per cent of the music's full level
     bool captureMouse = false;  // keep the mouse inside the window
+    Comforts comforts;          // the newcomer's helps, all on unless switched off
+    std::vector<std::string> comfortsGiven;  // the helps' keys the options switched
     bool help = false;
     bool version = false;
 };
@@ -70,3 +74,13 @@ struct ConfigError {
 std::vector<std::string> configArguments(const std::string& text);
 // What a new settings file holds: every key, commented out, with its default.
 std::string defaultConfigText();
+
+// A help by its key of the settings file ("keys", "close-question"...);
+// false for a key that names none.
+bool setComfort(Comforts& comforts, const std::string& key, bool on);
+// The helps a recorded script names, put into the options unless their
+// switch was given.
+void applyScriptSettings(Options& options, const std::vector<std::pair<std::string, bool>>& settings);
+// The script lines ("setting keys no") that a recorded game needs to be
+// replayed with the helps it was played with: those switched off.
+std::vector<std::string> comfortSettingLines(const Comforts& comforts);

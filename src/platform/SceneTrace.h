@@ -6,7 +6,6 @@
 // headless backend keeps it for the tests.
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -138,5 +137,3 @@ inline std::string describe(const TraceEvent& ev) {
 }
 
 }  // namespace trace
-
-inline std::ostream& operator<<(std::ostream& out, const TraceEvent& ev) { return out << trace::describe(ev); }

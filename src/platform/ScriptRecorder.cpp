@@ -6,11 +6,13 @@ constexpr int kDeleteScanCode = 83;
 
 }  // namespace
 
-ScriptRecorder::ScriptRecorder(const std::string& path, std::optional<uint32_t> seed, bool music)
+ScriptRecorder::ScriptRecorder(const std::string& path, std::optional<uint32_t> seed, bool music,
+                               const std::vector<std::string>& settings)
     : file_(path, std::ios::trunc) {
     writeLine("# recorded by frostmark");
     if (seed) writeLine("seed " + std::to_string(*seed));
     writeLine(music ? "music on" : "music off");
+    for (const std::string& setting : settings) writeLine(setting);
 }
 
 ScriptRecorder::~ScriptRecorder() { finishPress(); }
@@ -69,12 +71,7 @@ void ScriptRecorder::finishPress() {
 
 void ScriptRecorder::keysArrived(const std::vector<uint8_t>& keys) {
     if (keys.empty()) return;
-    waitUntilRead(readCount_, lastTime_);
-    if (readCount_ >= startRead_) {
-        startRead_ = readCount_;
-        startTime_ = lastTime_;
-        startTimeKnown_ = true;
-    }
+    beginAtThisRead();
     for (size_t i = 0; i < keys.size(); ++i) {
         // An extended key is 0 and its scan code; Delete has a name.
         if (keys[i] == 0 && i + 1 < keys.size()) {
@@ -83,6 +80,20 @@ void ScriptRecorder::keysArrived(const std::vector<uint8_t>& keys) {
             continue;
         }
         writeLine(keyLine(keys[i]));
+    }
+}
+
+void ScriptRecorder::closeArrived() {
+    beginAtThisRead();
+    writeLine("close");
+}
+
+void ScriptRecorder::beginAtThisRead() {
+    waitUntilRead(readCount_, lastTime_);
+    if (readCount_ >= startRead_) {
+        startRead_ = readCount_;
+        startTime_ = lastTime_;
+        startTimeKnown_ = true;
     }
 }
 

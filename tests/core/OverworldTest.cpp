@@ -13,6 +13,7 @@
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
 #include "support/TraceMatch.h"
+#include "text/MessageBox.h"
 
 namespace {
 
@@ -241,8 +242,43 @@ TEST_F(OverworldTest, CommandsRefuseWithTheirMessages) {
         state().questFlags.fill(0);
         c.setup(state());
         setFileName(game(), "");
+        platform().startTrace();
         play(command(c.command) + clickOk());
         EXPECT_STREQ(game().fileNameBuffer(), c.message) << c.what;
+        // Each refusal in the general box, and nothing at all for the silent ones.
+        const SceneTrace boxes = only(platform().sceneTrace(), {TraceKind::Message});
+        EXPECT_EQ(boxes.size(), *c.message ? 1u : 0u) << c.what;
+        for (const TraceEvent& box : boxes) EXPECT_EQ(box.b, MessageBoxPicture::kGeneral) << c.what;
+    }
+    // The statistics have their own box; the vehicle elsewhere tells where it is.
+    platform().startTrace();
+    play(command(1) + clickOk() + command(11) + clickOk());
+    EXPECT_TRUE(traceIs(only(platform().sceneTrace(), {TraceKind::Message}),
+                        {trace::message(Message::kStatistics, MessageBoxPicture::kStatistics),
+                         trace::message(Message::kNoVehicleHere, MessageBoxPicture::kGeneral)}));
+}
+
+// Each button of the panel opens its own scene: its box or picture first,
+// the pause types its word, the menu button wipes to black before the box.
+TEST_F(OverworldTest, ThePanelButtonsOpenTheirScenes) {
+    const struct {
+        const layout::Area& button;
+        SceneTrace opening;
+    } cases[] = {
+        {frame::kInspect, {trace::box(4, 5, 5)}},
+        {frame::kShields, {trace::picture("EISK141.MCP", kScenePage, true)}},
+        {frame::kCrystals, {trace::picture("EIS205.MCP", kScenePage, true)}},
+        {frame::kTasks, {trace::picture("EISK150.MCP", kScenePage, true)}},
+        {frame::kOptions, {trace::box(60, 20, 20)}},
+        {frame::kStatus, {trace::picture("EISK41.MCP", kScenePage, false)}},
+        {frame::kOrder, {trace::picture("EISA0.MCP", kScenePage, true)}},
+        {frame::kPause, {trace::typed("PAUSE", 240, 102, 255), trace::wait()}},
+        {frame::kMenu, {trace::wipe(0, 5), trace::box(50, 10, 10)}},
+    };
+    for (const auto& c : cases) {
+        platform().startTrace();
+        play(clickOn(c.button));
+        EXPECT_TRUE(traceHas(platform().sceneTrace(), c.opening)) << c.button.name;
     }
 }
 

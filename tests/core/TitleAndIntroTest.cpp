@@ -104,6 +104,12 @@ TEST_F(TitleAndIntroTest, TheRightButtonSkipsTheRestOfTheTitleAndTheIntro) {
     EXPECT_TRUE(platform().scriptUsedUp());
 }
 
+// Esc in a window, a key line in a script: the right button for the pauses.
+TEST_F(TitleAndIntroTest, EscSkipsAsTheRightButtonDoes) {
+    const uint32_t took = timed("wait 100\nkey Esc\n", [&] { EXPECT_FALSE(playIntro(game())); });
+    EXPECT_LT(took, 3000u);
+}
+
 }  // namespace
 
 namespace {
@@ -167,6 +173,39 @@ TEST_F(TitleAndIntroTest, TheIntroShowsItsPicturesInOrderWithTheirPauses) {
     const SceneTrace& all = platform().sceneTrace();
     EXPECT_TRUE(traceHas(all, {trace::pauseOrClick(1000), fades[0], trace::picture("EIST0.MCP", kFramePage, true)}));
     EXPECT_EQ(all.back(), fades[1]) << "the intro ends with the fade";
+}
+
+}  // namespace
+
+namespace {
+
+// The title: its pictures into their pages, the three captions rising out of
+// row 70 over page 2, the shown pages and the pauses, then the fade.
+TEST_F(TitleAndIntroTest, TheTitleShowsItsPicturesAndCaptionsInOrder) {
+    script("wait 60000\n");
+    platform().startTrace();
+    EXPECT_TRUE(playOpeningScene(game()));
+    const auto into = [](const char* name, int page) { return trace::picture(name, page, false); };
+    const auto caption = [](int top, int height) { return trace::rise(0, top, 260, height, kTerrainPage, 20, 70, 10, 1); };
+    const SceneTrace expected = {
+        into("EISK160A.MCP", kFramePage), trace::picture("EISK160.MCP", kTerrainPage, true), trace::paletteApplied(),
+        into("EISK160B.MCP", kOverlayPage), into("EISK160C.MCP", kScenePage), trace::dissolve(kTerrainPage),
+        caption(0, 42), trace::pauseOrClick(3000),
+        trace::dissolve(kTerrainPage), caption(42, 20), trace::pauseOrClick(2000),
+        trace::show(kScenePage), into("EISK160D.MCP", kTerrainPage), into("EISK160E.MCP", kOverlayPage),
+        into("EISK160F.MCP", kScenePage),
+        trace::show(kTerrainPage), trace::pauseOrClick(800), trace::show(kOverlayPage), trace::pauseOrClick(800),
+        trace::show(kScenePage), trace::pauseOrClick(800),
+        into("EISK160G.MCP", kScenePage), into("EISK160H.MCP", kOverlayPage), into("EISK160I.MCP", kTerrainPage),
+        trace::show(kScenePage), trace::pauseOrClick(100), trace::show(kOverlayPage), trace::pauseOrClick(100),
+        trace::show(kTerrainPage), trace::pauseOrClick(100),
+        caption(62, 52), trace::pauseOrClick(3000),
+    };
+    const SceneTrace& shown = platform().sceneTrace();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(traceIs(SceneTrace(shown.begin(), shown.end() - 1), expected));
+    EXPECT_EQ(shown.back().kind, TraceKind::Fade);
+    EXPECT_EQ(shown.back().b, 8) << "the fade's steps are 8 ms apart";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/HandWorld.h"
 #include "support/GameFixture.h"
+#include "support/TraceMatch.h"
 #include "support/Seeds.h"
 
 namespace {
@@ -133,6 +134,7 @@ TEST_F(WorldClockTest, AUnitInThePathIsAbsorbed) {
     state().raiderB = 5;
     state().raiderBState = 0;
     script(clickOk());
+    platform().startTrace();
 
     EXPECT_EQ(marchStep(game(), 1, 2), 0);
     EXPECT_EQ(unit.troops[0], 65000);
@@ -145,6 +147,7 @@ TEST_F(WorldClockTest, AUnitInThePathIsAbsorbed) {
     EXPECT_EQ(state().salanUnitCount, 6);
     EXPECT_EQ(state().raiderBState, 90);
     EXPECT_STREQ(game().fileNameBuffer(), "SALANER SAMMELN SICH !!");
+    EXPECT_TRUE(traceIs(only(platform().sceneTrace(), {TraceKind::Message}), {trace::message(9, 10)}));
 }
 
 TEST_F(WorldClockTest, AbsorbingACampKeepsTheUnitCount) {
@@ -154,10 +157,12 @@ TEST_F(WorldClockTest, AbsorbingACampKeepsTheUnitCount) {
     state().salanUnitCount = 7;
     state().raiderCTarget = 5;
     script(clickOk());
+    platform().startTrace();
     // Not a unit: the direction to the target is given as usual.
     EXPECT_EQ(marchStep(game(), 1, 2), 0);
     EXPECT_EQ(state().objectTable[5].kind, 0);
     EXPECT_EQ(state().salanUnitCount, 7);
+    EXPECT_TRUE(traceIs(only(platform().sceneTrace(), {TraceKind::Message}), {trace::message(9, 11)}));
     EXPECT_EQ(state().raiderCState, 90);
 }
 

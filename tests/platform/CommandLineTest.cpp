@@ -2,6 +2,7 @@
 
 #include "core/Overworld.h"
 #include "platform/CommandLine.h"
+#include "platform/Script.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -71,8 +72,12 @@ TEST(CommandLine, HelpNamesEveryOption) {
     for (const char* name : {"--data", "--saves", "--headless", "--script", "--record", "--seed", "--no-music",
                              "--pass-rate", "--fullscreen", "--scale", "--aspect", "--no-aspect", "--show-hotspots",
                              "--volume", "--capture-mouse", "--help", "--version",
+                             // the newcomer's helps, each with its way off
+                             "--[no-]command-names", "--[no-]help-page", "--[no-]intro-skip", "--[no-]keys",
+                             "--[no-]save-notice", "--[no-]close-question",
                              // the folders in use and the keys
-                             "built-data", "home-saves/screenshots", "home-config/frostmark.ini", "F11", "F12", "Esc"})
+                             "built-data", "home-saves/screenshots", "home-config/frostmark.ini", "F11", "F12", "Esc",
+                             "F1", "Enter", "Backspace", "close"})
         EXPECT_NE(help.find(name), std::string::npos) << name;
 }
 
@@ -123,6 +128,44 @@ TEST(CommandLine, SettingsFileStandsForOptionsThatTheCommandLineOverrides) {
         }
     }
     EXPECT_THROW(parse(configArguments("volume = 101\n")), CommandLineError);
+}
+
+// Every help for a newcomer is on unless switched off, by its option or by
+// its key in the settings file, one at a time.
+TEST(CommandLine, EachComfortHasItsSwitchAndItsSettingsKey) {
+    const struct {
+        const char* key;
+        bool Comforts::*flag;
+    } comforts[] = {
+        {"command-names", &Comforts::commandNames}, {"help-page", &Comforts::helpPage},
+        {"intro-skip", &Comforts::introSkip},       {"keys", &Comforts::keys},
+        {"save-notice", &Comforts::saveNotice},     {"close-question", &Comforts::closeQuestion},
+    };
+    const Options defaults = parse({});
+    const std::string fresh = defaultConfigText();
+    for (const auto& comfort : comforts) {
+        SCOPED_TRACE(comfort.key);
+        EXPECT_TRUE(defaults.comforts.*comfort.flag);
+        const Options off = parse(configArguments(std::string(comfort.key) + " = no\n"));
+        for (const auto& other : comforts) EXPECT_EQ(off.comforts.*other.flag, &other == &comfort ? false : true);
+        EXPECT_TRUE(parse({std::string("--no-") + comfort.key, std::string("--") + comfort.key}).comforts.*comfort.flag);
+        EXPECT_NE(fresh.find(std::string("# ") + comfort.key + " = yes"), std::string::npos);
+    }
+}
+
+// A recorded game's helps: written as script lines for those switched off,
+// put back for the replay unless its command line switches them itself.
+TEST(CommandLine, ARecordedGameKeepsItsHelps) {
+    Options played = parse({"--no-keys", "--no-close-question"});
+    const std::vector<std::string> lines = comfortSettingLines(played.comforts);
+    EXPECT_EQ(lines, (std::vector<std::string>{"setting keys no", "setting close-question no"}));
+    std::string script;
+    for (const std::string& line : lines) script += line + "\n";
+    Options replay = parse({"--close-question"});
+    applyScriptSettings(replay, scriptSettings(parseScript(script)));
+    EXPECT_FALSE(replay.comforts.keys);
+    EXPECT_TRUE(replay.comforts.closeQuestion);
+    EXPECT_TRUE(replay.comforts.helpPage);
 }
 
 TEST(CommandLine, SettingsFileLivesUnderTheConfigHome) {

@@ -1,19 +1,29 @@
-// A game played in the window with --record replays headless to the same
-// saved game, byte for byte.
+// A game played in the window with --record replays with --headless
+// --script to the same saved game, byte for byte: from the title on, on the
+// default world, with the hands of a player: the right button held to skip
+// the title and the intro, quick double clicks and held presses on the
+// arrows, arrow keys, a key typed while a button is down, waits through
+// several passes of the world clock, the window's close button answered
+// with "go on", Esc for the menu, and with or without the music.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <sstream>
+#include <thread>
 
 #include "core/Game.h"
-#include "core/HandWorld.h"
-#include "core/Overworld.h"
-#include "platform/headless/HeadlessPlatform.h"
+#include "core/Program.h"
+#include "music/FmFixtures.h"
+#include "music/SongHeader.h"
+#include "platform/FmDriver.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "screen/layout/CoreLayout.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -36,6 +46,10 @@ public:
         pushDue();
         return SdlPlatform::readMouse();
     }
+    LeftPressReading readLeftPress() override {
+        pushDue();
+        return SdlPlatform::readLeftPress();
+    }
     bool keyWaiting() override {
         pushDue();
         return SdlPlatform::keyWaiting();
@@ -48,28 +62,21 @@ private:
     size_t next_ = 0;
 };
 
-SDL_Event button(uint32_t type, const layout::Area& area) {
+// Screen pixels in a window of twice the screen.
+SDL_Event button(uint32_t type, uint8_t which, layout::Point at) {
     SDL_Event event{};
     event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.x = area.rect.centreX() * 2;  // a window of twice the screen
-    event.button.y = area.rect.centreY() * 2;
+    event.button.button = which;
+    event.button.x = at.x * 2;
+    event.button.y = at.y * 2;
     return event;
 }
 
-// A mouse gets to a button before it presses it.
-SDL_Event moveTo(const layout::Area& area) {
+SDL_Event motion(layout::Point at) {
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
-    event.motion.x = area.rect.centreX() * 2;
-    event.motion.y = area.rect.centreY() * 2;
-    return event;
-}
-
-SDL_Event text(const char* utf8) {
-    SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    std::strncpy(event.text.text, utf8, sizeof(event.text.text) - 1);
+    event.motion.x = at.x * 2;
+    event.motion.y = at.y * 2;
     return event;
 }
 
@@ -80,19 +87,76 @@ SDL_Event key(SDL_Keycode code) {
     return event;
 }
 
-// The running game both sides start from.
-void prepare(Game& game) {
-    game.random.seed(5);
-    setNormalView(game.state);
-    fillLand(game.state, 1, 1, 99, 99);
-    placeObject(game.state, 1, Kind::kSalanUnit, 60, 50, 30);
-    placeObject(game.state, 2, Kind::kEnemyCamp, 70, 60, 31);
-    game.state.salanUnitCount = 6;
-    game.state.viewX = 47;
-    game.state.viewY = 48;
-    game.state.truceState = 0;
-    game.state.tickPeriod = 3;
-    game.state.lastTickTime = static_cast<int32_t>(kVirtualCalendarStart);
+SDL_Event text(const char* utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    std::strncpy(event.text.text, utf8, sizeof(event.text.text) - 1);
+    return event;
+}
+
+layout::Point centre(const layout::Area& area) { return {area.rect.centreX(), area.rect.centreY()}; }
+
+// The player's hands, at moments of the game's clock.
+class Hands {
+public:
+    std::vector<ScheduledPlayer::Act> acts;
+
+    // Moved there a little before, pressed at, let go after heldMs (0: in
+    // the same moment).
+    void press(uint32_t at, uint8_t which, layout::Point where, uint32_t heldMs = 0) {
+        acts.push_back({at - 100, motion(where)});
+        acts.push_back({at, button(SDL_MOUSEBUTTONDOWN, which, where)});
+        acts.push_back({at + heldMs, button(SDL_MOUSEBUTTONUP, which, where)});
+    }
+    void click(uint32_t at, const layout::Area& area) { press(at, SDL_BUTTON_LEFT, centre(area)); }
+    void push(uint32_t at, const SDL_Event& event) { acts.push_back({at, event}); }
+};
+
+// From the title to the overworld, then walking to and fro and waiting
+// through the passes of the world clock until overworldUntil, then saving
+// the game as "REC" and closing the window.
+std::vector<ScheduledPlayer::Act> aPlayersGame(uint32_t overworldUntil) {
+    using namespace layout;
+    Hands hands;
+    const Point anywhere{160, 100};
+    for (uint32_t t = 1500; t <= 4000; t += 500) hands.press(t, SDL_BUTTON_RIGHT, anywhere, 150);
+    hands.click(5000, mainMenu::kNewGame);
+    hands.click(6500, fileSelector::kMainButton);
+    // Each round walks six cells right and back, three down and back, then
+    // waits on the spot.
+    for (uint32_t t = 10000; t + 6000 <= overworldUntil; t += 6000) {
+        for (uint32_t step = 0; step < 3; ++step) {
+            // A double click: two presses while the game looks away.
+            hands.click(t + 100 * step, frame::kArrowRight);
+            hands.click(t + 100 * step, frame::kArrowRight);
+        }
+        for (uint32_t step = 0; step < 6; ++step) hands.push(t + 500 + 60 * step, key(SDLK_LEFT));
+        for (uint32_t step = 0; step < 3; ++step)
+            hands.press(t + 1000 + 400 * step, SDL_BUTTON_LEFT, centre(frame::kArrowDown), 250);
+        // Typed while the button is still down.
+        hands.push(t + 1900, key(SDLK_UP));
+        for (uint32_t step = 0; step < 2; ++step) hands.push(t + 2500 + 60 * step, key(SDLK_UP));
+    }
+    // The window's close button, which asks first; then play goes on, and Esc
+    // opens the menu and leaves it again.
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    hands.push(overworldUntil - 4000, close);
+    hands.click(overworldUntil - 3000, closeBox::kGoOn);
+    hands.push(overworldUntil - 2000, key(SDLK_ESCAPE));
+    hands.push(overworldUntil - 1000, key(SDLK_ESCAPE));
+    hands.click(overworldUntil, frame::kMenu);
+    hands.click(overworldUntil + 1500, mainMenu::kSaveGame);
+    hands.click(overworldUntil + 3000, fileSelector::kNewName);
+    hands.push(overworldUntil + 3500, text("rec"));
+    hands.push(overworldUntil + 4000, key(SDLK_RETURN));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    hands.push(overworldUntil + 6000, quit);
+    std::stable_sort(hands.acts.begin(), hands.acts.end(),
+                     [](const ScheduledPlayer::Act& a, const ScheduledPlayer::Act& b) { return a.at < b.at; });
+    return hands.acts;
 }
 
 std::string readAll(const fs::path& file) {
@@ -100,59 +164,101 @@ std::string readAll(const fs::path& file) {
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
-TEST(RecordReplay, AGameRecordedInTheWindowReplaysToTheSameSavedGame) {
+// "" for the same bytes, else how many differ and where the first does.
+std::string difference(const std::string& replayed, const std::string& played) {
+    size_t count = replayed.size() > played.size() ? replayed.size() - played.size() : played.size() - replayed.size();
+    size_t first = std::string::npos;
+    for (size_t i = 0; i < std::min(replayed.size(), played.size()); ++i) {
+        if (replayed[i] == played[i]) continue;
+        ++count;
+        first = std::min(first, i);
+    }
+    if (count == 0) return "";
+    return std::to_string(count) + " bytes differ (" + std::to_string(replayed.size()) + " replayed, " +
+           std::to_string(played.size()) + " played), the first at " +
+           (first == std::string::npos ? std::string("the end") : std::to_string(first));
+}
+
+struct Recording {
+    uint32_t seed;
+    bool soundDevice;  // a device the music plays on; without one the game has no music
+};
+
+class RecordReplay : public testing::TestWithParam<Recording> {};
+
+// FROSTMARK_RECORD_SECONDS=300 plays each game for five minutes.
+uint32_t overworldSeconds() {
+    const char* seconds = std::getenv("FROSTMARK_RECORD_SECONDS");
+    return seconds ? static_cast<uint32_t>(std::atol(seconds)) : 24;
+}
+
+TEST_P(RecordReplay, AGamePlayedInTheWindowReplaysHeadlessToTheSameSavedGame) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
+    setenv("SDL_AUDIODRIVER", GetParam().soundDevice ? "dummy" : "none", 1);
     TempDir dir;
-    for (const char* sub : {"data", "window", "replay"}) fs::create_directories(dir.path() / sub);
+    fs::create_directories(dir.path() / "window");
     const fs::path recording = dir.path() / "played.txt";
     {
         WindowSettings settings;
         settings.scale = 2;
         settings.aspect = false;
-        settings.music = false;
         std::unique_ptr<ScheduledPlayer> platform;
         try {
-            platform = std::make_unique<ScheduledPlayer>(dir.path() / "data", dir.path() / "window", settings);
+            platform = std::make_unique<ScheduledPlayer>(FROSTMARK_DATA_DIR, dir.path() / "window", settings);
         } catch (const std::runtime_error&) {
             GTEST_SKIP() << "no offscreen video driver";
         }
-        using namespace layout;
-        const auto press = [](const Area& area) { return button(SDL_MOUSEBUTTONDOWN, area); };
-        const auto move = [](const Area& area) { return moveTo(area); };
-        const auto release = [](const Area& area) { return button(SDL_MOUSEBUTTONUP, area); };
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        // Walk (one press held over several passes), then save through the
-        // menu under a typed name; the wipes between take half a second.
-        platform->acts = {
-            {150, move(frame::kArrowRight)},        {200, press(frame::kArrowRight)},
-            {230, release(frame::kArrowRight)},     {500, press(frame::kArrowRight)},
-            {505, release(frame::kArrowRight)},     {700, move(frame::kArrowDown)},
-            {800, press(frame::kArrowDown)},        {930, release(frame::kArrowDown)},
-            {1100, move(frame::kArrowLeft)},        {1200, press(frame::kArrowLeft)},
-            {1240, release(frame::kArrowLeft)},     {1400, move(frame::kMenu)},
-            {1500, press(frame::kMenu)},            {1550, release(frame::kMenu)},
-            {2300, move(mainMenu::kSaveGame)},      {2400, press(mainMenu::kSaveGame)},
-            {2450, release(mainMenu::kSaveGame)},   {3200, move(fileSelector::kNewName)},
-            {3300, press(fileSelector::kNewName)},  {3350, release(fileSelector::kNewName)},
-            {3600, text("rec")},                    {3800, key(SDLK_RETURN)},
-            {6000, quit},
-        };
-        platform->recordTo(recording, 5);
+        platform->acts = aPlayersGame(overworldSeconds() * 1000);
+        platform->recordTo(recording, GetParam().seed);
         Game game(*platform);
-        prepare(game);
-        EXPECT_THROW(runOverworld(game), QuitRequested);
+        game.seedOverride = GetParam().seed;
+        EXPECT_THROW(runProgram(game), QuitRequested);
+        endProgram(game);
     }
-    ASSERT_TRUE(fs::exists(dir.path() / "window" / "REC.EST")) << readAll(recording);
+    const std::string script = readAll(recording);
+    ASSERT_TRUE(fs::exists(dir.path() / "window" / "REC.EST")) << script;
+    EXPECT_NE(script.find(GetParam().soundDevice ? "music on" : "music off"), std::string::npos);
+    EXPECT_NE(script.find("\nclose\n"), std::string::npos) << script;
 
-    HeadlessPlatform replay(dir.path() / "data", dir.path() / "replay", false);
-    replay.loadScript(readAll(recording));
-    Game game(replay);
-    prepare(game);
-    EXPECT_THROW(runOverworld(game), QuitRequested);
-    EXPECT_EQ(readAll(dir.path() / "replay" / "REC.EST"), readAll(dir.path() / "window" / "REC.EST"))
-        << readAll(recording);
+    const GameRun replay = runGame(dir.path(), headless("--script played.txt"));
+    ASSERT_EQ(replay.exitCode, 0) << replay.output;
+    EXPECT_EQ(difference(readAll(dir.path() / "saves" / "REC.EST"), readAll(dir.path() / "window" / "REC.EST")), "")
+        << script;
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeSeeds, RecordReplay,
+                         testing::Values(Recording{7, false}, Recording{8, true}, Recording{762516000, true}));
+
+// The game sees a song end (it starts it again), so while it is recorded
+// the song keeps the game's clock, not the sound device's.
+TEST(RecordReplaySong, WhileRecordingTheSongKeepsTheGamesClock) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEO_EGL_DRIVER", "none", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    TempDir dir;
+    WindowSettings settings;
+    settings.scale = 1;
+    std::unique_ptr<SdlPlatform> platform;
+    try {
+        platform = std::make_unique<SdlPlatform>(dir.path(), dir.path(), settings);
+    } catch (const std::runtime_error&) {
+        GTEST_SKIP() << "no offscreen video driver";
+    }
+    FmDriver* driver = platform->fmDriver();
+    if (!driver) GTEST_SKIP() << "no dummy sound device";
+    platform->recordTo(dir.path() / "played.txt", 1);
+    std::atomic<uint8_t> status{0};
+    driver->setStatusByte(&status);
+    // A sine A from tick 0 to tick 96: a second.
+    const std::vector<uint8_t> song = cmfFile({0x00, 0xC0, 0x00, 0x00, 0x90, 69, 127, 0x60, 0x90, 69, 0, 0x00, 0xFF,
+                                               0x2F, 0x00});
+    ASSERT_TRUE(sendSongToDriver(*driver, song.data(), song.size()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_NE(status, 0) << "the device played on while the game's clock stood";
+    platform->delayMs(1000);
+    EXPECT_EQ(status, 0);
+    driver->setStatusByte(nullptr);
 }
 
 }  // namespace

@@ -142,4 +142,41 @@ TEST(ScriptRecorder, KeysHaveTheirLines) {
     EXPECT_EQ(readAll(file), "# recorded by frostmark\nmusic on\nkey Delete\nkey #0\nkey #72\nquit\n");
 }
 
+// A close the game asks about comes back at the read the game saw it at;
+// the window shows it when keys would fit (after a press held meanwhile).
+TEST(ScriptRecorder, ACloseComesBackAtTheReadTheGameSawIt) {
+    TempDir dir;
+    const auto file = dir.path() / "rec.txt";
+    const struct {
+        int buttons;
+        bool close;
+    } reads[] = {{0, false}, {0, false}, {0, true}, {0, false}, {1, false}, {1, true}, {0, false}, {0, false},
+                 {0, false}};
+    std::vector<size_t> seen;
+    {
+        ScriptRecorder recorder(file.string(), std::nullopt, false);
+        bool arriving = false;
+        for (size_t k = 0; k < std::size(reads); ++k) {
+            recorder.read(static_cast<uint32_t>(10 * (k + 1)), reads[k].buttons, 5, 5);
+            arriving = arriving || reads[k].close;
+            if (arriving && recorder.keysFit()) {
+                recorder.closeArrived();
+                seen.push_back(k);
+                arriving = false;
+            }
+        }
+        recorder.quit();
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    ScriptPlayer player(parseScript(readAll(file)), nullptr);
+    std::vector<size_t> closedAt;
+    size_t k = 0;
+    player.setCloser([&] { closedAt.push_back(k); });
+    for (; k < std::size(reads); ++k) {
+        player.read(static_cast<uint32_t>(10 * (k + 1)));
+        EXPECT_EQ(player.mouse().buttons, reads[k].buttons) << "read " << k;
+    }
+    EXPECT_EQ(closedAt, seen) << readAll(file);
+}
+
 }  // namespace

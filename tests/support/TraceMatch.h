@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -23,6 +24,9 @@
 
 #include "platform/SceneTrace.h"
 #include "screen/Layout.h"
+
+// gtest prints an event as its line.
+inline std::ostream& operator<<(std::ostream& out, const TraceEvent& ev) { return out << trace::describe(ev); }
 
 // The events of these kinds only, or all but them.
 inline SceneTrace only(const SceneTrace& events, std::initializer_list<TraceKind> kinds) {

@@ -104,6 +104,34 @@ TEST_F(FileSelectorTest, ScrollingStaysWithinTheFirstEighteenEntries) {
     }
 }
 
+// Up and Down move the selection, the list following it; Enter is the main
+// button and Esc cancel (the keys comfort).
+TEST_F(FileSelectorTest, TheArrowKeysChooseAndEnterLoads) {
+    makeSaves(10);
+    const struct {
+        std::string keys;
+        const char* chosen;
+    } cases[] = {
+        {"key Down\nkey Down\n", "F03.EST"},
+        {"key Up\nkey Down\n", "F02.EST"},  // no entry above the first
+        {"key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\n", "F08.EST"},
+        {"key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Up\n", "F07.EST"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(choose(FileMode::Load, "wait 50\n" + c.keys + "wait 50\nkey Enter\n"), FileChoice::Chosen) << c.keys;
+        EXPECT_EQ(chosenName(), c.chosen);
+    }
+    // The list follows the selection: the seventh entry selected by key shows in the last row.
+    EXPECT_EQ(choose(FileMode::Load, std::string("wait 50\n") + "key Down\nkey Down\nkey Down\nkey Down\nkey Down\n"
+                     "key Down\nwait 50\n" + listRow(5) + kMainButton), FileChoice::Chosen);
+    EXPECT_EQ(chosenName(), "F07.EST") << "unscrolled, the last row would show F06";
+    EXPECT_EQ(choose(FileMode::Load, "wait 50\nkey Esc\n"), FileChoice::Cancelled);
+
+    game().comforts.keys = false;
+    EXPECT_EQ(choose(FileMode::Load, "wait 50\nkey Down\nkey Enter\nwait 50\n" + kMainButton), FileChoice::Chosen);
+    EXPECT_EQ(chosenName(), "F01.EST");
+}
+
 TEST_F(FileSelectorTest, LoadingNeedsAListedFile) {
     makeSaves(2);
     // An empty slot, the main button, the new-name button (no use when
@@ -205,7 +233,7 @@ TEST_F(FileSelectorTraceTest, ThePanelShowsTheModeTheCountAndTheList) {
 // A new name: the prompt centred on row 153 in colour 4 on the screen, then
 // the name growing to the left of the marker at (222, 166).
 TEST_F(FileSelectorTraceTest, ANewNameIsTypedLeftOfTheMarker) {
-    const SceneTrace& shown = run(FileMode::Save, kNewName + "type ab\nwait 50\nkey Enter\n");
+    const SceneTrace& shown = run(FileMode::Save, kNewName + "type ab\nwait 1200\nkey Enter\n");
     EXPECT_TRUE(traceHas(shown, {trace::drawn("Filename eingeben max. 8 Zeichen Abbruch mit ESC", kScreenPage, 16,
                                               153, 4),
                                  trace::drawn("", kComposePage, 220, 166, 255),
@@ -213,8 +241,9 @@ TEST_F(FileSelectorTraceTest, ANewNameIsTypedLeftOfTheMarker) {
                                  trace::drawn("A", kComposePage, 214, 166, 255),
                                  trace::drawn("<", kComposePage, 222, 166, 0), trace::show(kComposePage),
                                  trace::drawn("AB", kComposePage, 208, 166, 255)}));
-    // Meanwhile the marker cycles through the palette on the screen.
-    EXPECT_TRUE(traceHas(shown, {trace::drawn("<", kScreenPage, 222, 166, 1), trace::drawn("<", kScreenPage, 222, 166, 2)}));
+    // Meanwhile the marker cycles through colours 1 to 200 and 0 on the screen.
+    const auto marker = [](int colour) { return trace::drawn("<", kScreenPage, 222, 166, colour); };
+    EXPECT_TRUE(traceHas(only(shown, {TraceKind::Text}), {marker(1), marker(2), marker(200), marker(0), marker(1)}));
     EXPECT_EQ(chosenName(), "AB");
 }
 

@@ -12,11 +12,13 @@
 #include "platform/CommandLine.h"
 #include "platform/Cp437.h"
 #include "platform/PngShot.h"
+#include "platform/ScreenScaler.h"
 #include "platform/fm/SoftFmDriver.h"
 
 namespace {
 
-constexpr int kAspectHeight = 240;  // 320 x 200 shown at 4:3
+constexpr const char* kTitle = "Frostmark";
+constexpr const char* kClosingTitle = "Frostmark - close once more to quit without saving";
 // A loop polling the input without pause reads it at most every 5 ms, and
 // after half a second without input once per display refresh.
 constexpr uint32_t kPollMs = 5;
@@ -75,6 +77,11 @@ std::vector<uint8_t> keyBytes(SDL_Keycode key) {
     return {};
 }
 
+// The keys that open, close or confirm: they do not repeat while held.
+bool stepsThrough(SDL_Keycode key) {
+    return key == SDLK_ESCAPE || key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_F1;
+}
+
 bool isInputEvent(uint32_t type) {
     return type == SDL_MOUSEMOTION || type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP ||
            type == SDL_KEYDOWN || type == SDL_TEXTINPUT;
@@ -125,6 +132,9 @@ SdlPlatform::SdlPlatform(std::filesystem::path dataDir, std::filesystem::path sa
     : DesktopPlatform(dataDir, savesDir), aspect_(settings.aspect), screenshotDir_(screenshotDir(savesDir)),
       volume_(std::clamp(settings.volume, 0, 100)) {
     bool videoStarted = false;
+    // The window's close button comes as a window event alone, which the
+    // game may ask about; SDL_QUIT is left to signals.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     {
         QuietStderr quiet;  // the display libraries' own complaints
         videoStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
@@ -152,7 +162,7 @@ SdlPlatform::SdlPlatform(std::filesystem::path dataDir, std::filesystem::path sa
 SdlPlatform::~SdlPlatform() {
     if (audioDevice_) SDL_CloseAudioDevice(audioDevice_);
     fm_.reset();
-    for (SDL_Texture* texture : {screenTexture_, textTexture_, scaledTexture_})
+    for (SDL_Texture* texture : {pictureTexture_, textTexture_})
         if (texture) SDL_DestroyTexture(texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -172,23 +182,24 @@ void SdlPlatform::openWindow(const WindowSettings& settings) {
         scale = fitting;
     }
     const uint32_t flags = SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow("Frostmark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
+    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                                unitHeight * scale, flags);
     if (!window_) throw std::runtime_error(noWindow(SDL_GetError()));
     SDL_SetWindowMinimumSize(window_, kScreenWidth, unitHeight);
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    // The picture is finished on the processor at the window's size, so a
+    // graphics card would only copy it once more: the software renderer
+    // hands it to the display directly, and spares the software OpenGL of
+    // virtual machines and remote desktops a slow upload.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
-    screenTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                       kScreenWidth, kScreenHeight);
     textTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
                                      kTextColumns * kTextCellWidth, kTextRows * kTextCellHeight);
-    if (!screenTexture_ || !textTexture_) throw std::runtime_error(std::string("no texture: ") + SDL_GetError());
-    SDL_SetTextureScaleMode(screenTexture_, SDL_ScaleModeNearest);
+    if (!textTexture_) throw std::runtime_error(std::string("no texture: ") + SDL_GetError());
     SDL_SetTextureScaleMode(textTexture_, SDL_ScaleModeLinear);
     SDL_DisplayMode mode;
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0)
-        frameMs_ = static_cast<uint32_t>(1000 / mode.refresh_rate);
+        frameMs_ = static_cast<uint32_t>((1000 + mode.refresh_rate - 1) / mode.refresh_rate);
     // The display drivers that show nothing cannot wake a wait either.
     eventsWake_ = !showsNothing(SDL_GetCurrentVideoDriver());
     // The game draws its own cursors.
@@ -224,8 +235,9 @@ void SdlPlatform::audioCallback(void* self, Uint8* stream, int bytes) {
         for (int i = 0; i < count; ++i) samples[i] = static_cast<int16_t>(samples[i] * platform.volume_ / 100);
 }
 
-void SdlPlatform::recordTo(const std::filesystem::path& file, std::optional<uint32_t> seed) {
-    recorder_ = std::make_unique<ScriptRecorder>(file.string(), seed, fm_ != nullptr);
+void SdlPlatform::recordTo(const std::filesystem::path& file, std::optional<uint32_t> seed,
+                           const std::vector<std::string>& settings) {
+    recorder_ = std::make_unique<ScriptRecorder>(file.string(), seed, fm_ != nullptr, settings);
     if (!recorder_->isOpen()) throw std::runtime_error("cannot write " + file.string());
     virtualClock_ = true;
     // The song's end is seen by the game: it comes on the virtual clock too.
@@ -243,18 +255,12 @@ void SdlPlatform::passVirtualTime(uint32_t ms) {
 
 void SdlPlatform::takeEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
+        case SDL_QUIT:  // no longer the window's button: a signal such as Ctrl+C
             if (quitting_) return;
-            quitting_ = true;
-            if (recorder_) recorder_->quit();
-            throw QuitRequested{};
+            quitFromWindow();
         case SDL_WINDOWEVENT:
             mustPresent_ = true;
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-                SDL_Event quit{};
-                quit.type = SDL_QUIT;
-                takeEvent(quit);
-            }
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeWindow();
             return;
         case SDL_MOUSEMOTION:
             // Only the last of several moves in a row matters.
@@ -266,6 +272,8 @@ void SdlPlatform::takeEvent(const SDL_Event& event) {
             return;
         case SDL_KEYDOWN:
             if (takeWindowKey(event.key)) return;
+            // A held Esc, Enter or F1 would open and close menus and boxes in turn.
+            if (event.key.repeat && stepsThrough(event.key.keysym.sym)) return;
             if (!script_) typeKey(keyBytes(event.key.keysym.sym));
             return;
         case SDL_TEXTINPUT:
@@ -291,28 +299,7 @@ bool SdlPlatform::takeWindowKey(const SDL_KeyboardEvent& key) {
         if (!key.repeat) writeScreenshot();
         return true;
     }
-    // Esc is a key for a screen that reads keys (the name editor), and the
-    // right button for one that waits for a click.
-    if (code == SDLK_ESCAPE && !script_ && !keyboardReadLast_) {
-        if (!key.repeat) pushRightClick();
-        return true;
-    }
     return false;
-}
-
-void SdlPlatform::pushRightClick() {
-    int windowX = 0;
-    int windowY = 0;
-    SDL_GetMouseState(&windowX, &windowY);
-    SDL_Event press{};
-    press.type = SDL_MOUSEBUTTONDOWN;
-    press.button.button = SDL_BUTTON_RIGHT;
-    press.button.x = windowX;
-    press.button.y = windowY;
-    SDL_Event release = press;
-    release.type = SDL_MOUSEBUTTONUP;
-    mouseEvents_.push_back(press);
-    mouseEvents_.push_back(release);
 }
 
 void SdlPlatform::writeScreenshot() {
@@ -349,7 +336,7 @@ bool SdlPlatform::waitUntil(uint32_t deadline, bool untilInput) {
         if (reached(now, deadline)) return false;
         uint32_t timeout = deadline - now;
         // A change waiting for the next refresh wakes us in time to show it.
-        if (screenChanged()) timeout = std::min(timeout, std::max<uint32_t>(1, presentedAt_ + frameMs_ - now));
+        if (screenChanged()) timeout = std::min(timeout, std::max<uint32_t>(1, presentDueAt() - now));
         if (!eventsWake_) {
             // Without a display to wait on, SDL would look every millisecond;
             // no event can come there that must be taken sooner.
@@ -365,11 +352,24 @@ bool SdlPlatform::waitUntil(uint32_t deadline, bool untilInput) {
 }
 
 void SdlPlatform::applyMouseEvents() {
+    const int lookedAtX = mouse_.x;
+    const int lookedAtY = mouse_.y;
     while (!mouseEvents_.empty()) {
         const SDL_Event event = mouseEvents_.front();
-        // A press the script could not show at this read waits for the next.
-        if (recorder_ && event.type == SDL_MOUSEBUTTONDOWN && mouse_.buttons == 0 && !recorder_->pressFitsNextRead())
-            return;
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            // The game looks at the place before it reads the buttons: a
+            // press somewhere new is seen a read later, there.
+            int x = 0;
+            int y = 0;
+            toScreenPixel(event.button.x, event.button.y, x, y);
+            if (x != lookedAtX || y != lookedAtY) {
+                mouse_.x = x;
+                mouse_.y = y;
+                return;
+            }
+            // A press the script could not show at this read waits for the next.
+            if (recorder_ && mouse_.buttons == 0 && !recorder_->pressFitsNextRead()) return;
+        }
         mouseEvents_.pop_front();
         if (event.type == SDL_MOUSEMOTION) {
             toScreenPixel(event.motion.x, event.motion.y, mouse_.x, mouse_.y);
@@ -400,7 +400,8 @@ void SdlPlatform::beginRead() {
                               : idleReads_ > kIdleReads     ? std::max(kPollMs, frameMs_)
                                                             : kPollMs;
     if (!delayedSinceRead_ && !reached(now, lastReadAt_ + interval)) {
-        idleReads_ = waitUntil(lastReadAt_ + interval, true) ? 0 : idleReads_ + 1;
+        // The player's input means nothing to a script: it sleeps on.
+        idleReads_ = waitUntil(lastReadAt_ + interval, !script_) ? 0 : idleReads_ + 1;
     } else {
         idleReads_ = 0;
         waitUntil(now, false);
@@ -416,11 +417,18 @@ void SdlPlatform::beginRead() {
     if (recorder_) {
         const MouseReading reading = mouseReading();
         recorder_->read(virtualNow_, reading.buttons, reading.x / 2, reading.y);
-        // Keys typed while a button is down come after the press, as in the script.
+        // Keys typed while a button is down come after the press, as in the
+        // script; so does a close the game will ask about.
         if (recorder_->keysFit()) {
             recorder_->keysArrived({arrivingKeys_.begin(), arrivingKeys_.end()});
             keys_.insert(keys_.end(), arrivingKeys_.begin(), arrivingKeys_.end());
             arrivingKeys_.clear();
+            if (closeArriving_) {
+                closeArriving_ = false;
+                // The game may have stopped asking meanwhile: then the close quits.
+                if (!noteClose()) quitFromWindow();
+                recorder_->closeArrived();
+            }
         }
     }
 }
@@ -431,13 +439,15 @@ MouseReading SdlPlatform::mouseReading() const {
 }
 
 MouseReading SdlPlatform::readMouse() {
-    keyboardReadLast_ = false;
     beginRead();
     return mouseReading();
 }
 
 MouseReading SdlPlatform::mousePosition() {
-    waitUntil(SDL_GetTicks(), false);
+    // The game reads the position while it draws a frame: the events are
+    // taken, but nothing is shown of a picture half drawn.
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) takeEvent(event);
     // Motion up to the next button change; the change itself waits for a read.
     while (!mouseEvents_.empty() && mouseEvents_.front().type == SDL_MOUSEMOTION) {
         toScreenPixel(mouseEvents_.front().motion.x, mouseEvents_.front().motion.y, mouse_.x, mouse_.y);
@@ -449,7 +459,6 @@ MouseReading SdlPlatform::mousePosition() {
 }
 
 LeftPressReading SdlPlatform::readLeftPress() {
-    keyboardReadLast_ = false;
     beginRead();
     LeftPressReading reading;
     if (script_) {
@@ -469,7 +478,6 @@ int SdlPlatform::takeReadyKey() {
 }
 
 bool SdlPlatform::keyWaiting() {
-    keyboardReadLast_ = true;
     if (keyBuffered()) {
         passVirtualTime(1);
         return true;
@@ -479,7 +487,6 @@ bool SdlPlatform::keyWaiting() {
 }
 
 int SdlPlatform::readKey() {
-    keyboardReadLast_ = true;
     if (keyBuffered()) {
         passVirtualTime(1);
         return takeReadyKey();
@@ -504,6 +511,39 @@ void SdlPlatform::delayMs(int ms) {
     if (ms > 0) passVirtualTime(static_cast<uint32_t>(ms));
 }
 
+void SdlPlatform::closeWindow() {
+    if (quitting_) return;
+    if (!closeArriving_ && closeWouldBeNoted()) {
+        // The game asks at its next chance; meanwhile the title tells what a second close does.
+        SDL_SetWindowTitle(window_, kClosingTitle);
+        // While recording, the game sees it at a read, as it does keys.
+        if (virtualClock_) {
+            closeArriving_ = true;
+        } else {
+            noteClose();
+        }
+        return;
+    }
+    quitFromWindow();
+}
+
+void SdlPlatform::quitFromWindow() {
+    quitting_ = true;
+    if (recorder_) recorder_->quit();
+    throw QuitRequested{};
+}
+
+void SdlPlatform::setCloseAsks(bool asks) {
+    DesktopPlatform::setCloseAsks(asks);
+    if (!asks) SDL_SetWindowTitle(window_, kTitle);
+}
+
+bool SdlPlatform::takeCloseRequest() {
+    if (!DesktopPlatform::takeCloseRequest()) return false;
+    SDL_SetWindowTitle(window_, kTitle);
+    return true;
+}
+
 int64_t SdlPlatform::calendarSeconds() {
     if (virtualClock_) return kVirtualCalendarStart + virtualNow_ / 1000;
     return static_cast<int64_t>(std::time(nullptr));
@@ -513,6 +553,11 @@ FmDriver* SdlPlatform::fmDriver() { return fm_.get(); }
 
 
 // Presenting.
+
+void SdlPlatform::setCursorVisible(bool visible) {
+    if (!visible && cursorVisible_) cursorHiddenAt_ = SDL_GetTicks();
+    DesktopPlatform::setCursorVisible(visible);
+}
 
 bool SdlPlatform::screenChanged() const {
     if (mustPresent_ || textRows_ != shownTextRows_) return true;
@@ -524,9 +569,19 @@ bool SdlPlatform::screenChanged() const {
     return page_ != shownPage_ || dac_ != shownDac_;
 }
 
+uint32_t SdlPlatform::presentDueAt() const {
+    const uint32_t next = presentedAt_ + frameMs_;
+    // The cursor is taken away to draw under it and is mostly back within
+    // the frame: a picture without it waits a whole frame, so that the
+    // cursor never blinks.
+    const uint32_t unhidden = cursorHiddenAt_ + frameMs_;
+    if (shownCursor_ && !cursorVisible_ && textRows_.empty() && !reached(next, unhidden)) return unhidden;
+    return next;
+}
+
 void SdlPlatform::presentIfDue() {
     if (!screenChanged()) return;
-    if (!reached(SDL_GetTicks(), presentedAt_ + frameMs_)) return;
+    if (!reached(SDL_GetTicks(), presentDueAt())) return;
     present();
 }
 
@@ -534,11 +589,10 @@ SDL_Rect SdlPlatform::outputRect(int& scale) const {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    const int unitHeight = aspect_ ? kAspectHeight : kScreenHeight;
-    scale = std::max(1, std::min(width / kScreenWidth, height / unitHeight));
-    const int w = kScreenWidth * scale;
-    const int h = unitHeight * scale;
-    return SDL_Rect{(width - w) / 2, (height - h) / 2, w, h};
+    const ScaledSize unit = scaledScreenSize(1, aspect_);
+    scale = std::max(1, std::min(width / unit.width, height / unit.height));
+    const ScaledSize size = scaledScreenSize(scale, aspect_);
+    return SDL_Rect{(width - size.width) / 2, (height - size.height) / 2, size.width, size.height};
 }
 
 void SdlPlatform::toScreenPixel(int windowX, int windowY, int& x, int& y) const {
@@ -574,42 +628,16 @@ void SdlPlatform::drawCursor(std::vector<uint32_t>& frame) const {
 void SdlPlatform::present() {
     int scale = 1;
     const SDL_Rect rect = outputRect(scale);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     if (!textRows_.empty()) {
+        blackenBorders(rect);
         const RgbImage text = renderTextScreen(textRows_, textFont_);
         SDL_UpdateTexture(textTexture_, nullptr, text.pixels.data(), text.width * 3);
         SDL_RenderCopy(renderer_, textTexture_, nullptr, &rect);
     } else {
-        uint32_t colours[256];
-        for (int i = 0; i < 256; ++i) {
-            colours[i] = 0xFF000000u | uint32_t(dacComponentTo8Bit(dac_[i * 3])) << 16 |
-                         uint32_t(dacComponentTo8Bit(dac_[i * 3 + 1])) << 8 | dacComponentTo8Bit(dac_[i * 3 + 2]);
-        }
-        frame_.resize(kPageSize);
-        for (int i = 0; i < kPageSize; ++i) frame_[i] = colours[page_[i]];
-        if (cursorVisible_) drawCursor(frame_);
-        SDL_UpdateTexture(screenTexture_, nullptr, frame_.data(), kScreenWidth * 4);
-        if (aspect_) {
-            // Whole pixels first, then a smooth stretch to 4:3, so rows stay even.
-            if (scaledTextureScale_ != scale) {
-                if (scaledTexture_) SDL_DestroyTexture(scaledTexture_);
-                scaledTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                                   kScreenWidth * scale, kScreenHeight * scale);
-                if (scaledTexture_) SDL_SetTextureScaleMode(scaledTexture_, SDL_ScaleModeLinear);
-                scaledTextureScale_ = scale;
-            }
-        }
-        if (aspect_ && scaledTexture_) {
-            SDL_SetRenderTarget(renderer_, scaledTexture_);
-            SDL_RenderCopy(renderer_, screenTexture_, nullptr, nullptr);
-            SDL_SetRenderTarget(renderer_, nullptr);
-            SDL_RenderCopy(renderer_, scaledTexture_, nullptr, &rect);
-        } else {
-            SDL_RenderCopy(renderer_, screenTexture_, nullptr, &rect);
-        }
+        presentPicture(rect, scale);
     }
     SDL_RenderPresent(renderer_);
+    ++presents_;
     shownPage_ = page_;
     shownDac_ = dac_;
     shownTextRows_ = textRows_;
@@ -619,4 +647,76 @@ void SdlPlatform::present() {
     shownCursorY_ = cursor.y;
     mustPresent_ = false;
     presentedAt_ = SDL_GetTicks();
+}
+
+void SdlPlatform::presentPicture(const SDL_Rect& rect, int scale) {
+    uint32_t colours[256];
+    for (int i = 0; i < 256; ++i) {
+        colours[i] = 0xFF000000u | uint32_t(dacComponentTo8Bit(dac_[i * 3])) << 16 |
+                     uint32_t(dacComponentTo8Bit(dac_[i * 3 + 1])) << 8 | dacComponentTo8Bit(dac_[i * 3 + 2]);
+    }
+    frame_.resize(kPageSize);
+    for (int i = 0; i < kPageSize; ++i) frame_[i] = colours[page_[i]];
+    if (cursorVisible_) drawCursor(frame_);
+    bool whole = mustPresent_ || !shownTextRows_.empty() || dac_ != shownDac_;
+    if (pictureTextureScale_ != scale) {
+        if (pictureTexture_) SDL_DestroyTexture(pictureTexture_);
+        const ScaledSize size = scaledScreenSize(scale, aspect_);
+        pictureTexture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                            size.width, size.height);
+        pictureTextureScale_ = scale;
+        whole = true;
+    }
+    if (!pictureTexture_) return;
+    // The software renderer draws into the window's own surface, which keeps
+    // what it showed: a change of a few rows redraws the lines showing them.
+    int top = 0;
+    int bottom = kScreenHeight - 1;
+    if (whole) {
+        blackenBorders(rect);
+    } else {
+        changedRows(top, bottom);
+        if (top > bottom) return;
+    }
+    const LineSpan lines = linesShowingRows(top, bottom, scale, aspect_);
+    const SDL_Rect band{0, lines.first, rect.w, lines.end - lines.first};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(pictureTexture_, &band, &pixels, &pitch) != 0) return;
+    scaleScreen(frame_.data(), scale, aspect_, lines, static_cast<uint32_t*>(pixels), pitch / 4);
+    SDL_UnlockTexture(pictureTexture_);
+    const SDL_Rect target{rect.x, rect.y + band.y, band.w, band.h};
+    SDL_RenderCopy(renderer_, pictureTexture_, &band, &target);
+}
+
+void SdlPlatform::changedRows(int& top, int& bottom) const {
+    top = kScreenHeight;
+    bottom = -1;
+    const auto include = [&](int first, int last) {
+        top = std::min(top, std::max(first, 0));
+        bottom = std::max(bottom, std::min(last, kScreenHeight - 1));
+    };
+    for (int y = 0; y < kScreenHeight; ++y) {
+        const size_t row = size_t(y) * kScreenWidth;
+        if (std::memcmp(&page_[row], &shownPage_[row], kScreenWidth) != 0) include(y, y);
+    }
+    const int cursorRows = static_cast<int>(std::size(kCursor));
+    const MouseReading cursor = mouseReading();
+    if (shownCursor_) include(shownCursorY_, shownCursorY_ + cursorRows - 1);
+    if (cursorVisible_) include(cursor.y, cursor.y + cursorRows - 1);
+}
+
+void SdlPlatform::blackenBorders(const SDL_Rect& picture) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const SDL_Rect borders[] = {
+        {0, 0, width, picture.y},
+        {0, picture.y + picture.h, width, height - picture.y - picture.h},
+        {0, picture.y, picture.x, picture.h},
+        {picture.x + picture.w, picture.y, width - picture.x - picture.w, picture.h},
+    };
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    for (const SDL_Rect& border : borders)
+        if (border.w > 0 && border.h > 0) SDL_RenderFillRect(renderer_, &border);
 }

@@ -1,8 +1,11 @@
 // The SDL2 backend: a window showing page 0 through the DAC, the mouse and
 // keyboard, the real clock and our FM driver on the audio device.
 //
-// The screen is presented at every wait, delay and read of the input when
-// something changed, at most once per display refresh. Waiting sleeps on
+// The screen is presented at every wait, delay and read of the buttons or
+// keys when something changed, at most once per display refresh; a read of
+// the position alone comes while a frame is drawn and shows nothing. The
+// picture is scaled on the processor (only the lines of the rows that
+// changed) and shown through SDL's software renderer. Waiting sleeps on
 // events; a game loop polling the input without a pause is slowed to one
 // read per few milliseconds (one per refresh when the player is idle), and
 // woken at once by any input. Closing the window
@@ -45,7 +48,9 @@ public:
     // Records the game as a script that replays it, seed and music first;
     // from now on the game and its songs run on a virtual clock. Throws
     // std::runtime_error when the file cannot be written.
-    void recordTo(const std::filesystem::path& file, std::optional<uint32_t> seed);
+    // settings: the script's lines for the helps switched off.
+    void recordTo(const std::filesystem::path& file, std::optional<uint32_t> seed,
+                  const std::vector<std::string>& settings = {});
 
     MouseReading readMouse() override;
     MouseReading mousePosition() override;
@@ -61,8 +66,17 @@ public:
     int64_t calendarSeconds() override;
 
     FmDriver* fmDriver() override;
+    void setCloseAsks(bool asks) override;
+    bool takeCloseRequest() override;
+
+    void setCursorVisible(bool visible) override;
+    // The frames shown so far.
+    int presentCount() const { return presents_; }
 
 private:
+    // The window's close button: noted for the game to ask, or the end.
+    void closeWindow();
+    [[noreturn]] void quitFromWindow();
     struct Mouse {
         int x = kScreenWidth / 2;  // screen pixels
         int y = kScreenHeight / 2;
@@ -73,10 +87,10 @@ private:
     };
 
     void openWindow(const WindowSettings& settings);
-    // The keys the window answers itself: fullscreen, screenshot, Esc as
-    // the right button while the game waits for a click. True when taken.
+    // The keys the window answers itself: fullscreen and screenshot. True
+    // when taken. Esc reaches the game as a key, which its click waits take
+    // for the right button.
     bool takeWindowKey(const SDL_KeyboardEvent& key);
-    void pushRightClick();
     void writeScreenshot();
     void openAudio();
     static void audioCallback(void* self, Uint8* stream, int bytes);
@@ -87,16 +101,27 @@ private:
     void takeEvent(const SDL_Event& event);
     void typeKey(const std::vector<uint8_t>& bytes);
     // Applies queued mouse events up to and including one button change, so
-    // that every press and release is seen by at least one read; while
-    // recording, a press waits for a read at which the script can show it.
+    // that every press and release is seen by at least one read. A press
+    // somewhere new waits for the read after the mouse is seen there (the
+    // game looks at the place before it reads the buttons); while recording,
+    // a press also waits for a read at which the script can show it.
     void applyMouseEvents();
     // One read of the buttons or the keyboard.
     void beginRead();
     MouseReading mouseReading() const;
 
     bool screenChanged() const;
+    // When a change may be shown: a display refresh after the last one.
+    uint32_t presentDueAt() const;
     void presentIfDue();
     void present();
+    // Page 0 through the DAC, with the cursor: all of it, or the lines
+    // showing the rows that changed since the last present.
+    void presentPicture(const SDL_Rect& rect, int scale);
+    // The first and last screen rows that look different from the last
+    // present (top > bottom: none).
+    void changedRows(int& top, int& bottom) const;
+    void blackenBorders(const SDL_Rect& picture);
     void drawCursor(std::vector<uint32_t>& frame) const;
     SDL_Rect outputRect(int& scale) const;
     void toScreenPixel(int windowX, int windowY, int& x, int& y) const;
@@ -105,16 +130,14 @@ private:
     bool eventsWake_ = true;  // an input event ends a wait at once
     std::filesystem::path screenshotDir_;
     int volume_ = 100;
-    bool keyboardReadLast_ = false;  // the game's last read was of the keyboard: it waits for keys
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* screenTexture_ = nullptr;  // 320 x 200
-    SDL_Texture* textTexture_ = nullptr;    // the text screen
-    SDL_Texture* scaledTexture_ = nullptr;  // integer-scaled screen, stretched to 4:3
-    int scaledTextureScale_ = 0;
+    SDL_Texture* textTexture_ = nullptr;     // the text screen
+    SDL_Texture* pictureTexture_ = nullptr;  // the screen at the window's size
+    int pictureTextureScale_ = 0;
     std::vector<uint32_t> frame_;  // the screen in colours, kept between presents
-    uint32_t frameMs_ = 16;
+    uint32_t frameMs_ = 17;        // a display refresh, rounded up
 
     // What was presented last, to see whether anything changed since.
     std::array<uint8_t, kPageSize> shownPage_{};
@@ -125,6 +148,8 @@ private:
     int shownCursorY_ = -1;
     bool mustPresent_ = true;
     uint32_t presentedAt_ = 0;
+    uint32_t cursorHiddenAt_ = 0;
+    int presents_ = 0;
 
     std::deque<SDL_Event> mouseEvents_;
     Mouse mouse_;
@@ -133,6 +158,7 @@ private:
     bool delayedSinceRead_ = true;
     int idleReads_ = 0;  // reads in a row polled without pause and without input
     bool quitting_ = false;
+    bool closeArriving_ = false;  // while recording: a close the game sees at its next read
 
     std::unique_ptr<ScriptRecorder> recorder_;
     // While recording, the game's clock counts as a headless one does: a
