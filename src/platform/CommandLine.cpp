@@ -99,8 +99,8 @@ const std::vector<OptionEntry>& optionTable() {
         {"--fullscreen", nullptr, "fill the screen (Alt+Enter or F11 switches while playing)",
          [](Options& o, const std::string&) { o.fullscreen = true; }},
         {"--windowed", nullptr, "play in a window", [](Options& o, const std::string&) { o.fullscreen = false; }},
-        {"--scale", "N", "window of N times 320 x 200 (default: the largest that fits)",
-         [](Options& o, const std::string& v) { o.scale = static_cast<int>(parseNumber("--scale", v, 1, kLargestScale)); }},
+        {"--scale", "N", "window of N times 320 x 200 (default 0: the largest that fits)",
+         [](Options& o, const std::string& v) { o.scale = static_cast<int>(parseNumber("--scale", v, 0, kLargestScale)); }},
         {"--aspect", nullptr, "stretch the picture to 4:3 as a monitor of its time did (default)",
          [](Options& o, const std::string&) { o.aspect = true; }},
         {"--no-aspect", nullptr, "square pixels",
@@ -124,11 +124,23 @@ const std::vector<OptionEntry>& optionTable() {
 
 }  // namespace
 
-fs::path defaultDataDir(const fs::path& executableDir, const fs::path& installedDataDir) {
+std::vector<fs::path> dataSearchPath(const fs::path& executableDir, const fs::path& dataFromBin,
+                                     const fs::path& installedDataDir) {
+    std::vector<fs::path> search;
+    if (!executableDir.empty()) {
+        search.push_back(executableDir / "data");
+        search.push_back((executableDir / dataFromBin).lexically_normal());
+    }
+    if (std::find(search.begin(), search.end(), installedDataDir.lexically_normal()) == search.end())
+        search.push_back(installedDataDir);
+    return search;
+}
+
+fs::path defaultDataDir(const std::vector<fs::path>& search) {
     std::error_code error;
-    const fs::path built = executableDir / "data";
-    if (!executableDir.empty() && fs::is_directory(built, error)) return built;
-    return installedDataDir;
+    for (const fs::path& dir : search)
+        if (fs::is_directory(dir, error)) return dir;
+    return search.empty() ? fs::path() : search.back();
 }
 
 fs::path defaultSavesDir(const char* xdgDataHome, const char* home) {
@@ -187,11 +199,11 @@ std::string helpText(const Options& options, const DefaultDirectories& defaults)
         text += left + entry.help + "\n";
     }
     text +=
-        "\nScript lines: click X Y, rclick X Y, bclick X Y, hold X Y N, move X Y,\n"
-        "key K (a character, Enter, Esc, Backspace, Delete, Space, F1, Up, Down, Left,\n"
-        "Right or #N), type TEXT, wait MS, shot FILE, quit, close (the window's close\n"
-        "button), seed N, setting KEY yes|no (a help of a recorded game). X and Y are\n"
-        "pixels of the 320 x 200 screen.\n";
+        "\nScript lines: click X Y, rclick X Y, bclick X Y, hold X Y N, rhold X Y N,\n"
+        "bhold X Y N, move X Y, key K (a character, Enter, Esc, Backspace, Delete,\n"
+        "Space, F1, Up, Down, Left, Right or #N), type TEXT, wait MS, shot FILE, quit,\n"
+        "close (the window's close button), seed N, music on|off, setting KEY yes|no\n"
+        "(a help of a recorded game). X and Y are pixels of the 320 x 200 screen.\n";
     text += "\nFolders:\n  data         " + options.dataDir.string() + "\n  saved games  " + options.savesDir.string() +
             "\n  screenshots  " + screenshotDir(options.savesDir).string() + "\n  settings     " +
             defaults.configFile.string() + " (the command line wins over it)\n";
@@ -272,7 +284,14 @@ std::vector<std::string> configArguments(const std::string& text) {
             if (value != "yes" && value != "no") throw ConfigError{lineNumber, key + " wants yes or no"};
             arguments.push_back(value == "yes" ? entry->yes : entry->no);
         } else if (!value.empty()) {
-            arguments.push_back(std::string("--") + key + "=" + value);
+            const std::string argument = std::string("--") + key + "=" + value;
+            // A bad value is the file's fault: named by its line, not as an option.
+            try {
+                parseCommandLine({argument}, DefaultDirectories{});
+            } catch (const CommandLineError& error) {
+                throw ConfigError{lineNumber, error.message.substr(error.message.rfind("--", 0) == 0 ? 2 : 0)};
+            }
+            arguments.push_back(argument);
         }
     }
     return arguments;

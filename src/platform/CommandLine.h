@@ -41,12 +41,17 @@ struct DefaultDirectories {
     std::filesystem::path dataDir;
     std::filesystem::path savesDir;
     std::filesystem::path configFile;
+    std::vector<std::filesystem::path> dataSearch;  // where dataDir was looked for
 };
 
-// The built data set beside the executable when there is one, else the
-// installed one.
-std::filesystem::path defaultDataDir(const std::filesystem::path& executableDir,
-                                     const std::filesystem::path& installedDataDir);
+// Where the default data set is looked for, in order: the built one beside
+// the executable, the installed one as seen from the executable's folder
+// (dataFromBin, relative), then the folder it was installed to.
+std::vector<std::filesystem::path> dataSearchPath(const std::filesystem::path& executableDir,
+                                                  const std::filesystem::path& dataFromBin,
+                                                  const std::filesystem::path& installedDataDir);
+// The first folder of the search that exists, else the last one.
+std::filesystem::path defaultDataDir(const std::vector<std::filesystem::path>& search);
 // $XDG_DATA_HOME/frostmark, else ~/.local/share/frostmark; either may be null.
 std::filesystem::path defaultSavesDir(const char* xdgDataHome, const char* home);
 

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr uint32_t kLongestHold = 1000000;        // reads
-constexpr uint32_t kLongestWait = 3600 * 1000;  // an hour of milliseconds
 constexpr uint8_t kDeleteScanCode = 83;
 constexpr uint8_t kF1ScanCode = 59;
 constexpr uint8_t kUpScanCode = 72, kLeftScanCode = 75, kRightScanCode = 77, kDownScanCode = 80;
@@ -117,7 +116,7 @@ ScriptCommand parseLine(int line, const std::string& text) {
         return command;
     } else if (name == "wait") {
         command.op = ScriptOp::Wait;
-        command.amount = parser.number("milliseconds", kLongestWait);
+        command.amount = parser.number("milliseconds", kLongestScriptWaitMs);
     } else if (name == "shot") {
         command.op = ScriptOp::Shot;
         const size_t first = rest.find_first_not_of(" \t");

@@ -44,6 +44,9 @@
 
 #include "platform/Platform.h"
 
+// The longest wait a line may ask for: an hour.
+constexpr uint32_t kLongestScriptWaitMs = 3600 * 1000;
+
 struct ScriptError {
     int line;  // counted from 1
     std::string message;

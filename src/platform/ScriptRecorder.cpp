@@ -1,5 +1,7 @@
 #include "platform/ScriptRecorder.h"
 
+#include "platform/Script.h"
+
 namespace {
 
 constexpr int kDeleteScanCode = 83;
@@ -30,6 +32,13 @@ void ScriptRecorder::read(uint32_t nowMs, int buttons, int x, int y) {
     if (readCount_ == startRead_) {
         startTime_ = nowMs;
         startTimeKnown_ = true;
+    }
+    // A pause longer than a line can wait is written as waits that end at reads.
+    if (pressReads_ == 0 && startTimeKnown_ && readCount_ - 1 > startRead_ &&
+        nowMs - startTime_ > kLongestScriptWaitMs) {
+        waitUntilRead(readCount_ - 1, previousTime_);
+        startRead_ = readCount_ - 1;
+        startTime_ = previousTime_;
     }
     if (pressReads_ > 0) {
         if (buttons != 0) {

@@ -78,13 +78,13 @@ TEST_F(OverworldComfortsTest, TheOptionsBoxOpensOverTheFrameWithoutAStaleArrow) 
 }
 
 TEST_F(OverworldComfortsTest, TheArrowKeysWalkOneCellAPressAndOtherKeysAreDropped) {
-    // Right, right, down, then a letter and an extended key that is no arrow.
+    // Right, right, down, left, up, then a letter and an extended key that is no arrow.
     script("wait 100\nkey #0\nkey #77\nwait 100\nkey #0\nkey #77\nwait 100\nkey #0\nkey #80\nwait 100\n"
-           "key x\nkey #0\nkey #60\nwait 100\n");
+           "key #0\nkey #75\nwait 100\nkey #0\nkey #72\nwait 100\nkey x\nkey #0\nkey #60\nwait 100\n");
     EXPECT_THROW(runOverworld(game()), QuitRequested);
-    EXPECT_EQ(game().state.viewX, 49);
-    EXPECT_EQ(game().state.viewY, 49);
-    EXPECT_EQ(game().state.stepCounter, 3);
+    EXPECT_EQ(game().state.viewX, 48);
+    EXPECT_EQ(game().state.viewY, 48);
+    EXPECT_EQ(game().state.stepCounter, 5);
 }
 
 TEST_F(OverworldComfortsTest, ThePanelNamesTheButtonOrIconUnderTheMouse) {

@@ -9,6 +9,7 @@
 #include "dialogues/DialogueFixture.h"
 #include "screen/layout/DialogueLayout.h"
 #include "support/SceneDriver.h"
+#include "support/TraceSteps.h"
 
 namespace {
 
@@ -160,6 +161,71 @@ TEST_F(ConversationTest, SomeoneElseOffersNothingAndGivesNothing) {
     EXPECT_EQ(game().state.quest(Quest::kGoodsSack), 0);
     EXPECT_EQ(game().state.quest(Quest::kTeleporterSet), 0);
     for (int flag = 0; flag <= 5; ++flag) EXPECT_EQ(game().state.known(flag), 0);
+}
+
+// What the player sees of a conversation, without the pages shown between,
+// the cursor and the empty rows.
+SceneTrace seenOf(const SceneTrace& events) {
+    return only(events, [](const TraceEvent& ev) {
+        switch (ev.kind) {
+        case TraceKind::Text: return !ev.text.empty();
+        case TraceKind::Show:
+        case TraceKind::CursorShown:
+        case TraceKind::CursorHidden: return false;
+        default: return true;
+        }
+    });
+}
+// The topic list: the picture, the name in black, each offered row with its
+// shadow in colour 14, or 13 once asked; then the wait.
+SceneTrace topicList(const char* picture, const char* name, std::initializer_list<std::pair<int, int>> rows,
+                     const TraceEvent& wait) {
+    SceneTrace steps = {trace::picture(picture, kScenePage, true), trace::paletteApplied(),
+                        trace::drawn(name, kComposePage, 160, 4, 0)};
+    for (const auto& [topicNumber, row] : rows) {
+        const int colour = topicNumber < 0 ? 13 : 14;
+        const char* text = kTopicNames[std::abs(topicNumber)];
+        steps.push_back(trace::drawn(text, kComposePage, 151, 21 + 10 * row, 0));
+        steps.push_back(trace::drawn(text, kComposePage, 150, 20 + 10 * row, colour));
+    }
+    steps.push_back(wait);
+    return steps;
+}
+
+// The first talk with Castor: his rows, one answer typed between 2 and 248
+// from 110, the row asked in 13 and the one it opened; leaving, the sack
+// handed over on its two pictures after a wipe in and half a second.
+TEST_F(ConversationTest, TheFirstTalkWithCastorStepByStep) {
+    platform().startTrace();
+    talk(kCastor, topic(0) + anyClick() + clickOn(kLeave) + anyClick());
+    const TraceEvent listWait = waitOn({kLeave, kTopics});
+    const SceneTrace seen = seenOf(platform().sceneTrace());
+    const SceneTrace expected = joined({
+        {trace::paletteSaved(), trace::wipe(0, 5)},
+        topicList("EISD1.MCP", "Castor", {{1, 0}, {2, 1}, {7, 7}}, listWait),
+        {trace::drawn("Castor", kComposePage, 160, 4, 0), shadowedBetween("ANTWORT 0", 2, 248, 110, 255),
+         trace::wait()},
+        topicList("EISD1.MCP", "Castor", {{-1, 0}, {2, 1}, {3, 2}, {7, 7}}, listWait),
+        {trace::wipe(0, 5), trace::picture("EISD1A.MCP", kScenePage, true), trace::paletteApplied(),
+         trace::wipeIn(5), trace::pause(500), trace::picture("EISD1B.MCP", kScenePage, false),
+         typedCentred("NIMM MEINEN WARENSACK - ICH BRAUCH IHN NICHT !", 190, 255), trace::wait()},
+        leaving(),
+    });
+    EXPECT_TRUE(traceIs(seen, expected));
+}
+
+TEST_F(ConversationTest, TheAutomatonsGiftStepByStep) {
+    platform().startTrace();
+    talk(kAutomaton, clickOn(kLeave) + anyClick());
+    EXPECT_TRUE(traceIs(seenOf(platform().sceneTrace()),
+                        joined({{trace::paletteSaved(), trace::wipe(0, 5)},
+                                topicList("EISD2.MCP", "Eisautomat", {{1, 0}, {2, 1}, {7, 7}},
+                                          waitOn({kLeave, kTopics})),
+                                {trace::wipe(0, 5), trace::picture("EISD2A.MCP", kScenePage, true),
+                                 trace::paletteApplied(), trace::wipeIn(5), trace::pause(500),
+                                 typedCentred("NIMM MEIN TELEPORTER-SET - ICH BRAUCH ES NICHT MEHR!", 190, 255),
+                                 trace::wait()},
+                                leaving()})));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "dialogues/DialoguePages.h"
 #include "screen/layout/DialogueLayout.h"
 #include "support/SceneDriver.h"
+#include "support/TraceSteps.h"
 #include "text/Font.h"
 
 namespace {
@@ -168,6 +169,40 @@ TEST_F(DialoguePagesTest, AnswerBarsByRow) {
         EXPECT_FALSE(bandHas(reaction, 137, kWhite));  // the lower picture is gone
     }
     EXPECT_EQ(line(6 + 4), "R5");
+}
+
+// The lines typed shadowed between left and right, 10 apart from yStart,
+// a wait where the page is full and after the last; a chain read on from
+// the next entry; the talking face's eight frames of 100 ms before each line.
+TEST_F(DialoguePagesTest, TheTraceShowsTheLinesPagesAndFaces) {
+    writeDataFile("E3.MES", messageFile({linesOf(6), "NACH|#", "LETZT#"}));
+    const auto typedAt = [](const std::string& text, int y) { return shadowedBetween(text, 20, 300, y, 255); };
+    const auto lineEvents = [&] {
+        return only(platform().sceneTrace(), {TraceKind::Text, TraceKind::Wait, TraceKind::Pause, TraceKind::Show});
+    };
+    platform().startTrace();
+    playScene(platform(), clicks(2), [&] { showDialogueEntries(game(), 0, 20, 300, 100, 160, 3, false); });
+    SceneTrace expected = {trace::show(kScenePage)};
+    for (int n = 0; n < 6; ++n) expected.push_back(typedAt("ZEILE" + std::to_string(n), 100 + 10 * n));
+    expected.push_back(trace::wait());
+    expected.push_back(typedAt("ENDE", 100));
+    expected.push_back(trace::wait());
+    EXPECT_TRUE(traceIs(lineEvents(), expected));
+
+    platform().startTrace();
+    playScene(platform(), clicks(2), [&] { showDialogueEntries(game(), 1, 20, 300, 100, 160, 3, false); });
+    EXPECT_TRUE(traceIs(lineEvents(), {trace::show(kScenePage), typedAt("NACH", 100), trace::wait(),
+                                       trace::show(kScenePage), typedAt("LETZT", 100), trace::wait()}));
+
+    SceneTrace face;
+    for (int frame = 0; frame < 8; ++frame) face.push_back(trace::pause(100));
+    platform().startTrace();
+    playScene(platform(), clicks(2), [&] { showTalkingDialogue(game(), 1, 20, 300, 100, 160, 3, false); });
+    EXPECT_TRUE(traceIs(lineEvents(), joined({{trace::show(kScenePage)}, face, {typedAt("NACH", 100), trace::wait(),
+                                              trace::show(kScenePage)}, face, {typedAt("LETZT", 100), trace::wait()}})));
+    platform().startTrace();
+    playScene(platform(), clicks(1), [&] { showTalkingDialogue(game(), 2, 20, 300, 100, 160, 3, true); });
+    EXPECT_TRUE(traceIs(lineEvents(), {trace::show(kScenePage), typedAt("LETZT", 100), trace::wait()}));
 }
 
 }  // namespace

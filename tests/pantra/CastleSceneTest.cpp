@@ -127,4 +127,113 @@ TEST_F(CastleSceneTest, TheAttackOnThePrinceIsAskedFirst) {
     EXPECT_FALSE(attack);
 }
 
+// The castles as the trace tells them, from message files that name their entries.
+class CastleStoryTest : public CastleSceneTest {
+protected:
+    CastleStoryTest() { writeNumberedMessageFiles(); }
+    SceneTrace visitTraced(const std::string& script) {
+        platform().startTrace();
+        visit(script);
+        return storyOfOrders(platform().sceneTrace());
+    }
+};
+
+// A friendly castle at war, with a Salan unit marching on it: the arrival,
+// the hall with its lines in their places and colours, the store refused
+// before the fourth order (typed, 300 ms, gone), the way out.
+TEST_F(CastleStoryTest, AFriendlyHallAtWarInDanger) {
+    castle().status = 4;
+    state().raiderA = kUnit;
+    state().raiderATarget = kCastle;
+    state().raiderB = kUnit;
+    state().raiderBTarget = kFirstTown;
+    const SceneTrace story = visitTraced(goOn() + clickOn(kEnter) + clickOn(kLeave));
+    const TraceEvent hallWait = waitOn({kLeave, kHelp, kEnter});
+    EXPECT_TRUE(traceIs(story, joined({{trace::paletteSaved(), trace::wipe(0, 5),
+                                        trace::picture("EISK153.MCP", kScenePage, true), trace::paletteApplied(),
+                                        trace::dissolve(kScenePage), trace::wait(),
+                                        trace::picture("EISK84a.MCP", kScenePage, true),
+                                        trace::drawn("EISBURG", kScenePage, 200, 10, 255),
+                                        trace::drawn("EISLINGN..  X 7   Y 42", kScenePage, 20, 40, 255),
+                                        trace::drawn("KALTBERG..  X 70   Y 70", kScenePage, 20, 60, 255),
+                                        trace::drawn("SALAN1....  X 35   Y 35", kScenePage, 20, 90, 252),
+                                        trace::drawn("EISLINGN..  X 7   Y 42", kScenePage, 20, 100, 255),
+                                        trace::drawn("SALAN1....  X 35   Y 35", kScenePage, 20, 130, 252),
+                                        trace::drawn("EISBURG...  X 30   Y 30", kScenePage, 20, 140, 255),
+                                        trace::drawn("WIR SIND IN GEFAHR", kScenePage, 180, 20, 255),
+                                        trace::paletteApplied(), hallWait,
+                                        typedCentred("DA KOENNT IHR JETZT NICHT REIN", 190, 255), trace::pause(300),
+                                        hallWait},
+                                       leaving()})));
+}
+
+// Not in danger, help is refused on its own picture; a hostile castle's
+// hall takes one click and the party says why it leaves on the black screen.
+TEST_F(CastleStoryTest, HelpNotNeededAndAHostileHall) {
+    castle().status = 4;
+    state().truceState = 1;
+    SceneTrace story = visitTraced(goOn() + clickOn(kHelp) + goOn() + clickOn(kLeave));
+    EXPECT_TRUE(traceHas(story, {trace::drawn("KALTBERG..  X 70   Y 70", kScenePage, 20, 60, 255),
+                                 trace::paletteApplied(), waitOn({kLeave, kHelp, kEnter}),
+                                 trace::picture("EISK82.PIC", kComposePage, false),
+                                 typedCentred("WIR SIND NICHT IN GEFAHR UND BRAUCHEN", 170, 255),
+                                 typedCentred("DEINE HILFE IM AUGENBLICK NICHT !", 180, 255), trace::wait(),
+                                 waitOn({kLeave, kHelp, kEnter}), trace::wipe(0, 5)}));
+    EXPECT_TRUE(traceLacks(story, trace::drawn("WIR SIND IN GEFAHR", kScenePage, 180, 20, 255)));
+
+    castle().status = 5;
+    story = visitTraced(goOn() + goOn());
+    EXPECT_TRUE(traceIs(story, joined({{trace::paletteSaved(), trace::wipe(0, 5),
+                                        trace::picture("EISK81.MCP", kScenePage, true),
+                                        trace::drawn("EISBURG", kScenePage, 200, 10, 255), trace::paletteApplied(),
+                                        trace::wait()},
+                                       leaving(),
+                                       {typedCentred("NA DIE HELFEN UNS BESTIMMT NICHT", 170, 255),
+                                        typedCentred("ICH MUSS FLOTT WEITER SUCHEN", 180, 255), trace::wait()}})));
+}
+
+// What the prince says at each step of the errand, with the goods just
+// below and at what he asks.
+TEST_F(CastleStoryTest, ThePrinceTellsTheEntryOfEachStep) {
+    state().currentObject = kPrince;
+    const struct {
+        const char* what;
+        int order, stage;
+        uint16_t fire, ice;
+        int entry;
+    } talks[] = {
+        {"the letter", 2, 0, 0, 0, 6},
+        {"the first talk", 3, 0, 5000, 5000, 29},
+        {"999 KAMINFEUER", 3, 1, 999, 0, 29},
+        {"1000 KAMINFEUER", 3, 1, 1000, 0, 33},
+        {"799 EIS AM STIEL", 3, 2, 0, 799, 33},
+        {"800 EIS AM STIEL", 3, 2, 0, 800, 37},
+    };
+    for (const auto& t : talks) {
+        SCOPED_TRACE(t.what);
+        state().pantraOrder = static_cast<uint8_t>(t.order);
+        state().quest(Quest::kPrinceTalks) = static_cast<uint8_t>(t.stage);
+        state().partyGoods[3] = t.fire;
+        state().partyGoods[0] = t.ice;
+        const SceneTrace story = visitTraced(clickOn(layout::princeHall::kTalk) + narration());
+        EXPECT_TRUE(traceIs(story, joined({{trace::paletteSaved(), trace::wipe(0, 5),
+                                            trace::picture("EISK81A.MCP", kScenePage, true), trace::paletteApplied(),
+                                            trace::drawn("PRINZ", kScenePage, 200, 10, 255),
+                                            waitOn({layout::princeHall::kTalk}),
+                                            trace::picture("EISK81D.MCP", kScenePage, false)},
+                                           narrationOf(3, t.entry, 60, 310, 138), leaving()})));
+    }
+}
+
+TEST_F(CastleStoryTest, TheAttackQuestion) {
+    using namespace layout::attackQuestion;
+    state().currentObject = kPrince;
+    platform().startTrace();
+    playScene(platform(), clickOn(kBack), [&] { confirmAttack(game()); });
+    EXPECT_TRUE(traceIs(storyOfOrders(platform().sceneTrace()),
+                        joined({enteringPicture("EISK85.MCP"),
+                                {trace::drawn("PRINZ", kScenePage, 200, 20, 255), waitOn({kAttack, kBack})},
+                                leaving()})));
+}
+
 }  // namespace

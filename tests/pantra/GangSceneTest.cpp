@@ -90,11 +90,15 @@ TEST_F(GangSceneTest, ARefusalFightsOnlyOnARollAboveAHundred) {
     state().partyTroops[0] = 50;
     state().partyGoods[2] = 10;
     for (const layout::Area* button : {&kRefuse, &kPay}) {
-        game().random.seed(seedRolling(101, 199));
-        platform().loadScript(clickOn(*button));
-        EXPECT_THROW(runGangScene(game()), QuitRequested) << button->name;
-        game().random.seed(seedRolling(0, 100));
-        talk(clickOn(*button));
+        for (const int fight : {101, 199}) {
+            game().random.seed(seedRolling(fight, fight));
+            platform().loadScript(clickOn(*button));
+            EXPECT_THROW(runGangScene(game()), QuitRequested) << button->name << " " << fight;
+        }
+        for (const int quiet : {0, 100}) {
+            game().random.seed(seedRolling(quiet, quiet));
+            talk(clickOn(*button));
+        }
     }
 }
 
@@ -110,6 +114,30 @@ TEST_F(GangSceneTest, TheFightRollIsDrawnOnceBeforeTheAnswer) {
         talk(clickOn(*button));
         EXPECT_EQ(game().random.next(), expected.next()) << button->name;
     }
+}
+
+// The demand typed shadowed between 110 and 310 over the gang's picture;
+// paying shows the men who join, each count with its shadow, on page 5.
+TEST_F(GangSceneTest, TheDemandAndTheMenWhoJoinInTheirPlaces) {
+    state().partyGoods[2] = 40;
+    platform().startTrace();
+    talk(clickBeside(kPay, AreaSide::Bottom) + clickOn(kPay) + goOn());
+    SceneTrace joining;
+    for (int i = 0; i < 5; ++i) {
+        const std::string men = std::to_string(5 + i);
+        joining.push_back(trace::drawn(men, kComposePage, 121, 84 + 21 * i, 0));
+        joining.push_back(trace::drawn(men, kComposePage, 120, 83 + 21 * i, 255));
+    }
+    const TraceEvent answers = waitOn({kLeave, kPay, kRefuse});
+    EXPECT_TRUE(traceIs(storyOfOrders(platform().sceneTrace()),
+                        joined({{trace::paletteSaved(), trace::wipe(0, 5), trace::picture("EISK12B.MCP", kScenePage, true),
+                                 trace::paletteApplied(), trace::dissolve(kScenePage),
+                                 shadowedBetween("36 STIEL AM EIS", 110, 310, 65, 255),
+                                 shadowedBetween("DU HAST 40", 110, 310, 110, 255), answers, answers,
+                                 trace::picture("EISK12A.MCP", kScenePage, false)},
+                                joining,
+                                {trace::dissolve(kComposePage), trace::wait()},
+                                leaving()})));
 }
 
 }  // namespace

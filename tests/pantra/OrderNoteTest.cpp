@@ -72,4 +72,22 @@ TEST_F(OrderNoteTest, TheDancersTownIsAddedOnceHerNoticeHasBeenShown) {
     EXPECT_EQ(note(), expectedNote(106, {{kFirstTown, {170, 160}}, {kSecondTown, {170, 170}}}));
 }
 
+TEST_F(OrderNoteTest, TheNoteIsDissolvedInWithItsPlacesShadowed) {
+    state().quest(Quest::kPantraStage) = 6;
+    state().pantraOrder = 6;
+    state().pantraOrderObject = kFirstTown;
+    state().counters[Counter::kDancerTown] = kSecondTown;
+    state().quest(Quest::kDancerNotice) = 2;
+    platform().startTrace();
+    show();
+    const std::string first = "EISLINGN..  X 7   Y 42", second = "FROSTHAF..  X 60   Y 12";
+    EXPECT_TRUE(traceIs(storyOfOrders(platform().sceneTrace()),
+                        joined({enteringPicture("EISA6.MCP"),
+                                {trace::drawn(first, kScenePage, 171, 161, 0), trace::drawn(first, kScenePage, 170, 160, 255),
+                                 trace::drawn(second, kScenePage, 171, 171, 0),
+                                 trace::drawn(second, kScenePage, 170, 170, 255), trace::dissolve(kScenePage),
+                                 trace::wait()},
+                                leaving()})));
+}
+
 }  // namespace

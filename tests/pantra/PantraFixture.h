@@ -19,6 +19,8 @@
 #include "support/SceneFixture.h"
 #include "support/PcxBytes.h"
 #include "support/SceneDriver.h"
+#include "support/MessageFiles.h"
+#include "support/TraceSteps.h"
 #include "text/Font.h"
 
 constexpr int kPantra = 5;
@@ -39,6 +41,25 @@ protected:
     }
 
     GameState& state() { return game().state; }
+
+    // Message files that tell what is shown from them: entry k of E3..E5.MES
+    // reads "E<file> <k>" on one line, question k of E2.MES "FRAGE <k>" with
+    // the answers "ANTWORT <n>" and the reactions "REAKTION <n>".
+    void writeNumberedMessageFiles() {
+        for (int file = 3; file <= 5; ++file) {
+            std::vector<std::string> entries;
+            for (int k = 0; k < 60; ++k) entries.push_back("E" + std::to_string(file) + " " + std::to_string(k) + "#");
+            writeDataFile("E" + std::to_string(file) + ".MES", messageFile(entries));
+        }
+        std::vector<std::string> questions;
+        for (int k = 0; k < 10; ++k) {
+            std::string entry = "FRAGE " + std::to_string(k);
+            for (int n = 1; n <= 5; ++n) entry += "*ANTWORT " + std::to_string(n);
+            for (int n = 1; n <= 5; ++n) entry += "*REAKTION " + std::to_string(n);
+            questions.push_back(entry + "#");
+        }
+        writeDataFile("E2.MES", messageFile(questions));
+    }
     const std::vector<Page>& screensAtClicks() { return platform().screensAtClicks; }
 
     // Whether the screen of click `click` showed exactly this line, typed
@@ -77,3 +98,35 @@ inline std::string clickOnRow(const layout::depotPage::Rows& rows, int row) {
 inline std::string narration() { return goOn(); }
 // An answer to a question: the answer bar, then a click after the reaction.
 inline std::string answer(int n) { return clickOn(layout::question::kAnswers[n - 1]) + goOn(); }
+
+// What a scene of Pantra's orders shows and plays, without the pages shown
+// between and the cursor.
+inline SceneTrace storyOfOrders(const SceneTrace& events) {
+    return only(events, {TraceKind::Picture, TraceKind::PaletteApplied, TraceKind::PaletteSaved,
+                         TraceKind::PaletteRestored, TraceKind::Wipe, TraceKind::Dissolve, TraceKind::Text,
+                         TraceKind::Message, TraceKind::Song, TraceKind::Wait, TraceKind::Pause});
+}
+// One narration page of the numbered files: the entry's one line typed at the
+// top of its box, a click.
+inline SceneTrace narrationOf(int file, int entry, int left, int right, int top) {
+    return {shadowedBetween("E" + std::to_string(file) + " " + std::to_string(entry), left, right, top, 255),
+            trace::wait()};
+}
+// A question of the numbered E2.MES answered with n: the question, the five
+// answers drawn, the wait on the bars, the answer typed and typed away after
+// half a second, the reaction, a click.
+inline SceneTrace questionOf(int entry, int n) {
+    SceneTrace steps = {shadowedBetween("FRAGE " + std::to_string(entry), 10, 310, 103, 255)};
+    for (int k = 1; k <= 5; ++k)
+        steps.push_back(trace::drawn("ANTWORT " + std::to_string(k), kComposePage, 5, 137 + 13 * (k - 1), 255));
+    using layout::question::kAnswers;
+    const std::string answer = "ANTWORT " + std::to_string(n);
+    const SceneTrace rest = {waitOn({kAnswers[0], kAnswers[1], kAnswers[2], kAnswers[3], kAnswers[4]}),
+                             shadowedBetween(answer, 10, 310, 160, 255), trace::pause(500),
+                             shadowedBetween(answer, 10, 310, 160, 0),
+                             shadowedBetween("REAKTION " + std::to_string(n), 10, 310, 103, 255), trace::wait()};
+    steps.insert(steps.end(), rest.begin(), rest.end());
+    return steps;
+}
+// Lines of Pantra's scenes: shadowed, centred between 10 and 310, in white.
+inline TraceEvent courtLine(const std::string& text, int y) { return shadowedBetween(text, 10, 310, y, 255); }

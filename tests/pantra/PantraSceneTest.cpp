@@ -133,3 +133,171 @@ TEST_F(PantraSceneTest, JustRescuedPantraGivesTheFifthOrderWithoutReceptionOrGre
 }
 
 }  // namespace
+
+namespace {
+
+// Each visit's pictures, narrations (file, entry, box) and lines in their
+// order, from the message files that name their entries.
+class PantraStoryTest : public PantraSceneTest {
+protected:
+    PantraStoryTest() { writeNumberedMessageFiles(); }
+
+    SceneTrace visitTraced(const std::string& script) {
+        platform().startTrace();
+        visit(script);
+        return storyOfOrders(platform().sceneTrace());
+    }
+    static SceneTrace arriving() { return {trace::paletteSaved(), trace::wipe(0, 5), trace::song(3)}; }
+    static SceneTrace reception(const char* greeting) {
+        return {trace::picture("EISK106.MCP", kScenePage, true), trace::drawn("PANTRA", kScenePage, 200, 20, 255),
+                trace::paletteApplied(), courtLine(greeting, 190), trace::wait()};
+    }
+    static SceneTrace leavingCourt() {
+        return {trace::wipe(0, 5), trace::paletteRestored(), trace::paletteApplied(), trace::song(1)};
+    }
+    static SceneTrace orderPicture() { return {trace::picture("EISK101.MCP", kScenePage, false), trace::dissolve(kScenePage)}; }
+    std::string townName() { return objectName(state().objectTable[state().pantraOrderObject]); }
+};
+
+const char* const kPantraGreets = "MOMENT - PANTRA EMPFAENGT DICH GLEICH";
+const char* const kComeBack = "KOMM ZURUECK WENN DU ERFOLG HATTEST !";
+
+TEST_F(PantraStoryTest, TheHiring) {
+    setChain(0, 0, 0);
+    const SceneTrace story = visitTraced(goOn() + answer(4) + answer(3) + answer(2) + narration() + goOn());
+    EXPECT_TRUE(traceIs(story, joined({arriving(), reception(kPantraGreets),
+                                       {trace::picture("EISK110.MCP", kScenePage, false)},
+                                       questionOf(0, 4), questionOf(1, 3), questionOf(2, 2),
+                                       {trace::picture("EISK104.MCP", kScenePage, false)},
+                                       narrationOf(3, 0, 100, 310, 70), orderPicture(),
+                                       {courtLine("ICH GEBE DIR 30000 CHIPS", 170),
+                                        courtLine("UND EINE KLEINE ABER SCHLAGKRAEFTIGE TRUPPE", 180),
+                                        courtLine(kComeBack, 190), trace::wait()},
+                                       leavingCourt()})));
+}
+
+TEST_F(PantraStoryTest, TheFirstAndSecondOrders) {
+    setChain(1, 0, 0);
+    state().campsConquered = 8;
+    SceneTrace story = visitTraced(goOn() + narration() + goOn());
+    EXPECT_TRUE(traceIs(story, joined({arriving(), reception(kPantraGreets),
+                                       {trace::picture("EISK104.MCP", kScenePage, false)},
+                                       narrationOf(3, 2, 100, 310, 70), orderPicture(),
+                                       {courtLine("LASTRA LEBT IN ....", 170), courtLine(townName(), 180),
+                                        courtLine(kComeBack, 190), trace::wait()},
+                                       leavingCourt()})));
+
+    setChain(1, 0, 1);
+    story = visitTraced(goOn() + narration() + goOn() + goOn());
+    EXPECT_TRUE(traceIs(story, joined({arriving(), reception(kPantraGreets),
+                                       {trace::picture("EISK104.MCP", kScenePage, false)},
+                                       narrationOf(3, 3, 100, 310, 70), orderPicture(),
+                                       {courtLine("NUN HIER IST DAS SCHREIBEN", 160),
+                                        courtLine("SUCHE EINEN NEUTRALEN EISPRINZEN AUF", 170),
+                                        courtLine("DER AUCH BEREIT IST UNS ZU HELFEN", 180), courtLine(kComeBack, 190),
+                                        trace::wait(), trace::wipe(0, 5), trace::picture("EISK81C.MCP", kScenePage, true),
+                                        trace::paletteApplied(), trace::dissolve(kScenePage), trace::wait()},
+                                       leavingCourt()})));
+}
+
+TEST_F(PantraStoryTest, TheThirdOrder) {
+    setChain(2, 2, 2);
+    const SceneTrace story = visitTraced(goOn() + narration() + goOn());
+    EXPECT_TRUE(traceIs(story, joined({arriving(), reception(kPantraGreets),
+                                       {trace::picture("EISK110B.MCP", kScenePage, false)},
+                                       narrationOf(3, 18, 60, 310, 138), orderPicture(),
+                                       {courtLine("SUCHE DEN NEUTRALEN EISPRINZEN AUF", 170),
+                                        courtLine("SAG IHM ICH BIN DABEI HA HA", 180), courtLine(kComeBack, 190),
+                                        trace::wait()},
+                                       leavingCourt()})));
+}
+
+// The errand at the castle done: the cease-fire before the reception, then
+// the fourth order with the power of attorney.
+TEST_F(PantraStoryTest, TheCeaseFireAndTheFourthOrder) {
+    setChain(3, 0, 3);
+    state().quest(Quest::kPrinceTalks) = 3;
+    const SceneTrace story =
+        visitTraced(narration() + goOn() + goOn() + goOn() + narration() + narration() + goOn() + goOn());
+    EXPECT_EQ(state().truceState, 1);
+    EXPECT_EQ(state().quest(Quest::kPrinceTalks), 4);
+    EXPECT_TRUE(traceIs(story, joined({arriving(),
+                                       {trace::picture("EISK81E1.MCP", kScenePage, true), trace::paletteApplied(),
+                                        trace::dissolve(kScenePage)},
+                                       narrationOf(4, 0, 20, 310, 40),
+                                       {trace::dissolve(kScenePage), trace::wait(),
+                                        trace::picture("EISK81E2.MCP", kScenePage, false), trace::dissolve(kScenePage),
+                                        trace::wait(), trace::wipe(0, 5)},
+                                       reception(kPantraGreets),
+                                       {trace::wipe(0, 5), trace::picture("EISK81E3.MCP", kScenePage, true),
+                                        trace::paletteApplied()},
+                                       narrationOf(4, 2, 60, 310, 138),
+                                       {trace::wipe(0, 5), trace::picture("EISK110B.MCP", kScenePage, true),
+                                        trace::paletteApplied()},
+                                       narrationOf(3, 41, 60, 310, 138),
+                                       {trace::wipe(0, 5), trace::picture("EISK101.MCP", kScenePage, true),
+                                        trace::paletteApplied(), trace::dissolve(kScenePage),
+                                        courtLine("LEHRE DEM <NEUTRALEN> RESPEKT", 180), courtLine(kComeBack, 190),
+                                        trace::wait(), trace::picture("EISK110C.MCP", kScenePage, false),
+                                        trace::dissolve(kScenePage),
+                                        courtLine("BEVOR ICHS VERGESSE - DIE VOLLMACHT !", 190), trace::wait()},
+                                       leavingCourt()})));
+}
+
+// Freed, Pantra gives the fifth order at once; the cleaning lady receives
+// the party for the sixth, which names the fifth's town again.
+TEST_F(PantraStoryTest, TheFifthAndSixthOrders) {
+    setChain(4, 0, 4);
+    state().quest(Quest::kRescue) = 1;
+    SceneTrace story = visitTraced(narration() + goOn());
+    const std::string town = townName();
+    const auto lateOrder = [&](int entry, const char* first, const char* last) {
+        return joined({{trace::picture("EISK111.MCP", kScenePage, true), trace::paletteApplied()},
+                       narrationOf(4, entry, 60, 310, 138),
+                       {trace::dissolve(kScenePage), courtLine(first, 170), courtLine(town, 180), courtLine(last, 190),
+                        trace::wait()}});
+    };
+    EXPECT_TRUE(traceIs(story, joined({arriving(), lateOrder(10, "DIE ZEITUNGSFRAU LEBT IN ....", kComeBack),
+                                       leavingCourt()})));
+
+    setChain(5, 0, 5);
+    story = visitTraced(goOn() + narration() + goOn());
+    EXPECT_EQ(townName(), town);
+    EXPECT_TRUE(traceIs(story, joined({arriving(), reception("MOMENT - DIE PUTZFRAU EMPFAENGT DICH GLEICH"),
+                                       lateOrder(37, "DIE SALANDARSTELLERIN LEBT IN ....",
+                                                 "KOMM ZURUECK WENN DU DIE MASKE HAST !"),
+                                       leavingCourt()})));
+}
+
+// The two refusals and what they answer to: seven camps or eight, an order
+// open or reported.
+TEST_F(PantraStoryTest, TheRefusalsAndTheirEdges) {
+    const struct {
+        const char* what;
+        int stage, order, done, camps;
+        const char* first;  // the refusal's first line, or none
+    } cases[] = {
+        {"seven camps", 1, 0, 0, 7, "DU SOLLTEST ZUERST DEINE LOYALITAET"},
+        {"eight camps", 1, 0, 0, 8, nullptr},
+        {"an open order", 2, 2, 0, 8, "DU SOLLTEST ZUERST DEINEN AUFTRAG"},
+        {"a reported order", 2, 2, 2, 8, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setChain(c.stage, c.order, c.done);
+        state().campsConquered = c.camps;
+        const SceneTrace story = visitTraced(c.first ? goOn() : goOn() + narration() + goOn());
+        if (!c.first) {
+            EXPECT_TRUE(traceHas(story, {courtLine(kPantraGreets, 190)}));
+            continue;
+        }
+        const char* second = c.order ? "ERLEDIGEN - DANN KOMM WIEDER !" : "BEWEISEN - DANN KOMM WIEDER !";
+        EXPECT_TRUE(traceIs(story, joined({arriving(),
+                                           {trace::picture("EISK106.MCP", kScenePage, true),
+                                            trace::drawn("PANTRA", kScenePage, 200, 20, 255), trace::paletteApplied(),
+                                            courtLine(c.first, 180), courtLine(second, 190), trace::wait()},
+                                           leavingCourt()})));
+    }
+}
+
+}  // namespace

@@ -149,4 +149,53 @@ TEST_F(ReinforceTest, TheCastleTakesTheMenUpToTheLimit) {
     EXPECT_EQ(state().partyTroops[3], 0) << "the men set aside are the party's no more";
 }
 
+// Every count with its shadow in its column and row, the amount at its end;
+// from the overworld the palette is kept and given back, from a castle not.
+TEST_F(DepotTest, TheTraceShowsTheCountsInTheirPlacesAndThePaletteByOpener) {
+    camp().troops[2] = 250;
+    state().partyTroops[0] = 7;
+    state().currentObject = kCamp;
+    platform().startTrace();
+    playScene(platform(), clickOnRow(kTroopRows, 2) + typeOnKeypad(kKeypad, "100") + clickOn(kTroopRows.toParty) +
+                              clickOn(kExit),
+              [&] { runDepotScene(game(), DepotOpener::Overworld); });
+    const SceneTrace traced = storyOfOrders(platform().sceneTrace());
+    EXPECT_TRUE(traceHas(traced, enteringPicture("EISK70.MCP")));
+    const SceneTrace shown = joined({shadowedNumberEndingAt(7, kComposePage, 190, 88, 255),
+                                     {trace::drawn("250", kComposePage, 41, 88 + 42 + 1, 0),
+                                      trace::drawn("250", kComposePage, 40, 88 + 42, 255)},
+                                     shadowedNumberEndingAt(100, kComposePage, 190, 88 + 42, 255),
+                                     {trace::drawn("150", kComposePage, 40, 88 + 42, 255),
+                                      numberEndingAt(100, kComposePage, 294, 135, 255)}});
+    for (const TraceEvent& step : shown) EXPECT_TRUE(traceHas(traced, {step}));
+    const SceneTrace end(traced.end() - 3, traced.end());
+    EXPECT_TRUE(traceIs(end, leaving()));
+
+    state().currentObject = kCastle;
+    platform().startTrace();
+    playScene(platform(), clickOn(kExit), [&] { runDepotScene(game(), DepotOpener::Castle); });
+    EXPECT_TRUE(traceLacks(platform().sceneTrace(), trace::paletteSaved()));
+    EXPECT_TRUE(traceLacks(platform().sceneTrace(), trace::paletteRestored()));
+    EXPECT_TRUE(traceHas(platform().sceneTrace(), {trace::wipe(0, 5), trace::picture("EISK70.MCP", kScenePage, true),
+                                                   trace::paletteApplied(), trace::wipe(0, 5)}));
+}
+
+// Its own picture with its palette, the men set aside in the left column;
+// the castle scene brings its palette back, so this one keeps none.
+TEST_F(ReinforceTest, TheTraceShowsItsPictureAndTheColumnSetAside) {
+    state().partyTroops[1] = 30;
+    state().currentObject = kCastle;
+    platform().startTrace();
+    playScene(platform(), clickOnRow(kTroopRows, 1) + typeOnKeypad(kKeypad, "12") + clickOn(kTroopRows.toPlace) +
+                              clickOn(kExit),
+              [&] { runReinforceScene(game()); });
+    const SceneTrace traced = storyOfOrders(platform().sceneTrace());
+    EXPECT_TRUE(traceHas(traced, {trace::wipe(0, 5), trace::picture("EISK72.MCP", kScenePage, true),
+                                  trace::paletteApplied(), numberEndingAt(18, kComposePage, 190, 88 + 21, 255),
+                                  trace::drawn("12", kComposePage, 40, 88 + 21, 255), trace::wipe(0, 5)}));
+    EXPECT_TRUE(traceLacks(traced, trace::paletteSaved()));
+    EXPECT_TRUE(traceLacks(traced, trace::paletteRestored()));
+    EXPECT_EQ(traced.back(), trace::wipe(0, 5));
+}
+
 }  // namespace

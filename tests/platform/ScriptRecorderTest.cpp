@@ -126,6 +126,33 @@ TEST(ScriptRecorder, ARecordedSessionPlaysBackReadForRead) {
     EXPECT_THROW(player.read(reads.back().time + 1), QuitRequested);
 }
 
+// A player away for longer than a line can wait: the script still reads
+// and puts the next click at its read.
+TEST(ScriptRecorder, APauseOfHoursPlaysBackToTheRead) {
+    TempDir dir;
+    const auto file = dir.path() / "rec.txt";
+    std::vector<Read> reads;
+    {
+        ScriptRecorder recorder(file.string(), std::nullopt, true);
+        uint32_t now = 0;
+        for (int r = 0; r < 200000; ++r) {  // passes of 50 ms for two and three quarter hours
+            now += r % 3 == 0 ? 51 : 49;
+            const int buttons = r == 199990 ? 1 : 0;
+            recorder.read(now, buttons, 4, 5);
+            reads.push_back({now, buttons});
+        }
+        recorder.quit();
+    }
+    std::vector<ScriptCommand> commands;
+    ASSERT_NO_THROW(commands = parseScript(readAll(file)));
+    ScriptPlayer player(commands, nullptr);
+    for (size_t k = 0; k < reads.size(); ++k) {
+        player.read(reads[k].time);
+        ASSERT_EQ(player.mouse().buttons, reads[k].buttons) << "read " << k;
+    }
+    EXPECT_THROW(player.read(reads.back().time + 1), QuitRequested);
+}
+
 TEST(ScriptRecorder, KeysHaveTheirLines) {
     EXPECT_EQ(ScriptRecorder::keyLine(13), "key Enter");
     EXPECT_EQ(ScriptRecorder::keyLine(' '), "key Space");

@@ -207,7 +207,8 @@ TEST_F(CutScenesTest, TheOpeningShowsItsPicturesRisesAndPausesInOrder) {
     EXPECT_TRUE(playOpeningScene(game()));
     EXPECT_TRUE(traceIs(
         seen(platform().sceneTrace()),
-        {loaded("EISK160A.MCP", kFramePage), trace::picture("EISK160.MCP", kTerrainPage, true), trace::paletteApplied(),
+        {trace::cleared(0), loaded("EISK160A.MCP", kFramePage), trace::picture("EISK160.MCP", kTerrainPage, true),
+         trace::paletteApplied(),
          loaded("EISK160B.MCP", kOverlayPage), loaded("EISK160C.MCP", kScenePage), trace::dissolve(kTerrainPage),
          rise(0, 42), trace::pauseOrClick(3000), trace::dissolve(kTerrainPage), rise(42, 20), trace::pauseOrClick(2000),
          trace::show(kScenePage), loaded("EISK160D.MCP", kTerrainPage), loaded("EISK160E.MCP", kOverlayPage),
@@ -282,17 +283,17 @@ TEST_F(CutScenesTest, TheDefeatShowsItsThreePicturesAndTheRisingStrip) {
     platform().startTrace();
     playScene(platform(), clicks(3), [&] { playDefeatScene(game()); });
     EXPECT_TRUE(traceIs(seen(platform().sceneTrace()),
-                        {kFade, trace::picture("EISK140.MCP", kScenePage, true), trace::paletteApplied(),
+                        {kFade, trace::cleared(0), trace::picture("EISK140.MCP", kScenePage, true), trace::paletteApplied(),
                          trace::dissolve(kScenePage), trace::picture("EISK140A.MCP", kTerrainPage, false),
                          trace::picture("EISK140B.MCP", kFramePage, false), trace::wait(),
                          trace::rise(0, 0, 320, 177, kTerrainPage, 0, 199, 22, 1), trace::wait(), kFade,
-                         trace::picture("EISK140C.MCP", kTerrainPage, true), trace::paletteApplied(),
+                         trace::cleared(0), trace::picture("EISK140C.MCP", kTerrainPage, true), trace::paletteApplied(),
                          trace::dissolve(kTerrainPage), trace::wait()}));
 }
 
 // One showing of the victory, from the first picture to the farewell.
 SceneTrace victoryOnce() {
-    SceneTrace steps = {kFade, trace::picture("EISK170.MCP", kScenePage, true), trace::paletteApplied(),
+    SceneTrace steps = {kFade, trace::cleared(0), trace::picture("EISK170.MCP", kScenePage, true), trace::paletteApplied(),
                         trace::dissolve(kScenePage), trace::pause(800)};
     const std::pair<const char*, int> moments[] = {
         {"EISK170A.MCP", 800},  {"EISK170B.MCP", 800},  {"EISK170C.MCP", 0},    {"EISK170D.MCP", 1000},
@@ -306,7 +307,7 @@ SceneTrace victoryOnce() {
     }
     const auto strip = [](const char* name) { return trace::picture(name, kFramePage, false); };
     return joined({steps,
-                   {kFade, trace::picture("EISK175.MCP", kTerrainPage, true), trace::paletteApplied(),
+                   {kFade, trace::cleared(0), trace::picture("EISK175.MCP", kTerrainPage, true), trace::paletteApplied(),
                     strip("EISK177.MCP"), trace::dissolve(kTerrainPage),
                     trace::rise(0, 0, 320, 190, kTerrainPage, 0, 199, 2, 1), trace::wait(), strip("EISK178.MCP"),
                     trace::dissolve(kTerrainPage), trace::rise(0, 0, 320, 164, kTerrainPage, 0, 199, 35, 1),

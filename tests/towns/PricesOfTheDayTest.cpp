@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/Seeds.h"
 #include "towns/TownFixture.h"
 
 namespace {
@@ -123,6 +124,55 @@ TEST_F(PricesOfTheDayTest, RecruitOffersDrawKindGoodsAndPriceInThatOrder) {
         }
         EXPECT_EQ(game().random.next(), replay.next());
     }
+}
+
+// The first goods' draw of 0..3 at its ends, against the floor of 4.
+TEST_F(PricesOfTheDayTest, TheBuyingPriceAtTheFloorsEdge) {
+    const struct {
+        int base, draw, buy;
+    } cases[] = {{12, 0, 4}, {12, 3, 4}, {13, 0, 5}, {13, 1, 4}, {15, 3, 4}, {15, 2, 5}, {50, 3, 39}, {50, 0, 42}};
+    town().goodsMask = 0xFF;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.base) + " less " + std::to_string(c.draw));
+        state().objectPrices[kTown].fill(static_cast<int16_t>(c.base));
+        game().random.seed(seedGiving({{4, c.draw}}));
+        EXPECT_EQ(rollShopPrices(game()).buy[0], c.buy);
+    }
+}
+
+// The first offer: a draw of 170 of 200 still wants chips, 171 goods; the
+// price's draw at its ends.
+TEST_F(PricesOfTheDayTest, TheFirstOfferWantsGoodsAbove170) {
+    const struct {
+        std::vector<std::pair<int, int>> draws;
+        uint16_t payKind, price;
+    } cases[] = {
+        {{{200, 170}, {6, 0}}, kPayInChips, 280},
+        {{{200, 170}, {6, 5}}, kPayInChips, 320},
+        {{{200, 171}, {7, 0}, {6, 0}}, 0, 35},
+        {{{200, 199}, {7, 6}, {6, 5}}, 6, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.draws[0].second);
+        game().random.seed(seedGiving(c.draws));
+        rollRecruitOffers(game());
+        EXPECT_EQ(state().recruitOffers[0].payKind, c.payKind);
+        EXPECT_EQ(state().recruitOffers[0].pricePerMan, c.price);
+    }
+}
+
+// The fifth offer in chips at its dearest: 35 + 29 men's worth times 30.
+TEST_F(PricesOfTheDayTest, TheFifthOfferInChipsAtItsDearest) {
+    game().random.seed(seedWhere([](Random& r) {
+        for (int i = 0; i < 4; ++i) {
+            if (r.below(200) > 170) return false;
+            r.below(6 * (i + 1));
+        }
+        return r.below(200) <= 170 && r.below(30) == 29;
+    }));
+    rollRecruitOffers(game());
+    EXPECT_EQ(state().recruitOffers[4].payKind, kPayInChips);
+    EXPECT_EQ(state().recruitOffers[4].pricePerMan, 1920);
 }
 
 }  // namespace

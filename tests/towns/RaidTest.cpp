@@ -8,6 +8,8 @@
 
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/TownLayout.h"
+#include "support/Seeds.h"
+#include "support/TraceSteps.h"
 #include "towns/TownFixture.h"
 
 namespace {
@@ -166,6 +168,151 @@ TEST_F(RaidTest, EachLootTakesWhatTheTownHasAndThePartyCanCarry) {
         EXPECT_LE(state().chips, 5399);
         town().raidCount = 0;
     }
+}
+
+// The guard a draw of 300 brings: 0 up to 100, 1 from 101 to 200, 2 above.
+TEST_F(RaidTest, TheGuardsRollTurnsAt100And200) {
+    const struct {
+        int roll, guard;
+    } edges[] = {{0, 0}, {100, 0}, {101, 1}, {200, 1}, {201, 2}, {299, 2}};
+    const char* const pictures[] = {"EISK35.MCP", "EISK36.MCP", "EISK37.MCP"};
+    for (const auto& edge : edges) {
+        SCOPED_TRACE(edge.roll);
+        town().raidCount = 0;
+        game().random.seed(seedGiving({{300, edge.roll}}));
+        platform().startTrace();
+        // The guard's own disguise passes without dice.
+        play(chooseRaid(2, edge.guard, Loot::Chips) + kAnyClick + kAnyClick, [&] { runRaidScene(game()); });
+        const std::string pass = "DIE TARNUNG IST DER RENNER !";
+        EXPECT_TRUE(traceHas(platform().sceneTrace(), {trace::picture(pictures[edge.guard], kScenePage, false),
+                                                       trace::show(kScenePage), typedCentred(pass, 170, 255)}));
+    }
+}
+
+// Costumes, disguises and loot in their pictures; a wrong disguise is told so,
+// asked after 400 ms, and thrown for eight times with 300 ms after each, the
+// hits ending at x 10 on the screen; four hits lose.
+TEST_F(RaidTest, TheRaidShowsItsPicturesAndALostDiceFight) {
+    const uint32_t lost = firstSeedWhere([](const RaidDraws& d) { return d.guard == 2 && d.hits == 4; });
+    game().random.seed(lost);
+    platform().startTrace();
+    play(chooseRaid(3, 0, Loot::Goods) + kAnyClick + kAnyClick + kAnyClick, [&] { runRaidScene(game()); });
+    using namespace layout;
+    SceneTrace dice;
+    for (int n = 0; n < 8; ++n) dice.push_back(trace::pause(300));
+    EXPECT_TRUE(traceIs(withoutCursor(platform().sceneTrace()),
+                        joined({{trace::wipe(0, 5), trace::picture("EISK30.MCP", kFramePage, false),
+                                 trace::picture("EISK31.MCP", kScenePage, true), trace::paletteApplied(),
+                                 trace::show(kScenePage),
+                                 waitOn({raidCostumes::kCostumes[0], raidCostumes::kCostumes[1],
+                                         raidCostumes::kCostumes[2], raidCostumes::kCostumes[3],
+                                         raidCostumes::kCostumes[4], raidCostumes::kGiveUp}),
+                                 trace::picture("EISK32.MCP", kScenePage, false), trace::show(kScenePage),
+                                 waitOn({raidDisguise::kDisguises[0], raidDisguise::kDisguises[1],
+                                         raidDisguise::kDisguises[2]}),
+                                 trace::picture("EISK33.MCP", kFramePage, false), trace::show(kFramePage),
+                                 waitOn({raidLoot::kGoods, raidLoot::kVolunteers, raidLoot::kChips}),
+                                 trace::picture("EISK37.MCP", kScenePage, false), trace::show(kScenePage),
+                                 typedCentred("DIE TARNUNG IST WOHL KAUM DER RENNER !", 170, 255), trace::pause(400),
+                                 typedCentred("WOLLT IHR EUCH TROTZEM BERAUBEN LASSEN ?", 180, 255), trace::wait(),
+                                 trace::show(kScenePage)},
+                                dice,
+                                {numberEndingAt(4, kScreenPage, 10, 10, 255), trace::wait(),
+                                 trace::picture("EISK38.MCP", kScenePage, false), trace::show(kScenePage),
+                                 trace::wait(), trace::wipe(0, 5), trace::picture("EISK0.MCP", kFramePage, true),
+                                 trace::paletteApplied()}})));
+}
+
+// A throw of exactly 100 misses and one of 101 hits: a first throw at the
+// edge with seven hits after it counts seven, one of 101 with seven misses one.
+TEST_F(RaidTest, AThrowHitsAbove100) {
+    const auto guardOne = [](Random& r) { const int roll = r.below(300); return roll >= 101 && roll <= 200; };
+    const struct {
+        int first;
+        bool othersHit;
+        int hits;
+    } edges[] = {{100, true, 7}, {101, false, 1}};
+    for (const auto& edge : edges) {
+        SCOPED_TRACE(edge.first);
+        game().random.seed(seedWhere([&](Random& r) {
+            if (!guardOne(r) || r.below(200) != edge.first) return false;
+            for (int n = 1; n < 8; ++n)
+                if ((r.below(200) > 100) != edge.othersHit) return false;
+            return true;
+        }));
+        town().raidCount = 0;
+        platform().startTrace();
+        std::string lines = chooseRaid(0, 0, Loot::Chips) + kAnyClick + kAnyClick + kAnyClick;
+        if (edge.hits >= 5) lines += kAnyClick;
+        play(lines, [&] { runRaidScene(game()); });
+        EXPECT_TRUE(traceHas(platform().sceneTrace(), {numberEndingAt(edge.hits, kScreenPage, 10, 10, 255)}));
+    }
+}
+
+// The loot's exact draws at their ends, with the line each types, shadowed
+// between 10 and 310 at 120 (volunteers) or 140.
+TEST_F(RaidTest, EachLootsDrawsAtTheirEnds) {
+    struct Case {
+        const char* what;
+        Loot loot;
+        std::vector<std::pair<int, int>> draws;  // after the guard's
+        uint16_t townStock;                      // of every goods or troop type
+        const char* picture;
+        std::string line;
+        int y;
+    };
+    const std::vector<Case> cases = {
+        {"the fewest chips", Loot::Chips, {{5000, 0}}, 0, "EISK42.MCP", "Ihr raubt 300 CHIPS ", 140},
+        {"the most chips", Loot::Chips, {{5000, 4999}}, 0, "EISK42.MCP", "Ihr raubt 5299 CHIPS ", 140},
+        {"half the stock", Loot::Goods, {{8, 3}, {50, 0}}, 100, "EISK42.MCP", "Ihr raubt 50 mal KAMINFEUER", 140},
+        {"nearly all the stock", Loot::Goods, {{8, 7}, {50, 49}}, 100, "EISK42.MCP",
+         "Ihr raubt 99 mal ALLES MOEGLICHE", 140},
+        {"49 volunteers", Loot::Volunteers, {{5, 2}, {50, 49}}, 49, "EISK42A.MCP",
+         "Ihr FINDET 49 FREIWILLIGE HA HA ", 120},
+        {"one man short", Loot::Volunteers, {{5, 4}, {50, 49}}, 48, "EISK42A.MCP",
+         "Ihr FINDET 48 FREIWILLIGE HA HA ", 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game().random.seed(seedWhere([&](Random& r) {
+            if (r.below(300) > 100) return false;  // guard 0
+            for (const auto& [range, value] : c.draws)
+                if (r.below(range) != value) return false;
+            return true;
+        }));
+        town().raidCount = 0;
+        town().goods.fill(c.townStock);
+        town().troops = {c.townStock, c.townStock, c.townStock, c.townStock, c.townStock, 0, 0, 0};
+        state().partyTroops = {10, 0, 0, 0, 0, 0, 0, 0};
+        state().partyGoods.fill(0);
+        state().chips = 0;
+        platform().startTrace();
+        play(chooseRaid(0, 0, c.loot) + kAnyClick + kAnyClick, [&] { runRaidScene(game()); });
+        EXPECT_TRUE(traceHas(withoutCursor(platform().sceneTrace()),
+                             {trace::wait(), trace::wipe(0, 5), trace::picture(c.picture, kScenePage, true),
+                              trace::paletteApplied(), trace::show(kScenePage),
+                              shadowedBetween(c.line, 10, 310, c.y, 255), trace::wait(), trace::wipe(0, 5)}));
+    }
+}
+
+TEST_F(RaidTest, TheRefusalsNameTheirMessageAndPicture) {
+    state().partyTroops.fill(0);
+    platform().startTrace();
+    play(clickOn(layout::messageBox::kOk), [&] { runRaidScene(game()); });
+    EXPECT_TRUE(traceHas(platform().sceneTrace(), {trace::message(11, 0), trace::wipe(0, 5),
+                                                   trace::picture("EISK0.MCP", kFramePage, true)}));
+    // The third raid is still made.
+    state().partyTroops[0] = 1;
+    town().raidCount = 2;
+    play(clickOn(layout::raidCostumes::kGiveUp), [&] { runRaidScene(game()); });
+    EXPECT_TRUE(read("EISK31.MCP"));
+    town().raidCount = 3;
+    platform().startTrace();
+    play(kAnyClick, [&] { runRaidScene(game()); });
+    EXPECT_TRUE(traceIs(withoutCursor(platform().sceneTrace()),
+                        {trace::wipe(0, 5), trace::picture("EISK15A.MCP", kScenePage, true), trace::paletteApplied(),
+                         trace::show(kScenePage), trace::wait(), trace::wipe(0, 5),
+                         trace::picture("EISK0.MCP", kFramePage, true), trace::paletteApplied()}));
 }
 
 }  // namespace

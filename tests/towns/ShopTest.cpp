@@ -7,6 +7,7 @@
 
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/TownLayout.h"
+#include "support/TraceSteps.h"
 #include "towns/TownFixture.h"
 
 namespace {
@@ -151,6 +152,72 @@ TEST_F(ShopTest, TheFrameMarksTheSelectedSlot) {
     EXPECT_TRUE(framedAt(117, 75));
     play(clickAt(slotCell(6)) + clickOn(kLeave), [&] { runShopScene(game(), ShopPrices{}); });
     EXPECT_TRUE(framedAt(10, 139));
+}
+
+// One drawing of the counter: the amount, the chips, the goods' name, the
+// mode's title and the slots, every number in a slot with its shadow; then
+// page 5 shown and one wait.
+TEST_F(ShopTest, TheCounterIsDrawnInItsPlacesInEachMode) {
+    state().chips = 1234;
+    state().partyGoods[0] = 7;  // bought by the shop
+    state().partyGoods[3] = 8;  // not bought
+    town().goods[5] = 9;
+    ShopPrices prices;
+    prices.buy[0] = 12;
+    prices.sell = {30, 31, 32, 33, 34, 35, 36, 37};
+    platform().startTrace();
+    play(clickOn(kMode) + clickOn(kLeave), [&] { runShopScene(game(), prices); });
+    // Left column ends at 111, right at 218; upper numbers at 48 + 32 r, lower at 61 + 32 r.
+    const SceneTrace top = {numberEndingAt(0, kComposePage, 294, 126, 255), trace::drawn("1234", kComposePage, 40, 180, 255),
+                            trace::drawn("EIS AM STIEL", kComposePage, 15, 21, 255)};
+    const TraceEvent wait = waitOn({kLeave, kMode, kSlots, kKeypad.band});
+    EXPECT_TRUE(traceIs(withoutCursor(platform().sceneTrace()),
+                        joined({enteringPicture("EISK8.MCP"),
+                                top,
+                                {trace::drawn("DEINE WARE VERKAUFEN", kComposePage, 15, 11, 255)},
+                                shadowedNumberEndingAt(12, kComposePage, 111, 61, 25),
+                                shadowedNumberEndingAt(7, kComposePage, 111, 48, 255),
+                                shadowedNumberEndingAt(8, kComposePage, 218, 48 + 32, 253),
+                                {trace::show(kComposePage), wait},
+                                top,
+                                {trace::drawn("LADENWARE KAUFEN", kComposePage, 15, 11, 255),
+                                 trace::drawn("7", kComposePage, 140, 180, 255)},
+                                shadowedNumberEndingAt(35, kComposePage, 218, 61 + 64, 25),
+                                shadowedNumberEndingAt(9, kComposePage, 218, 48 + 64, 255),
+                                {trace::show(kComposePage), wait},
+                                leaving()})));
+}
+
+// Selling what the shop does not buy is message 6, buying from an empty
+// shelf message 7, both in box 1, whatever the amount.
+TEST_F(ShopTest, EachRefusalNamesItsMessageAndBox) {
+    ShopPrices prices;
+    prices.sell.fill(10);
+    state().chips = 1000;
+    platform().startTrace();
+    play(keypadOk(kKeypad) + clickOk() + clickOn(kMode) + keypadAll(kKeypad) + clickOk() + clickOn(kLeave),
+         [&] { runShopScene(game(), prices); });
+    EXPECT_TRUE(traceHas(platform().sceneTrace(), {trace::drawn("DEINE WARE VERKAUFEN", kComposePage, 15, 11, 255),
+                                                   trace::message(6, 1), trace::message(7, 1),
+                                                   trace::drawn("LADENWARE KAUFEN", kComposePage, 15, 11, 255)}));
+}
+
+// A slot is 105 wide from x 10 and 32 high from y 44: the pixels on either
+// side of the lines between slots choose the neighbours, as the goods' name says.
+TEST_F(ShopTest, TheSlotsMeetWhereTheirGridSays) {
+    const struct {
+        int16_t x, y;
+        int goods;
+    } clicks[] = {{114, 75, 0}, {115, 75, 1}, {114, 76, 2}, {115, 76, 3}, {11, 45, 0}, {219, 165, 7}, {114, 140, 6}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        platform().startTrace();
+        play(clickAt(layout::Point{c.x, c.y}) + clickOn(kLeave), [&] { runShopScene(game(), ShopPrices{}); });
+        const std::vector<std::string> texts = textsOf(only(platform().sceneTrace(), [](const TraceEvent& ev) {
+            return ev.kind == TraceKind::Text && ev.a == 15 && ev.b == 21;
+        }));
+        EXPECT_EQ(texts, (std::vector<std::string>{kGoodsNames[0], kGoodsNames[c.goods]}));
+    }
 }
 
 TEST_F(ShopTest, TheRightButtonLeavesTheShop) {

@@ -4,6 +4,8 @@
 
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/TownLayout.h"
+#include "support/TraceSteps.h"
+#include "towns/PricesOfTheDay.h"
 #include "towns/TownFixture.h"
 
 namespace {
@@ -70,6 +72,75 @@ TEST_F(TownSceneTest, TheDancerNoticeShowsOnceInTheNextTownEntered) {
     state().quest(Quest::kDancerNotice) = 1;
     state().counters[Counter::kDancerTown] = -4;
     play(clickOn(kLeave) + clickOn(kLeave), [&] { runTownScene(game()); });
+}
+
+// The square as the player sees it: the town picture in page 1 with its
+// palette and song 2, the name written on a copy of it, one wait on the
+// four doors; the way out brings back the overworld's sheet and song 1.
+TEST_F(TownSceneTest, TheSquareShowsTheTownByNameAndLeavesToTheOverworldSheet) {
+    platform().startTrace();
+    play(clickOnNoAreaOf("EISK6.MCP") + clickOn(kLeave), [&] { runTownScene(game()); });
+    const SceneTrace square = {trace::drawn("LASTRA", kComposePage, 15, 11, 255), trace::show(kComposePage),
+                               waitOn({kLeave, kRecruitingDoor, kHouseDoor, kShopDoor})};
+    EXPECT_TRUE(traceIs(withoutCursor(platform().sceneTrace()),
+                        joined({{trace::wipe(0, 5), trace::picture("EISK6.MCP", kFramePage, true),
+                                 trace::paletteApplied(), trace::song(2)},
+                                square, square,  // a click beside the doors is ignored
+                                {trace::wipe(0, 5), trace::picture("EISK0.MCP", kFramePage, true),
+                                 trace::paletteApplied(), trace::song(1)}})));
+}
+
+// The closed office shows message 20 in box 20, the door without the sack
+// message 5 in box 1; after each the square is shown again.
+TEST_F(TownSceneTest, EachClosedDoorNamesItsMessageAndBox) {
+    platform().startTrace();
+    play(clickOn(kRecruitingDoor) + kAnywhere + clickOn(kShopDoor) + clickOk() + clickOn(kLeave),
+         [&] { runTownScene(game()); });
+    const TraceEvent name = trace::drawn("LASTRA", kComposePage, 15, 11, 255);
+    EXPECT_TRUE(traceHas(platform().sceneTrace(),
+                         {trace::song(2), name, trace::message(20, 20), name, trace::message(5, 1), name,
+                          trace::picture("EISK0.MCP", kFramePage, true)}));
+}
+
+// The notice: its picture dissolved in from page 1, two shadowed lines
+// centred between 10 and 310 at 175 and 185, a click, a quick black wipe;
+// then the town as ever.
+TEST_F(TownSceneTest, TheDancerNoticeNamesTheTownOnItsTwoLines) {
+    state().quest(Quest::kDancerNotice) = 1;
+    state().counters[Counter::kDancerTown] = kOtherTown;
+    platform().startTrace();
+    play(clickOn(kLeave) + clickOn(kLeave), [&] { runTownScene(game()); });
+    const std::string notice = "DIE TAENZERIN BEFINDET SICH DERZEIT IN ....";
+    EXPECT_TRUE(traceHas(withoutCursor(platform().sceneTrace()),
+                         {trace::wipe(0, 5), trace::picture("EISK158A.MCP", kFramePage, true),
+                          trace::paletteApplied(), trace::dissolve(kFramePage),
+                          shadowedBetween(notice, 10, 310, 175, 255), shadowedBetween("HAFEN", 10, 310, 185, 255),
+                          trace::wait(), trace::wipe(0, 0), trace::picture("EISK6.MCP", kFramePage, true),
+                          trace::paletteApplied(), trace::song(2)}));
+}
+
+// The offers are drawn first on entry, the prices after them: what the
+// shop pays is what a roll of the prices after the offers gives.
+TEST_F(TownSceneTest, OffersAreDrawnBeforeThePrices) {
+    state().quest(Quest::kGoodsSack) = 1;
+    state().objectPrices[kTown].fill(40);
+    town().goodsMask = 0xFF;
+    Game probe(platform());
+    probe.state = state();
+    probe.random = game().random;
+    rollRecruitOffers(probe);
+    const ShopPrices prices = rollShopPrices(probe);
+    platform().startTrace();
+    play(clickOn(kShopDoor) + clickOn(layout::shop::kLeave) + clickOn(kLeave), [&] { runTownScene(game()); });
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(state().recruitOffers[i].payKind, probe.state.recruitOffers[i].payKind) << i;
+        EXPECT_EQ(state().recruitOffers[i].pricePerMan, probe.state.recruitOffers[i].pricePerMan) << i;
+    }
+    for (int g = 0; g < kGoodsCount; ++g)
+        EXPECT_TRUE(traceHas(platform().sceneTrace(),
+                             {numberEndingAt(prices.buy[g], kComposePage, layout::shop::lowerNumberEnd(g).x,
+                                             layout::shop::lowerNumberEnd(g).y, layout::shop::kPriceColour)}))
+            << g;
 }
 
 }  // namespace
