@@ -1,11 +1,13 @@
 #include "party/ClosedPlace.h"
 
 #include "core/SceneKit.h"
+#include "screen/Input.h"
 #include "screen/Pages.h"
 
+// Any click closes the picture; no cursor is shown over it.
 void showClosedPlace(Game& game, ClosedPlace place) {
     enterScenePicture(game, place == ClosedPlace::Town ? "EISK15.MCP" : "EISK65.MCP");
     showPage(game, kScenePage);
-    waitForSceneClick(game, {});
+    waitForClick(game);
     leaveScenePicture(game);
 }

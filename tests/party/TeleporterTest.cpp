@@ -8,6 +8,8 @@
 #include "screen/layout/PartyLayout.h"
 #include "support/SceneDriver.h"
 #include "support/SceneFixture.h"
+#include "support/TraceFigures.h"
+#include "support/TraceMatch.h"
 
 namespace {
 
@@ -97,6 +99,63 @@ TEST_F(TeleporterTest, TheLabelNamesThePlaceOnTheMarkOrOpenCountry) {
     EXPECT_TRUE(drawnAs(kComposePage, label, [&](int page) {
         drawText(game(), page, "Pampa...", label.left, label.top, 255, kTransparent);
     }));
+}
+
+// The scene as the player sees it: the label, the party's place in dark
+// figures, the seven marks with their shadows; a selection redraws it.
+TEST_F(TeleporterTest, ThePageShowsTheLabelThePartyAndTheMarksAndRedrawsOnASelection) {
+    placeObject(state(), 4, 2, 30, 20, 2, "NORDHAFN");
+    for (int n = 0; n < kTeleportMarkCount; ++n)
+        state().teleportMarks[n] = {static_cast<uint8_t>(3 + 14 * n), static_cast<uint8_t>(99 - 13 * n)};
+    state().teleportMarks[4] = {30, 20};
+    const auto page = [&](const char* label) {
+        SceneTrace drawn = {trace::drawn(label, kComposePage, 87, 29, 255), trace::drawn("40", kComposePage, 105, 40, 0),
+                            trace::drawn("50", kComposePage, 155, 40, 0)};
+        for (int n = 0; n < kTeleportMarkCount; ++n) {
+            const TeleportMark& mark = state().teleportMarks[n];
+            drawn = joined({drawn, drawnShadowed(std::to_string(mark.x), kComposePage, 92, 54 + 13 * n),
+                            drawnShadowedRight(std::to_string(mark.y), kComposePage, 152, 54 + 13 * n)});
+        }
+        drawn.push_back(trace::show(kComposePage));
+        return drawn;
+    };
+    const TraceEvent wait = waitOn({kClose, kSelect, kStore, kJump});
+    platform().startTrace();
+    run(onRow(kSelect, 4) + kCloseClick);
+    EXPECT_TRUE(traceIs(without(platform().sceneTrace(), {TraceKind::CursorShown, TraceKind::CursorHidden}),
+                        joined({{trace::paletteSaved(), trace::wipe(0, 5), trace::picture("EISK4.MCP", kScenePage, true),
+                                 trace::paletteApplied()},
+                                page("Pampa..."), {wait}, page("NORDHAFN"), {wait},
+                                {trace::wipe(0, 5), trace::paletteRestored(), trace::paletteApplied()}})));
+}
+
+// The marker is cut from the picture and copied whole over the selected row.
+TEST_F(TeleporterTest, TheMarkerStandsOnTheSelectedRow) {
+    const layout::Rect& marker = kMarker.rect;
+    writePicture("EISK4.MCP", [&](int x, int y) -> uint8_t {
+        if (x < marker.left || x > marker.right || y < marker.top || y > marker.bottom) return 1;
+        return x == marker.left && y == marker.top ? 0 : 9;  // its colour 0 is copied too
+    });
+    run(onRow(kSelect, 5) + kCloseClick);
+    for (int row = 0; row < kTeleportMarkCount; ++row) {
+        const int top = kFirstSelection.y + kMarkPitch * row;
+        const uint8_t corner = row == 5 ? 0 : 1, inside = row == 5 ? 9 : 1;
+        EXPECT_EQ(pixel(kComposePage, kFirstSelection.x, top), corner) << row;
+        EXPECT_EQ(pixel(kComposePage, kFirstSelection.x + marker.width() - 1, top + marker.height() - 1), inside) << row;
+    }
+    EXPECT_EQ(pixel(kComposePage, kFirstSelection.x + marker.width(), kFirstSelection.y + kMarkPitch * 5 + 1), 1);
+}
+
+// The first and last pixel rows of each mark's band store into that mark.
+TEST_F(TeleporterTest, EachRowOfTheColumnsCountsForItsMarkToItsLastPixel) {
+    for (int row = 0; row < kTeleportMarkCount; ++row)
+        for (const bool last : {false, true}) {
+            for (TeleportMark& mark : state().teleportMarks) mark = {10, 10};
+            const layout::Rect band = markRow(kStore, row);
+            run(clickAt(layout::Point{band.left, last ? band.bottom : band.top}) + kCloseClick);
+            for (int n = 0; n < kTeleportMarkCount; ++n)
+                EXPECT_EQ(state().teleportMarks[n].x, n == row ? 40 : 10) << "row " << row << (last ? " last" : " first");
+        }
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/HandWorld.h"
+#include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/PantraLayout.h"
 #include "support/SceneDriver.h"
 #include "support/SceneFixture.h"
+#include "support/TraceFigures.h"
+#include "support/TraceMatch.h"
 
 namespace {
 
@@ -126,6 +129,90 @@ TEST_F(GoodsDepotTest, TheCountsAndTheMarkShowTheSelectedRow) {
     EXPECT_EQ(pixel(kComposePage, frameLeft + mark.width() - 1, markTop + mark.height() - 1), 9);
     EXPECT_EQ(pixel(kComposePage, frameLeft, kGoodsRows.frames.rect.top), 0) << "row 0 is not marked";
     EXPECT_EQ(game().screen.palette, before);
+}
+
+// The page as drawn for each step: both columns with their shadows, the
+// amount, then page 5 shown (the cursor is hidden since the click).
+SceneTrace depotPage(const std::array<uint16_t, kGoodsCount>& party, const std::array<uint16_t, kGoodsCount>& depot,
+                     const std::string& amount) {
+    SceneTrace drawn;
+    for (int row = 0; row < kGoodsCount; ++row)
+        drawn = joined({drawn, drawnShadowedRight(std::to_string(party[row]), kComposePage, 190, 29 + 21 * row),
+                        drawnShadowed(std::to_string(depot[row]), kComposePage, 40, 29 + 21 * row)});
+    return joined({drawn, {drawnRight(amount, kComposePage, 294, 135, 255), trace::show(kComposePage)}});
+}
+
+using Goods = std::array<uint16_t, kGoodsCount>;
+
+TEST_F(GoodsDepotTest, EachStepRedrawsThePageAndTheLeaveWipesItAway) {
+    const Goods depotBefore = {100, 0, 0, 0, 0, 0, 0, 7}, partyBefore = {5, 0, 0, 0, 0, 0, 0, 65000};
+    const Goods depotAfter = {97, 0, 0, 0, 0, 0, 0, 7}, partyAfter = {8, 0, 0, 0, 0, 0, 0, 65000};
+    const TraceEvent wait = waitOn({kGoodsRows.toParty, kGoodsRows.toPlace, kGoodsRows.rows, kExit, kKeypad.band});
+    const SceneTrace click = {trace::cursorShown(), wait, trace::cursorHidden()};
+    for (const auto palette : {DepotPalette::SaveAndRestore, DepotPalette::Keep})
+        for (const auto& [picture, name] : {std::pair{GoodsDepotPicture::FirstDepot, "EISK156.MCP"},
+                                            std::pair{GoodsDepotPicture::SecondDepot, "EISK155.MCP"}}) {
+            depot().goods = depotBefore;
+            state().partyGoods = partyBefore;
+            const bool keep = palette == DepotPalette::Keep;
+            showMouse(game());  // as the overworld leaves it
+            platform().startTrace();
+            playScene(platform(), typeOnKeypad(kKeypad, "3") + kTake + kLeave,
+                      [&] { runGoodsDepot(game(), palette, picture); });
+            SceneTrace opening = {trace::cursorHidden(), trace::paletteSaved(), trace::wipe(0, 5),
+                                  trace::picture(name, kScenePage, true), trace::paletteApplied()};
+            SceneTrace leaving = {trace::wipe(0, 5), trace::paletteRestored(), trace::paletteApplied()};
+            if (keep) {
+                opening.erase(opening.begin() + 1);
+                leaving.resize(1);
+            }
+            EXPECT_TRUE(traceIs(platform().sceneTrace(),
+                                joined({opening, depotPage(partyBefore, depotBefore, "0"), click,
+                                        depotPage(partyBefore, depotBefore, "3"), click,
+                                        depotPage(partyAfter, depotAfter, "3"), click, leaving})))
+                << name << (keep ? " keeping the palette" : "");
+        }
+}
+
+// A place number beyond the table (a damaged saved game) opens nothing.
+TEST_F(GoodsDepotTest, NoDepotBeyondTheTable) {
+    state().currentObject = kObjectCount;
+    platform().startTrace();
+    run("");
+    EXPECT_TRUE(traceIs(platform().sceneTrace(), {}));
+}
+
+// A click on the last pixel row of a row's band selects that row, the next
+// pixel the row below; the band's last row belongs to the eighth.
+TEST_F(GoodsDepotTest, TheRowsOfTheBandSelectToTheirLastPixel) {
+    const layout::Rect& band = kGoodsRows.rows.rect;
+    for (int row = 0; row < kGoodsCount; ++row) {
+        const int last = row == kGoodsCount - 1 ? band.bottom : band.top + kRowPitch * (row + 1) - 1;
+        for (const int y : {band.top + kRowPitch * row, last}) {
+            depot().goods.fill(10);
+            run(clickAt(layout::Point{band.left, static_cast<int16_t>(y)}) + typeOnKeypad(kKeypad, "1") + kTake + kLeave);
+            for (int n = 0; n < kGoodsCount; ++n) EXPECT_EQ(depot().goods[n], n == row ? 9 : 10) << "y " << y;
+        }
+    }
+}
+
+// Every key of the pad from the amount 42: the digits in their two rows,
+// the two clear keys, the three that fill it up, and the rest do nothing.
+TEST_F(GoodsDepotTest, EachKeyOfThePadEntersClearsFillsOrDoesNothing) {
+    std::array<int, 24> expected{};
+    expected.fill(42);
+    for (int key = 0; key <= 4; ++key) expected[key] = 420 + key;
+    for (int key = 6; key <= 10; ++key) expected[key] = 420 + key - 1;
+    expected[5] = expected[11] = 0;
+    expected[21] = expected[22] = expected[23] = 65000;
+    for (int key = 0; key < 24; ++key) {
+        platform().startTrace();
+        run(typeOnKeypad(kKeypad, "42") + clickAt(layout::keypadKey(kKeypad, key)) + kLeave);
+        EXPECT_EQ(game().enteredAmount, expected[key]) << "key " << key;
+        // A key that does something redraws the page; the others leave it.
+        const size_t shown = only(platform().sceneTrace(), {TraceKind::Show}).size();
+        EXPECT_EQ(shown, expected[key] == 42 ? 3u : 4u) << "key " << key;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "support/RecordingPlatform.h"
 #include "support/SceneDriver.h"
 #include "support/SceneFixture.h"
+#include "support/TraceMatch.h"
 
 namespace {
 
@@ -85,6 +86,11 @@ TEST_F(MapOverviewTest, EachExploredCellShowsTheSwatchOfWhatStandsThere) {
         {1, 20, kGeneratorSwatch},    {1, 21, kCampSwatch},        {1, 25, kCampSwatch},
         {1, 30, kSalanUnitSwatch},    {1, 31, kSalanPlaceSwatch},  {1, 35, kSalanPlaceSwatch},
         {1, 6, kOtherSwatch},         {1, 27, kOtherSwatch},       {1, 40, kOtherSwatch},
+        // Both sides of each bound.
+        {8, 0, kLandSwatch},          {10, 0, kLandSwatch},        {9, 1, kTownSwatch},
+        {1, 10, kOtherSwatch},        {1, 16, kOtherSwatch},       {1, 19, kOtherSwatch},
+        {1, 26, kOtherSwatch},        {1, 29, kOtherSwatch},       {1, 36, kOtherSwatch},
+        {1, 127, kOtherSwatch},
     };
     int x = 2;
     for (const Case& c : cases) {
@@ -113,6 +119,33 @@ TEST_F(MapOverviewTest, TheButtonOfTheMapCommandStillHeldDoesNotEndIt) {
         ASSERT_NE(mouseButtons(game()), 0);
         showMapOverview(game());
     });
+}
+
+// The picture comes with its palette, the two pages take turns 100 ms each
+// until the click, and nothing is wiped or given back: the overworld is
+// drawn over it in the overview's palette.
+TEST_F(MapOverviewTest, TheMarkBlinksBetweenTheTwoPagesUntilAClickAndNothingIsWiped) {
+    platform().startTrace();
+    show("wait 1000\n" + clickAnywhere());
+    const SceneTrace& events = platform().sceneTrace();
+    const SceneTrace blink = {trace::show(kScenePage), trace::pause(100), trace::show(kComposePage), trace::pause(100)};
+    EXPECT_TRUE(traceIs(SceneTrace(events.begin(), events.begin() + 2),
+                        {trace::picture("EISK0B.MCP", kScenePage, true), trace::paletteApplied()}));
+    ASSERT_GE(events.size(), 2 + 2 * blink.size());
+    for (size_t n = 2; n < events.size(); ++n)
+        ASSERT_EQ(events[n], blink[(n - 2) % blink.size()]) << n << "\n" << listTrace(events);
+    for (const TraceEvent& unwanted :
+         {trace::wipe(0, 5), trace::wipe(0, 0), trace::paletteSaved(), trace::paletteRestored()})
+        EXPECT_TRUE(traceLacks(events, unwanted));
+}
+
+// A cell with no terrain shows nothing, explored or not.
+TEST_F(MapOverviewTest, ImpassableGroundStaysUndrawnEvenUnexplored) {
+    state().terrainMap[cellIndex(7, 7)] = 0;
+    state().objectMap[cellIndex(7, 7)] = 3;
+    show();
+    EXPECT_EQ(cellOn(kComposePage, 7, 7), kMapGround);
+    EXPECT_EQ(cellOn(kComposePage, 8, 7), swatchColour(kUnexploredSwatch));
 }
 
 }  // namespace

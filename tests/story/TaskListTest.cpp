@@ -10,6 +10,7 @@
 #include "screen/layout/StoryLayout.h"
 #include "support/SceneDriver.h"
 #include "support/SceneFixture.h"
+#include "support/TraceMatch.h"
 
 namespace {
 
@@ -120,6 +121,77 @@ TEST_F(TaskListTest, ThePaletteComesBack) {
     playScene(platform(), clickAnywhere(), [&] { showTaskList(game()); });
     EXPECT_EQ(game().screen.palette, before);
     EXPECT_EQ(pixel(kScenePage, 0, 0), 3);
+}
+
+// The whole scene: the list is written on the picture's page, dissolved in,
+// and the click wipes it away with the palette brought back.
+TEST_F(TaskListTest, TheListIsDrawnOnItsPictureAndDissolvedIn) {
+    state().knownFlags[Known::kCastleVisited] = 1;
+    platform().startTrace();
+    playScene(platform(), clickAnywhere(), [&] { showTaskList(game()); });
+    EXPECT_TRUE(traceIs(without(platform().sceneTrace(), {TraceKind::CursorShown, TraceKind::CursorHidden}),
+                        {trace::paletteSaved(), trace::wipe(0, 5), trace::picture("EISK150.MCP", kScenePage, true),
+                         trace::paletteApplied(), trace::drawn(kTask[1], kScenePage, 10, 40, 255),
+                         trace::drawn("OKAY", kScenePage, 280, 40, 255), trace::dissolve(kScenePage), trace::wait(),
+                         trace::wipe(0, 5), trace::paletteRestored(), trace::paletteApplied()}));
+}
+
+// Each row's condition on both sides of its value: the texts written and
+// their rows ("OKAY" as task 0).
+TEST_F(TaskListTest, EachRowAndMarkAppearsExactlyAtItsStoryByte) {
+    struct Case {
+        const char* what;
+        std::function<void(GameState&)> set;
+        std::vector<std::pair<int, int>> rows;  // task (0: "OKAY"), y
+    };
+    const auto known = [](int flag, uint8_t value) { return [=](GameState& s) { s.knownFlags[flag] = value; }; };
+    const auto quest = [](int flag, uint8_t value) { return [=](GameState& s) { s.questFlags[flag] = value; }; };
+    const std::vector<std::pair<int, int>> rescued = {{1, 40}, {0, 60}, {6, 80}, {7, 90}, {8, 100}, {9, 110}, {10, 120}};
+    const auto withOkay = [&](int task) {
+        std::vector<std::pair<int, int>> rows;
+        for (const auto& row : rescued) {
+            rows.push_back(row);
+            if (row.first == task) rows.push_back({0, row.second});
+        }
+        return rows;
+    };
+    const Case cases[] = {
+        {"castle visited 1", known(Known::kCastleVisited, 1), {{1, 40}, {0, 40}}},
+        {"castle visited 2", known(Known::kCastleVisited, 2), {{1, 40}}},
+        {"hired 1", known(Known::kHired, 1), {{1, 40}, {2, 50}, {3, 60}}},
+        {"hired 2", known(Known::kHired, 2), {{1, 40}}},
+        {"second order 1", known(Known::kSecondOrder, 1), {{1, 40}, {4, 60}}},
+        {"second order 2", known(Known::kSecondOrder, 2), {{1, 40}}},
+        {"stage 3", quest(Quest::kPantraStage, 3), {{1, 40}}},
+        {"stage 4", quest(Quest::kPantraStage, 4), {{1, 40}, {0, 60}, {5, 70}}},
+        {"rescue 1", quest(Quest::kRescue, 1), rescued},
+        {"mask 1", [](GameState& s) { s.questFlags[Quest::kRescue] = 1, s.knownFlags[Known::kMaskHandedOver] = 1; },
+         withOkay(6)},
+        {"mask 2", [](GameState& s) { s.questFlags[Quest::kRescue] = 1, s.knownFlags[Known::kMaskHandedOver] = 2; },
+         rescued},
+        {"lock 1", [](GameState& s) { s.questFlags[Quest::kRescue] = 1, s.questFlags[Quest::kLockOpened] = 1; },
+         withOkay(7)},
+        {"lock 2", [](GameState& s) { s.questFlags[Quest::kRescue] = 1, s.questFlags[Quest::kLockOpened] = 2; },
+         rescued},
+        {"no Salan unit", [](GameState& s) { s.questFlags[Quest::kRescue] = 1, s.salanUnitCount = 0; }, withOkay(8)},
+        {"one Salan unit", [](GameState& s) { s.questFlags[Quest::kRescue] = 1, s.salanUnitCount = 1; }, rescued},
+        {"shield 1", [](GameState& s) { s.questFlags[Quest::kRescue] = 1, s.questFlags[Quest::kShieldDown] = 1; },
+         withOkay(9)},
+        {"shield 2", [](GameState& s) { s.questFlags[Quest::kRescue] = 1, s.questFlags[Quest::kShieldDown] = 2; },
+         rescued},
+    };
+    for (const Case& c : cases) {
+        state() = GameState{};
+        state().salanUnitCount = 5;
+        c.set(state());
+        platform().startTrace();
+        playScene(platform(), clickAnywhere(), [&] { showTaskList(game()); });
+        SceneTrace expected;
+        for (const auto& [task, y] : c.rows)
+            expected.push_back(task ? trace::drawn(kTask[task], kScenePage, 10, y, 255)
+                                    : trace::drawn("OKAY", kScenePage, 280, y, 255));
+        EXPECT_TRUE(traceIs(only(platform().sceneTrace(), {TraceKind::Text}), expected)) << c.what;
+    }
 }
 
 }  // namespace

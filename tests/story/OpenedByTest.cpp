@@ -1,0 +1,70 @@
+// Which of the story's and the party's pictures the overworld's commands
+// open for the place on the party's cell, on both sides of each condition.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/CommandBar.h"
+#include "core/HandWorld.h"
+#include "support/SceneDriver.h"
+#include "support/SceneFixture.h"
+#include "support/TraceMatch.h"
+
+namespace {
+
+constexpr int kEnter = 5, kAttack = 7, kRaid = 8;
+constexpr int kPlace = 30;
+
+class OpenedByTest : public SceneFixture {};
+
+TEST_F(OpenedByTest, EachCommandOpensItsPictureOnlyWhereItsConditionHolds) {
+    struct Case {
+        const char* what;
+        uint8_t kind;
+        int command;
+        std::function<void(GameState&)> set;
+        const char* picture;
+        bool opens;  // false: the picture is not shown
+    };
+    const auto none = [](GameState&) {};
+    const auto stage = [](uint8_t value) { return [=](GameState& s) { s.questFlags[Quest::kPantraStage] = value; }; };
+    // The lock opened, the field down and so many Salan units left.
+    const auto unitsLeft = [](uint16_t units) {
+        return [=](GameState& s) {
+            s.questFlags[Quest::kLockOpened] = 1;
+            s.questFlags[Quest::kShieldDown] = 1;
+            s.salanUnitCount = units;
+        };
+    };
+    const Case cases[] = {
+        {"entering the depot of kind 150", Kind::kGoodsDepot, kEnter, none, "EISK156.MCP", true},
+        {"raiding the depot of kind 150", Kind::kGoodsDepot, kRaid, none, "EISK156.MCP", true},
+        {"entering the depot of kind 152", Kind::kGoodsDepotB, kEnter, none, "EISK155.MCP", true},
+        {"raiding the depot of kind 152", Kind::kGoodsDepotB, kRaid, none, "EISK155.MCP", false},
+        {"the Salan's castle with the lock closed", Kind::kSalanOwnCastle, kAttack, none, "EISK161.MCP", true},
+        {"the Salan's castle with three units left", Kind::kSalanOwnCastle, kAttack, unitsLeft(3), "EISK158.MCP", true},
+        {"the Salan's castle with two units left", Kind::kSalanOwnCastle, kAttack, unitsLeft(2), "EISK158.MCP", false},
+        {"attacking a town of kind 1", 1, kAttack, none, "EISK15.MCP", true},
+        {"attacking a town of kind 6", 6, kAttack, none, "EISK15.MCP", true},
+        {"entering a castle at stage 1", Kind::kCastle, kEnter, stage(1), "EISK65.MCP", true},
+        {"entering a castle at stage 2", Kind::kCastle, kEnter, stage(2), "EISK65.MCP", false},
+    };
+    for (const Case& c : cases) {
+        game().state = GameState{};
+        placeObject(game().state, kPlace, c.kind, 20, 20, 1, "ORT");
+        game().state.partyCellKey = static_cast<uint16_t>(cellKey(20, 20));
+        c.set(game().state);
+        platform().startTrace();
+        // One click closes a picture; a scene that wants more ends with the script.
+        script(clickAnywhere());
+        try {
+            runCommand(game(), c.command);
+        } catch (const QuitRequested&) {
+        }
+        const SceneTrace pictures = only(platform().sceneTrace(), {TraceKind::Picture});
+        const bool shown = !pictures.empty() && pictures.front().text == c.picture;
+        EXPECT_EQ(shown, c.opens) << c.what << "\n" << listTrace(pictures);
+    }
+}
+
+}  // namespace
