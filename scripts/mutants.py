@@ -264,6 +264,8 @@ def main():
     parser.add_argument("--file", help="only this file of the folder (a name or a path ending)")
     parser.add_argument("--timeout", type=int, default=60, help="seconds a test may take")
     parser.add_argument("--list", action="store_true", help="only list the faults that would be tried")
+    parser.add_argument("--again", action="store_true",
+                        help="try only the survivors of the folder's last run again (after new tests)")
     args = parser.parse_args()
 
     folder = args.folder.rstrip("/")
@@ -282,6 +284,21 @@ def main():
     for problem in problems:
         print(problem, file=sys.stderr)
     mutants = kept + drawn
+    report_file = ROOT / "build-mutants" / ("survivors-" + folder.replace("/", "-") + ".txt")
+    if args.again:
+        if not report_file.exists():
+            sys.exit(f"no survivors of {folder} kept yet")
+        lines = report_file.read_text().split("\n")
+        # By file, rule and text, so that a survivor is found after its lines moved.
+        def key(label, before, after):
+            path, rest = label.split(":", 1)
+            return path, rest.split(" ", 1)[1], before, after
+        wanted = {key(lines[k][len("survivor "):], lines[k + 1].strip(), lines[k + 2].strip()[2:])
+                  for k in range(len(lines) - 2) if lines[k].startswith("survivor ")}
+        everything = kept + [m for source in sources for m in rule_mutants(str(source.relative_to(ROOT)),
+                                                                         source.read_text())]
+        mutants = [m for m in everything if key(m.label(), m.before, m.after) in wanted]
+        print(f"{len(mutants)} of {len(wanted)} survivors found again (lines may have moved)")
     if args.list:
         for m in mutants:
             print(f"{m.label()}\n    {m.before}\n  → {m.after}")
@@ -291,7 +308,8 @@ def main():
     jobs = max(1, args.jobs // workers)
     homes = [ROOT / "build-mutants" / f"worker{k}" for k in range(workers)]
     pool = [Worker(home, jobs, args.timeout) for home in homes]
-    print(f"{len(mutants)} faults ({len(kept)} kept), {workers} workers of {jobs} jobs; preparing the copies...",
+    kept_count = sum(1 for m in mutants if m.rule == "kept")
+    print(f"{len(mutants)} faults ({kept_count} kept), {workers} workers of {jobs} jobs; preparing the copies...",
           flush=True)
     with ThreadPoolExecutor(workers) as executor:
         for home, failure in zip(homes, executor.map(Worker.prepare, pool)):
@@ -326,9 +344,8 @@ def main():
         report.append(f"survivor {m.label()}\n    {m.before}\n  → {m.after}")
     text = "\n".join(report)
     print("\n" + text)
-    out = ROOT / "build-mutants" / ("survivors-" + folder.replace("/", "-") + ".txt")
-    out.write_text(text + "\n")
-    print(f"\n(also in {out.relative_to(ROOT)})")
+    report_file.write_text(text + "\n")
+    print(f"\n(also in {report_file.relative_to(ROOT)})")
 
 
 if __name__ == "__main__":

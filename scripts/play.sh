@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds Frostmark and plays it on the default data set.
+# Builds the game and the default data set (not the tests) and plays.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh
+scripts/build.sh frostmark default_data
 exec build/frostmark "$@"

@@ -39,14 +39,19 @@ bool readText(const std::filesystem::path& file, std::string& text) {
 }
 
 // The settings file counts for play in a window only: headless runs and
-// scripts give the same result on every machine. The first windowed start
+// scripts give the same result on every machine. --help reads it too, to
+// show the folders a game in the window uses. The first windowed start
 // writes the file with every key explained.
 std::vector<std::string> settingsArguments(const std::vector<std::string>& commandLine,
                                            const std::filesystem::path& configFile) {
-    for (const std::string& word : commandLine)
-        if (word == "--headless" || word == "--help" || word == "--version") return {};
+    bool help = false;
+    for (const std::string& word : commandLine) {
+        if (word == "--headless" || word == "--version") return {};
+        help = help || word == "--help";
+    }
     std::string text;
     if (readText(configFile, text)) return configArguments(text);
+    if (help) return {};
     std::error_code error;
     std::filesystem::create_directories(configFile.parent_path(), error);
     std::ofstream(configFile) << defaultConfigText();
@@ -70,7 +75,7 @@ std::unique_ptr<DesktopPlatform> makePlatform(const Options& options, const std:
     settings.captureMouse = options.captureMouse;
     auto platform = std::make_unique<SdlPlatform>(options.dataDir, options.savesDir, settings);
     if (script) platform->loadScript(*script);
-    if (options.recordFile) platform->recordTo(*options.recordFile, options.seed);
+    if (options.recordFile) platform->recordTo(*options.recordFile, options.seed, comfortSettingLines(options.comforts));
     return platform;
 }
 
@@ -78,9 +83,12 @@ std::unique_ptr<DesktopPlatform> makePlatform(const Options& options, const std:
 
 int main(int argc, char** argv) {
     Options options;
-    const DefaultDirectories defaults{defaultDataDir(executableDir(), FROSTMARK_INSTALLED_DATA),
+    const std::vector<std::filesystem::path> dataSearch =
+        dataSearchPath(executableDir(), FROSTMARK_DATA_FROM_BIN, FROSTMARK_INSTALLED_DATA);
+    const DefaultDirectories defaults{defaultDataDir(dataSearch),
                                       defaultSavesDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
-                                      defaultConfigFile(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"))};
+                                      defaultConfigFile(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")),
+                                      dataSearch};
     const std::vector<std::string> commandLine(argv + 1, argv + argc);
     std::vector<std::string> arguments;
     try {
@@ -105,8 +113,9 @@ int main(int argc, char** argv) {
         std::cout << "frostmark " << FROSTMARK_VERSION << "\n";
         return 0;
     }
-    if (options.headless && options.recordFile) {
-        std::cerr << "frostmark: --record needs a player: it cannot go with --headless\n";
+    // A script's keys would not be written: only a player is recorded.
+    if ((options.headless || options.scriptFile) && options.recordFile) {
+        std::cerr << "frostmark: --record needs a player: it cannot go with --headless or --script\n";
         return kBadUsage;
     }
 
@@ -118,7 +127,10 @@ int main(int argc, char** argv) {
 
     const std::vector<std::string> missing = missingDataFiles(FileStore(options.dataDir, options.savesDir));
     if (!missing.empty()) {
-        std::cerr << "frostmark: " << missingDataMessage(missing, options.dataDir.string()) << "\n";
+        // The folder looked for, unless the player named one.
+        const std::vector<std::filesystem::path> search =
+            options.dataDir == defaults.dataDir ? defaults.dataSearch : std::vector<std::filesystem::path>{};
+        std::cerr << "frostmark: " << missingDataMessage(missing, options.dataDir, search) << "\n";
         return kBadUsage;
     }
 
@@ -143,6 +155,9 @@ int main(int argc, char** argv) {
     game.seedOverride = options.seed;
     game.passRate = options.passRate;
     game.showHotspots = options.showHotspots;
+    // A recorded game is played with the helps it had, unless switched here.
+    applyScriptSettings(options, platform->scriptSettings());
+    game.comforts = options.comforts;
     try {
         runProgram(game);
     } catch (const QuitRequested&) {

@@ -9,6 +9,7 @@
 #include "combat/VehicleCockpit.h"
 #include "core/SceneKit.h"
 #include "core/World.h"
+#include "screen/layout/CoreLayout.h"
 #include "dialogues/Conversation.h"
 #include "pantra/CastleScene.h"
 #include "pantra/DepotScene.h"
@@ -159,3 +160,21 @@ void runCommand(Game& game, int command) {
     }
 }
 
+
+const std::array<NamedButton, kPanelButtonCount + kCommandCount>& namedButtons() {
+    using namespace layout::frame;
+    static const std::array<NamedButton, kPanelButtonCount + kCommandCount> buttons = {{
+        {&kShields, "SCHILDE"},     {&kCrystals, "KRISTALLE"},  {&kTasks, "AUFGABEN"},    {&kOptions, "OPTIONEN"},
+        {&kStatus, "STATUS"},       {&kOrder, "AUFTRAG"},       {&kPause, "PAUSE"},       {&kMenu, "MENUE"},
+        {&kIcons[0], "WAREN"},      {&kIcons[1], "STATISTIK"},  {&kIcons[2], "REDEN"},    {&kIcons[3], "TRUPPEN"},
+        {&kIcons[4], "TELEPORTER"}, {&kIcons[5], "BETRETEN"},   {&kIcons[6], "ERKUNDEN"}, {&kIcons[7], "ANGREIFEN"},
+        {&kIcons[8], "UEBERFALLEN"}, {&kIcons[9], "KARTE"},     {&kIcons[10], "ZERSTOEREN"}, {&kIcons[11], "FAHRZEUG"},
+    }};
+    return buttons;
+}
+
+const char* buttonNameAt(int x, int y) {
+    for (const NamedButton& button : namedButtons())
+        if (button.area->contains(x, y)) return button.name;
+    return nullptr;
+}

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/GameState.h"
 #include "core/Random.h"
@@ -61,6 +62,17 @@ struct MusicState {
     size_t songLength = 0;
 };
 
+// The desktop's helps for a newcomer, none of which changes a rule; each
+// can be switched off for the screens exactly as they were.
+struct Comforts {
+    bool commandNames = true;   // the name of the panel button or command icon under the mouse
+    bool helpPage = true;       // F1: the commands, the controls and the task at hand
+    bool introSkip = true;      // the right button skips the talking face too
+    bool keys = true;           // Esc for the menu, Enter for OK, digits on the keypad, arrows in the file list
+    bool saveNotice = true;     // the panel says when the game was saved
+    bool closeQuestion = true;  // closing the window during a game asks first
+};
+
 constexpr int kMessageLineCount = 39;
 constexpr int kMessageLineLength = 74;
 using TextLine = std::array<char, kMessageLineLength + 1>;
@@ -84,6 +96,11 @@ struct Game {
     std::string worldFileName = "EIS.WLD";
     bool programEnded = false;  // the farewell has been shown
     int32_t enteredAmount = 0;  // the amount typed on the keypad, 0..kAmountLimit
+    Comforts comforts;
+    // The saved game last written or read: closing loses nothing while the
+    // game would still be saved as these bytes.
+    std::vector<uint8_t> savedGame;
+    uint32_t saveNoticeUntil = 0;  // the panel says GESPEICHERT until then (ticksMs; 0: not)
 
     // Shared text page; line 0 doubles as fileNameBuffer, line 1 as textLine.
     std::array<TextLine, kMessageLineCount> messageLines{};

@@ -94,9 +94,15 @@ bool readSavedGame(Game& game, const std::string& name) {
     if (!cellKeysInsideMap(*loaded)) return false;
     clampSavedGame(*loaded);
     game.state = *loaded;
+    game.savedGame = encodeSavedGame(game.state);
     return true;
 }
 
 bool writeSavedGame(Game& game, const std::string& name) {
-    return game.platform.writeFile(FileArea::Saves, name, encodeSavedGame(game.state));
+    std::vector<uint8_t> bytes = encodeSavedGame(game.state);
+    if (!game.platform.writeFile(FileArea::Saves, name, bytes)) return false;
+    game.savedGame = std::move(bytes);
+    return true;
 }
+
+bool gameIsSaved(const Game& game) { return !game.savedGame.empty() && encodeSavedGame(game.state) == game.savedGame; }

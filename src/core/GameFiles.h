@@ -13,6 +13,9 @@
 // its map layers, header and object table replace the game's.
 bool readWorld(Game& game);
 // A saved game (.EST) from the saves directory; replaces everything it holds.
+// Read or written, its bytes are kept in game.savedGame.
 bool readSavedGame(Game& game, const std::string& name);
 // Writes the running game whole, or nothing; the game is left untouched.
 bool writeSavedGame(Game& game, const std::string& name);
+// Nothing would be lost by closing: the game is as it was last saved or loaded.
+bool gameIsSaved(const Game& game);

@@ -1,8 +1,10 @@
 #include "core/InGameMenu.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/GameFiles.h"
+#include "core/HelpPage.h"
 #include "core/MainMenu.h"
 #include "core/SceneKit.h"
 #include "text/MessageBox.h"
@@ -10,6 +12,7 @@
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
+#include "screen/layout/CoreLayout.h"
 #include "text/FileSelector.h"
 
 namespace {
@@ -26,6 +29,23 @@ InGameMenuOutcome returnToPlay(Game& game) {
     reloadOverlaySheet(game);
     return InGameMenuOutcome::ReturnToPlay;
 }
+
+// The file selector for saving, and the game written under the name chosen;
+// true when it was.
+bool saveTheGame(Game& game) {
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    const FileChoice chosen = chooseFile(game, FileMode::Save, "*.EST");
+    hideMouse(game);
+    std::string name = game.fileNameBuffer();
+    if (chosen == FileChoice::Chosen) name += ".EST";
+    if (chosen == FileChoice::Cancelled) return false;
+    if (writeSavedGame(game, name)) return true;
+    // A save that failed must not look like one that worked.
+    showMessage(game, Message::kSaveFailed, MessageBoxPicture::kGeneral);
+    return false;
+}
+
+constexpr uint32_t kSaveNoticeMs = 3000;
 
 }  // namespace
 
@@ -52,20 +72,31 @@ InGameMenuOutcome runInGameMenu(Game& game) {
         wipeToColour(game, 0, kSceneWipeDelayMs);
         reloadOverlaySheet(game);
         return returnToPlay(game);
-    case MenuChoice::SaveGame: {
-        wipeToColour(game, 0, kSceneWipeDelayMs);
-        const FileChoice chosen = chooseFile(game, FileMode::Save, "*.EST");
-        hideMouse(game);
-        std::string name = game.fileNameBuffer();
-        if (chosen == FileChoice::Chosen) name += ".EST";
-        // A save that failed must not look like one that worked.
-        if (chosen != FileChoice::Cancelled && !writeSavedGame(game, name))
-            showMessage(game, Message::kSaveFailed, MessageBoxPicture::kGeneral);
+    case MenuChoice::SaveGame:
+        // The panel says so for a while (the save-notice comfort).
+        if (saveTheGame(game) && game.comforts.saveNotice)
+            game.saveNoticeUntil = std::max<uint32_t>(1, game.platform.ticksMs() + kSaveNoticeMs);
         return returnToPlay(game);
-    }
+    case MenuChoice::Help:
+        showHelpPage(game);
+        return returnToPlay(game);
     case MenuChoice::Nothing:
     case MenuChoice::MusicSwitched:
         break;
     }
+    return returnToPlay(game);
+}
+
+InGameMenuOutcome runCloseQuestion(Game& game) {
+    using namespace layout::closeBox;
+    if (gameIsSaved(game)) return InGameMenuOutcome::EndProgram;
+    // A close while the question waits ends the program at once.
+    game.platform.setCloseAsks(false);
+    showBox(game, 61, kOrigin);
+    const SceneClick click =
+        waitForAreaClick(game, AreaList{kSave, kQuit, kGoOn}.key(kKeyEnter, kSave).key(kKeyEscape, kGoOn),
+                         BackButton::Returns);
+    game.platform.setCloseAsks(true);
+    if (click.on(kQuit) || (click.on(kSave) && saveTheGame(game))) return InGameMenuOutcome::EndProgram;
     return returnToPlay(game);
 }

@@ -82,7 +82,9 @@ bool playIntro(Game& game) {
     dissolveToScreen(game, kScenePage);
 
     const DialogueEntry& speaker = dialogue::kIntroFace;
-    showTalkingDialogue(game, speaker.entry, speaker.box, speaker.fileNo, false);
+    // The right button turns one of the speaker's pages, or skips them all (the intro-skip comfort).
+    if (!showTalkingDialogue(game, speaker.entry, speaker.box, speaker.fileNo, false, game.comforts.introSkip))
+        return false;
     fadeOut(game, kFadeStepDelayMs);
     clearPage(game, 0, kScreenPage);
     return true;

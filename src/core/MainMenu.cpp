@@ -24,9 +24,11 @@ MenuChoice mainMenu(Game& game) {
     drawTextAt(game, kScreenPage, musicLine(game), kMusicLine, kWhite);
 
     for (;;) {
-        const SceneClick click =
-            waitForAreaClick(game, {kNewGame, kLoadGame, kSaveGame, kMusic, kQuit}, BackButton::Returns);
+        const SceneClick click = waitForSceneKey(game, {kNewGame, kLoadGame, kSaveGame, kMusic, kQuit},
+                                                 [&](int key) { return key == kKeyF1 && game.comforts.helpPage; });
+        if (click.key == kKeyF1) return MenuChoice::Help;
         if (click.back) return MenuChoice::Nothing;
+        if (!click.area) continue;
         if (click.on(kNewGame)) return MenuChoice::NewGame;
         if (click.on(kLoadGame)) return MenuChoice::LoadGame;
         if (click.on(kSaveGame)) return MenuChoice::SaveGame;

@@ -12,8 +12,10 @@ enum class MenuChoice : uint8_t {
     SaveGame = 3,
     MusicSwitched = 4,
     Quit = 5,
+    Help = 6,  // F1 (the help-page comfort): the caller shows the help page
 };
 
-// Shows the menu over the current screen and waits for a valid click. The
-// music band switches the music itself (only with an FM driver).
+// Shows the menu over the current screen and waits for a valid click (Esc
+// is the right button, F1 asks for the help page). The music band switches
+// the music itself (only with an FM driver).
 MenuChoice mainMenu(Game& game);

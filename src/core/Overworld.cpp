@@ -1,6 +1,7 @@
 #include "core/Overworld.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "combat/ShieldGenerators.h"
@@ -8,6 +9,7 @@
 #include "screen/layout/CoreLayout.h"
 #include "core/CommandBar.h"
 #include "core/CrystalsDisplay.h"
+#include "core/HelpPage.h"
 #include "core/InGameMenu.h"
 #include "core/InspectionPanel.h"
 #include "core/OptionsPanel.h"
@@ -38,8 +40,6 @@ constexpr int kOverlaySheet = kOverlayPage;
 using namespace layout::frame;
 
 enum Direction : uint8_t { kLeft = 1, kUp = 2, kRight = 3, kDown = 4 };
-// The arrow keys' scan codes, which follow a 0 in the keyboard buffer.
-constexpr int kScanUp = 72, kScanLeft = 75, kScanRight = 77, kScanDown = 80;
 
 // What one pass leads to.
 enum class PassResult { NextPass, Settle, EndProgram };
@@ -53,6 +53,7 @@ struct OverworldLoop {
     // The overworld's arrow is drawn on the screen only, never into page 5,
     // so that nothing opened over the frame copies it into its picture.
     bool cursorShown = false;
+    bool noteShown = false;  // the panel's note field holds a word of ours
     int16_t cursorX = 0, cursorY = 0;
 };
 
@@ -137,12 +138,22 @@ void runEventChain(Game& game) {
 }
 
 
-// The overworld draws its own arrow; the driver's cursor stays hidden.
+bool saveNoticeShowing(Game& game) {
+    return game.saveNoticeUntil != 0 && static_cast<int32_t>(game.platform.ticksMs() - game.saveNoticeUntil) < 0;
+}
+
+// The overworld draws its own arrow; the driver's cursor stays hidden. The
+// panel's note field names the button under the arrow (the command-names
+// comfort) or says the game was just saved.
 void showFrameWithCursor(Game& game, OverworldLoop& loop) {
     readMouse(game);
     InputState& input = game.input;
     input.mouseX = std::min<int16_t>(input.mouseX, kCursorLimit.x);
     input.mouseY = std::min<int16_t>(input.mouseY, kCursorLimit.y);
+    const char* note = game.comforts.commandNames ? buttonNameAt(input.mouseX, input.mouseY) : nullptr;
+    if (!note && saveNoticeShowing(game)) note = "GESPEICHERT";
+    if (note) writeButtonNote(game, kComposePage, note);
+    loop.noteShown = note != nullptr;
     outlineAreas(game, kComposePage, kButtons);
     showPage(game, kComposePage);
     const layout::Rect& arrow = layout::terrainSheet::kMouseArrow.rect;
@@ -153,13 +164,21 @@ void showFrameWithCursor(Game& game, OverworldLoop& loop) {
     loop.cursorY = input.mouseY;
 }
 
-// Takes the arrow off the screen again before anything opens over the frame.
+// Takes the arrow, and the word in the panel's note field, off the screen
+// again before anything opens over the frame.
 void eraseFrameCursor(Game& game, OverworldLoop& loop) {
-    if (!loop.cursorShown) return;
-    const layout::Rect& arrow = layout::terrainSheet::kMouseArrow.rect;
-    copyBlock(game, kComposePage, loop.cursorX, loop.cursorY, arrow.width(), arrow.height(), kScreenPage, loop.cursorX,
-              loop.cursorY);
-    loop.cursorShown = false;
+    if (loop.cursorShown) {
+        const layout::Rect& arrow = layout::terrainSheet::kMouseArrow.rect;
+        copyBlock(game, kComposePage, loop.cursorX, loop.cursorY, arrow.width(), arrow.height(), kScreenPage,
+                  loop.cursorX, loop.cursorY);
+        loop.cursorShown = false;
+    }
+    if (loop.noteShown) {
+        const layout::Rect& field = kButtonNote.rect;
+        copyBlock(game, kFramePage, field.left, field.top, field.width(), field.height(), kScreenPage, field.left,
+                  field.top);
+        loop.noteShown = false;
+    }
 }
 
 PassResult tryMove(Game& game, int dx, int dy, uint8_t direction) {
@@ -188,16 +207,29 @@ void pause(Game& game) {
     waitForClick(game);
 }
 
+PassResult openMenu(Game& game, OverworldLoop& loop) {
+    eraseFrameCursor(game, loop);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    return runInGameMenu(game) == InGameMenuOutcome::EndProgram ? PassResult::EndProgram : PassResult::Settle;
+}
+
 // The arrow keys walk as the arrow buttons do, one cell a press (and a
-// repeat); other keys are dropped.
-PassResult takeArrowKey(Game& game) {
-    if (!keyAlreadyTyped(game)) return PassResult::NextPass;
-    if (readKey(game) != 0 || !keyAlreadyTyped(game)) return PassResult::NextPass;
-    switch (readKey(game)) {
-    case kScanLeft: return tryMove(game, -1, 0, kLeft);
-    case kScanRight: return tryMove(game, 1, 0, kRight);
-    case kScanUp: return tryMove(game, 0, -1, kUp);
-    case kScanDown: return tryMove(game, 0, 1, kDown);
+// repeat); Esc opens the menu (the keys comfort), F1 the help page; other
+// keys are dropped.
+PassResult takeKey(Game& game, OverworldLoop& loop) {
+    switch (takeTypedKey(game)) {
+    case kKeyLeft: return tryMove(game, -1, 0, kLeft);
+    case kKeyRight: return tryMove(game, 1, 0, kRight);
+    case kKeyUp: return tryMove(game, 0, -1, kUp);
+    case kKeyDown: return tryMove(game, 0, 1, kDown);
+    case kKeyEscape:
+        if (!game.comforts.keys) return PassResult::NextPass;
+        return openMenu(game, loop);
+    case kKeyF1:
+        if (!game.comforts.helpPage) return PassResult::NextPass;
+        eraseFrameCursor(game, loop);
+        showHelpPage(game);
+        return PassResult::Settle;
     default: return PassResult::NextPass;
     }
 }
@@ -208,7 +240,7 @@ PassResult dispatchClick(Game& game, OverworldLoop& loop) {
     game.input.mouseButtonState = static_cast<int16_t>(buttons);
     if (buttons == 0) {
         loop.clickLatch = 0;
-        return takeArrowKey(game);
+        return takeKey(game, loop);
     }
     if (loop.clickLatch == 1) return PassResult::NextPass;
     loop.clickLatch = 1;
@@ -229,11 +261,7 @@ PassResult dispatchClick(Game& game, OverworldLoop& loop) {
     if (clicked(kStatus)) return scene([&] { showStatusPanel(game); });
     if (clicked(kOrder)) return scene([&] { showOrderNote(game); });
     if (clicked(kPause)) return scene([&] { pause(game); });
-    if (clicked(kMenu)) {
-        eraseFrameCursor(game, loop);
-        wipeToColour(game, 0, kSceneWipeDelayMs);
-        return runInGameMenu(game) == InGameMenuOutcome::EndProgram ? PassResult::EndProgram : PassResult::Settle;
-    }
+    if (clicked(kMenu)) return openMenu(game, loop);
     for (int icon = 0; icon < kCommandCount; ++icon)
         if (clicked(kIcons[icon])) return scene([&] { runCommand(game, icon); });
 
@@ -259,6 +287,9 @@ PassResult dispatchClick(Game& game, OverworldLoop& loop) {
 PassResult runPass(Game& game, OverworldLoop& loop) {
     serviceMusic(game);
     eraseFrameCursor(game, loop);  // the clock's messages and the story's events open over the frame
+    // The window was closed since the last pass, here or in a scene.
+    if (game.platform.takeCloseRequest())
+        return runCloseQuestion(game) == InGameMenuOutcome::EndProgram ? PassResult::EndProgram : PassResult::Settle;
     if (game.state.truceState == 0) runWorldClock(game);
     if (game.state.tickCount > 14) game.state.tickCount = 0;
     runEventChain(game);
@@ -325,8 +356,33 @@ void composeOverworldView(Game& game, int objectHere) {
     drawNumberRight(game, kComposePage, state.partyY, kPartyYEnd.x, kPartyYEnd.y, kWhite, kTransparent);
 }
 
+void writeButtonNote(Game& game, int page, const char* text) {
+    const layout::Rect& field = kButtonNote.rect;
+    const int x = field.left + std::max(0, (field.width() - kGlyphAdvance * static_cast<int>(std::strlen(text))) / 2);
+    drawText(game, page, text, x, field.top, kWhite, kTransparent);
+}
+
+namespace {
+
+// While the overworld runs, closing the window asks first (the close-question comfort).
+class CloseAsksDuringPlay {
+public:
+    explicit CloseAsksDuringPlay(Game& game) : platform_(game.platform) {
+        platform_.setCloseAsks(game.comforts.closeQuestion);
+    }
+    ~CloseAsksDuringPlay() { platform_.setCloseAsks(false); }
+    CloseAsksDuringPlay(const CloseAsksDuringPlay&) = delete;
+    CloseAsksDuringPlay& operator=(const CloseAsksDuringPlay&) = delete;
+
+private:
+    Platform& platform_;
+};
+
+}  // namespace
+
 PlayEnd runOverworld(Game& game) {
     OverworldLoop loop;
+    const CloseAsksDuringPlay closeAsks(game);
     const uint32_t period = static_cast<uint32_t>(passPeriodMs(game));
     for (;;) {
         if (const auto end = settle(game, loop)) return *end;

@@ -20,6 +20,9 @@ PlayEnd runOverworld(Game& game);
 // on the top line. The overworld's arrow is not part of it.
 void composeOverworldView(Game& game, int objectHere);
 
+// A word centred in the panel's note field under its buttons.
+void writeButtonNote(Game& game, int page, const char* text);
+
 // The two forms of the map window; both keep the party's cell at the same
 // place on the screen.
 void setNormalView(GameState& state);

@@ -57,6 +57,24 @@ AreaList::AreaList(std::initializer_list<std::reference_wrapper<const layout::Ar
     for (const layout::Area& area : areas) areas_.push_back(&area);
 }
 
+AreaList& AreaList::add(const layout::Keypad& keypad) {
+    add(keypad.band);
+    for (int digit = 0; digit < 10; ++digit) key('0' + digit, layout::keypadKey(keypad, layout::kKeypadDigitKeys[digit]));
+    key(kKeyBackspace, layout::keypadKey(keypad, layout::kKeypadClearKey));
+    return key(kKeyEnter, layout::keypadKey(keypad, layout::kKeypadOkKey));
+}
+
+AreaList& AreaList::key(int code, const layout::Rect& place) {
+    keys_.push_back({code, place});
+    return *this;
+}
+
+const layout::Rect* AreaList::placeOfKey(int code) const {
+    for (const KeyPlace& key : keys_)
+        if (key.code == code) return &key.place;
+    return nullptr;
+}
+
 namespace {
 
 void plotDash(uint8_t* page, int x, int y) {
@@ -98,12 +116,12 @@ std::string areaNames(const AreaList& areas) {
 TraceEvent waitOn(const AreaList& areas) { return trace::wait(areaNames(areas)); }
 TraceEvent buttonDownOn(const AreaList& areas) { return trace::waitForButtonDown(areaNames(areas)); }
 
-// The click at the mouse's position with the buttons last read.
-SceneClick clickHere(const Game& game, const AreaList& areas) {
+// A click at (x, y) on the first listed area that holds it.
+SceneClick clickAt(const AreaList& areas, int x, int y, bool back) {
     SceneClick click;
-    click.x = game.input.mouseX;
-    click.y = game.input.mouseY;
-    click.back = game.input.mouseButtonState == kRightButtonAlone;
+    click.x = x;
+    click.y = y;
+    click.back = back;
     for (const layout::Area* area : areas.areas())
         if (area->contains(click.x, click.y)) {
             click.area = area;
@@ -112,15 +130,47 @@ SceneClick clickHere(const Game& game, const AreaList& areas) {
     return click;
 }
 
-}  // namespace
+// The click at the mouse's position with the buttons last read.
+SceneClick clickHere(const Game& game, const AreaList& areas) {
+    return clickAt(areas, game.input.mouseX, game.input.mouseY, game.input.mouseButtonState == kRightButtonAlone);
+}
 
-SceneClick waitForSceneClick(Game& game, const AreaList& areas) {
+// One click, or the first key the list names or `takes` (Esc always).
+SceneClick waitForClickOrNamedKey(Game& game, const AreaList& areas, const std::function<bool(int key)>& takes) {
     outlineAreas(game, kScreenPage, areas);
     showMouse(game);
     traceScene(game, waitOn, areas);
-    waitForFreshPress(game);
+    const bool keys = game.comforts.keys;
+    const auto named = [&](int typed) { return keys ? areas.placeOfKey(typed) : nullptr; };
+    const int key = waitForClickOrKey(game, [&](int typed) {
+        return named(typed) || (takes && takes(typed)) || typed == kKeyEscape;
+    });
     hideMouse(game);
-    return clickHere(game, areas);
+    if (key == kNoKey) return clickHere(game, areas);
+    if (const layout::Rect* place = named(key)) {
+        game.input.mouseButtonState = 1;
+        return clickAt(areas, place->centreX(), place->centreY(), false);
+    }
+    readMouse(game);
+    SceneClick click;
+    click.x = game.input.mouseX;
+    click.y = game.input.mouseY;
+    if (takes && takes(key)) {
+        click.key = key;
+    } else {
+        // Esc: the right button alone, on no area.
+        game.input.mouseButtonState = kRightButtonAlone;
+        click.back = true;
+    }
+    return click;
+}
+
+}  // namespace
+
+SceneClick waitForSceneClick(Game& game, const AreaList& areas) { return waitForClickOrNamedKey(game, areas, nullptr); }
+
+SceneClick waitForSceneKey(Game& game, const AreaList& areas, const std::function<bool(int key)>& takes) {
+    return waitForClickOrNamedKey(game, areas, takes);
 }
 
 SceneClick waitForButtonDown(Game& game, const AreaList& areas) {
@@ -180,6 +230,11 @@ bool pauseUnlessClicked(Game& game, int ms) {
     bool released = false;
     for (;;) {
         serviceMusic(game);
+        // Esc is the right button here as in every click wait.
+        if (takeTypedKey(game) == kKeyEscape) {
+            game.input.mouseButtonState = kRightButtonAlone;
+            return true;
+        }
         const int buttons = mouseButtons(game);
         if (buttons == 0) {
             released = true;

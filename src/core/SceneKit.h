@@ -75,12 +75,23 @@ public:
         areas_.push_back(&area);
         return *this;
     }
-    // A keypad counts by its band; pressKeypad tells the key.
-    AreaList& add(const layout::Keypad& keypad) { return add(keypad.band); }
+    // A keypad counts by its band; pressKeypad tells the key. The digits,
+    // Backspace and Enter stand for its keys (the keys comfort).
+    AreaList& add(const layout::Keypad& keypad);
+    // A typed key that stands for a click in the middle of the place
+    // (the keys comfort); the first such key listed for a code counts.
+    AreaList& key(int code, const layout::Rect& place);
+    AreaList& key(int code, const layout::Area& area) { return key(code, area.rect); }
     const std::vector<const layout::Area*>& areas() const { return areas_; }
+    const layout::Rect* placeOfKey(int code) const;
 
 private:
+    struct KeyPlace {
+        int code;
+        layout::Rect place;
+    };
     std::vector<const layout::Area*> areas_;
+    std::vector<KeyPlace> keys_;
 };
 
 // What one click hit: the first listed area that holds it, or none, with
@@ -90,6 +101,7 @@ struct SceneClick {
     const layout::Area* area = nullptr;
     bool back = false;
     int x = 0, y = 0;
+    int key = -1;  // the key typed instead: see waitForSceneKey
 
     bool on(const layout::Area& candidate) const { return area && layout::sameArea(*area, candidate); }
     // The area's index in the group, or -1 when the click is not on it.
@@ -104,8 +116,13 @@ struct SceneClick {
 enum class BackButton { Ignored, Returns };
 
 // One click: outlines the areas on the screen (--show-hotspots), shows the
-// cursor, waits for a fresh press and hides the cursor again.
+// cursor, waits for a fresh press and hides the cursor again. A typed key
+// the list names counts as a click in the middle of its place; Esc else as
+// the right button alone on no area; other keys are dropped.
 SceneClick waitForSceneClick(Game& game, const AreaList& areas);
+// As waitForSceneClick, but a typed key the list does not name and `takes`
+// also ends the wait, with click.key telling it (and no area).
+SceneClick waitForSceneKey(Game& game, const AreaList& areas, const std::function<bool(int key)>& takes);
 
 // One click anywhere, with the cursor shown for it and hidden again: the
 // step "show the cursor, wait for a click". Where the steps only say "wait

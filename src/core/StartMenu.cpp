@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/GameFiles.h"
+#include "core/HelpPage.h"
 #include "core/MainMenu.h"
 #include "core/NewGame.h"
 #include "core/Overworld.h"
@@ -23,6 +24,8 @@ void showMenuBackdrop(Game& game) {
     loadPictureInto(game, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
     applyPalette(game);
     showPage(game, kFramePage);
+    // Beside the menu, where help is to be had (the help-page comfort).
+    if (game.comforts.helpPage) writeButtonNote(game, kScreenPage, "F1 = HILFE");
     setNormalView(game.state);
 }
 
@@ -70,6 +73,10 @@ void runStartMenu(Game& game) {
             choice = mainMenu(game);
         }
         if (choice == MenuChoice::Quit) return;
+        if (choice == MenuChoice::Help) {
+            showHelpPage(game);
+            continue;
+        }
 
         wipeToColour(game, 0, kSceneWipeDelayMs);
         if (choice == MenuChoice::NewGame) {

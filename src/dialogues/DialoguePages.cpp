@@ -98,8 +98,13 @@ std::string messageFileName(int fileNo) { return "E" + std::to_string(fileNo) + 
 // The pages of one entry and of every entry it chains, typed over page 4.
 // A chain ends at the last entry number and where the file's count would
 // bring the same entry back again.
-void presentEntries(Game& game, int entry, const layout::TextBox& box, int fileNo, bool readable, bool alternate,
-                    bool talking, bool headOff) {
+// False when the right button alone ended a wait and rightButtonSkips.
+bool presentEntries(Game& game, int entry, const layout::TextBox& box, int fileNo, bool readable, bool alternate,
+                    bool talking, bool headOff, bool rightButtonSkips = false) {
+    const auto skipped = [&] {
+        waitForClick(game);
+        return rightButtonSkips && game.input.mouseButtonState == kRightButtonAlone;
+    };
     using layout::speakers::kFirstSpeaker;
     using layout::speakers::kOtherSpeaker;
     hideMouse(game);
@@ -120,16 +125,16 @@ void presentEntries(Game& game, int entry, const layout::TextBox& box, int fileN
             typeTextShadowed(game, game.messageLines[j].data(), box.left, box.right, y, kTextColour, kTransparent);
             y += layout::TextBox::kLinePitch;
             if (y >= box.yEnd && j < lastLine) {
-                waitForClick(game);
+                if (skipped()) return false;
                 y = box.yStart;
                 copyPage(game, kScenePage, kScreenPage);
             }
         }
-        waitForClick(game);
+        if (skipped()) return false;
 
-        if (!game.messageContinues) return;
+        if (!game.messageContinues) return true;
         ++entry;
-        if (entry > kHighestEntry || entry > count) return;
+        if (entry > kHighestEntry || entry > count) return true;
         if (!alternate) continue;
         if (++speaker > 1) {
             speaker = 0;
@@ -165,8 +170,10 @@ void showTalkingDialogue(Game& game, int entry, int left, int right, int yStart,
     showTalkingDialogue(game, entry, box, fileNo, headOff);
 }
 
-void showTalkingDialogue(Game& game, int entry, const layout::TextBox& box, int fileNo, bool headOff) {
-    presentEntries(game, entry, box, fileNo, fileNo == 3 || fileNo == 4, false, true, headOff);
+bool showTalkingDialogue(Game& game, int entry, const layout::TextBox& box, int fileNo, bool headOff,
+                         bool rightButtonSkips) {
+    return presentEntries(game, entry, box, fileNo, fileNo == 3 || fileNo == 4, false, true, headOff,
+                          rightButtonSkips);
 }
 
 void animateTalkingHead(Game& game, bool headOff, int sourcePage, int targetPage, int delayMs) {

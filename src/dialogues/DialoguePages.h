@@ -27,9 +27,11 @@ void showDialogueEntries(Game& game, int entry, int left, int right, int yStart,
 void showDialogueEntries(Game& game, int entry, const layout::TextBox& box, int fileNo, bool alternate);
 
 // As showDialogueEntries without speakers, the talking face (frames in page
-// 3) moving before each line unless headOff.
+// 3) moving before each line unless headOff. With rightButtonSkips the
+// right button alone (Esc) at any wait ends the whole text: false then.
 void showTalkingDialogue(Game& game, int entry, int left, int right, int yStart, int yEnd, int fileNo, bool headOff);
-void showTalkingDialogue(Game& game, int entry, const layout::TextBox& box, int fileNo, bool headOff);
+bool showTalkingDialogue(Game& game, int entry, const layout::TextBox& box, int fileNo, bool headOff,
+                         bool rightButtonSkips = false);
 
 void animateTalkingHead(Game& game, bool headOff, int sourcePage, int targetPage, int delayMs);
 

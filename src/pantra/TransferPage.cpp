@@ -36,7 +36,7 @@ void drawTransferPage(Game& game, const TransferPage& page, int selected) {
 }
 
 AreaList transferPageAreas(const TransferPage& page) {
-    return AreaList{page.rows.toParty, page.rows.toPlace, page.rows.rows, kExit, kKeypad.band};
+    return AreaList{page.rows.toParty, page.rows.toPlace, page.rows.rows, kExit}.add(kKeypad);
 }
 
 TransferClick handleTransferClick(Game& game, const TransferPage& page, int& selected, const SceneClick& click) {

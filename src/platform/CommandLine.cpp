@@ -13,9 +13,9 @@ constexpr int kLargestScale = 16;
 constexpr int kFastestPassRate = 1000;
 
 struct OptionEntry {
-    const char* name;
+    std::string name;
     const char* argument;  // nullptr for a switch
-    std::string help;
+    std::string help;      // empty: not listed (the "no" half of a pair listed with its other half)
     std::function<void(Options&, const std::string&)> apply;
 };
 
@@ -36,6 +36,41 @@ unsigned long long parseNumber(const std::string& option, const std::string& tex
         throw CommandLineError{option + " wants a number from " + std::to_string(lowest) + " to " +
                                std::to_string(highest) + ", not " + quoted(text)};
     return value;
+}
+
+// The newcomer's helps: each a switch on and off, and a key of the settings file.
+struct ComfortEntry {
+    const char* key;  // the option without its dashes; "no-" before it switches it off
+    bool Comforts::*flag;
+    const char* help;
+};
+
+const std::vector<ComfortEntry>& comfortTable() {
+    static const std::vector<ComfortEntry> table = {
+        {"command-names", &Comforts::commandNames, "name the button or icon under the mouse"},
+        {"help-page", &Comforts::helpPage, "F1: the commands, the keys and the task at hand"},
+        {"intro-skip", &Comforts::introSkip, "the right button skips all of the intro"},
+        {"keys", &Comforts::keys, "Esc: menu, Enter: OK, keys on keypad and files"},
+        {"save-notice", &Comforts::saveNotice, "the panel says GESPEICHERT after a save"},
+        {"close-question", &Comforts::closeQuestion, "closing the window in a game asks first"},
+    };
+    return table;
+}
+
+// Each help as a pair of switches: --KEY and --no-KEY.
+void addComfortOptions(std::vector<OptionEntry>& table) {
+    for (const ComfortEntry& comfort : comfortTable()) {
+        bool Comforts::*flag = comfort.flag;
+        const std::string key = comfort.key;
+        table.push_back({"--" + key, nullptr, std::string(comfort.help) + " (on)", [flag, key](Options& o, const std::string&) {
+                             o.comforts.*flag = true;
+                             o.comfortsGiven.push_back(key);
+                         }});
+        table.push_back({"--no-" + key, nullptr, "", [flag, key](Options& o, const std::string&) {
+                             o.comforts.*flag = false;
+                             o.comfortsGiven.push_back(key);
+                         }});
+    }
 }
 
 const std::vector<OptionEntry>& optionTable() {
@@ -64,8 +99,8 @@ const std::vector<OptionEntry>& optionTable() {
         {"--fullscreen", nullptr, "fill the screen (Alt+Enter or F11 switches while playing)",
          [](Options& o, const std::string&) { o.fullscreen = true; }},
         {"--windowed", nullptr, "play in a window", [](Options& o, const std::string&) { o.fullscreen = false; }},
-        {"--scale", "N", "window of N times 320 x 200 (default: the largest that fits)",
-         [](Options& o, const std::string& v) { o.scale = static_cast<int>(parseNumber("--scale", v, 1, kLargestScale)); }},
+        {"--scale", "N", "window of N times 320 x 200 (default 0: the largest that fits)",
+         [](Options& o, const std::string& v) { o.scale = static_cast<int>(parseNumber("--scale", v, 0, kLargestScale)); }},
         {"--aspect", nullptr, "stretch the picture to 4:3 as a monitor of its time did (default)",
          [](Options& o, const std::string&) { o.aspect = true; }},
         {"--no-aspect", nullptr, "square pixels",
@@ -76,19 +111,36 @@ const std::vector<OptionEntry>& optionTable() {
          [](Options& o, const std::string&) { o.captureMouse = false; }},
         {"--show-hotspots", nullptr, "outline the click areas of every screen",
          [](Options& o, const std::string&) { o.showHotspots = true; }},
-        {"--help", nullptr, "show this help", [](Options& o, const std::string&) { o.help = true; }},
-        {"--version", nullptr, "show the version", [](Options& o, const std::string&) { o.version = true; }},
     };
-    return table;
+    static const std::vector<OptionEntry> complete = [] {
+        std::vector<OptionEntry> all = table;
+        addComfortOptions(all);
+        all.push_back({"--help", nullptr, "show this help", [](Options& o, const std::string&) { o.help = true; }});
+        all.push_back({"--version", nullptr, "show the version", [](Options& o, const std::string&) { o.version = true; }});
+        return all;
+    }();
+    return complete;
 }
 
 }  // namespace
 
-fs::path defaultDataDir(const fs::path& executableDir, const fs::path& installedDataDir) {
+std::vector<fs::path> dataSearchPath(const fs::path& executableDir, const fs::path& dataFromBin,
+                                     const fs::path& installedDataDir) {
+    std::vector<fs::path> search;
+    if (!executableDir.empty()) {
+        search.push_back(executableDir / "data");
+        search.push_back((executableDir / dataFromBin).lexically_normal());
+    }
+    if (std::find(search.begin(), search.end(), installedDataDir.lexically_normal()) == search.end())
+        search.push_back(installedDataDir);
+    return search;
+}
+
+fs::path defaultDataDir(const std::vector<fs::path>& search) {
     std::error_code error;
-    const fs::path built = executableDir / "data";
-    if (!executableDir.empty() && fs::is_directory(built, error)) return built;
-    return installedDataDir;
+    for (const fs::path& dir : search)
+        if (fs::is_directory(dir, error)) return dir;
+    return search.empty() ? fs::path() : search.back();
 }
 
 fs::path defaultSavesDir(const char* xdgDataHome, const char* home) {
@@ -138,14 +190,20 @@ Options parseCommandLine(const std::vector<std::string>& arguments, const Defaul
 std::string helpText(const Options& options, const DefaultDirectories& defaults) {
     std::string text = "Usage: frostmark [options]\n\nOptions:\n";
     for (const OptionEntry& entry : optionTable()) {
-        std::string left = std::string("  ") + entry.name + (entry.argument ? std::string(" ") + entry.argument : "");
-        left.resize(std::max<size_t>(left.size() + 2, 22), ' ');
+        if (entry.help.empty()) continue;
+        // A help's switch is listed with its "no" half.
+        const bool pair = &entry != &optionTable().back() && (&entry + 1)->help.empty();
+        const std::string name = pair ? "--[no-]" + entry.name.substr(2) : entry.name;
+        std::string left = "  " + name + (entry.argument ? std::string(" ") + entry.argument : "");
+        left.resize(std::max<size_t>(left.size() + 2, 25), ' ');
         text += left + entry.help + "\n";
     }
     text +=
-        "\nScript lines: click X Y, rclick X Y, bclick X Y, hold X Y N, move X Y,\n"
-        "key K (a character, Enter, Esc, Backspace, Delete, Space or #N), type TEXT,\n"
-        "wait MS, shot FILE, quit, seed N. X and Y are pixels of the 320 x 200 screen.\n";
+        "\nScript lines: click X Y, rclick X Y, bclick X Y, hold X Y N, rhold X Y N,\n"
+        "bhold X Y N, move X Y, key K (a character, Enter, Esc, Backspace, Delete,\n"
+        "Space, F1, Up, Down, Left, Right or #N), type TEXT, wait MS, shot FILE, quit,\n"
+        "close (the window's close button), seed N, music on|off, setting KEY yes|no\n"
+        "(a help of a recorded game). X and Y are pixels of the 320 x 200 screen.\n";
     text += "\nFolders:\n  data         " + options.dataDir.string() + "\n  saved games  " + options.savesDir.string() +
             "\n  screenshots  " + screenshotDir(options.savesDir).string() + "\n  settings     " +
             defaults.configFile.string() + " (the command line wins over it)\n";
@@ -153,34 +211,47 @@ std::string helpText(const Options& options, const DefaultDirectories& defaults)
         "\nControls:\n"
         "  left button        choose, walk with the arrows of the overworld\n"
         "  right button, Esc  back where a screen offers it; skips the title and intro\n"
-        "  arrow keys         walk on the overworld, one cell a press\n"
+        "  arrow keys         walk on the overworld, a cell a press; choose a file\n"
+        "  Esc                the menu, on the overworld (keys)\n"
+        "  Enter, Space       OK of a message (keys); Enter also the keypad's OK and the\n"
+        "                     file list's load or save\n"
+        "  0 to 9, Backspace  the keypad's digits and its clear key (keys)\n"
+        "  F1                 help: the commands, the controls and the task at hand\n"
         "  Alt+Enter, F11     fullscreen on and off\n"
-        "  F12                screenshot into the screenshots folder\n";
+        "  F12                screenshot into the screenshots folder\n"
+        "  closing the window during a game asks first: save, quit or go on; closing\n"
+        "                     once more quits at once (close-question)\n";
     return text;
 }
 
 namespace {
 
 struct ConfigKey {
-    const char* key;
-    const char* yes;  // the switch for "yes"; nullptr for a key with a value
-    const char* no;
+    std::string key;
+    std::string yes;  // the switch for "yes"; empty for a key with a value
+    std::string no;
     std::string defaultValue;
-    const char* help;
+    std::string help;
 };
 
 const std::vector<ConfigKey>& configKeys() {
-    static const std::vector<ConfigKey> keys = {
-        {"data", nullptr, nullptr, "", "the folder of the data set (empty: the built or installed one)"},
-        {"saves", nullptr, nullptr, "", "the folder of saved games (empty: $XDG_DATA_HOME/frostmark)"},
-        {"scale", nullptr, nullptr, "0", "window of N times 320 x 200; 0 for the largest that fits"},
+    static const std::vector<ConfigKey> keys = [] {
+        std::vector<ConfigKey> all = {
+        {"data", "", "", "", "the folder of the data set (empty: the built or installed one)"},
+        {"saves", "", "", "", "the folder of saved games (empty: $XDG_DATA_HOME/frostmark)"},
+        {"scale", "", "", "0", "window of N times 320 x 200; 0 for the largest that fits"},
         {"fullscreen", "--fullscreen", "--windowed", "no", "fill the screen"},
         {"aspect", "--aspect", "--no-aspect", "yes", "the 4:3 picture of the time; no for square pixels"},
         {"music", "--music", "--no-music", "yes", "play the music"},
-        {"volume", nullptr, nullptr, "100", "music volume in per cent"},
+        {"volume", "", "", "100", "music volume in per cent"},
         {"capture-mouse", "--capture-mouse", "--free-mouse", "no", "keep the mouse inside the window"},
-        {"pass-rate", nullptr, nullptr, std::to_string(kDefaultPassRate), "overworld passes per second"},
-    };
+        {"pass-rate", "", "", std::to_string(kDefaultPassRate), "overworld passes per second"},
+        };
+        for (const ComfortEntry& comfort : comfortTable())
+            all.push_back({comfort.key, std::string("--") + comfort.key, std::string("--no-") + comfort.key, "yes",
+                           std::string(comfort.help) + "; no for the screens as they were"});
+        return all;
+    }();
     return keys;
 }
 
@@ -209,11 +280,18 @@ std::vector<std::string> configArguments(const std::string& text) {
         const auto& keys = configKeys();
         const auto entry = std::find_if(keys.begin(), keys.end(), [&](const ConfigKey& k) { return key == k.key; });
         if (entry == keys.end()) throw ConfigError{lineNumber, "unknown key " + quoted(key)};
-        if (entry->yes) {
+        if (!entry->yes.empty()) {
             if (value != "yes" && value != "no") throw ConfigError{lineNumber, key + " wants yes or no"};
             arguments.push_back(value == "yes" ? entry->yes : entry->no);
         } else if (!value.empty()) {
-            arguments.push_back(std::string("--") + key + "=" + value);
+            const std::string argument = std::string("--") + key + "=" + value;
+            // A bad value is the file's fault: named by its line, not as an option.
+            try {
+                parseCommandLine({argument}, DefaultDirectories{});
+            } catch (const CommandLineError& error) {
+                throw ConfigError{lineNumber, error.message.substr(error.message.rfind("--", 0) == 0 ? 2 : 0)};
+            }
+            arguments.push_back(argument);
         }
     }
     return arguments;
@@ -225,6 +303,28 @@ std::string defaultConfigText() {
         "# its dashes (frostmark --help lists them); switches take yes or no.\n"
         "# The command line wins over this file. Remove the # to set a key.\n\n";
     for (const ConfigKey& key : configKeys())
-        text += "# " + std::string(key.help) + "\n# " + key.key + " = " + key.defaultValue + "\n\n";
+        text += "# " + key.help + "\n# " + key.key + " = " + key.defaultValue + "\n\n";
     return text;
+}
+
+bool setComfort(Comforts& comforts, const std::string& key, bool on) {
+    for (const ComfortEntry& comfort : comfortTable()) {
+        if (key != comfort.key) continue;
+        comforts.*comfort.flag = on;
+        return true;
+    }
+    return false;
+}
+
+void applyScriptSettings(Options& options, const std::vector<std::pair<std::string, bool>>& settings) {
+    for (const auto& [key, on] : settings)
+        if (std::find(options.comfortsGiven.begin(), options.comfortsGiven.end(), key) == options.comfortsGiven.end())
+            setComfort(options.comforts, key, on);
+}
+
+std::vector<std::string> comfortSettingLines(const Comforts& comforts) {
+    std::vector<std::string> lines;
+    for (const ComfortEntry& comfort : comfortTable())
+        if (!(comforts.*comfort.flag)) lines.push_back(std::string("setting ") + comfort.key + " no");
+    return lines;
 }

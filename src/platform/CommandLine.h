@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Game.h"
+
 struct Options {
     std::filesystem::path dataDir;
     std::filesystem::path savesDir;
@@ -23,6 +25,8 @@ struct Options {
     bool showHotspots = false;
     int volume = 100;       // per cent of the music's full level
     bool captureMouse = false;  // keep the mouse inside the window
+    Comforts comforts;          // the newcomer's helps, all on unless switched off
+    std::vector<std::string> comfortsGiven;  // the helps' keys the options switched
     bool help = false;
     bool version = false;
 };
@@ -37,12 +41,17 @@ struct DefaultDirectories {
     std::filesystem::path dataDir;
     std::filesystem::path savesDir;
     std::filesystem::path configFile;
+    std::vector<std::filesystem::path> dataSearch;  // where dataDir was looked for
 };
 
-// The built data set beside the executable when there is one, else the
-// installed one.
-std::filesystem::path defaultDataDir(const std::filesystem::path& executableDir,
-                                     const std::filesystem::path& installedDataDir);
+// Where the default data set is looked for, in order: the built one beside
+// the executable, the installed one as seen from the executable's folder
+// (dataFromBin, relative), then the folder it was installed to.
+std::vector<std::filesystem::path> dataSearchPath(const std::filesystem::path& executableDir,
+                                                  const std::filesystem::path& dataFromBin,
+                                                  const std::filesystem::path& installedDataDir);
+// The first folder of the search that exists, else the last one.
+std::filesystem::path defaultDataDir(const std::vector<std::filesystem::path>& search);
 // $XDG_DATA_HOME/frostmark, else ~/.local/share/frostmark; either may be null.
 std::filesystem::path defaultSavesDir(const char* xdgDataHome, const char* home);
 
@@ -70,3 +79,13 @@ struct ConfigError {
 std::vector<std::string> configArguments(const std::string& text);
 // What a new settings file holds: every key, commented out, with its default.
 std::string defaultConfigText();
+
+// A help by its key of the settings file ("keys", "close-question"...);
+// false for a key that names none.
+bool setComfort(Comforts& comforts, const std::string& key, bool on);
+// The helps a recorded script names, put into the options unless their
+// switch was given.
+void applyScriptSettings(Options& options, const std::vector<std::pair<std::string, bool>>& settings);
+// The script lines ("setting keys no") that a recorded game needs to be
+// replayed with the helps it was played with: those switched off.
+std::vector<std::string> comfortSettingLines(const Comforts& comforts);

@@ -17,10 +17,19 @@ std::vector<std::string> missingDataFiles(const FileStore& files) {
     return missing;
 }
 
-std::string missingDataMessage(const std::vector<std::string>& missing, const std::string& dataDir) {
+std::string missingDataMessage(const std::vector<std::string>& missing, const std::filesystem::path& dataDir,
+                               const std::vector<std::filesystem::path>& search) {
     if (missing.empty()) return {};
+    const std::string give = "; give the data set with --data DIR";
+    std::error_code error;
+    if (!std::filesystem::is_directory(dataDir, error)) {
+        if (search.empty()) return "there is no data folder " + dataDir.string() + give;
+        std::string tried;
+        for (size_t i = 0; i < search.size(); ++i)
+            tried += (i == 0 ? "" : i + 1 == search.size() ? " and " : ", ") + search[i].string();
+        return "found no data set in " + tried + give;
+    }
     std::string names;
     for (const std::string& name : missing) names += (names.empty() ? "" : ", ") + name;
-    return "the data folder " + dataDir + " lacks " + names +
-           "; the default data set is built into build/data (give it with --data DIR)";
+    return "the data folder " + dataDir.string() + " lacks " + names + give;
 }

@@ -2,6 +2,7 @@
 // wrong --data folder is named at once instead of showing a black screen.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,5 +15,8 @@ const std::vector<std::string>& requiredDataFiles();
 // The required files that are missing or empty, and "*.WLD" when no world is there.
 std::vector<std::string> missingDataFiles(const FileStore& files);
 
-// The one line that tells the player, or empty when nothing is missing.
-std::string missingDataMessage(const std::vector<std::string>& missing, const std::string& dataDir);
+// The one line that tells the player, or empty when nothing is missing;
+// search is where the default data set was looked for (empty when the
+// player named the folder).
+std::string missingDataMessage(const std::vector<std::string>& missing, const std::filesystem::path& dataDir,
+                               const std::vector<std::filesystem::path>& search);

@@ -27,6 +27,8 @@ public:
     // The seed a recorded script names, if any, and whether its game had music.
     std::optional<uint32_t> scriptSeed() const { return scriptSeed_; }
     std::optional<bool> scriptMusic() const { return scriptMusic_; }
+    // The helps a recorded script was played with ("setting" lines).
+    const std::vector<std::pair<std::string, bool>>& scriptSettings() const { return scriptSettings_; }
     // Whether the script has been played to its end (true without one).
     bool scriptUsedUp() const { return !script_ || script_->usedUp(); }
     // The screen as the player would see it, as a PNG: page 0 through the
@@ -50,7 +52,19 @@ public:
     bool environmentHas(const std::string& name) override;
     void printLine(const std::string& cp437Text) override;
 
+    // A close noted while the game asked is forgotten when it stops asking.
+    void setCloseAsks(bool asks) override {
+        closeAsks_ = asks;
+        if (!asks) closeNoted_ = false;
+    }
+    bool takeCloseRequest() override;
+
 protected:
+    // A close: true when it is only noted for the game to ask, false when
+    // the program must end.
+    bool noteClose();
+    bool closeWouldBeNoted() const { return closeAsks_ && !closeNoted_; }
+
     FileStore files_;
     TextFont textFont_;
     std::array<uint8_t, kPageSize> page_{};
@@ -59,5 +73,8 @@ protected:
     bool cursorVisible_ = false;
     std::unique_ptr<ScriptPlayer> script_;  // none: the user plays
     std::optional<uint32_t> scriptSeed_;
+    bool closeAsks_ = false;
+    bool closeNoted_ = false;
     std::optional<bool> scriptMusic_;
+    std::vector<std::pair<std::string, bool>> scriptSettings_;
 };

@@ -95,6 +95,13 @@ public:
     // One line of cp437 text on standard output, as UTF-8 (the farewell).
     virtual void printLine(const std::string& cp437Text) = 0;
 
+    // Closing the window (a script's "close"): while the game asks for it,
+    // a close is only noted, for the game to take and ask the player about;
+    // a close while one is noted, or while the game does not ask, quits
+    // (QuitRequested). A script's "quit" and its end always quit.
+    virtual void setCloseAsks(bool asks) = 0;
+    virtual bool takeCloseRequest() = 0;
+
     // The scene trace (platform/SceneTrace.h): whether this platform keeps
     // it now, and one event of it. Off unless a backend switches it on.
     virtual bool tracing() const { return false; }

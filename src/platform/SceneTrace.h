@@ -1,5 +1,5 @@
 // The scene trace: what the player would see and hear, one event a step
-// (a picture loaded, a page shown, a wipe, a text with its place, a message
+// (a picture loaded, a page shown, the screen cleared, a wipe, a text with its place, a message
 // box, a song, a pause, the cursor, a wait for a click). The game's layers
 // emit it through Platform::recordTrace only while the platform asks for it
 // (Platform::tracing), so that an untraced run builds no event at all; the
@@ -12,6 +12,7 @@
 enum class TraceKind {
     Picture,          // text: file name; a: page; b: 1 with its palette
     Show,             // a: the page copied to the screen
+    Cleared,          // the screen filled with colour a
     PaletteApplied,
     PaletteSaved,
     PaletteRestored,
@@ -60,6 +61,7 @@ inline TraceEvent picture(const std::string& name, int page, bool withPalette) {
     return event(TraceKind::Picture, name, page, withPalette ? 1 : 0);
 }
 inline TraceEvent show(int page) { return event(TraceKind::Show, {}, page); }
+inline TraceEvent cleared(int colour) { return event(TraceKind::Cleared, {}, colour); }
 inline TraceEvent paletteApplied() { return event(TraceKind::PaletteApplied); }
 inline TraceEvent paletteSaved() { return event(TraceKind::PaletteSaved); }
 inline TraceEvent paletteRestored() { return event(TraceKind::PaletteRestored); }
@@ -106,6 +108,7 @@ inline std::string describe(const TraceEvent& ev) {
     switch (ev.kind) {
     case TraceKind::Picture: return "picture " + ev.text + " page " + n(ev.a) + (ev.b ? " palette" : "");
     case TraceKind::Show: return "show page " + n(ev.a);
+    case TraceKind::Cleared: return "screen cleared to colour " + n(ev.a);
     case TraceKind::PaletteApplied: return "palette applied";
     case TraceKind::PaletteSaved: return "palette saved";
     case TraceKind::PaletteRestored: return "palette restored";

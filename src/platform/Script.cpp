@@ -4,13 +4,15 @@
 #include <cctype>
 #include <sstream>
 
+#include "platform/CommandLine.h"
 #include "platform/Cp437.h"
 
 namespace {
 
 constexpr uint32_t kLongestHold = 1000000;        // reads
-constexpr uint32_t kLongestWait = 3600 * 1000;  // an hour of milliseconds
 constexpr uint8_t kDeleteScanCode = 83;
+constexpr uint8_t kF1ScanCode = 59;
+constexpr uint8_t kUpScanCode = 72, kLeftScanCode = 75, kRightScanCode = 77, kDownScanCode = 80;
 
 std::string lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -60,6 +62,11 @@ std::vector<uint8_t> namedKey(LineParser& parser, const std::string& name) {
     if (key == "backspace") return {8};
     if (key == "delete") return {0, kDeleteScanCode};
     if (key == "space") return {32};
+    if (key == "f1") return {0, kF1ScanCode};
+    if (key == "up") return {0, kUpScanCode};
+    if (key == "down") return {0, kDownScanCode};
+    if (key == "left") return {0, kLeftScanCode};
+    if (key == "right") return {0, kRightScanCode};
     if (name.size() > 1 && name[0] == '#') {
         LineParser number(0, name.substr(1));
         try {
@@ -109,7 +116,7 @@ ScriptCommand parseLine(int line, const std::string& text) {
         return command;
     } else if (name == "wait") {
         command.op = ScriptOp::Wait;
-        command.amount = parser.number("milliseconds", kLongestWait);
+        command.amount = parser.number("milliseconds", kLongestScriptWaitMs);
     } else if (name == "shot") {
         command.op = ScriptOp::Shot;
         const size_t first = rest.find_first_not_of(" \t");
@@ -118,6 +125,8 @@ ScriptCommand parseLine(int line, const std::string& text) {
         return command;
     } else if (name == "quit") {
         command.op = ScriptOp::Quit;
+    } else if (name == "close") {
+        command.op = ScriptOp::Close;
     } else if (name == "seed") {
         command.op = ScriptOp::Seed;
         command.amount = parser.number("seed", UINT32_MAX);
@@ -126,6 +135,14 @@ ScriptCommand parseLine(int line, const std::string& text) {
         const std::string value = lower(parser.word("on or off"));
         if (value != "on" && value != "off") parser.fail("music wants on or off, not '" + value + "'");
         command.amount = value == "on" ? 1 : 0;
+    } else if (name == "setting") {
+        command.op = ScriptOp::Setting;
+        command.file = lower(parser.word("key"));
+        const std::string value = lower(parser.word("yes or no"));
+        if (value != "yes" && value != "no") parser.fail("setting wants yes or no, not '" + value + "'");
+        command.amount = value == "yes" ? 1 : 0;
+        Comforts known;
+        if (!setComfort(known, command.file, true)) parser.fail("unknown setting '" + command.file + "'");
     } else {
         parser.fail("unknown command '" + name + "'");
     }
@@ -158,6 +175,13 @@ std::optional<bool> scriptMusic(const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& command : commands)
         if (command.op == ScriptOp::Music) return command.amount != 0;
     return std::nullopt;
+}
+
+std::vector<std::pair<std::string, bool>> scriptSettings(const std::vector<ScriptCommand>& commands) {
+    std::vector<std::pair<std::string, bool>> settings;
+    for (const ScriptCommand& command : commands)
+        if (command.op == ScriptOp::Setting) settings.emplace_back(command.file, command.amount != 0);
+    return settings;
 }
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, ShotWriter writeShot)
@@ -209,8 +233,16 @@ void ScriptPlayer::startCommand(const ScriptCommand& command) {
         case ScriptOp::Quit:
             endAfterOneRead();
             break;
+        case ScriptOp::Close:
+            if (closer_) {
+                closer_();
+            } else {
+                endAfterOneRead();
+            }
+            break;
         case ScriptOp::Seed:
         case ScriptOp::Music:
+        case ScriptOp::Setting:
             break;  // read before the game starts
     }
 }

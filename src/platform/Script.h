@@ -6,15 +6,22 @@
 //                                         as a click, the buttons down for N reads
 //   move X Y                              the mouse goes to (X, Y)
 //   key K                                 a character, Enter, Esc, Backspace,
-//                                         Delete, Space or #N for the byte N
+//                                         Delete, Space, F1, Up, Down, Left,
+//                                         Right or #N for the byte N
 //   type TEXT                             each character of TEXT as a key
 //   wait MS                               MS milliseconds pass, buttons up
 //   shot FILE                             the screen as a PNG
-//   quit                                  the end, as closing the window
+//   quit                                  the end (closing the window while the
+//                                         game does not ask first)
+//   close                                 the window's close button: the game
+//                                         asks first during play
 //   seed N                                the random seed of a recorded game
 //                                         (--seed wins over it)
 //   music on | music off                  whether a recorded game had its music
 //                                         (--music and --no-music win over it)
+//   setting KEY yes | setting KEY no      a help of the settings file a recorded
+//                                         game was played with (its switch on
+//                                         the command line wins over it)
 //
 // Blank lines and lines starting with '#' are skipped; command and key names
 // are case-insensitive. Texts may be UTF-8 or cp437.
@@ -37,12 +44,15 @@
 
 #include "platform/Platform.h"
 
+// The longest wait a line may ask for: an hour.
+constexpr uint32_t kLongestScriptWaitMs = 3600 * 1000;
+
 struct ScriptError {
     int line;  // counted from 1
     std::string message;
 };
 
-enum class ScriptOp { Click, RightClick, BothClick, Hold, RightHold, BothHold, Move, Keys, Wait, Shot, Quit, Seed, Music };
+enum class ScriptOp { Click, RightClick, BothClick, Hold, RightHold, BothHold, Move, Keys, Wait, Shot, Quit, Close, Seed, Music, Setting };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Quit;
@@ -62,12 +72,15 @@ std::vector<ScriptCommand> parseScript(const std::string& text);
 std::optional<uint32_t> scriptSeed(const std::vector<ScriptCommand>& commands);
 // Whether a recorded script says its game had music ("music on"), if it says.
 std::optional<bool> scriptMusic(const std::vector<ScriptCommand>& commands);
+// The helps a recorded script names, in order: key and yes (true) or no.
+std::vector<std::pair<std::string, bool>> scriptSettings(const std::vector<ScriptCommand>& commands);
 
 // Plays the commands to a game that polls. The backend calls read at every
 // read of the buttons or the keyboard with its current time.
 class ScriptPlayer {
 public:
     using ShotWriter = std::function<void(const std::string& file)>;
+    using Closer = std::function<void()>;
     // Asked for more lines when the script has run dry; an empty answer ends it.
     using Refill = std::function<std::string()>;
 
@@ -91,6 +104,8 @@ public:
     // A player that decides as it goes: its lines begin just where lines of
     // the same text written out at once would have begun.
     void setRefill(Refill refill) { refill_ = std::move(refill); }
+    // What a "close" line does (without one it quits as "quit" does).
+    void setCloser(Closer closer) { closer_ = std::move(closer); }
 
 private:
     struct Phase {
@@ -110,6 +125,7 @@ private:
     std::vector<ScriptCommand> commands_;
     ShotWriter writeShot_;
     Refill refill_;
+    Closer closer_;
     size_t next_ = 0;
     bool ended_ = false;
     std::deque<Phase> phases_;  // front: the phase in force

@@ -1,16 +1,20 @@
 #include "platform/ScriptRecorder.h"
 
+#include "platform/Script.h"
+
 namespace {
 
 constexpr int kDeleteScanCode = 83;
 
 }  // namespace
 
-ScriptRecorder::ScriptRecorder(const std::string& path, std::optional<uint32_t> seed, bool music)
+ScriptRecorder::ScriptRecorder(const std::string& path, std::optional<uint32_t> seed, bool music,
+                               const std::vector<std::string>& settings)
     : file_(path, std::ios::trunc) {
     writeLine("# recorded by frostmark");
     if (seed) writeLine("seed " + std::to_string(*seed));
     writeLine(music ? "music on" : "music off");
+    for (const std::string& setting : settings) writeLine(setting);
 }
 
 ScriptRecorder::~ScriptRecorder() { finishPress(); }
@@ -28,6 +32,13 @@ void ScriptRecorder::read(uint32_t nowMs, int buttons, int x, int y) {
     if (readCount_ == startRead_) {
         startTime_ = nowMs;
         startTimeKnown_ = true;
+    }
+    // A pause longer than a line can wait is written as waits that end at reads.
+    if (pressReads_ == 0 && startTimeKnown_ && readCount_ - 1 > startRead_ &&
+        nowMs - startTime_ > kLongestScriptWaitMs) {
+        waitUntilRead(readCount_ - 1, previousTime_);
+        startRead_ = readCount_ - 1;
+        startTime_ = previousTime_;
     }
     if (pressReads_ > 0) {
         if (buttons != 0) {
@@ -69,12 +80,7 @@ void ScriptRecorder::finishPress() {
 
 void ScriptRecorder::keysArrived(const std::vector<uint8_t>& keys) {
     if (keys.empty()) return;
-    waitUntilRead(readCount_, lastTime_);
-    if (readCount_ >= startRead_) {
-        startRead_ = readCount_;
-        startTime_ = lastTime_;
-        startTimeKnown_ = true;
-    }
+    beginAtThisRead();
     for (size_t i = 0; i < keys.size(); ++i) {
         // An extended key is 0 and its scan code; Delete has a name.
         if (keys[i] == 0 && i + 1 < keys.size()) {
@@ -83,6 +89,20 @@ void ScriptRecorder::keysArrived(const std::vector<uint8_t>& keys) {
             continue;
         }
         writeLine(keyLine(keys[i]));
+    }
+}
+
+void ScriptRecorder::closeArrived() {
+    beginAtThisRead();
+    writeLine("close");
+}
+
+void ScriptRecorder::beginAtThisRead() {
+    waitUntilRead(readCount_, lastTime_);
+    if (readCount_ >= startRead_) {
+        startRead_ = readCount_;
+        startTime_ = lastTime_;
+        startTimeKnown_ = true;
     }
 }
 

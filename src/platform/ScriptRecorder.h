@@ -21,7 +21,9 @@
 
 class ScriptRecorder {
 public:
-    ScriptRecorder(const std::string& path, std::optional<uint32_t> seed, bool music);
+    // settings: lines the replay needs first ("setting keys no").
+    ScriptRecorder(const std::string& path, std::optional<uint32_t> seed, bool music,
+                   const std::vector<std::string>& settings = {});
     ~ScriptRecorder();
     ScriptRecorder(const ScriptRecorder&) = delete;
     ScriptRecorder& operator=(const ScriptRecorder&) = delete;
@@ -32,6 +34,9 @@ public:
     void read(uint32_t nowMs, int buttons, int x, int y);
     // Keys that became visible to the game at the read last reported.
     void keysArrived(const std::vector<uint8_t>& keys);
+    // The window's close button, which the game noted to ask about, shown to
+    // the game at the read last reported (when keys would fit).
+    void closeArrived();
     void quit();
 
     // Whether buttons going down at the next read can be played back there.
@@ -47,6 +52,8 @@ private:
     // A wait that lets the next line begin at the given read.
     void waitUntilRead(uint64_t read, uint32_t time);
     void finishPress();
+    // The next line begins at the read last reported.
+    void beginAtThisRead();
 
     std::ofstream file_;
     uint64_t readCount_ = 0;

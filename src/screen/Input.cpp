@@ -51,12 +51,7 @@ void readLeftPress(Game& game) {
     input.pressY = static_cast<int16_t>(reading.y);
 }
 
-void waitForClick(Game& game) {
-    traceScene(game, trace::wait, std::string());
-    waitForFreshPress(game);
-}
-
-void waitForFreshPress(Game& game) {
+int waitForClickOrKey(Game& game, const std::function<bool(int key)>& takes) {
     InputState& input = game.input;
     // A button still held from the last click must be let go first; the
     // music waits meanwhile.
@@ -64,10 +59,31 @@ void waitForFreshPress(Game& game) {
         input.mouseButtonState = static_cast<int16_t>(mouseButtons(game));
     } while (input.mouseButtonState != 0);
     do {
+        if (const int key = takeTypedKey(game); key != kNoKey && takes(key)) return key;
         serviceMusic(game);
         readMouse(game);
         input.mouseButtonState = static_cast<int16_t>(mouseButtons(game));
     } while (input.mouseButtonState == 0);
+    return kNoKey;
+}
+
+void waitForClick(Game& game) {
+    traceScene(game, trace::wait, std::string());
+    waitForFreshPress(game);
+}
+
+void waitForFreshPress(Game& game) {
+    if (waitForClickOrKey(game, [](int key) { return key == kKeyEscape; }) == kNoKey) return;
+    readMouse(game);
+    game.input.mouseButtonState = kRightButtonAlone;
+}
+
+int takeTypedKey(Game& game) {
+    if (!keyAlreadyTyped(game)) return kNoKey;
+    const int key = readKey(game);
+    if (key != 0) return key;
+    // The scan code follows; a lone 0 at the end of the buffer stays a 0.
+    return keyAlreadyTyped(game) ? kExtendedKey + readKey(game) : 0;
 }
 
 bool keyWaiting(Game& game) { return game.platform.keyWaiting(); }

@@ -1,6 +1,8 @@
 // Mouse and keyboard.
 #pragma once
 
+#include <functional>
+
 #include "core/Game.h"
 
 // mouseButtonState of a click with the right button alone: back or cancel.
@@ -12,10 +14,30 @@ void hideMouse(Game& game);
 void readMouse(Game& game);     // mouseX, mouseY
 int mouseButtons(Game& game);   // current button bits
 void readLeftPress(Game& game); // mouseButtonState, pressCount, pressX, pressY
-void waitForClick(Game& game);  // a fresh press; mouseX, mouseY, mouseButtonState
+// A fresh press; mouseX, mouseY, mouseButtonState. A typed Esc counts as a
+// click of the right button alone where the mouse is; other keys typed
+// meanwhile are dropped.
+void waitForClick(Game& game);
 // The same wait, left out of the scene trace: for the scene kit's waits,
 // which trace the areas they look at themselves.
 void waitForFreshPress(Game& game);
+
+// Keys as the click waits see them: a byte, or kExtendedKey plus the scan
+// code of a key that arrives as 0 and its scan code (arrows, F1, Delete).
+constexpr int kNoKey = -1;
+constexpr int kExtendedKey = 256;
+constexpr int kKeyBackspace = 8, kKeyEnter = 13, kKeyEscape = 27, kKeySpace = 32;
+constexpr int kKeyF1 = kExtendedKey + 59;
+constexpr int kKeyUp = kExtendedKey + 72, kKeyLeft = kExtendedKey + 75, kKeyRight = kExtendedKey + 77,
+              kKeyDown = kExtendedKey + 80;
+
+// The next key already typed (read, so taken), or kNoKey when none waits;
+// looks without reading the input when none does.
+int takeTypedKey(Game& game);
+// As waitForFreshPress, but a key typed while it waits for the press that `takes`
+// ends the wait too: the key, or kNoKey when the buttons were pressed. Keys
+// it does not take are dropped.
+int waitForClickOrKey(Game& game, const std::function<bool(int key)>& takes);
 
 bool keyWaiting(Game& game);
 int readKey(Game& game);

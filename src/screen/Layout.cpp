@@ -33,6 +33,7 @@ std::vector<PictureLayout> buildRegistry() {
         on("EISB30.MCB", messageBox::kPictureOnly, messageBox::kOrigin),
         on("EISB5.MCB", statisticsBox::kAreas, messageBox::kOrigin),
         on("EISB60.MCB", optionsBox::kAreas, optionsBox::kOrigin),
+        on("EISB61.MCB", closeBox::kAreas, closeBox::kOrigin),
         on("EISB50.MCB", mainMenu::kAreas, mainMenu::kOrigin),
         on("EISB4.MCB", inspectionBox::kAreas, inspectionBox::kOrigin),
         on("FILE.MCP", fileSelector::kAreas),
@@ -125,6 +126,7 @@ std::vector<PictureLayout> buildRegistry() {
         on("EISK152A.MCP", lockOpenedImages::kAreas),
 
         on("EISK150.MCP", taskList::kAreas),
+        on("HILFE.MCP", helpPage::kAreas),
         on("EISK0B.MCP", mapOverview::kAreas),
         on("EISK160A.MCP", openingCaptions::kAreas),
         on("EISK140B.MCP", defeatStrip::kAreas),

@@ -108,6 +108,10 @@ struct Keypad {
 constexpr int kKeypadLeft = 225;
 constexpr int kKeypadKeySize = 15;
 constexpr int kKeypadColumns = 6;
+// The keys a typed digit 0..9 stands for, and the clear and OK keys.
+constexpr int kKeypadDigitKeys[10] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10};
+constexpr int kKeypadClearKey = 5;
+constexpr int kKeypadOkKey = 17;
 constexpr Rect keypadKey(const Keypad& keypad, int key) {
     return block(kKeypadLeft + kKeypadKeySize * (key % kKeypadColumns),
                  keypad.top + kKeypadKeySize * (key / kKeypadColumns), kKeypadKeySize, kKeypadKeySize);

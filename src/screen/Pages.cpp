@@ -52,6 +52,7 @@ void saveScreenToPage(Game& game, int page) {
 }
 
 void clearPage(Game& game, int colour, int page) {
+    if (!isOffscreenPage(page)) traceScene(game, trace::cleared, colour);
     std::memset(game.page(page), static_cast<uint8_t>(colour), kPageSize);
 }
 

@@ -19,9 +19,6 @@ using namespace layout::fileSelector;
 
 constexpr int kNameLength = 8;
 
-constexpr int kKeyBackspace = 8;
-constexpr int kKeyEnter = 13;
-constexpr int kKeyEsc = 27;
 constexpr int kScanDelete = 83;
 constexpr int kMarkerColours = 200;
 
@@ -88,6 +85,14 @@ bool scroll(const SceneClick& click, Panel& panel) {
     return true;
 }
 
+// The arrow keys move the selection one entry, the list following it.
+void moveSelection(Panel& panel, int step) {
+    panel.selected = std::clamp(panel.selected + step, 0, kLastSelectable);
+    if (panel.selected < panel.firstShown) panel.firstShown = panel.selected;
+    if (panel.selected >= panel.firstShown + kFileRowsShown)
+        panel.firstShown = std::min(panel.selected - kFileRowsShown + 1, kLastFirstShown);
+}
+
 // The typed name in fileNameBuffer; empty when the player gave it up.
 bool askNewName(Game& game) {
     setFileName(game, "");
@@ -129,9 +134,16 @@ FileChoice chooseFile(Game& game, FileMode mode, const std::string& pattern) {
     for (;;) {
         drawPanel(game, files, panel);
         for (;;) {
-            const SceneClick click = waitForSceneClick(
+            // Enter is the main button and Esc cancel; the arrows choose (the keys comfort).
+            const SceneClick click = waitForSceneKey(
                 game, AreaList(kListRows).add(kOneUp).add(kPageUp).add(kFirstPage).add(kLastPage).add(kPageDown)
-                          .add(kOneDown).add(kMainButton).add(kNewName).add(kCancel));
+                          .add(kOneDown).add(kMainButton).add(kNewName).add(kCancel)
+                          .key(kKeyEnter, kMainButton).key(kKeyEscape, kCancel),
+                [&](int key) { return game.comforts.keys && (key == kKeyUp || key == kKeyDown); });
+            if (click.key == kKeyUp || click.key == kKeyDown) {
+                moveSelection(panel, click.key == kKeyUp ? -1 : 1);
+                break;
+            }
             if (const int row = click.indexIn(kListRows); row >= 0) {
                 panel.selected = std::min(panel.firstShown + row, kLastSelectable);
                 break;
@@ -197,7 +209,7 @@ void editFileName(Game& game, int rightX, int y, int maxLength) {
             } else if (key == kKeyEnter) {
                 setFileName(game, input);
                 return;
-            } else if (key == kKeyEsc) {
+            } else if (key == kKeyEscape) {
                 setFileName(game, "");
                 return;
             } else if (const char character = fileNameCharacter(key)) {

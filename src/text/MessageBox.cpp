@@ -145,5 +145,6 @@ void showMessage(Game& game, int messageNumber, int boxNumber) {
         typeBoxText(game, game.fileNameBuffer(), kTextRow);
     }
 
-    waitForAreaClick(game, {kOk});
+    // Enter, Space and Esc say OK too (the keys comfort).
+    waitForAreaClick(game, AreaList{kOk}.key(kKeyEnter, kOk).key(kKeySpace, kOk).key(kKeyEscape, kOk));
 }

@@ -23,7 +23,7 @@ void gainChips(GameState& state, int64_t gain) {
 DeskClick waitForDeskClick(Game& game, const layout::Area& leave, const AreaList& choices, const layout::Keypad& keypad) {
     AreaList areas{leave};
     for (const layout::Area* choice : choices.areas()) areas.add(*choice);
-    areas.add(keypad.band);
+    areas.add(keypad);
     hideMouse(game);
     showPage(game, kComposePage);
     DeskClick desk;

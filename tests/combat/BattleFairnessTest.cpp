@@ -25,9 +25,10 @@ constexpr int kCampsForLoyalty = 8;
 constexpr int kAttacksPerPlace = 20;  // stalls are attacked again
 constexpr int kSalanUnitsLeft = 2;    // the Salan's castle opens with two units left
 constexpr int kSeeds = 200;
-// What the finale's recruits may cost: the chips the trade of the story
-// brings in beyond the crystals, and the middle of each troop type's price.
-constexpr long kRecruitingChips = 300000;
+// What the finale's recruits may cost: the least the player program spends
+// on recruits in fifty games (trade and loot beyond the crystals), and the
+// middle of each troop type's price.
+constexpr long kRecruitingChips = 200000;
 constexpr std::array<int, 5> kRecruitPrice = {300, 648, 913, 1116, 1485};
 
 // The encounter's offer test, with every offer refused.

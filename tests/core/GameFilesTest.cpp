@@ -104,6 +104,9 @@ TEST_F(GameFilesTest, ValuesPointingOutsideTheirTablesAreCutBack) {
     written.raiderA = 320;
     written.raiderATarget = 4;
     written.raiderAState = 0;
+    written.raiderB = 5000;
+    written.raiderBTarget = 7;
+    written.raiderBState = 0;
     written.raiderCTarget = -3;
     written.neutralCastle = 400;
     written.cheapTown = -1;
@@ -120,6 +123,9 @@ TEST_F(GameFilesTest, ValuesPointingOutsideTheirTablesAreCutBack) {
     EXPECT_EQ(state.raiderA, 0);
     EXPECT_EQ(state.raiderATarget, 0);
     EXPECT_EQ(state.raiderAState, 99);  // waits for a fresh assignment
+    EXPECT_EQ(state.raiderB, 0);
+    EXPECT_EQ(state.raiderBTarget, 0);
+    EXPECT_EQ(state.raiderBState, 99);
     EXPECT_EQ(state.raiderCState, 99);
     EXPECT_EQ(state.neutralCastle, 0);
     EXPECT_EQ(state.cheapTown, 0);

@@ -57,6 +57,14 @@ TEST_F(InGameMenuTest, CancelledOrEmptyChoicesLeaveTheGameAsItWas) {
     EXPECT_EQ(menu(kQuit), InGameMenuOutcome::EndProgram);
 }
 
+// F1 at the menu: the help page, then back to play (the help-page comfort).
+TEST_F(InGameMenuTest, F1ShowsTheHelpPageAndGoesBackToPlay) {
+    const std::vector<uint8_t> before = encodeSavedGame(state());
+    EXPECT_EQ(menu("wait 100\nkey F1\nwait 500\n" + clickAnywhere()), InGameMenuOutcome::ReturnToPlay);
+    EXPECT_TRUE(platform().scriptUsedUp());
+    EXPECT_EQ(encodeSavedGame(state()), before);
+}
+
 TEST_F(InGameMenuTest, SavingOverAListedFileKeepsItsName) {
     writeSavedGame(game(), "alt.est");
     state().chips = 778;

@@ -1,10 +1,20 @@
 // What the overworld does for a player at a desktop: its own arrow is drawn
 // on the screen only, so whatever opens over the frame (a box, a message)
-// takes no copy of it into its picture; the arrow keys walk.
+// takes no copy of it into its picture; the arrow keys walk; the panel names
+// the button under the mouse and tells of a save; Esc opens the menu, F1 the
+// help page; closing the window asks first.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
+#include "core/GameFiles.h"
 #include "core/HandWorld.h"
 #include "core/Overworld.h"
+#include "screen/Pages.h"
+#include "screen/layout/StoryLayout.h"
+#include "story/TaskList.h"
+#include "text/Font.h"
 #include "screen/Input.h"
 #include "screen/Pictures.h"
 #include "screen/layout/CoreLayout.h"
@@ -13,7 +23,7 @@
 
 namespace {
 
-class OverworldComfortsTest : public GameFixture {
+class OverworldComfortsTest : public BasicGameFixture<FileWatchingPlatform> {
 protected:
     OverworldComfortsTest() {
         rebuild(FROSTMARK_DATA_DIR, false);
@@ -25,6 +35,31 @@ protected:
         loadPicture(game(), kComposePage, kFramePage, "EISK0.MCP", 1);
         loadPicture(game(), kComposePage, kTerrainPage, "EISK1.MCP", 0);
         loadPicture(game(), kComposePage, kOverlayPage, "EISK2.MCP", 0);
+        loadFont(game(), "C_Z88.FNT");
+    }
+
+    // The overworld played to the end of the script; false when it ended the program itself.
+    bool playsToTheScriptsEnd(const std::string& lines) {
+        script(lines);
+        try {
+            runOverworld(game());
+        } catch (const QuitRequested&) {
+            return true;
+        }
+        return false;
+    }
+
+    // The panel's note field on the screen is the frame's, with the word
+    // written into it or (nullptr) without.
+    void expectNote(const char* word) {
+        copyPage(game(), kFramePage, kScenePage);
+        if (word) writeButtonNote(game(), kScenePage, word);
+        const layout::Rect& field = layout::frame::kButtonNote.rect;
+        if (word) ASSERT_NE(coloursIn(game().page(kScenePage), field).count(kWhite), 0u) << "the font writes " << word;
+        for (int y = field.top; y <= field.bottom; ++y)
+            for (int x = field.left; x <= field.right; ++x)
+                ASSERT_EQ(game().page(kScreenPage)[y * kScreenWidth + x], game().page(kScenePage)[y * kScreenWidth + x])
+                    << (word ? word : "no word") << " at " << x << ", " << y;
     }
 };
 
@@ -43,13 +78,132 @@ TEST_F(OverworldComfortsTest, TheOptionsBoxOpensOverTheFrameWithoutAStaleArrow) 
 }
 
 TEST_F(OverworldComfortsTest, TheArrowKeysWalkOneCellAPressAndOtherKeysAreDropped) {
-    // Right, right, down, then a letter and an extended key that is no arrow.
+    // Right, right, down, left, up, then a letter and an extended key that is no arrow.
     script("wait 100\nkey #0\nkey #77\nwait 100\nkey #0\nkey #77\nwait 100\nkey #0\nkey #80\nwait 100\n"
-           "key x\nkey #0\nkey #59\nwait 100\n");
+           "key #0\nkey #75\nwait 100\nkey #0\nkey #72\nwait 100\nkey x\nkey #0\nkey #60\nwait 100\n");
     EXPECT_THROW(runOverworld(game()), QuitRequested);
-    EXPECT_EQ(game().state.viewX, 49);
-    EXPECT_EQ(game().state.viewY, 49);
-    EXPECT_EQ(game().state.stepCounter, 3);
+    EXPECT_EQ(game().state.viewX, 48);
+    EXPECT_EQ(game().state.viewY, 48);
+    EXPECT_EQ(game().state.stepCounter, 5);
+}
+
+TEST_F(OverworldComfortsTest, ThePanelNamesTheButtonOrIconUnderTheMouse) {
+    using namespace layout::frame;
+    const struct {
+        const layout::Area& place;
+        const char* word;
+    } cases[] = {
+        {kIcons[0], "WAREN"},      {kIcons[5], "BETRETEN"}, {kIcons[8], "UEBERFALLEN"}, {kIcons[11], "FAHRZEUG"},
+        {kTasks, "AUFGABEN"},      {kMenu, "MENUE"},        {kMapWindow, nullptr},      {kArrowLeft, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place.name);
+        EXPECT_TRUE(playsToTheScriptsEnd(moveTo(c.place) + "wait 200\n"));
+        expectNote(c.word);
+    }
+    game().comforts.commandNames = false;
+    EXPECT_TRUE(playsToTheScriptsEnd(moveTo(kIcons[5]) + "wait 200\n"));
+    expectNote(nullptr);
+}
+
+// A scene opened over the frame finds the field as the frame has it: the
+// pause types its word there alone.
+TEST_F(OverworldComfortsTest, TheNoteIsTakenOffBeforeAnythingOpensOverTheFrame) {
+    const layout::Area& pause = layout::frame::kPause;
+    EXPECT_TRUE(playsToTheScriptsEnd("wait 200\n" + clickOn(pause) + "wait 200\n"));
+    // Right of the typed word the field is the frame's.
+    const layout::Rect& field = layout::frame::kButtonNote.rect;
+    const uint8_t* screen = game().page(kScreenPage);
+    const uint8_t* frame = game().page(kFramePage);
+    for (int y = field.top; y <= field.bottom; ++y)
+        for (int x = layout::frame::kPauseWord.rect.right + 1; x <= field.right; ++x)
+            ASSERT_EQ(screen[y * kScreenWidth + x], frame[y * kScreenWidth + x]) << "at " << x << ", " << y;
+}
+
+TEST_F(OverworldComfortsTest, EscOpensTheMenuAndF1TheHelpPageUnlessSwitchedOff) {
+    const struct {
+        const char* key;
+        const char* picture;
+        bool Comforts::*comfort;
+    } cases[] = {
+        {"key Esc\n", "EISB50.MCB", &Comforts::keys},
+        {"key F1\n", "HILFE.MCP", &Comforts::helpPage},
+    };
+    for (const auto& c : cases) {
+        for (const bool on : {true, false}) {
+            SCOPED_TRACE(std::string(c.key) + (on ? "on" : "off"));
+            game().comforts.*c.comfort = on;
+            platform().filesRead.clear();
+            EXPECT_TRUE(playsToTheScriptsEnd(std::string("wait 100\n") + c.key + "wait 500\n"));
+            EXPECT_EQ(platform().read(c.picture), on);
+            EXPECT_EQ(game().state.stepCounter, 0);
+        }
+    }
+}
+
+// The page names the task at hand in the font, on its own row.
+TEST_F(OverworldComfortsTest, TheHelpPageNamesTheTaskAtHand) {
+    game().state.known(Known::kCastleVisited) = 1;  // the first task is done, the next not yet given
+    game().state.known(Known::kHired) = 1;
+    std::string task = currentTask(game().state);
+    ASSERT_NE(task.find("HILF DER PANTRA"), std::string::npos);
+    task.erase(0, task.find_first_not_of(' '));
+    EXPECT_TRUE(playsToTheScriptsEnd("wait 100\nkey F1\nwait 2000\n"));
+    clearPage(game(), 0, kScenePage);
+    drawText(game(), kScenePage, task.c_str(), layout::helpPage::kLeft, 0, kWhite, kTransparent);
+    const uint8_t* written = game().page(kScenePage);
+    ASSERT_NE(std::count(written, written + kScreenWidth * kGlyphHeight, kWhite), 0) << "the font writes";
+    const uint8_t* screen = game().page(kScreenPage);
+    bool found = false;
+    for (int row = 0; row + kGlyphHeight <= kScreenHeight && !found; ++row) {
+        found = true;
+        for (int y = 0; y < kGlyphHeight && found; ++y)
+            for (int x = 0; x < kScreenWidth && found; ++x)
+                if (written[y * kScreenWidth + x] == kWhite) found = screen[(row + y) * kScreenWidth + x] == kWhite;
+    }
+    EXPECT_TRUE(found) << task;
+}
+
+TEST_F(OverworldComfortsTest, ASaveThroughTheMenuIsToldInThePanelForAWhile) {
+    namespace files = layout::fileSelector;
+    const std::string save = clickOn(layout::frame::kMenu) + "wait 500\n" + clickOn(layout::mainMenu::kSaveGame) +
+                             "wait 500\n" + clickOn(files::kNewName) + "type game\nkey Enter\n";
+    for (const bool on : {true, false}) {
+        game().comforts.saveNotice = on;
+        EXPECT_TRUE(playsToTheScriptsEnd(save + "wait 1500\n"));
+        expectNote(on ? "GESPEICHERT" : nullptr);
+        EXPECT_TRUE(playsToTheScriptsEnd(save + "wait 4000\n"));
+        expectNote(nullptr);
+    }
+    EXPECT_TRUE(std::filesystem::exists(savesDir() / "GAME.EST"));
+}
+
+// A close during play (the window's button; "close" in a script) waits for
+// the next pass and asks, unless nothing would be lost; a second close
+// while it asks, or any close with the question switched off, quits.
+TEST_F(OverworldComfortsTest, ClosingTheWindowDuringPlayAsksFirst) {
+    namespace box = layout::closeBox;
+    EXPECT_FALSE(playsToTheScriptsEnd("wait 100\nclose\nwait 300\n" + clickOn(box::kQuit)));
+    EXPECT_TRUE(platform().read("EISB61.MCB"));
+    EXPECT_TRUE(playsToTheScriptsEnd("wait 100\nclose\nwait 300\n" + clickOn(box::kGoOn) + "wait 300\n"
+                                     "key #0\nkey #77\nwait 100\n"));
+    EXPECT_EQ(game().state.stepCounter, 1) << "play went on";
+    EXPECT_TRUE(playsToTheScriptsEnd("wait 100\nclose\nwait 300\nkey Esc\nwait 300\n"));
+    EXPECT_TRUE(playsToTheScriptsEnd("wait 100\nclose\nwait 300\nclose\nwait 300\n" + clickOn(box::kQuit)));
+
+    // Saved: the file selector, then the end.
+    namespace files = layout::fileSelector;
+    EXPECT_FALSE(playsToTheScriptsEnd("wait 100\nclose\nwait 300\n" + clickOn(box::kSave) + "wait 500\n" +
+                                      clickOn(files::kNewName) + "type closed\nkey Enter\nwait 100\n"));
+    EXPECT_TRUE(std::filesystem::exists(savesDir() / "CLOSED.EST"));
+    // As it was saved: no question.
+    platform().filesRead.clear();
+    EXPECT_FALSE(playsToTheScriptsEnd("wait 100\nclose\nwait 300\n"));
+    EXPECT_FALSE(platform().read("EISB61.MCB"));
+
+    game().state.chips += 1;
+    game().comforts.closeQuestion = false;
+    EXPECT_TRUE(playsToTheScriptsEnd("wait 100\nclose\nwait 300\n" + clickOn(box::kQuit)));
 }
 
 }  // namespace

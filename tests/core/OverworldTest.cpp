@@ -102,7 +102,7 @@ TEST_F(OverworldTest, ThePartyCellIsExploredAndItsObjectKnown) {
 TEST_F(OverworldTest, TheTopLineNamesTheObjectOnlyUnderTheTilesOfPlaces) {
     game().fontTable.fill(0x1F);  // every glyph a solid block
     const std::vector<int> named = {1, 8, 11, 15, 20, 22, 24, 30, 32, 37, 40, 42};
-    const std::vector<int> unnamed = {9, 10, 16, 19, 23, 25, 29, 33, 36, 38, 39, 43};
+    const std::vector<int> unnamed = {0, 9, 10, 16, 19, 23, 25, 29, 33, 36, 38, 39, 43};
     for (const std::vector<int>* tiles : {&named, &unnamed}) {
         for (const int tile : *tiles) {
             WorldObject& town = placeObject(state(), 9, 2, 50, 50, static_cast<uint8_t>(tile), "HAFEN");
@@ -279,6 +279,15 @@ TEST_F(OverworldTest, ThePanelButtonsOpenTheirScenes) {
         platform().startTrace();
         play(clickOn(c.button));
         EXPECT_TRUE(traceHas(platform().sceneTrace(), c.opening)) << c.button.name;
+    }
+}
+
+// The step counter starts again once it is above 64,000: 64,000 stays.
+TEST_F(OverworldTest, TheStepCounterStartsAgainAbove64000) {
+    for (const auto& [before, after] : {std::pair{64000, 64000}, std::pair{64001, 0}}) {
+        state().stepCounter = static_cast<uint16_t>(before);
+        play("wait 20\n");
+        EXPECT_EQ(state().stepCounter, after) << before;
     }
 }
 

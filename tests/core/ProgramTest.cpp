@@ -62,6 +62,11 @@ TEST_F(ProgramTest, WithoutTheDriverTheBlasterHintWaitsForAKey) {
     ASSERT_GE(shown.size(), 3u);
     EXPECT_EQ(shown[0], kBlasterHint);
     EXPECT_TRUE(shown[1].empty());  // back to the graphics screen
+    // Without a key the hint stays until the program ends.
+    const auto waiting = run(true, false, "wait 10\n");
+    ASSERT_EQ(waiting.size(), 2u);
+    EXPECT_EQ(waiting[0], kBlasterHint);
+    EXPECT_EQ(waiting[1].back(), kFarewell);
 }
 
 TEST_F(ProgramTest, NoHintWithoutBlasterOrWithTheDriver) {

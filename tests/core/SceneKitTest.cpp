@@ -10,6 +10,8 @@
 #include "screen/layout/TownLayout.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
+#include "support/TraceMatch.h"
+#include "screen/Input.h"
 
 namespace {
 
@@ -124,6 +126,34 @@ TEST_F(SceneKitTest, AnswerBarsByRow) {
         playScene(platform(), c.clicks, [&] { answer = waitForAnswerBar(game()); });
         EXPECT_EQ(answer, c.answer) << c.clicks;
     }
+}
+
+}  // namespace
+
+namespace {
+
+using SceneKitTraceTest = GameFixture;
+
+// The ways into and out of a scene, step by step: the cursor, the palette
+// kept and brought back, the black wipe; the endings fade to black (one step
+// per level of the brightest component) and clear the screen first.
+TEST_F(SceneKitTraceTest, EnteringLeavingAndFadingToAPicture) {
+    showMouse(game());
+    platform().startTrace();
+    enterScenePicture(game(), "EISK99.MCP");
+    leaveScenePicture(game());
+    EXPECT_TRUE(traceIs(platform().sceneTrace(),
+                        {trace::cursorHidden(), trace::paletteSaved(), trace::wipe(0, 5),
+                         trace::picture("EISK99.MCP", kScenePage, true), trace::paletteApplied(), trace::wipe(0, 5),
+                         trace::paletteRestored(), trace::paletteApplied()}));
+
+    game().screen.palette.fill(3);
+    game().screen.palette[100] = 20;
+    platform().startTrace();
+    fadeToPicture(game(), kTerrainPage, "EISK98.MCP");
+    EXPECT_TRUE(traceIs(platform().sceneTrace(),
+                        {trace::fade(20, 8), trace::cleared(0), trace::picture("EISK98.MCP", kTerrainPage, true),
+                         trace::paletteApplied()}));
 }
 
 }  // namespace

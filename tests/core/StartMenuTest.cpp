@@ -165,6 +165,7 @@ SceneTrace joined(std::initializer_list<SceneTrace> parts) {
 class StartMenuTraceTest : public StartMenuTest {
 protected:
     StartMenuTraceTest() {
+        game().comforts.helpPage = false;  // the screens exactly as they were
         GameState land;
         fillLand(land, 1, 1, 99, 99);
         writeDataFile("B.WLD", encodeWorld(land));
@@ -183,6 +184,23 @@ TEST_F(StartMenuTraceTest, QuittingAtOnceShowsTheMenuOverTheFrame) {
                                  trace::cursorShown(),
                                  waitOn({menu::kNewGame, menu::kLoadGame, menu::kSaveGame, menu::kMusic, menu::kQuit}),
                                  trace::cursorHidden()}})));
+}
+
+// Beside the menu, the panel's note field tells where help is (the help-page comfort).
+TEST_F(StartMenuTraceTest, TheFrameBesideTheMenuTellsOfTheHelpPage) {
+    game().comforts.helpPage = true;
+    EXPECT_TRUE(traceHas(run(kQuit), {trace::show(kFramePage), trace::drawn("F1 = HILFE", kScreenPage, 248, 102, 255),
+                                      trace::box(50, 10, 10)}));
+}
+
+// F1 at the menu shows the help page, then the menu over its frame again.
+TEST_F(StartMenuTraceTest, F1AtTheMenuShowsTheHelpPage) {
+    game().comforts.helpPage = true;
+    EXPECT_TRUE(traceHas(run("wait 100\nkey F1\nwait 500\n" + clickAnywhere() + "wait 500\n" + kQuit),
+                         {trace::box(50, 10, 10), trace::picture("HILFE.MCP", kScenePage, true),
+                          trace::picture("EISK0.MCP", kFramePage, true), trace::box(50, 10, 10)}));
+    game().comforts.helpPage = false;
+    EXPECT_FALSE(traceHas(run("wait 100\nkey F1\nwait 500\n" + kQuit), {trace::picture("HILFE.MCP", kScenePage, true)}));
 }
 
 // The right button and the save band draw the box again over the screen as

@@ -104,6 +104,12 @@ TEST_F(TitleAndIntroTest, TheRightButtonSkipsTheRestOfTheTitleAndTheIntro) {
     EXPECT_TRUE(platform().scriptUsedUp());
 }
 
+// Esc in a window, a key line in a script: the right button for the pauses.
+TEST_F(TitleAndIntroTest, EscSkipsAsTheRightButtonDoes) {
+    const uint32_t took = timed("wait 100\nkey Esc\n", [&] { EXPECT_FALSE(playIntro(game())); });
+    EXPECT_LT(took, 3000u);
+}
+
 }  // namespace
 
 namespace {
@@ -128,12 +134,14 @@ TEST_F(TitleAndIntroTest, TheIntroShowsItsPicturesInOrderWithTheirPauses) {
     };
     const TraceEvent storyRise = trace::rise(0, 0, 320, 189, kTerrainPage, 0, 199, 10, 2);
     const SceneTrace steps[] = {
-        {trace::picture("QOR0.MCP", kFramePage, true), trace::picture("QOR2.MCP", kOverlayPage, false),
+        {trace::cleared(0), trace::picture("QOR0.MCP", kFramePage, true),
+         trace::picture("QOR2.MCP", kOverlayPage, false),
          trace::paletteApplied(), trace::dissolve(kTerrainPage),
          trace::rise(0, 0, 320, 40, kTerrainPage, 0, 199, 64, 1), trace::pauseOrClick(2000),
          trace::dissolve(kOverlayPage), trace::rise(0, 155, 100, 16, kOverlayPage, 135, 199, 130, 1),
          trace::pauseOrClick(1000)},
-        {trace::picture("EIST0.MCP", kFramePage, true), trace::paletteApplied(), trace::show(kFramePage),
+        {trace::cleared(0), trace::picture("EIST0.MCP", kFramePage, true), trace::paletteApplied(),
+         trace::show(kFramePage),
          trace::pauseOrClick(300)},
         frame("EIST1.MCP"), {trace::pauseOrClick(300)},
         frame("EIST2.MCP"), {trace::pauseOrClick(2000)},
@@ -166,7 +174,9 @@ TEST_F(TitleAndIntroTest, TheIntroShowsItsPicturesInOrderWithTheirPauses) {
     EXPECT_EQ(fades[1].b, 8);
     const SceneTrace& all = platform().sceneTrace();
     EXPECT_TRUE(traceHas(all, {trace::pauseOrClick(1000), fades[0], trace::picture("EIST0.MCP", kFramePage, true)}));
-    EXPECT_EQ(all.back(), fades[1]) << "the intro ends with the fade";
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_EQ(all[all.size() - 2], fades[1]) << "the intro ends with the fade";
+    EXPECT_EQ(all.back(), trace::cleared(0)) << "and a black screen";
 }
 
 }  // namespace
@@ -182,7 +192,8 @@ TEST_F(TitleAndIntroTest, TheTitleShowsItsPicturesAndCaptionsInOrder) {
     const auto into = [](const char* name, int page) { return trace::picture(name, page, false); };
     const auto caption = [](int top, int height) { return trace::rise(0, top, 260, height, kTerrainPage, 20, 70, 10, 1); };
     const SceneTrace expected = {
-        into("EISK160A.MCP", kFramePage), trace::picture("EISK160.MCP", kTerrainPage, true), trace::paletteApplied(),
+        trace::cleared(0), into("EISK160A.MCP", kFramePage), trace::picture("EISK160.MCP", kTerrainPage, true),
+        trace::paletteApplied(),
         into("EISK160B.MCP", kOverlayPage), into("EISK160C.MCP", kScenePage), trace::dissolve(kTerrainPage),
         caption(0, 42), trace::pauseOrClick(3000),
         trace::dissolve(kTerrainPage), caption(42, 20), trace::pauseOrClick(2000),

@@ -273,6 +273,14 @@ TEST_F(ClockWindowTest, EarlyGathererMarchesOnCampsInTheFourthWindow) {
     EXPECT_EQ(state().raiderCTarget, 100);
     EXPECT_EQ(state().raiderCState, 0);
 
+    // The unit is drawn first, then its target: the draws 7 and 100 give
+    // unit 7 marching on camp 100.
+    game().random.seed(seedGiving({{kObjectCount - 1, 6}, {kObjectCount - 1, 99}}));
+    state().raiderCState = 99;
+    runWorldClock(game());
+    EXPECT_EQ(state().raiderC, 7);
+    EXPECT_EQ(state().raiderCTarget, 100);
+
     // With 16 units the same window belongs to nobody in phase 1.
     state().salanUnitCount = 16;
     state().raiderCState = 99;

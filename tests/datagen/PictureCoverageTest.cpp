@@ -32,7 +32,7 @@ const std::set<std::string> kPicturesTheScenesLoad = {
     // Overworld, menus, boxes and the file selector.
     "EISK0.MCP", "EISK0A.MCP", "EISK0B.MCP", "EISK1.MCP", "EISK2.MCP", "EIS205.MCP", "EISB2.MCB", "EISB3.MCB",
     "EISB4.MCB", "EISB5.MCB", "EISB10.MCB", "EISB11.MCB", "EISB30.MCB", "EISB40.MCB", "EISB50.MCB", "EISB60.MCB",
-    "FILE.MCP",
+    "EISB61.MCB", "FILE.MCP", "HILFE.MCP",
     // Title, opening and intro.
     "QOR0.MCP", "QOR2.MCP", "EIST0.MCP", "EIST1.MCP", "EIST2.MCP", "EIST3.MCP", "EIST4.MCP", "EIST5.MCP", "EIST8.MCP",
     "EIST9.MCP", "EISK160.MCP", "EISK160A.MCP", "EISK160B.MCP", "EISK160C.MCP", "EISK160D.MCP", "EISK160E.MCP",

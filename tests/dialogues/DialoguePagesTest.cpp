@@ -126,6 +126,19 @@ TEST_F(DialoguePagesTest, TheTalkingFaceMovesBeforeEachLine) {
     EXPECT_EQ(platform().pixelAtDelays, std::vector<uint8_t>{kPicture});
 }
 
+// Where the right button skips (the intro's speaker), it ends the whole
+// text at the first wait; elsewhere it turns a page like any click.
+TEST_F(DialoguePagesTest, TheRightButtonSkipsTheTalkingFaceWhereAsked) {
+    // Two pages of entry 6, chained to a page of entry 7.
+    writeDataFile("E4.MES", messageFile({"", "", "", "", "", "", "A*B*C*D*E*|#", "F#"}));
+    const layout::TextBox box{80, 310, 60, 100};
+    bool played = true;
+    playScene(platform(), rightClick(), [&] { played = showTalkingDialogue(game(), 6, box, 4, true, true); });
+    EXPECT_FALSE(played);
+    playScene(platform(), rightClick() + clicks(2), [&] { played = showTalkingDialogue(game(), 6, box, 4, true, false); });
+    EXPECT_TRUE(played);
+}
+
 TEST_F(DialoguePagesTest, AnswerBarsByRow) {
     writeDataFile("E2.MES", messageFile({"FRAGE*A1*A2*A3*A4*A5*R1*R2*R3*R4*R5#"}));
     using layout::question::kAnswers;

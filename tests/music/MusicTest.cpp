@@ -10,6 +10,7 @@
 #include "core/HandWorld.h"
 #include "core/Overworld.h"
 #include "core/Program.h"
+#include "core/SceneKit.h"
 #include "core/StartMenu.h"
 #include "music/FmFixtures.h"
 #include "music/SongHeader.h"
@@ -370,6 +371,22 @@ TEST_F(HeadlessMusic, EndedSongStartsAgainAtTheNextClickWait) {
     EXPECT_NE(game().music.musicStatus, 0) << "the song was restarted while the wait went on";
     game().platform.delayMs(200);
     EXPECT_NE(game().music.musicStatus, 0);
+}
+
+// The title's and the intro's pauses keep the song going as the waits do.
+TEST_F(HeadlessMusic, EndedSongStartsAgainWithinAPauseAClickMayCutShort) {
+    playSong(game(), 0);
+    script("wait 3000\n");
+    EXPECT_FALSE(pauseUnlessClicked(game(), 1700));
+    EXPECT_NE(game().music.musicStatus, 0) << "the song was restarted while the pause went on";
+}
+
+// So does the wait for a button held down (the cockpit's loading areas).
+TEST_F(HeadlessMusic, EndedSongStartsAgainWhileWaitingForAButtonDown) {
+    playSong(game(), 0);
+    script("wait 1700\n" + clickAnywhere());
+    waitForButtonDown(game(), AreaList{});
+    EXPECT_NE(game().music.musicStatus, 0) << "the song was restarted while the wait went on";
 }
 
 TEST_F(HeadlessMusic, EndedSongStartsAgainAtTheNextOverworldPass) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "support/ProgramRun.h"
+#include "support/Settings.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -37,6 +38,8 @@ TEST(ProgramRun, BadUsageExitsWithTwo) {
         {"--seed many", "--seed"},
         {headless("--script bad.txt"), "bad.txt:3:"},
         {headless("--script missing.txt"), "missing.txt"},
+        {"--record out.txt --script bad.txt", "--record"},
+        {headless("--record out.txt"), "--record"},
     };
     for (const auto& [arguments, mentioned] : cases) {
         const GameRun run = runGame(dir.path(), arguments);
@@ -46,12 +49,57 @@ TEST(ProgramRun, BadUsageExitsWithTwo) {
     }
 }
 
+// A game in a window reads the settings file: with every value a new file
+// offers set, it starts; a bad value is named by the file and its line.
+TEST(ProgramRun, TheSettingsFilesOwnValuesStartTheGame) {
+    TempDir dir;
+    const std::string window =
+        "SDL_VIDEODRIVER=offscreen SDL_VIDEO_EGL_DRIVER=none SDL_AUDIODRIVER=none XDG_CONFIG_HOME=config HOME=. ";
+    const std::string arguments = "--data " + quoted(FROSTMARK_DATA_DIR) + " --saves saves --script quit.txt";
+    writeText(dir.path() / "quit.txt", "wait 100\nquit\n");
+    const GameRun first = runGame(dir.path(), arguments, window);  // writes the file
+    if (first.output.find("cannot open a window") != std::string::npos) GTEST_SKIP() << "no offscreen video driver";
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const std::filesystem::path file = dir.path() / "config" / "frostmark" / "frostmark.ini";
+    const std::vector<uint8_t> written = fileBytes(file);
+    std::string settings = everySettingUncommented(std::string(written.begin(), written.end()));
+    writeText(file, settings);
+    const GameRun everySet = runGame(dir.path(), arguments, window);
+    EXPECT_EQ(everySet.exitCode, 0) << everySet.output << settings;
+
+    writeText(file, settings + "volume = loud\n");
+    const int badLine = static_cast<int>(std::count(settings.begin(), settings.end(), '\n')) + 1;
+    const GameRun bad = runGame(dir.path(), arguments, window);
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.output.find("frostmark.ini:" + std::to_string(badLine) + ": volume"), std::string::npos)
+        << bad.output;
+}
+
 TEST(ProgramRun, HelpListsTheOptions) {
     TempDir dir;
     const GameRun run = runGame(dir.path(), "--help");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.output.find("--pass-rate"), std::string::npos);
     EXPECT_NE(run.output.find("--show-hotspots"), std::string::npos);
+}
+
+// The folders --help shows are those a game started the same way uses: the
+// settings file's for the window, the command line's headless.
+TEST(ProgramRun, HelpShowsTheFoldersInUse) {
+    TempDir dir;
+    const std::string home = "XDG_CONFIG_HOME=config XDG_DATA_HOME=home ";
+    const GameRun fresh = runGame(dir.path(), "--help", home);
+    EXPECT_NE(fresh.output.find("saved games  home/frostmark\n"), std::string::npos) << fresh.output;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "config")) << "help writes no settings file";
+
+    std::filesystem::create_directories(dir.path() / "config" / "frostmark");
+    writeText(dir.path() / "config" / "frostmark" / "frostmark.ini", "saves = my saves\ndata = my data\n");
+    const GameRun run = runGame(dir.path(), "--help", home);
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* shown : {"saved games  my saves\n", "screenshots  my saves/screenshots\n", "data         my data\n"})
+        EXPECT_NE(run.output.find(shown), std::string::npos) << run.output;
+    const GameRun headlessHelp = runGame(dir.path(), "--help --headless", home);
+    EXPECT_NE(headlessHelp.output.find("saved games  home/frostmark\n"), std::string::npos) << headlessHelp.output;
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // default world, with the hands of a player: the right button held to skip
 // the title and the intro, quick double clicks and held presses on the
 // arrows, arrow keys, a key typed while a button is down, waits through
-// several passes of the world clock, and with or without the music.
+// several passes of the world clock, the window's close button answered
+// with "go on", Esc for the menu, and with or without the music.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -93,7 +94,9 @@ SDL_Event text(const char* utf8) {
     return event;
 }
 
-layout::Point centre(const layout::Area& area) { return {area.rect.centreX(), area.rect.centreY()}; }
+layout::Point centre(const layout::Area& area) {
+    return {static_cast<int16_t>(area.rect.centreX()), static_cast<int16_t>(area.rect.centreY())};
+}
 
 // The player's hands, at moments of the game's clock.
 class Hands {
@@ -122,8 +125,9 @@ std::vector<ScheduledPlayer::Act> aPlayersGame(uint32_t overworldUntil) {
     hands.click(5000, mainMenu::kNewGame);
     hands.click(6500, fileSelector::kMainButton);
     // Each round walks six cells right and back, three down and back, then
-    // waits on the spot.
+    // waits on the spot; a message that came meanwhile is closed first.
     for (uint32_t t = 10000; t + 6000 <= overworldUntil; t += 6000) {
+        hands.click(t - 300, messageBox::kOk);
         for (uint32_t step = 0; step < 3; ++step) {
             // A double click: two presses while the game looks away.
             hands.click(t + 100 * step, frame::kArrowRight);
@@ -136,14 +140,29 @@ std::vector<ScheduledPlayer::Act> aPlayersGame(uint32_t overworldUntil) {
         hands.push(t + 1900, key(SDLK_UP));
         for (uint32_t step = 0; step < 2; ++step) hands.push(t + 2500 + 60 * step, key(SDLK_UP));
     }
-    hands.click(overworldUntil, frame::kMenu);
-    hands.click(overworldUntil + 1500, mainMenu::kSaveGame);
-    hands.click(overworldUntil + 3000, fileSelector::kNewName);
-    hands.push(overworldUntil + 3500, text("rec"));
-    hands.push(overworldUntil + 4000, key(SDLK_RETURN));
+    // The window's close button, which asks first; then play goes on, and Esc
+    // opens the menu and leaves it again.
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    hands.push(overworldUntil - 4000, close);
+    hands.click(overworldUntil - 3000, closeBox::kGoOn);
+    hands.push(overworldUntil - 2000, key(SDLK_ESCAPE));
+    hands.push(overworldUntil - 1000, key(SDLK_ESCAPE));
+    // A message of the world clock may wait for its OK; where it is, the
+    // overworld and the menu have nothing.
+    for (uint32_t t = overworldUntil; t <= overworldUntil + 700; t += 700) {
+        hands.click(t, messageBox::kOk);
+        hands.click(t + 200, frame::kMenu);
+    }
+    const uint32_t menu = overworldUntil + 2200;
+    hands.click(menu, mainMenu::kSaveGame);
+    hands.click(menu + 1500, fileSelector::kNewName);
+    hands.push(menu + 2000, text("rec"));
+    hands.push(menu + 2500, key(SDLK_RETURN));
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    hands.push(overworldUntil + 6000, quit);
+    hands.push(menu + 4500, quit);
     std::stable_sort(hands.acts.begin(), hands.acts.end(),
                      [](const ScheduledPlayer::Act& a, const ScheduledPlayer::Act& b) { return a.at < b.at; });
     return hands.acts;
@@ -209,6 +228,7 @@ TEST_P(RecordReplay, AGamePlayedInTheWindowReplaysHeadlessToTheSameSavedGame) {
     const std::string script = readAll(recording);
     ASSERT_TRUE(fs::exists(dir.path() / "window" / "REC.EST")) << script;
     EXPECT_NE(script.find(GetParam().soundDevice ? "music on" : "music off"), std::string::npos);
+    EXPECT_NE(script.find("\nclose\n"), std::string::npos) << script;
 
     const GameRun replay = runGame(dir.path(), headless("--script played.txt"));
     ASSERT_EQ(replay.exitCode, 0) << replay.output;
@@ -217,7 +237,11 @@ TEST_P(RecordReplay, AGamePlayedInTheWindowReplaysHeadlessToTheSameSavedGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeSeeds, RecordReplay,
-                         testing::Values(Recording{7, false}, Recording{8, true}, Recording{762516000, true}));
+                         testing::Values(Recording{7, false}, Recording{8, true}, Recording{762516000, true}),
+                         [](const testing::TestParamInfo<Recording>& info) {
+                             return "Seed" + std::to_string(info.param.seed) +
+                                    (info.param.soundDevice ? "WithMusic" : "WithoutMusic");
+                         });
 
 // The game sees a song end (it starts it again), so while it is recorded
 // the song keeps the game's clock, not the sound device's.

@@ -126,6 +126,33 @@ TEST(ScriptRecorder, ARecordedSessionPlaysBackReadForRead) {
     EXPECT_THROW(player.read(reads.back().time + 1), QuitRequested);
 }
 
+// A player away for longer than a line can wait: the script still reads
+// and puts the next click at its read.
+TEST(ScriptRecorder, APauseOfHoursPlaysBackToTheRead) {
+    TempDir dir;
+    const auto file = dir.path() / "rec.txt";
+    std::vector<Read> reads;
+    {
+        ScriptRecorder recorder(file.string(), std::nullopt, true);
+        uint32_t now = 0;
+        for (int r = 0; r < 200000; ++r) {  // passes of 50 ms for two and three quarter hours
+            now += r % 3 == 0 ? 51 : 49;
+            const int buttons = r == 199990 ? 1 : 0;
+            recorder.read(now, buttons, 4, 5);
+            reads.push_back({now, buttons});
+        }
+        recorder.quit();
+    }
+    std::vector<ScriptCommand> commands;
+    ASSERT_NO_THROW(commands = parseScript(readAll(file)));
+    ScriptPlayer player(commands, nullptr);
+    for (size_t k = 0; k < reads.size(); ++k) {
+        player.read(reads[k].time);
+        ASSERT_EQ(player.mouse().buttons, reads[k].buttons) << "read " << k;
+    }
+    EXPECT_THROW(player.read(reads.back().time + 1), QuitRequested);
+}
+
 TEST(ScriptRecorder, KeysHaveTheirLines) {
     EXPECT_EQ(ScriptRecorder::keyLine(13), "key Enter");
     EXPECT_EQ(ScriptRecorder::keyLine(' '), "key Space");
@@ -140,6 +167,43 @@ TEST(ScriptRecorder, KeysHaveTheirLines) {
         recorder.quit();
     }
     EXPECT_EQ(readAll(file), "# recorded by frostmark\nmusic on\nkey Delete\nkey #0\nkey #72\nquit\n");
+}
+
+// A close the game asks about comes back at the read the game saw it at;
+// the window shows it when keys would fit (after a press held meanwhile).
+TEST(ScriptRecorder, ACloseComesBackAtTheReadTheGameSawIt) {
+    TempDir dir;
+    const auto file = dir.path() / "rec.txt";
+    const struct {
+        int buttons;
+        bool close;
+    } reads[] = {{0, false}, {0, false}, {0, true}, {0, false}, {1, false}, {1, true}, {0, false}, {0, false},
+                 {0, false}};
+    std::vector<size_t> seen;
+    {
+        ScriptRecorder recorder(file.string(), std::nullopt, false);
+        bool arriving = false;
+        for (size_t k = 0; k < std::size(reads); ++k) {
+            recorder.read(static_cast<uint32_t>(10 * (k + 1)), reads[k].buttons, 5, 5);
+            arriving = arriving || reads[k].close;
+            if (arriving && recorder.keysFit()) {
+                recorder.closeArrived();
+                seen.push_back(k);
+                arriving = false;
+            }
+        }
+        recorder.quit();
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    ScriptPlayer player(parseScript(readAll(file)), nullptr);
+    std::vector<size_t> closedAt;
+    size_t k = 0;
+    player.setCloser([&] { closedAt.push_back(k); });
+    for (; k < std::size(reads); ++k) {
+        player.read(static_cast<uint32_t>(10 * (k + 1)));
+        EXPECT_EQ(player.mouse().buttons, reads[k].buttons) << "read " << k;
+    }
+    EXPECT_EQ(closedAt, seen) << readAll(file);
 }
 
 }  // namespace

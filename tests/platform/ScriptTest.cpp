@@ -33,6 +33,12 @@ TEST(ScriptParser, ReadsEveryCommand) {
         {"key Backspace", ScriptOp::Keys, 0, 0, 0, {8}, ""},
         {"key Delete", ScriptOp::Keys, 0, 0, 0, {0, 83}, ""},
         {"key Space", ScriptOp::Keys, 0, 0, 0, {32}, ""},
+        {"key F1", ScriptOp::Keys, 0, 0, 0, {0, 59}, ""},
+        {"key f", ScriptOp::Keys, 0, 0, 0, {'f'}, ""},
+        {"key Up", ScriptOp::Keys, 0, 0, 0, {0, 72}, ""},
+        {"key down", ScriptOp::Keys, 0, 0, 0, {0, 80}, ""},
+        {"key Left", ScriptOp::Keys, 0, 0, 0, {0, 75}, ""},
+        {"key Right", ScriptOp::Keys, 0, 0, 0, {0, 77}, ""},
         {"key #154", ScriptOp::Keys, 0, 0, 0, {154}, ""},
         {"key #0", ScriptOp::Keys, 0, 0, 0, {0}, ""},
         {"key \xC3\xBC", ScriptOp::Keys, 0, 0, 0, {0x81}, ""},  // u umlaut in UTF-8
@@ -41,6 +47,9 @@ TEST(ScriptParser, ReadsEveryCommand) {
         {"wait 1500", ScriptOp::Wait, 0, 0, 1500, {}, ""},
         {"shot  my shot.png \t", ScriptOp::Shot, 0, 0, 0, {}, "my shot.png"},
         {"quit", ScriptOp::Quit, 0, 0, 0, {}, ""},
+        {"close", ScriptOp::Close, 0, 0, 0, {}, ""},
+        {"setting keys no", ScriptOp::Setting, 0, 0, 0, {}, "keys"},
+        {"setting Intro-Skip YES", ScriptOp::Setting, 0, 0, 1, {}, "intro-skip"},
         {"music on", ScriptOp::Music, 0, 0, 1, {}, ""},
         {"Music OFF", ScriptOp::Music, 0, 0, 0, {}, ""},
         {"  CLICK 1 2\r", ScriptOp::Click, 1, 2, 0, {}, ""},
@@ -68,7 +77,8 @@ TEST(ScriptParser, SkipsBlankAndCommentLinesAndCountsThem) {
 TEST(ScriptParser, NamesTheBadLine) {
     const char* bad[] = {
         "jump 1 2", "click", "click 1", "click 320 0", "click 0 200", "click -1 0", "click 1 2 3", "click x 2",
-        "hold 1 2", "hold 1 2 0", "rhold 1 2 0", "bhold 1 2", "music", "music loud", "music on off", "key", "key ab", "key #256", "key #x", "key Enter now", "type", "wait",
+        "hold 1 2", "hold 1 2 0", "rhold 1 2 0", "bhold 1 2", "music", "music loud", "music on off", "setting", "setting keys", "setting keys maybe",
+        "setting scale 2", "setting keys no more", "key", "key ab", "key #256", "key #x", "key Enter now", "type", "wait",
         "wait 1.5", "wait 3600001", "wait 99999999999", "shot", "shot   ", "quit now", "key \x01", "type \xE2\x82\xAC",
     };
     for (const char* line : bad) {

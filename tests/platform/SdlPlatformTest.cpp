@@ -114,7 +114,7 @@ TEST_F(SdlBackend, TheStretchedPictureMapsBackToScreenRows) {
 
 TEST_F(SdlBackend, KeysArriveAsBytes) {
     OPEN_OR_SKIP(platform, false);
-    EXPECT_FALSE(platform->keyWaiting());  // the game reads keys: Esc is one of them
+    EXPECT_FALSE(platform->keyWaiting());
     pushText("a\xC3\xA4\xC3\x9F");  // a, a umlaut, sharp s
     pushKey(SDLK_RETURN);
     pushKey(SDLK_ESCAPE);
@@ -126,6 +126,23 @@ TEST_F(SdlBackend, KeysArriveAsBytes) {
     platform->delayMs(1);
     while (platform->keyWaiting()) keys.push_back(platform->readKey());
     EXPECT_EQ(keys, (std::vector<int>{'a', 0x84, 0xE1, 13, 27, 8, 0, 83, ' '}));
+}
+
+// Held down, the arrows and Backspace repeat; Esc, Enter and F1 do not.
+TEST_F(SdlBackend, KeysThatOpenOrConfirmDoNotRepeat) {
+    OPEN_OR_SKIP(platform, false);
+    for (const SDL_Keycode key : {SDLK_ESCAPE, SDLK_RETURN, SDLK_F1, SDLK_LEFT, SDLK_BACKSPACE}) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        push(event);
+        event.key.repeat = 1;
+        push(event);
+    }
+    std::vector<int> keys;
+    platform->delayMs(1);
+    while (platform->keyWaiting()) keys.push_back(platform->readKey());
+    EXPECT_EQ(keys, (std::vector<int>{27, 13, 0, 59, 0, 75, 0, 75, 8, 8}));
 }
 
 TEST_F(SdlBackend, KeysNobodyReadsFillTheBufferAndNoMore) {
@@ -153,6 +170,40 @@ TEST_F(SdlBackend, ClosingTheWindowEndsTheProgramOnce) {
     EXPECT_THROW(platform->readKey(), QuitRequested);
 }
 
+// While the game asks first, a close is noted for it to take once; a
+// second close before it is taken quits, and so does one it does not ask about.
+TEST_F(SdlBackend, ACloseTheGameAsksAboutIsNotedOnce) {
+    OPEN_OR_SKIP(platform, false);
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    platform->setCloseAsks(true);
+    push(close);
+    EXPECT_NO_THROW(platform->delayMs(10));
+    EXPECT_TRUE(platform->takeCloseRequest());
+    EXPECT_FALSE(platform->takeCloseRequest());
+    push(close);
+    EXPECT_NO_THROW(platform->readMouse());
+    push(close);
+    EXPECT_THROW(platform->delayMs(10), QuitRequested);
+}
+
+// Once the game stops asking (play ended), a close noted before is
+// forgotten and the next one quits.
+TEST_F(SdlBackend, ACloseNotedWhilePlayingIsForgottenWhenPlayEnds) {
+    OPEN_OR_SKIP(platform, false);
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    platform->setCloseAsks(true);
+    push(close);
+    platform->delayMs(10);
+    platform->setCloseAsks(false);
+    EXPECT_FALSE(platform->takeCloseRequest());
+    push(close);
+    EXPECT_THROW(platform->delayMs(10), QuitRequested);
+}
+
 TEST_F(SdlBackend, AScriptReplacesThePlayer) {
     OPEN_OR_SKIP(platform, false);
     const auto shot = dir.path() / "shot.png";
@@ -169,7 +220,9 @@ TEST_F(SdlBackend, AScriptReplacesThePlayer) {
 
 namespace {
 
-TEST_F(SdlBackend, EscIsTheRightButtonWhileTheGameWaitsForAClick) {
+// The game's click waits take Esc for the right button; the backend leaves
+// the buttons alone, so that the overworld can take Esc for its menu.
+TEST_F(SdlBackend, EscIsAKeyEvenWhileTheGameWaitsForAClick) {
     OPEN_OR_SKIP(platform, false);
     // The game waits for a click, the mouse where the window has it.
     int x = 0;
@@ -178,10 +231,9 @@ TEST_F(SdlBackend, EscIsTheRightButtonWhileTheGameWaitsForAClick) {
     pushMotion(x, y);
     EXPECT_EQ(platform->readMouse().buttons, 0);
     pushKey(SDLK_ESCAPE);
-    EXPECT_EQ(platform->readMouse().buttons, 2);
     EXPECT_EQ(platform->readMouse().buttons, 0);
-    EXPECT_FALSE(platform->keyWaiting());
-    EXPECT_EQ(platform->readLeftPress().pressCount, 0);
+    EXPECT_TRUE(platform->keyWaiting());
+    EXPECT_EQ(platform->readKey(), 27);
 }
 
 TEST_F(SdlBackend, TheWindowsOwnKeysNeverReachTheGame) {

@@ -28,7 +28,19 @@ TEST(StartupCheck, NamesWhatAFolderLacks) {
     }
     writeText(dir.path() / "saves" / "MINE.WLD", "x");
     EXPECT_EQ(missingDataFiles(store), std::vector<std::string>{"EISK1.MCP"});
-    EXPECT_EQ(missingDataMessage({}, "d"), "");
+    EXPECT_EQ(missingDataMessage({}, "d", {}), "");
+}
+
+// Without --data the message names every folder the game looked in.
+TEST(StartupCheck, NamesTheFoldersLookedIn) {
+    TempDir dir;
+    const std::vector<fs::path> search = {dir.path() / "a", dir.path() / "b", dir.path() / "c"};
+    const std::string message = missingDataMessage({"C_Z88.FNT"}, search.back(), search);
+    for (const fs::path& folder : search) EXPECT_NE(message.find(folder.string()), std::string::npos) << message;
+    EXPECT_NE(message.find("--data"), std::string::npos) << message;
+    EXPECT_EQ(message.find("build/data"), std::string::npos) << message;
+    EXPECT_EQ(missingDataMessage({"C_Z88.FNT"}, dir.path() / "a", {}),
+              "there is no data folder " + (dir.path() / "a").string() + "; give the data set with --data DIR");
 }
 
 TEST(StartupCheck, TheGameRefusesAWrongDataFolderInOneLine) {

@@ -82,6 +82,8 @@ const std::vector<OraclePictures> kOracle = {
     {{"EISK0.MCP", "EISK0A.MCP"}, kFrame},
     {{"EISB2.MCB", "EISB3.MCB", "EISB10.MCB", "EISB11.MCB", "EISB40.MCB", "EISB5.MCB"}, kOk},
     {{"EISB60.MCB"}, {{"view", -1, 55, 121, 108, 125}, {"fog", -1, 122, 177, 108, 125}, {"close", -1, 178, 237, 108, 125}}},
+    // The desktop's own question before the window closes a game, on box 60's row.
+    {{"EISB61.MCB"}, {{"save", -1, 55, 121, 108, 125}, {"quit", -1, 122, 177, 108, 125}, {"go on", -1, 178, 237, 108, 125}}},
     {{"EISB50.MCB"},
      {{"new game", -1, 23, 172, 20, 34},
       {"load game", -1, 23, 172, 48, 61},

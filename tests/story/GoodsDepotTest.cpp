@@ -47,6 +47,20 @@ TEST_F(GoodsDepotTest, TakingMoreThanTheDepotHoldsMovesWhatItHoldsAndKeepsTheAmo
     EXPECT_EQ(game().enteredAmount, 500);
 }
 
+// The digits, Backspace (the clear key) and Enter (the OK key, of no use
+// here) typed as the keypad's keys (the keys comfort).
+TEST_F(GoodsDepotTest, TheKeyboardTypesOnTheKeypad) {
+    depot().goods[2] = 900;
+    run(selectRow(2) + "type 98\nkey Backspace\ntype 41\nkey Enter\nwait 100\n" + kTake + kLeave);
+    EXPECT_EQ(state().partyGoods[2], 41);
+    EXPECT_EQ(game().enteredAmount, 41);
+
+    game().comforts.keys = false;
+    run(selectRow(2) + "type 7\nwait 100\n" + kTake + kLeave);
+    EXPECT_EQ(game().enteredAmount, 0);
+    EXPECT_EQ(state().partyGoods[2], 41);
+}
+
 TEST_F(GoodsDepotTest, MovesStopAtTheLimitOfTheTaker) {
     struct Case {
         const char* what;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,38 @@ TEST_F(TaskListTest, ThePaletteComesBack) {
     playScene(platform(), clickAnywhere(), [&] { showTaskList(game()); });
     EXPECT_EQ(game().screen.palette, before);
     EXPECT_EQ(pixel(kScenePage, 0, 0), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The help page's task at hand: the first task given and not done, or the
+// last one given while all of them are.
+TEST_F(TaskListTest, TheTaskAtHandIsTheFirstGivenAndNotDone) {
+    const struct {
+        const char* what;
+        std::function<void(GameState&)> progress;
+        int task;
+    } cases[] = {
+        {"a new game", [](GameState&) {}, 1},
+        {"the castle found", [](GameState& s) { s.knownFlags[Known::kCastleVisited] = 1; }, 1},
+        {"hired", [](GameState& s) { s.knownFlags[Known::kHired] = 1; }, 2},
+        {"rescued", [](GameState& s) { s.questFlags[Quest::kRescue] = 1; }, 6},
+        {"the mask handed over", [](GameState& s) { s.knownFlags[Known::kMaskHandedOver] = 1; }, 7},
+        {"the lock open, no Salan left, the shield down",
+         [](GameState& s) {
+             s.questFlags[Quest::kLockOpened] = 1;
+             s.salanUnitCount = 0;
+             s.questFlags[Quest::kShieldDown] = 1;
+         },
+         10},
+    };
+    GameState& progressed = state();
+    for (const auto& c : cases) {
+        c.progress(progressed);
+        EXPECT_STREQ(currentTask(progressed), kTask[c.task]) << c.what;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "screen/layout/PantraLayout.h"
 #include "screen/layout/TownLayout.h"
 #include "support/SceneDriver.h"
+#include "towns/PricesOfTheDay.h"
 
 namespace {
 
@@ -17,6 +18,11 @@ enum Icon { kTalkIcon = 2, kEnterIcon = 5, kAttackIcon = 7, kDestroyIcon = 10 };
 
 constexpr int kCampsForTheFirstOrder = 8;
 constexpr int kEisAmStiel = 0, kKaminfeuer = 3;
+constexpr int32_t kCrystalPrice = 80000;
+constexpr int kChipsPerWeight = 250;       // what recruits cost, reckoned by their weight
+constexpr int kOutweigh = 2;               // the party weighs that many times the enemy before it attacks
+constexpr int64_t kTradingPurse = 20000;   // kept for trading while it pays
+constexpr int64_t kLeastTripGain = 2000;   // a trip for less is not worth the walk
 
 int menOf(const WorldObject& o) {
     int men = o.value;
@@ -115,6 +121,7 @@ bool Walkthrough::attackCamp(int record) {
     walkToRecord(record);
     p_.command(kAttackIcon);
     p_.click(layout::battleScreen::kFight);
+    ++now_.fights;
     p_.sync();
     // Offers are refused, the battle menu closed at once.
     p_.advanceToOverworld(stage);
@@ -309,6 +316,7 @@ void Walkthrough::liberation() {
         p_.command(kAttackIcon);
         p_.click(layout::attackQuestion::kAttack);
         p_.click(layout::battleScreen::kFight);
+        ++now_.fights;
         p_.sync();
         p_.advanceToOverworld(stage);
     }
@@ -468,9 +476,9 @@ void Walkthrough::shopAt(int town, bool buying, const std::vector<int>& goods) {
 // What the prices of the shops say (as the shops show them; the friendly
 // castles' halls named the cheap and the dear town at the muster): sell in
 // the dear town, buy where the margin is best (the cheap town first, as long
-// as it has stock), the best goods first; the prince's goods are kept.
-void Walkthrough::trade(int32_t target, int32_t enough) {
-    stage = "the trade";
+// as it has stock), the best goods first.
+// Returns what the trip brought, 0 when no town is worth a trip.
+int64_t Walkthrough::tradeTrip() {
     const int dear = s().dearTown;
     check(s().cheapTown > 0 && dear > 0, "no cheap or dear town");
     const auto sellPrice = [&](int g) { return 2 * s().objectPrices[dear][g] - 11; };
@@ -478,8 +486,11 @@ void Walkthrough::trade(int32_t target, int32_t enough) {
         const int price = s().objectPrices[town][g];
         return town == s().cheapTown ? price / 2 : price;
     };
+    // The prince's goods are kept until he has had them.
+    const bool princeServed = s().quest(Quest::kPrinceTalks) >= 3;
     const auto tradable = [&](int g) {
-        return g != kEisAmStiel && g != kKaminfeuer && (s().objectTable[dear].goodsMask & (1 << g)) != 0;
+        return (princeServed || (g != kEisAmStiel && g != kKaminfeuer)) &&
+               (s().objectTable[dear].goodsMask & (1 << g)) != 0;
     };
     // What a trip from the town would bring with the chips at hand.
     const auto tripGain = [&](int town) {
@@ -498,23 +509,34 @@ void Walkthrough::trade(int32_t target, int32_t enough) {
         }
         return std::make_pair(gain, goods);
     };
-    for (int trip = 0; trip < 20 && s().chips < target; ++trip) {
-        int source = -1;
-        int64_t best = 0;
-        for (int n = 1; n < kObjectCount; ++n) {
-            const int kind = s().objectTable[n].kind;
-            if (n == dear || kind < Kind::kTownFirst || kind > 6) continue;
-            const int64_t gain = tripGain(n).first;
-            if (gain > best) best = gain, source = n;
-        }
-        if (source < 0 || best < 5000) break;
-        const std::vector<int> goods = tripGain(source).second;
-        const int32_t before = s().chips;
-        shopAt(source, true, goods);
-        shopAt(dear, false, goods);
-        check(s().chips > before, "a trip from " + std::to_string(source) + " brought nothing");
+    int source = -1;
+    int64_t best = 0;
+    for (int n = 1; n < kObjectCount; ++n) {
+        const int kind = s().objectTable[n].kind;
+        if (n == dear || kind < Kind::kTownFirst || kind > 6) continue;
+        const int64_t gain = tripGain(n).first;
+        if (gain > best) best = gain, source = n;
     }
-    check(s().chips >= enough, "the trade brings only " + std::to_string(s().chips) + " chips");
+    if (source < 0 || best < kLeastTripGain) return 0;
+    const int32_t before = s().chips;
+    const std::vector<int> goods = tripGain(source).second;
+    shopAt(source, true, goods);
+    shopAt(dear, false, goods);
+    check(s().chips > before, "a trip from " + std::to_string(source) + " brought nothing");
+    ++now_.trips;
+    now_.bestTrip = std::max<int64_t>(now_.bestTrip, s().chips - before);
+    now_.traded += s().chips - before;
+    noteChips();
+    return s().chips - before;
+}
+
+bool Walkthrough::earn(int32_t target) {
+    const std::string was = stage;
+    stage = was + ", trading";
+    while (s().chips < target && tradeTrip() > 0) {
+    }
+    stage = was;
+    return s().chips >= target;
 }
 
 void Walkthrough::secretDigits() {
@@ -537,6 +559,10 @@ void Walkthrough::crystalsAndGenerators() {
         const int generator = nearest([&](int n) { return s().objectTable[n].kind == Kind::kShieldGenerator; });
         if (generator < 0) break;
         if (s().crystals() == 0) {
+            // Chips for the next trip are kept where the trade allows.
+            earn(kCrystalPrice + kTradingPurse);
+            check(s().chips >= kCrystalPrice,
+                  "the trade brings only " + std::to_string(s().chips) + " chips for a crystal");
             const int32_t chips = s().chips;
             walkToRecord(trader);
             p_.command(kEnterIcon);
@@ -544,7 +570,7 @@ void Walkthrough::crystalsAndGenerators() {
             p_.click(layout::crystalTrader::kBuy);
             p_.sync();
             p_.advanceToOverworld(stage);
-            check(s().crystals() == 1 && s().chips == chips - 80000, "no crystal bought");
+            check(s().crystals() == 1 && s().chips == chips - kCrystalPrice, "no crystal bought");
         }
         walkToRecord(generator);
         p_.command(kDestroyIcon);
@@ -558,7 +584,8 @@ void Walkthrough::crystalsAndGenerators() {
 
 
 // Recruits in the towns that keep their offices until the party weighs
-// three times the enemy, every type the office has.
+// kOutweigh times the enemy, every type the office has; trades first for what
+// the men still missing cost.
 void Walkthrough::recruitFor(const WorldObject& enemy) {
     namespace office = layout::recruiting;
     const auto isPool = [&](int n) {
@@ -573,15 +600,32 @@ void Walkthrough::recruitFor(const WorldObject& enemy) {
     const auto worthAVisit = [&](int n) {
         return isPool(n) && std::find(refused.begin(), refused.end(), n) == refused.end();
     };
-    for (int visit = 0; visit < 12 && partyWeight(s()) < 3 * weightOf(enemy); ++visit) {
+    const int wanted = kOutweigh * weightOf(enemy);
+    for (int visit = 0; visit < 12 && partyWeight(s()) < wanted; ++visit) {
         const int town = nearest(worthAVisit);
         if (town < 0) return;  // the men there are will have to do
+        // While the trade still pays, chips are kept for the next trip.
+        const bool tradeLeft = earn((wanted - partyWeight(s())) * kChipsPerWeight);
+        const int64_t purse = tradeLeft ? kTradingPurse : 0;
         const int before = partyMen(s());
         enterTown(town);
         p_.click(layout::townSquare::kRecruitingDoor);
+        p_.sync();
+        // The office shows what each type wants: goods are paid in full,
+        // chips down to the purse.
+        int64_t chips = s().chips;
         for (int t = 0; t < 5; ++t) {
+            const RecruitOffer& offer = s().recruitOffers[t];
             p_.click(office::kTypes[t]);
-            p_.send(keypadAll(office::kKeypad));
+            if (offer.payKind != kPayInChips) {
+                p_.send(keypadAll(office::kKeypad));
+                continue;
+            }
+            const int64_t men = std::min<int64_t>(s().objectTable[town].troops[t],
+                                                  std::max<int64_t>(0, chips - purse) / offer.pricePerMan);
+            if (men == 0) continue;
+            p_.send(typeOnKeypad(office::kKeypad, std::to_string(men)) + keypadOk(office::kKeypad));
+            chips -= men * offer.pricePerMan;
         }
         p_.click(office::kLeave);
         leaveTown();
@@ -593,6 +637,7 @@ bool Walkthrough::attackUnit(int record) {
     walkToRecord(record);
     p_.command(kAttackIcon);
     p_.click(layout::battleScreen::kFight);
+    ++now_.fights;
     p_.sync();
     p_.advanceToOverworld(stage);
     return s().objectTable[record].kind != Kind::kSalanUnit;
@@ -611,6 +656,14 @@ void Walkthrough::salanUnits() {
         int attacks = 0;
         while (!attackUnit(weakest)) check(++attacks < 6, "the unit holds out");
     }
+    // The units' loot goes to the dear town.
+    const int32_t before = s().chips;
+    std::vector<int> loot;
+    for (int g = 0; g < kGoodsCount; ++g)
+        if (s().partyGoods[g] > 0 && (s().objectTable[s().dearTown].goodsMask & (1 << g)) != 0) loot.push_back(g);
+    if (!loot.empty()) shopAt(s().dearTown, false, loot);
+    now_.loot = s().chips - before;
+    noteChips();
 }
 
 // The time machine counts the party's steps after the mask: three raids,
@@ -669,6 +722,14 @@ void Walkthrough::codeLock() {
     check(false, "no site opened");
 }
 
+// The Salan's castle stands since the liberation: its army is met with the
+// recruits bought while every town still trades.
+void Walkthrough::finaleRecruits() {
+    stage = "the finale's recruits";
+    check(s().dungeonValue > 0, "no Salan's castle");
+    recruitFor(s().objectTable[s().dungeonValue]);
+}
+
 void Walkthrough::salanCastle() {
     stage = "the Salan's castle";
     const int castle = s().dungeonValue;
@@ -680,6 +741,7 @@ void Walkthrough::salanCastle() {
         walkToRecord(castle);
         p_.command(kAttackIcon);
         p_.click(layout::battleScreen::kFight);
+        ++now_.fights;
         p_.sync();
         // The victory sequence ends the program.
         for (int n = 0; n < 400 && !p_.ended() && !p_.overworldShown(); ++n) {
@@ -698,34 +760,50 @@ void Walkthrough::salanCastle() {
     check(p_.platform().lastTextScreen == farewell, "no farewell");
 }
 
-void Walkthrough::wholeStory() {
-    titleAndIntro();
-    newGame();
-    goodsSack();
-    hiring();
-    camps();
-    firstOrder();
-    lastra();
-    secondOrder();
-    letter();
-    thirdOrder();
-    goodsForThePrince();
-    princesSupport();
-    ceaseFire();
-    muster();
-    liberation();
-    trade(1500000, 400000);
-    secretDigits();
-    crystalsAndGenerators();
-    salanUnits();
-    fifthOrder();
-    newspaperWoman();
-    sixthOrder();
-    actress();
-    dancer();
-    mask();
-    timeMachine();
-    codeLock();
-    salanCastle();
+void Walkthrough::measured(const std::function<void()>& play) {
+    now_ = StageRecord{};
+    const auto record = [&] {
+        noteChips();
+        now_.stage = stage;
+        now_.chips = s().chips;
+        curve.push_back(now_);
+    };
+    try {
+        play();
+    } catch (const StageFailed&) {
+        record();
+        throw;
+    }
+    record();
 }
 
+void Walkthrough::wholeStory() {
+    measured([this] { titleAndIntro(); });
+    measured([this] { newGame(); });
+    measured([this] { goodsSack(); });
+    measured([this] { hiring(); });
+    measured([this] { camps(); });
+    measured([this] { firstOrder(); });
+    measured([this] { lastra(); });
+    measured([this] { secondOrder(); });
+    measured([this] { letter(); });
+    measured([this] { thirdOrder(); });
+    measured([this] { goodsForThePrince(); });
+    measured([this] { princesSupport(); });
+    measured([this] { ceaseFire(); });
+    measured([this] { muster(); });
+    measured([this] { liberation(); });
+    measured([this] { secretDigits(); });
+    measured([this] { crystalsAndGenerators(); });
+    measured([this] { salanUnits(); });
+    measured([this] { finaleRecruits(); });
+    measured([this] { fifthOrder(); });
+    measured([this] { newspaperWoman(); });
+    measured([this] { sixthOrder(); });
+    measured([this] { actress(); });
+    measured([this] { dancer(); });
+    measured([this] { mask(); });
+    measured([this] { timeMachine(); });
+    measured([this] { codeLock(); });
+    measured([this] { salanCastle(); });
+}

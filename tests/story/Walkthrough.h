@@ -4,6 +4,7 @@
 // is what the shops, the scouts and the map show.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -12,6 +13,19 @@
 
 #include "screen/layout/DialogueLayout.h"
 #include "story/StoryPlayer.h"
+
+// What each stage of the story cost and brought: the measure of the
+// default world's balance.
+struct StageRecord {
+    std::string stage;
+    int32_t chips = 0;      // after the stage
+    int32_t mostChips = 0;  // the most held during it
+    int trips = 0;          // trading trips: a purchase and its sale
+    int64_t bestTrip = 0;   // the most one of its trips brought
+    int64_t traded = 0;     // what all its trips brought
+    int32_t loot = 0;       // what its loot sold for
+    int fights = 0;         // battles the party started
+};
 
 class Walkthrough {
 public:
@@ -37,11 +51,13 @@ public:
     void ceaseFire();
     void muster();
     void liberation();
-    // Trips until the target or until no town is worth a trip; fails below enough.
-    void trade(int32_t target, int32_t enough);
+    // Trading trips until the chips reach the target or no town is worth a
+    // trip; true when they reached it.
+    bool earn(int32_t target);
     void secretDigits();
     void crystalsAndGenerators();
     void salanUnits();
+    void finaleRecruits();
     void fifthOrder();
     void newspaperWoman();
     void sixthOrder();
@@ -58,6 +74,8 @@ public:
     void loseABattle();
 
     std::string stage;  // the stage being played, for the report
+    std::vector<StageRecord> curve;  // one record per stage played by wholeStory
+
 
 private:
     GameState& s() { return p_.state(); }
@@ -89,11 +107,17 @@ private:
     void houseVisit(int town, const std::function<bool()>& done, const std::string& what);
     void pantraOrder(int order);
     void shopAt(int town, bool buying, const std::vector<int>& goods);
+    int64_t tradeTrip();
     int nearest(const std::function<bool(int)>& fits);
     void recruitFor(const WorldObject& enemy);
     bool attackUnit(int record);
 
+    // Plays the stage and adds its record to the curve.
+    void measured(const std::function<void()>& play);
+    void noteChips() { now_.mostChips = std::max(now_.mostChips, s().chips); }
+
     StoryPlayer& p_;
+    StageRecord now_;  // the stage being measured
 };
 
 // The men of the party, workers included.

@@ -104,6 +104,34 @@ TEST_F(FileSelectorTest, ScrollingStaysWithinTheFirstEighteenEntries) {
     }
 }
 
+// Up and Down move the selection, the list following it; Enter is the main
+// button and Esc cancel (the keys comfort).
+TEST_F(FileSelectorTest, TheArrowKeysChooseAndEnterLoads) {
+    makeSaves(10);
+    const struct {
+        std::string keys;
+        const char* chosen;
+    } cases[] = {
+        {"key Down\nkey Down\n", "F03.EST"},
+        {"key Up\nkey Down\n", "F02.EST"},  // no entry above the first
+        {"key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\n", "F08.EST"},
+        {"key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Up\n", "F07.EST"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(choose(FileMode::Load, "wait 50\n" + c.keys + "wait 50\nkey Enter\n"), FileChoice::Chosen) << c.keys;
+        EXPECT_EQ(chosenName(), c.chosen);
+    }
+    // The list follows the selection: the seventh entry selected by key shows in the last row.
+    EXPECT_EQ(choose(FileMode::Load, std::string("wait 50\n") + "key Down\nkey Down\nkey Down\nkey Down\nkey Down\n"
+                     "key Down\nwait 50\n" + listRow(5) + kMainButton), FileChoice::Chosen);
+    EXPECT_EQ(chosenName(), "F07.EST") << "unscrolled, the last row would show F06";
+    EXPECT_EQ(choose(FileMode::Load, "wait 50\nkey Esc\n"), FileChoice::Cancelled);
+
+    game().comforts.keys = false;
+    EXPECT_EQ(choose(FileMode::Load, "wait 50\nkey Down\nkey Enter\nwait 50\n" + kMainButton), FileChoice::Chosen);
+    EXPECT_EQ(chosenName(), "F01.EST");
+}
+
 TEST_F(FileSelectorTest, LoadingNeedsAListedFile) {
     makeSaves(2);
     // An empty slot, the main button, the new-name button (no use when

@@ -96,6 +96,30 @@ TEST_F(MessageBoxTest, OnlyTheOkButtonCloses) {
     EXPECT_THROW(showMessage(game(), Message::kNobodyNear, 0), QuitRequested);  // the script's end
 }
 
+// Enter, Space and Esc say OK (the keys comfort); other keys do not, nor do
+// these without the comfort: the box then waits on to the script's end.
+TEST_F(MessageBoxTest, EnterSpaceAndEscSayOk) {
+    const struct {
+        const char* key;
+        bool comfort;
+        bool closes;
+    } cases[] = {
+        {"key Enter\n", true, true},  {"key Space\n", true, true},   {"key Esc\n", true, true},
+        {"key x\n", true, false},     {"key F1\n", true, false},     {"key Enter\n", false, false},
+        {"key Esc\n", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + (c.comfort ? "on" : "off"));
+        game().comforts.keys = c.comfort;
+        script(std::string("wait 100\n") + c.key + "wait 100\n");
+        if (c.closes) {
+            EXPECT_NO_THROW(showMessage(game(), Message::kNobodyNear, 0));
+        } else {
+            EXPECT_THROW(showMessage(game(), Message::kNobodyNear, 0), QuitRequested);
+        }
+    }
+}
+
 TEST_F(MessageBoxTest, TheRecruitingPictureClosesOnAnyClickWithoutACursor) {
     setFileName(game(), "UNTOUCHED");
     script(clickAt(kBesideTheBox) + clickOk());

@@ -12,7 +12,9 @@ namespace {
 using FileSelectorKeysTest = GameFixture;
 
 TEST_F(FileSelectorKeysTest, KeysTypedBeforeTheEditorOpensAreDropped) {
-    for (const char* earlier : {"type zz\n", "key Esc\n", "type q\nkey Enter\n"}) {
+    game().comforts.keys = false;  // else Enter and Esc on the list work its buttons
+    // Esc is the right button for the list's click wait, which the list ignores.
+    for (const char* earlier : {"type zz\n", "key Esc\nwait 50\n", "type q\nkey Enter\n"}) {
         script(std::string(earlier) + clickOn(layout::fileSelector::kNewName) + "type ab\nkey Enter\nwait 50\n");
         EXPECT_EQ(chooseFile(game(), FileMode::Save, "*.EST"), FileChoice::Chosen) << earlier;
         EXPECT_STREQ(game().fileNameBuffer(), "AB") << earlier;

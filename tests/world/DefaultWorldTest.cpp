@@ -63,7 +63,9 @@ TEST_F(DefaultWorldGame, ANewGameStartsAtTheStartCell) {
     EXPECT_EQ(state.partyY, 7);
     EXPECT_EQ(state.vehicleX, 11);
     EXPECT_EQ(state.vehicleY, 13);
-    EXPECT_GT(state.salanUnitCount, 16);
+    // More than four, so that the Salan march; seven, so that the castle
+    // waits for five unit battles at most.
+    EXPECT_EQ(state.salanUnitCount, 7);
     ASSERT_NE(state.neutralCastle, 0);
     EXPECT_GT(state.objectTable[state.neutralCastle].status, 4);
     EXPECT_EQ(state.objectTable[state.cheapTown].kind, 1);
@@ -114,6 +116,7 @@ constexpr long kChipsAfterHiring = 2500 + 30000;
 
 struct TradeRun {
     int trips = 0;
+    long bestTrip = 0;  // the most one trip brought
     bool paid = false;
 };
 
@@ -146,12 +149,14 @@ TradeRun tradeUntil(Game& game, long target, bool everyTown) {
             }
         }
         if (bestGoods < 0) return run;
+        const long before = state.chips;
         state.currentObject = static_cast<uint16_t>(bestTown);
         buyFromShop(state, state.objectTable[bestTown], rollShopPrices(game), bestGoods, kAmountLimit);
         state.currentObject = static_cast<uint16_t>(state.dearTown);
         const ShopPrices dearPrices = rollShopPrices(game);
         for (int g = 0; g < kGoodsCount; ++g) sellToShop(state, dear, dearPrices, g, kAmountLimit);
         ++run.trips;
+        run.bestTrip = std::max(run.bestTrip, state.chips - before);
     }
     run.paid = state.chips >= target;
     return run;
@@ -159,11 +164,11 @@ TradeRun tradeUntil(Game& game, long target, bool everyTown) {
 
 }  // namespace
 
-// Buying in the cheap town and selling in the dear town pays for a crystal
-// per shield generator and the goods the prince asks for, in a few trips;
-// trading the other towns' shelves too pays for recruits to match the
-// Salan's castle at its strongest.
-TEST_F(DefaultWorldGame, CarefulTradingPaysForTheCrystalsAndTheFinale) {
+// The shops' shelves are short: the cheap town's alone do not pay for the
+// crystals, no trip brings a fortune, and only many trips over the whole
+// land pay for the crystals and recruits to match the Salan's castle at its
+// strongest.
+TEST_F(DefaultWorldGame, OnlyManyTripsPayForTheCrystalsAndTheFinale) {
     const GameState& world = defaultWorld();
     int generators = 0;
     for (int n = 1; n < kObjectCount; ++n) generators += world.objectTable[n].kind == Kind::kShieldGenerator;
@@ -171,29 +176,29 @@ TEST_F(DefaultWorldGame, CarefulTradingPaysForTheCrystalsAndTheFinale) {
     // 320: the dearest chips price of the cheapest troop type.
     const long finale = crystals + 320 * salanCastleMenAtWorst(world);
 
-    int mostCheapTrips = 0, mostTrips = 0;
+    int fewestTrips = 1000, mostTrips = 0;
+    long bestTrip = 0;
     for (unsigned seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE(seed);
         startNewGame(game(), seed);
         GameState& state = game().state;
-        // The prince's 1,000 KAMINFEUER and 800 EIS AM STIEL, bought in the cheap town.
-        const long princeGoods = 1000L * (state.objectPrices[state.cheapTown][3] / 2) +
-                                 800L * (state.objectPrices[state.cheapTown][0] / 2);
         state.chips = kChipsAfterHiring;
-        const TradeRun cheap = tradeUntil(game(), crystals + princeGoods, false);
-        EXPECT_TRUE(cheap.paid) << "after " << cheap.trips << " trips: " << state.chips << " chips";
-        EXPECT_LE(cheap.trips, 5);
-        mostCheapTrips = std::max(mostCheapTrips, cheap.trips);
+        const TradeRun cheap = tradeUntil(game(), crystals, false);
+        EXPECT_FALSE(cheap.paid) << "after " << cheap.trips << " trips: " << state.chips << " chips";
 
         startNewGame(game(), seed);
         game().state.chips = kChipsAfterHiring;
         const TradeRun all = tradeUntil(game(), finale, true);
         EXPECT_TRUE(all.paid) << "after " << all.trips << " trips: " << game().state.chips << " chips";
-        EXPECT_LE(all.trips, 10);
+        EXPECT_GE(all.trips, 8);
+        EXPECT_LE(all.bestTrip, 60000);
+        fewestTrips = std::min(fewestTrips, all.trips);
         mostTrips = std::max(mostTrips, all.trips);
+        bestTrip = std::max(bestTrip, all.bestTrip);
     }
-    RecordProperty("most trips for the crystals", mostCheapTrips);
+    RecordProperty("fewest trips for the finale", fewestTrips);
     RecordProperty("most trips for the finale", mostTrips);
+    RecordProperty("most one trip brought", static_cast<int>(bestTrip));
 }
 
 // The land grows harder the further it lies from the start.

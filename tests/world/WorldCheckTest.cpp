@@ -107,12 +107,12 @@ TEST(WorldCheck, CatchesEachBrokenRule) {
          "weak enough for the hired party"},
         {"camps with too many workers",
          [](GameState& w) { w.objectTable[recordsOfKind(w, Kind::kEnemyCamp).back()].value = 9000; }, "above 8191"},
-        {"sixteen Salan units",
+        {"two Salan units",
          [](GameState& w) {
              const std::vector<int> units = recordsOfKind(w, Kind::kSalanUnit);
-             for (size_t i = 16; i < units.size(); ++i) removeObject(w, units[i]);
+             for (size_t i = 2; i < units.size(); ++i) removeObject(w, units[i]);
          },
-         "only 16 Salan units"},
+         "only 2 Salan units (kind 90), need 3"},
         {"prince at status 4",
          [](GameState& w) {
              for (int n : recordsOfKind(w, Kind::kCastle))
@@ -178,7 +178,7 @@ TEST(WorldCheck, CatchesEachBrokenRule) {
         {"dear town that refuses goods",
          [](GameState& w) { w.objectTable[recordsOfKind(w, 2)[0]].goodsMask = 0x7F; }, "must trade all eight goods"},
         {"cheap town with empty shelves",
-         [](GameState& w) { w.objectTable[recordsOfKind(w, 1)[2]].goods[5] = 100; }, "holds only 100 of goods 5"},
+         [](GameState& w) { w.objectTable[recordsOfKind(w, 1)[2]].goods[5] = 20; }, "holds only 20 of goods 5"},
         {"no empty records",
          [](GameState& w) {
              for (int n = 1; n < kObjectCount; ++n)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <iterator>
 
 #include "core/WorldFiles.h"
 
@@ -219,3 +221,45 @@ TEST(WorldFiles, LongerInputIgnoresTheTail) {
     decodeSavedGame(bytes, state);
     EXPECT_EQ(encodeSavedGame(state), encodeSavedGame(source));
 }
+
+namespace {
+
+// Each single field of the saved game at its offset, one distinct value
+// each: a field written at its neighbour's place, or two swapped, shows.
+TEST(WorldFiles, EverySingleFieldOfTheSavedGameAtItsOffset) {
+    struct Field {
+        const char* name;
+        size_t offset, size;
+        std::function<void(GameState&, int)> set;
+    };
+#define FIELD(offset, size, member) \
+    Field { #member, offset, size, [](GameState& s, int v) { s.member = static_cast<decltype(s.member)>(v); } }
+    const Field fields[] = {
+        FIELD(37362, 2, gangCellKey),     FIELD(37364, 4, reservedLong),      FIELD(37368, 4, worldHeaderValue),
+        FIELD(37520, 4, chips),           FIELD(37602, 2, viewX),             FIELD(37604, 2, viewY),
+        FIELD(37606, 2, partyX),          FIELD(37608, 2, partyY),            FIELD(37610, 2, partyCellKey),
+        FIELD(37612, 2, campsConquered),  FIELD(37614, 2, unitsDestroyed),    FIELD(37616, 2, neutralCastle),
+        FIELD(37618, 1, pantraOrder),     FIELD(37619, 1, pantraOrderDone),   FIELD(37620, 2, pantraOrderObject),
+        FIELD(37622, 2, cheapTown),       FIELD(37624, 2, dearTown),          FIELD(37626, 2, raiderA),
+        FIELD(37628, 2, raiderATarget),   FIELD(37630, 2, raiderB),           FIELD(37632, 2, raiderBTarget),
+        FIELD(37634, 2, raiderC),         FIELD(37636, 2, raiderCTarget),     FIELD(37638, 2, raiderAState),
+        FIELD(37640, 2, raiderBState),    FIELD(37642, 2, raiderCState),      FIELD(37644, 1, truceState),
+        FIELD(37645, 1, recruitingAllowed), FIELD(37646, 1, castleCount),     FIELD(37647, 1, salanUnitCount),
+        FIELD(37648, 1, gamePhase),       FIELD(37649, 2, dungeonValue),      FIELD(42791, 2, vehicleDir),
+        FIELD(42793, 2, vehicleX),        FIELD(42795, 2, vehicleY),          FIELD(42797, 2, fuel),
+        FIELD(42799, 2, ammunition),      FIELD(42801, 2, gunSetting),        FIELD(42803, 2, shots),
+        FIELD(42805, 2, inVehicle),       FIELD(42807, 2, vehicleSpare),      FIELD(42809, 2, vehicleReserve),
+    };
+#undef FIELD
+    GameState s;
+    for (size_t k = 0; k < std::size(fields); ++k) fields[k].set(s, static_cast<int>(k + 1));
+    const std::vector<uint8_t> bytes = encodeSavedGame(s);
+    ASSERT_EQ(bytes.size(), kSavedGameSize);
+    for (size_t k = 0; k < std::size(fields); ++k) {
+        const Field& f = fields[k];
+        const uint32_t stored = f.size == 1 ? bytes[f.offset] : f.size == 2 ? readU16(bytes, f.offset) : readU32(bytes, f.offset);
+        EXPECT_EQ(stored, k + 1) << f.name << " at " << f.offset;
+    }
+}
+
+}  // namespace

@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr const char* kTitle = "Frostmark";
+constexpr const char* kClosingTitle = "Frostmark - close once more to quit without saving";
 // A loop polling the input without pause reads it at most every 5 ms, and
 // after half a second without input once per display refresh.
 constexpr uint32_t kPollMs = 5;
@@ -75,6 +77,11 @@ std::vector<uint8_t> keyBytes(SDL_Keycode key) {
     return {};
 }
 
+// The keys that open, close or confirm: they do not repeat while held.
+bool stepsThrough(SDL_Keycode key) {
+    return key == SDLK_ESCAPE || key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_F1;
+}
+
 bool isInputEvent(uint32_t type) {
     return type == SDL_MOUSEMOTION || type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP ||
            type == SDL_KEYDOWN || type == SDL_TEXTINPUT;
@@ -125,6 +132,9 @@ SdlPlatform::SdlPlatform(std::filesystem::path dataDir, std::filesystem::path sa
     : DesktopPlatform(dataDir, savesDir), aspect_(settings.aspect), screenshotDir_(screenshotDir(savesDir)),
       volume_(std::clamp(settings.volume, 0, 100)) {
     bool videoStarted = false;
+    // The window's close button comes as a window event alone, which the
+    // game may ask about; SDL_QUIT is left to signals.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     {
         QuietStderr quiet;  // the display libraries' own complaints
         videoStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
@@ -172,7 +182,7 @@ void SdlPlatform::openWindow(const WindowSettings& settings) {
         scale = fitting;
     }
     const uint32_t flags = SDL_WINDOW_RESIZABLE | (settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow("Frostmark", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
+    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                                unitHeight * scale, flags);
     if (!window_) throw std::runtime_error(noWindow(SDL_GetError()));
     SDL_SetWindowMinimumSize(window_, kScreenWidth, unitHeight);
@@ -225,8 +235,9 @@ void SdlPlatform::audioCallback(void* self, Uint8* stream, int bytes) {
         for (int i = 0; i < count; ++i) samples[i] = static_cast<int16_t>(samples[i] * platform.volume_ / 100);
 }
 
-void SdlPlatform::recordTo(const std::filesystem::path& file, std::optional<uint32_t> seed) {
-    recorder_ = std::make_unique<ScriptRecorder>(file.string(), seed, fm_ != nullptr);
+void SdlPlatform::recordTo(const std::filesystem::path& file, std::optional<uint32_t> seed,
+                           const std::vector<std::string>& settings) {
+    recorder_ = std::make_unique<ScriptRecorder>(file.string(), seed, fm_ != nullptr, settings);
     if (!recorder_->isOpen()) throw std::runtime_error("cannot write " + file.string());
     virtualClock_ = true;
     // The song's end is seen by the game: it comes on the virtual clock too.
@@ -244,18 +255,12 @@ void SdlPlatform::passVirtualTime(uint32_t ms) {
 
 void SdlPlatform::takeEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
+        case SDL_QUIT:  // no longer the window's button: a signal such as Ctrl+C
             if (quitting_) return;
-            quitting_ = true;
-            if (recorder_) recorder_->quit();
-            throw QuitRequested{};
+            quitFromWindow();
         case SDL_WINDOWEVENT:
             mustPresent_ = true;
-            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-                SDL_Event quit{};
-                quit.type = SDL_QUIT;
-                takeEvent(quit);
-            }
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) closeWindow();
             return;
         case SDL_MOUSEMOTION:
             // Only the last of several moves in a row matters.
@@ -267,6 +272,8 @@ void SdlPlatform::takeEvent(const SDL_Event& event) {
             return;
         case SDL_KEYDOWN:
             if (takeWindowKey(event.key)) return;
+            // A held Esc, Enter or F1 would open and close menus and boxes in turn.
+            if (event.key.repeat && stepsThrough(event.key.keysym.sym)) return;
             if (!script_) typeKey(keyBytes(event.key.keysym.sym));
             return;
         case SDL_TEXTINPUT:
@@ -292,28 +299,7 @@ bool SdlPlatform::takeWindowKey(const SDL_KeyboardEvent& key) {
         if (!key.repeat) writeScreenshot();
         return true;
     }
-    // Esc is a key for a screen that reads keys (the name editor), and the
-    // right button for one that waits for a click.
-    if (code == SDLK_ESCAPE && !script_ && !keyboardReadLast_) {
-        if (!key.repeat) pushRightClick();
-        return true;
-    }
     return false;
-}
-
-void SdlPlatform::pushRightClick() {
-    int windowX = 0;
-    int windowY = 0;
-    SDL_GetMouseState(&windowX, &windowY);
-    SDL_Event press{};
-    press.type = SDL_MOUSEBUTTONDOWN;
-    press.button.button = SDL_BUTTON_RIGHT;
-    press.button.x = windowX;
-    press.button.y = windowY;
-    SDL_Event release = press;
-    release.type = SDL_MOUSEBUTTONUP;
-    mouseEvents_.push_back(press);
-    mouseEvents_.push_back(release);
 }
 
 void SdlPlatform::writeScreenshot() {
@@ -431,11 +417,18 @@ void SdlPlatform::beginRead() {
     if (recorder_) {
         const MouseReading reading = mouseReading();
         recorder_->read(virtualNow_, reading.buttons, reading.x / 2, reading.y);
-        // Keys typed while a button is down come after the press, as in the script.
+        // Keys typed while a button is down come after the press, as in the
+        // script; so does a close the game will ask about.
         if (recorder_->keysFit()) {
             recorder_->keysArrived({arrivingKeys_.begin(), arrivingKeys_.end()});
             keys_.insert(keys_.end(), arrivingKeys_.begin(), arrivingKeys_.end());
             arrivingKeys_.clear();
+            if (closeArriving_) {
+                closeArriving_ = false;
+                // The game may have stopped asking meanwhile: then the close quits.
+                if (!noteClose()) quitFromWindow();
+                recorder_->closeArrived();
+            }
         }
     }
 }
@@ -446,7 +439,6 @@ MouseReading SdlPlatform::mouseReading() const {
 }
 
 MouseReading SdlPlatform::readMouse() {
-    keyboardReadLast_ = false;
     beginRead();
     return mouseReading();
 }
@@ -467,7 +459,6 @@ MouseReading SdlPlatform::mousePosition() {
 }
 
 LeftPressReading SdlPlatform::readLeftPress() {
-    keyboardReadLast_ = false;
     beginRead();
     LeftPressReading reading;
     if (script_) {
@@ -487,7 +478,6 @@ int SdlPlatform::takeReadyKey() {
 }
 
 bool SdlPlatform::keyWaiting() {
-    keyboardReadLast_ = true;
     if (keyBuffered()) {
         passVirtualTime(1);
         return true;
@@ -497,7 +487,6 @@ bool SdlPlatform::keyWaiting() {
 }
 
 int SdlPlatform::readKey() {
-    keyboardReadLast_ = true;
     if (keyBuffered()) {
         passVirtualTime(1);
         return takeReadyKey();
@@ -520,6 +509,39 @@ void SdlPlatform::delayMs(int ms) {
     waitUntil(SDL_GetTicks() + static_cast<uint32_t>(std::max(ms, 0)), false);
     delayedSinceRead_ = true;
     if (ms > 0) passVirtualTime(static_cast<uint32_t>(ms));
+}
+
+void SdlPlatform::closeWindow() {
+    if (quitting_) return;
+    if (!closeArriving_ && closeWouldBeNoted()) {
+        // The game asks at its next chance; meanwhile the title tells what a second close does.
+        SDL_SetWindowTitle(window_, kClosingTitle);
+        // While recording, the game sees it at a read, as it does keys.
+        if (virtualClock_) {
+            closeArriving_ = true;
+        } else {
+            noteClose();
+        }
+        return;
+    }
+    quitFromWindow();
+}
+
+void SdlPlatform::quitFromWindow() {
+    quitting_ = true;
+    if (recorder_) recorder_->quit();
+    throw QuitRequested{};
+}
+
+void SdlPlatform::setCloseAsks(bool asks) {
+    DesktopPlatform::setCloseAsks(asks);
+    if (!asks) SDL_SetWindowTitle(window_, kTitle);
+}
+
+bool SdlPlatform::takeCloseRequest() {
+    if (!DesktopPlatform::takeCloseRequest()) return false;
+    SDL_SetWindowTitle(window_, kTitle);
+    return true;
 }
 
 int64_t SdlPlatform::calendarSeconds() {

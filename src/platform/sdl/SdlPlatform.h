@@ -48,7 +48,9 @@ public:
     // Records the game as a script that replays it, seed and music first;
     // from now on the game and its songs run on a virtual clock. Throws
     // std::runtime_error when the file cannot be written.
-    void recordTo(const std::filesystem::path& file, std::optional<uint32_t> seed);
+    // settings: the script's lines for the helps switched off.
+    void recordTo(const std::filesystem::path& file, std::optional<uint32_t> seed,
+                  const std::vector<std::string>& settings = {});
 
     MouseReading readMouse() override;
     MouseReading mousePosition() override;
@@ -64,12 +66,17 @@ public:
     int64_t calendarSeconds() override;
 
     FmDriver* fmDriver() override;
+    void setCloseAsks(bool asks) override;
+    bool takeCloseRequest() override;
 
     void setCursorVisible(bool visible) override;
     // The frames shown so far.
     int presentCount() const { return presents_; }
 
 private:
+    // The window's close button: noted for the game to ask, or the end.
+    void closeWindow();
+    [[noreturn]] void quitFromWindow();
     struct Mouse {
         int x = kScreenWidth / 2;  // screen pixels
         int y = kScreenHeight / 2;
@@ -80,10 +87,10 @@ private:
     };
 
     void openWindow(const WindowSettings& settings);
-    // The keys the window answers itself: fullscreen, screenshot, Esc as
-    // the right button while the game waits for a click. True when taken.
+    // The keys the window answers itself: fullscreen and screenshot. True
+    // when taken. Esc reaches the game as a key, which its click waits take
+    // for the right button.
     bool takeWindowKey(const SDL_KeyboardEvent& key);
-    void pushRightClick();
     void writeScreenshot();
     void openAudio();
     static void audioCallback(void* self, Uint8* stream, int bytes);
@@ -123,7 +130,6 @@ private:
     bool eventsWake_ = true;  // an input event ends a wait at once
     std::filesystem::path screenshotDir_;
     int volume_ = 100;
-    bool keyboardReadLast_ = false;  // the game's last read was of the keyboard: it waits for keys
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -152,6 +158,7 @@ private:
     bool delayedSinceRead_ = true;
     int idleReads_ = 0;  // reads in a row polled without pause and without input
     bool quitting_ = false;
+    bool closeArriving_ = false;  // while recording: a close the game sees at its next read
 
     std::unique_ptr<ScriptRecorder> recorder_;
     // While recording, the game's clock counts as a headless one does: a

@@ -31,6 +31,9 @@ constexpr Area kMapWindow{"map window", Use::Stage, {8, 14, 231, 173}};
 constexpr Area kTopLine{"top line", Use::Text, {40, 1, 196, 8}};
 constexpr Point kPartyXEnd{176, 1}, kPartyYEnd{196, 1};  // the party's column and row, right-aligned
 constexpr Area kPauseWord{"pause word", Use::Text, {240, 102, 268, 109}};
+// The panel's dark field under its buttons, where "PAUSE" is typed: the
+// name of the button or command icon under the mouse, or the save notice.
+constexpr Area kButtonNote{"button note", Use::Text, {240, 102, 315, 109}};
 // The top-left corner of the view's first cell in the normal (7 x 5 cells)
 // and the close (5 x 3) view, both within the map window.
 constexpr Point kNormalViewOrigin{8, 14};
@@ -42,7 +45,7 @@ constexpr auto kButtons = collect(kInspect, kShields, kCrystals, kTasks, kOption
                                   kArrowLeft, kArrowRight, kArrowUp, kArrowDown, kIcons);
 constexpr auto kAreas = collect(kInspect, kShields, kCrystals, kTasks, kOptions, kStatus, kOrder, kPause, kMenu,
                                 kArrowLeft, kArrowRight, kArrowUp, kArrowDown, kMapWindow, kTopLine, kPauseWord,
-                                kIcons);
+                                kButtonNote, kIcons);
 }  // namespace frame
 
 // "EISK1.MCP": terrain tiles and the mouse arrow below them.
@@ -114,6 +117,15 @@ constexpr Area kFog{"fog", Use::Click, {122, 108, 177, 125}};
 constexpr Area kClose{"close", Use::Click, {178, 108, 237, 125}};
 constexpr auto kAreas = collect(kView, kFog, kClose);
 }  // namespace optionsBox
+
+// "EISB61.MCB" at (20, 20): closing the window during a game asks first.
+namespace closeBox {
+constexpr Point kOrigin{20, 20};
+constexpr Area kSave{"save", Use::Click, {55, 108, 121, 125}};
+constexpr Area kQuit{"quit", Use::Click, {122, 108, 177, 125}};
+constexpr Area kGoOn{"go on", Use::Click, {178, 108, 237, 125}};
+constexpr auto kAreas = collect(kSave, kQuit, kGoOn);
+}  // namespace closeBox
 
 // "EISB50.MCB" at (10, 10): the main menu.
 namespace mainMenu {

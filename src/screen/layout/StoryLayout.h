@@ -15,6 +15,18 @@ constexpr int16_t kRowPitch = 10;
 constexpr auto kAreas = collect(kTasks);
 }  // namespace taskList
 
+// "HILFE.MCP": the help page, a slate board like the task list's, written
+// in rows: headings in gold, the rest in white.
+namespace helpPage {
+constexpr Area kText{"text", Use::Text, {10, 24, 309, 167}};
+constexpr int16_t kLeft = 12;
+constexpr int16_t kFirstRow = 26;
+constexpr int16_t kRowPitch = 10;
+constexpr int16_t kColumnPitch = 74;  // four names a row
+constexpr uint8_t kHeadingColour = 29;
+constexpr auto kAreas = collect(kText);
+}  // namespace helpPage
+
 // "EISK0B.MCP": the map overview with its swatches right of the map.
 namespace mapOverview {
 constexpr Area kIceSwatch{"ice swatch", Use::Copy, block(260, 44, 2, 2)};

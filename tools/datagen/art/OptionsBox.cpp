@@ -1,4 +1,6 @@
-// EISB60.MCB, box 60: the view options, three buttons in one row.
+// EISB60.MCB, box 60: the view options, and EISB61.MCB, box 61: the question
+// before the window closes; three buttons in one row with two lines of note
+// above each.
 #include "datagen/art/Dialog.h"
 #include "datagen/art/Layouts.h"
 #include "datagen/art/Lettering.h"
@@ -6,28 +8,42 @@
 #include "datagen/art/Pictures.h"
 #include "datagen/art/Widgets.h"
 
-std::vector<uint8_t> makeOptionsBox(const BuildContext& context) {
-    constexpr const char* kName = "EISB60.MCB";
+namespace {
+
+struct BoxButton {
+    const char* area;
+    const char* label;
+    const char* first;
+    const char* second;
+};
+
+std::vector<uint8_t> threeButtonBox(const BuildContext& context, const char* name, const char* title,
+                                    const char* question, const BoxButton (&buttons)[3]) {
     Canvas canvas = boxCanvas(context, 228, 112);
-    const Rect field = drawDialog(canvas, "OPTIONEN", dialog::kIce);
-    const struct {
-        const char* area;
-        const char* label;
-        const char* first;
-        const char* second;
-    } buttons[] = {
-        {"view", "ANSICHT", "KARTE NAH", "ODER WEIT"},
-        {"fog", "NEBEL", "NEBEL AN", "ODER AUS"},
-        {"close", "ZURUECK", "ZUR KARTE", ""},
-    };
-    for (const auto& button : buttons) {
-        const Rect area = boxArea(kName, button.area);
+    const Rect field = drawDialog(canvas, title, dialog::kIce);
+    for (const BoxButton& button : buttons) {
+        const Rect area = boxArea(name, button.area);
         const Rect note{area.x0, field.y0 + 24, area.x1, field.y0 + 34};
         drawLabelCentred(canvas, button.first, note, ramp::kSnow.at(12));
         drawLabelCentred(canvas, button.second, note.moved(0, 11), ramp::kSnow.at(12));
         drawButton(canvas, area, button.label, look::kIce);
     }
-    drawLabelCentred(canvas, "WAS SOLL DIE KARTE ZEIGEN ?", {field.x0, field.y0 + 4, field.x1, field.y0 + 14},
-                     ramp::kGold.at(3));
-    return mcbFile(canvas, kName);
+    drawLabelCentred(canvas, question, {field.x0, field.y0 + 4, field.x1, field.y0 + 14}, ramp::kGold.at(3));
+    return mcbFile(canvas, name);
+}
+
+}  // namespace
+
+std::vector<uint8_t> makeOptionsBox(const BuildContext& context) {
+    return threeButtonBox(context, "EISB60.MCB", "OPTIONEN", "WAS SOLL DIE KARTE ZEIGEN ?",
+                          {{"view", "ANSICHT", "KARTE NAH", "ODER WEIT"},
+                           {"fog", "NEBEL", "NEBEL AN", "ODER AUS"},
+                           {"close", "ZURUECK", "ZUR KARTE", ""}});
+}
+
+std::vector<uint8_t> makeCloseBox(const BuildContext& context) {
+    return threeButtonBox(context, "EISB61.MCB", "FENSTER ZU", "DAS SPIEL IST NICHT GESPEICHERT !",
+                          {{"save", "SICHERN", "SPEICHERN", "UND ENDE"},
+                           {"quit", "ENDE", "OHNE", "SPEICHERN"},
+                           {"go on", "WEITER", "WEITER", "SPIELEN"}});
 }

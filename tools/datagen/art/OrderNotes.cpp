@@ -61,25 +61,41 @@ std::vector<uint8_t> orderNote(const BuildContext& context, const OrderNote& not
 
 }  // namespace
 
-std::vector<uint8_t> makeTaskList(const BuildContext& context) {
-    const Rect tasks = areaOf("EISK150.MCP", "tasks");
+namespace {
+
+// A slate board in a wooden frame around the place the game writes on, its
+// top edge `above` rows over it and a title above that; chalk and a sponge
+// on its ledge.
+Canvas slateBoard(const BuildContext& context, const Rect& writing, int above, const char* title, int titleY) {
     Canvas canvas = screenCanvas(context);
     drawWinterLandscape(canvas, canvas.bounds(), 170, 191);
-    const Rect board{tasks.x0 - 8, tasks.y0 - 16, tasks.x1 + 12, tasks.y1 + 14};
+    const Rect board{writing.x0 - 8, writing.y0 - above, writing.x1 + 12, writing.y1 + 14};
     drawBevel(canvas, board, ramp::kWood);
     const Rect slate = board.grown(-5);
     for (int y = slate.y0; y <= slate.y1; ++y)
         for (int x = slate.x0; x <= slate.x1; ++x) canvas.set(x, y, ditheredShade(ramp::kNight, 0.12 + 0.08 * valueNoise(x, y, 14, 7), x, y));
     canvas.frame(slate, colour::kInk);
-    drawTitleCentred(canvas, "AUFGABEN", 160, 4, ramp::kIce);
-    drawLabel(canvas, "ERLEDIGT", tasks.x1 - 40, slate.y0 + 3, tone::kGoldText);
+    drawTitleCentred(canvas, title, 160, titleY, ramp::kIce);
     // Chalk dust along the bottom of the slate, a stick of chalk and a sponge on the ledge.
     sprinkle(canvas, {slate.x0 + 2, slate.y1 - 3, slate.x1 - 2, slate.y1 - 1}, ramp::kSnow.at(8), 0.2, 5);
     const Rect ledge{board.x0 + 10, board.y1 + 1, board.x1 - 10, board.y1 + 6};
     drawBevel(canvas, ledge, ramp::kWood);
     canvas.fill({ledge.x0 + 30, ledge.y0 - 2, ledge.x0 + 42, ledge.y0}, colour::kPaper);
     canvas.fill({ledge.x1 - 60, ledge.y0 - 5, ledge.x1 - 40, ledge.y0}, ramp::kWarm.at(9));
+    return canvas;
+}
+
+}  // namespace
+
+std::vector<uint8_t> makeTaskList(const BuildContext& context) {
+    const Rect tasks = areaOf("EISK150.MCP", "tasks");
+    Canvas canvas = slateBoard(context, tasks, 16, "AUFGABEN", 4);
+    drawLabel(canvas, "ERLEDIGT", tasks.x1 - 40, tasks.y0 - 16 + 5 + 3, tone::kGoldText);
     return mcpFile(canvas);
+}
+
+std::vector<uint8_t> makeHelpPage(const BuildContext& context) {
+    return mcpFile(slateBoard(context, areaOf("HILFE.MCP", "text"), 7, "HILFE", 1));
 }
 
 std::vector<uint8_t> makeNoOrderNote(const BuildContext& context) {

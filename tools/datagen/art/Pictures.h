@@ -18,6 +18,7 @@ std::vector<uint8_t> makeRecruitingClosedBox(const BuildContext& context); // EI
 std::vector<uint8_t> makeTimeMachineBox(const BuildContext& context);      // EISB40.MCB
 std::vector<uint8_t> makeStatisticsBox(const BuildContext& context);       // EISB5.MCB
 std::vector<uint8_t> makeOptionsBox(const BuildContext& context);          // EISB60.MCB
+std::vector<uint8_t> makeCloseBox(const BuildContext& context);            // EISB61.MCB
 std::vector<uint8_t> makeInspectionBox(const BuildContext& context);       // EISB4.MCB
 std::vector<uint8_t> makeMainMenuBox(const BuildContext& context);         // EISB50.MCB
 std::vector<uint8_t> makeFileSelector(const BuildContext& context);        // FILE.MCP
@@ -46,6 +47,7 @@ std::vector<uint8_t> makeCastleDepotGoods(const BuildContext& context);  // EISK
 std::vector<uint8_t> makeReinforcement(const BuildContext& context);     // EISK72.MCP
 std::vector<uint8_t> makeGoodsDepotHut(const BuildContext& context);     // EISK155.MCP
 std::vector<uint8_t> makeGoodsDepotVault(const BuildContext& context);   // EISK156.MCP
+std::vector<uint8_t> makeHelpPage(const BuildContext& context);          // HILFE.MCP
 std::vector<uint8_t> makeTaskList(const BuildContext& context);          // EISK150.MCP
 std::vector<uint8_t> makeNoOrderNote(const BuildContext& context);       // EISA0.MCP
 std::vector<uint8_t> makeLoyaltyNote(const BuildContext& context);       // EISA0A.MCP

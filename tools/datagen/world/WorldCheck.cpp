@@ -28,9 +28,9 @@ constexpr int kWeakCampMen = 25;          // workers and fighters a hired party 
 constexpr int kWeakCampFightersEach = 2;  // of each fighting type
 constexpr int kWeakCampFighters = 5;      // of all fighting types together
 constexpr int kCampWorkerLimit = 8191;    // eight times the sum must stay below 65,536
-constexpr int kSalanUnitsForEarlyMarch = 16;
+constexpr int kFewestSalanUnits = 3;  // a new game sends three different units roaming
 constexpr int kSalanUnitsLeftStanding = 2;  // the Salan's castle can be stormed with two units left
-constexpr int kLowestTownStock = 2000;
+constexpr int kLowestTownStock = 50;
 constexpr int kDearTownRoom = 10000;
 constexpr int kFewestTownsOfKindOne = 3;
 constexpr int kFewestFriendlyCastles = 3;
@@ -403,9 +403,8 @@ private:
             report("the enemy camps hold " + std::to_string(campWorkers) + " workers in all; above " +
                    std::to_string(kCampWorkerLimit) + " the Salan's castle's count wraps");
         const int units = countKind(Kind::kSalanUnit);
-        if (units <= kSalanUnitsForEarlyMarch)
-            report("only " + std::to_string(units) + " Salan units (kind 90), need more than " +
-                   std::to_string(kSalanUnitsForEarlyMarch));
+        if (units < kFewestSalanUnits)
+            report("only " + std::to_string(units) + " Salan units (kind 90), need " + std::to_string(kFewestSalanUnits));
         if (units > 255) report(std::to_string(units) + " Salan units (kind 90) overflow the unit counter");
     }
 
