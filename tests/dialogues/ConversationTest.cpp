@@ -212,6 +212,10 @@ TEST_F(ConversationTest, TheFirstTalkWithCastorStepByStep) {
         leaving(),
     });
     EXPECT_TRUE(traceIs(seen, expected));
+    // The sack's second picture is shown before the words.
+    EXPECT_TRUE(traceHas(without(platform().sceneTrace(), {TraceKind::CursorShown, TraceKind::CursorHidden}),
+                         {trace::picture("EISD1B.MCP", kScenePage, false), trace::show(kScenePage),
+                          typedCentred("NIMM MEINEN WARENSACK - ICH BRAUCH IHN NICHT !", 190, 255)}));
 }
 
 TEST_F(ConversationTest, TheAutomatonsGiftStepByStep) {

@@ -205,4 +205,15 @@ TEST_F(DialoguePagesTest, TheTraceShowsTheLinesPagesAndFaces) {
     EXPECT_TRUE(traceIs(lineEvents(), {trace::show(kScenePage), typedAt("LETZT", 100), trace::wait()}));
 }
 
+// The reaction stands over the picture's upper part as it is, column for column.
+TEST_F(DialoguePagesTest, TheReactionKeepsThePictureInPlace) {
+    writeDataFile("E2.MES", messageFile({"FRAGE*A1*A2*A3*A4*A5*R1*R2*R3*R4*R5#"}));
+    uint8_t* picture = game().page(kScenePage);
+    for (int i = 0; i < kPageSize; ++i) picture[i] = static_cast<uint8_t>(1 + (i % kScreenWidth) % 7);
+    playScene(platform(), clickOn(layout::question::kAnswers[2]) + anyClick(), [&] { askDialogueChoice(game(), 0); });
+    ASSERT_EQ(shots().size(), 2u);
+    const Page& reaction = shots()[1];
+    EXPECT_TRUE(std::equal(picture, picture + 100 * kScreenWidth, reaction.data()));
+}
+
 }  // namespace

@@ -90,4 +90,15 @@ TEST_F(OrderNoteTest, TheNoteIsDissolvedInWithItsPlacesShadowed) {
                                 leaving()})));
 }
 
+// Object 1 is a place like any other.
+TEST_F(OrderNoteTest, TheFirstObjectIsNamedToo) {
+    placeObject(state(), 1, Kind::kTownFirst, 3, 4, 1, "ERSTE");
+    state().quest(Quest::kPantraStage) = 1;
+    state().campsConquered = 8;
+    state().pantraOrder = 1;
+    state().pantraOrderObject = 1;
+    show();
+    EXPECT_EQ(note(), expectedNote(101, {{1, {170, 160}}}));
+}
+
 }  // namespace
