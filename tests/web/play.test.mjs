@@ -1,7 +1,8 @@
 // The browser build played in Debian's chromium, headless: a player's session
 // with real clicks and keys (skip the title, a new game, walk, save, reload the
-// page, load, the same place), and a script recorded on the desktop replayed in
-// the page to the same saved game as the desktop's headless replay.
+// page, load, the same place), the title and the whole intro played through,
+// and a script recorded on the desktop replayed in the page to the same saved
+// game as the desktop's headless replay.
 //
 //   node --test tests/web/   (after scripts/web.sh; the native build/ gives the
 //                             layout table and the desktop's replay)
@@ -73,6 +74,25 @@ test('a player skips the title, starts, walks, saves, reloads and loads the same
   await click(page, centreOf('FILE.MCP', 'main button'));
   const loaded = await settled(page);
   assert.ok(same(loaded, before, topLine), 'the loaded game shows another place');
+  await page.close();
+});
+
+test('the title and the whole intro play in the page, and the start menu follows', async () => {
+  let page = await openPage(session);
+  const menu = await toStartMenu(page, ['--seed', '1']);
+  await page.close();
+  page = await openPage(session);
+  await page.evaluate(() => window.frostmarkStart(['--seed', '1']));
+  // A screen that rests longer than the intro's longest pause waits for a click.
+  const rested = [];
+  for (const start = Date.now(); Date.now() - start < 240000;) {
+    const screen = await settled(page, 4000, 60000);
+    if (same(screen, menu)) break;
+    if (!rested.some((other) => same(other, screen))) rested.push(screen);
+    await click(page, [160, 100]);
+  }
+  assert.ok(same(await settled(page), menu), 'the intro did not end in the start menu');
+  assert.ok(rested.length >= 3, `only ${rested.length} screens waited on the way: the intro was not played`);
   await page.close();
 });
 
