@@ -55,7 +55,9 @@ protected:
         copyPage(game(), kFramePage, kScenePage);
         if (word) writeButtonNote(game(), kScenePage, word);
         const layout::Rect& field = layout::frame::kButtonNote.rect;
-        if (word) ASSERT_NE(coloursIn(game().page(kScenePage), field).count(kWhite), 0u) << "the font writes " << word;
+        if (word) {
+            ASSERT_NE(coloursIn(game().page(kScenePage), field).count(kWhite), 0u) << "the font writes " << word;
+        }
         for (int y = field.top; y <= field.bottom; ++y)
             for (int x = field.left; x <= field.right; ++x)
                 ASSERT_EQ(game().page(kScreenPage)[y * kScreenWidth + x], game().page(kScenePage)[y * kScreenWidth + x])
