@@ -27,15 +27,20 @@ enum Heading : int16_t { kWest = 1, kNorth = 2, kEast = 3, kSouth = 4 };
 
 const std::string kAnywhere = clickAnywhere();
 
+// The party in its vehicle at (20, 30) on open land, heading east, the gun at 5.
+void parkHeadingEast(GameState& state) {
+    fillLand(state, 1, 1, 99, 99);
+    state.partyX = state.vehicleX = 20;
+    state.partyY = state.vehicleY = 30;
+    state.vehicleDir = kEast;
+    state.gunSetting = 5;
+}
+
 class CockpitTest : public GameFixture {
 protected:
     CockpitTest() {
         game().random.seed(kSeed);
-        fillLand(state(), 1, 1, 99, 99);
-        state().partyX = state().vehicleX = 20;
-        state().partyY = state().vehicleY = 30;
-        state().vehicleDir = kEast;
-        state().gunSetting = 5;
+        parkHeadingEast(state());
     }
     GameState& state() { return game().state; }
     void play(const std::string& lines) {
@@ -268,11 +273,7 @@ TEST_F(CockpitScreenTest, TheWindowShowsTheCellAimedAt) {
 // "FEHLSCHUSS" on the row below the losses when none was lost.
 TEST_F(CockpitScreenTest, AShotThatKillsNobodyIsCalledAMiss) {
     GameState& state = game().state;
-    fillLand(state, 1, 1, 99, 99);
-    state.partyX = state.vehicleX = 20;
-    state.partyY = state.vehicleY = 30;
-    state.vehicleDir = kEast;
-    state.gunSetting = 5;
+    parkHeadingEast(state);
     WorldObject& castle = placeObject(state, 9, Kind::kSalanOwnCastle, 25, 30, 34);
     castle.value = 640;
     namespace target = layout::targetView;
@@ -309,11 +310,7 @@ using ExplosionTest = BasicSceneFixture<RecordingPlatform>;
 
 TEST_F(ExplosionTest, SixFramesOverTheTargetsTile) {
     GameState& state = game().state;
-    fillLand(state, 1, 1, 99, 99);
-    state.partyX = state.vehicleX = 20;
-    state.partyY = state.vehicleY = 30;
-    state.vehicleDir = kEast;
-    state.gunSetting = 5;
+    parkHeadingEast(state);
     state.ammunition = 50;
     placeObject(state, 7, Kind::kEnemyCamp, 25, 30, 31).value = 10;
     const layout::Rect tile = layout::terrainSheet::tile(31);

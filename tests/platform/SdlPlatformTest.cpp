@@ -39,6 +39,14 @@ protected:
 
     static void push(const SDL_Event& event) { SDL_PushEvent(const_cast<SDL_Event*>(&event)); }
 
+    // The window's close button.
+    static SDL_Event windowClose() {
+        SDL_Event close{};
+        close.type = SDL_WINDOWEVENT;
+        close.window.event = SDL_WINDOWEVENT_CLOSE;
+        return close;
+    }
+
     static void pushButton(uint32_t type, uint8_t button, int x, int y) {
         SDL_Event event{};
         event.type = type;
@@ -174,9 +182,7 @@ TEST_F(SdlBackend, ClosingTheWindowEndsTheProgramOnce) {
 // second close before it is taken quits, and so does one it does not ask about.
 TEST_F(SdlBackend, ACloseTheGameAsksAboutIsNotedOnce) {
     OPEN_OR_SKIP(platform, false);
-    SDL_Event close{};
-    close.type = SDL_WINDOWEVENT;
-    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    const SDL_Event close = windowClose();
     platform->setCloseAsks(true);
     push(close);
     EXPECT_NO_THROW(platform->delayMs(10));
@@ -192,9 +198,7 @@ TEST_F(SdlBackend, ACloseTheGameAsksAboutIsNotedOnce) {
 // forgotten and the next one quits.
 TEST_F(SdlBackend, ACloseNotedWhilePlayingIsForgottenWhenPlayEnds) {
     OPEN_OR_SKIP(platform, false);
-    SDL_Event close{};
-    close.type = SDL_WINDOWEVENT;
-    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    const SDL_Event close = windowClose();
     platform->setCloseAsks(true);
     push(close);
     platform->delayMs(10);
