@@ -1,6 +1,6 @@
 // The browser build played in Debian's chromium, headless: a player's session
-// with real clicks and keys (skip the title, a new game, walk, save, reload the
-// page, load, the same place), the title and the whole intro played through,
+// with real clicks and keys (skip the title, a new game, walk, a screenshot
+// offered, save, reload the page, load, the same place), the title and the whole intro played through,
 // and a script recorded on the desktop replayed in the page to the same saved
 // game as the desktop's headless replay.
 //
@@ -9,7 +9,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { centreOf, click, newGame, openPage, rectOf, root, same, savesInPage, settled, startBrowser,
@@ -26,6 +26,13 @@ after(async () => {
   await session?.close();
   rmSync(profile, { recursive: true, force: true });
 });
+
+async function waitFor(condition, failure, timeoutMs = 10000) {
+  for (const start = Date.now(); !condition();) {
+    assert.ok(Date.now() - start < timeoutMs, failure);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+}
 
 async function savedGame(page, name) {
   const bytes = await page.evaluate((path) => {
@@ -58,6 +65,12 @@ test('a player skips the title, starts, walks, saves, reloads and loads the same
   await click(page, centreOf('EISK0.MCP', 'arrow down'));
   const walked = await settled(page, 400);
   assert.ok(!same(start, walked, topLine), 'the party did not move: the top line shows the same place');
+  // F12 offers the screenshot as a download.
+  const downloads = mkdtempSync(join(profile, 'downloads-'));
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.keyboard.press('F12');
+  await waitFor(() => readdirSync(downloads).some((f) => /^frostmark-.*\.png$/.test(f)), 'no screenshot was offered');
   await saveAs(page, 'WEB');
   const saved = await savedGame(page, 'WEB.EST');
   assert.equal(saved?.length, 42811, 'the game was not saved');
