@@ -118,12 +118,13 @@ constexpr Area kClose{"close", Use::Click, {178, 108, 237, 125}};
 constexpr auto kAreas = collect(kView, kFog, kClose);
 }  // namespace optionsBox
 
-// "EISB61.MCB" at (20, 20): closing the window during a game asks first.
+// "EISB61.MCB" at (20, 20): closing the window during a game asks first,
+// on a box of the options box's shape (the art draws both alike).
 namespace closeBox {
-constexpr Point kOrigin{20, 20};
-constexpr Area kSave{"save", Use::Click, {55, 108, 121, 125}};
-constexpr Area kQuit{"quit", Use::Click, {122, 108, 177, 125}};
-constexpr Area kGoOn{"go on", Use::Click, {178, 108, 237, 125}};
+constexpr Point kOrigin = optionsBox::kOrigin;
+constexpr Area kSave{"save", Use::Click, optionsBox::kView.rect};
+constexpr Area kQuit{"quit", Use::Click, optionsBox::kFog.rect};
+constexpr Area kGoOn{"go on", Use::Click, optionsBox::kClose.rect};
 constexpr auto kAreas = collect(kSave, kQuit, kGoOn);
 }  // namespace closeBox
 
