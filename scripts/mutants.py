@@ -17,6 +17,7 @@ compile counts apart. Workers times build jobs stays within --jobs.
 """
 
 import argparse
+import json
 import os
 import random
 import re
@@ -211,35 +212,149 @@ def sync_tree(target):
 
 
 class Worker:
-    def __init__(self, home, jobs, timeout):
+    """One copy of the tree and its build. The suite is the test binary run
+    straight, in shards side by side, each stopping at its first failure:
+    first the tests that killed earlier faults of the same file (most faults
+    die there in a second), then the rest, the slow ones last."""
+
+    SLOW_SECONDS = 3.0
+
+    def __init__(self, home, jobs, timeout, killers, no_slow):
         self.tree = home / "tree"
         self.build = home / "build"
         self.jobs = jobs
         self.timeout = timeout
         self.log = home / "last.log"
+        self.killers = killers          # shared: file -> tests that killed its faults, latest first
+        self.tests = []                 # every test of the unchanged tree with its seconds
+        self.no_slow = no_slow
+        self.datagen_hash = None
+        self.data_is_baseline = True
 
     def run(self, command):
         with open(self.log, "w") as log:
             return subprocess.run(command, stdout=log, stderr=subprocess.STDOUT).returncode == 0
 
+    def configure(self):
+        command = ["cmake", "-S", str(self.tree), "-B", str(self.build), "-DCMAKE_BUILD_TYPE=Release",
+                   "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG", "-DFROSTMARK_BENCH=OFF"]
+        if shutil.which("ninja"):
+            command += ["-G", "Ninja"]
+        if shutil.which("ld.lld"):
+            command += ["-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld"]
+        return self.run(command)
+
+    def datagen(self):
+        return self.build / "datagen"
+
     def compile(self):
+        # The data set is made by the generator, which links part of the game;
+        # when a fault leaves the generator as it was, the data are not made again.
+        if not self.run(["cmake", "--build", str(self.build), "-j", str(self.jobs), "--target", "datagen"]):
+            return False
+        same = self.datagen().read_bytes() == self.datagen_hash
+        if same and self.data_is_baseline:
+            os.utime(self.build / "data" / ".complete")
+            if (self.build / "build.ninja").exists():
+                self.run(["ninja", "-C", str(self.build), "-t", "restat"])
+        else:
+            self.data_is_baseline = same
         return self.run(["cmake", "--build", str(self.build), "-j", str(self.jobs), "--target", "frostmark_tests"])
 
-    def suite(self):
-        return self.run(["ctest", "--test-dir", str(self.build), "-j", str(self.jobs), "--stop-on-failure",
-                         "--timeout", str(self.timeout), "-Q"])
+    def shard_runs(self, names, shards):
+        """Runs the named tests in up to `shards` processes side by side, stops
+        all at the first failure and returns the failing test's name (or
+        None when all passed)."""
+        if not names:
+            return None
+        shards = max(1, min(shards, len(names)))
+        groups = [names[k::shards] for k in range(shards)]
+        binary = str(self.build / "frostmark_tests")
+        logs, procs = [], []
+        for k, group in enumerate(groups):
+            log = open(self.log.with_name(f"shard{k}.log"), "w+")
+            logs.append(log)
+            procs.append(subprocess.Popen([binary, "--gtest_fail_fast", "--gtest_filter=" + ":".join(group)],
+                                          cwd=self.build, stdout=log, stderr=subprocess.STDOUT))
+        wanted = set(names)
+        limit = time.time() + self.timeout + 3 * sum(t for n, t in self.tests if n in wanted) / shards
+        failed = None
+        try:
+            while any(p.poll() is None for p in procs):
+                for k, p in enumerate(procs):
+                    if p.poll() not in (None, 0):
+                        failed = k
+                if failed is not None or time.time() > limit:
+                    break
+                time.sleep(0.05)
+            for k, p in enumerate(procs):
+                if failed is None and p.poll() not in (None, 0):
+                    failed = k
+            if failed is None and all(p.poll() == 0 for p in procs):
+                return None
+            if failed is None:
+                failed = next(k for k, p in enumerate(procs) if p.poll() is None)   # hung
+            logs[failed].flush()
+            logs[failed].seek(0)
+            output = logs[failed].read()
+            lines = output.splitlines()
+            named = [line.split("]", 1)[1].split()[0] for line in lines
+                     if line.startswith("[  FAILED  ]") and line.split("]", 1)[1].split()[0] in wanted]
+            running = [line.split("]", 1)[1].strip() for line in lines if line.startswith("[ RUN")]
+            return (named or running[-1:] or [names[0]])[0]
+        finally:
+            for p in procs:
+                if p.poll() is None:
+                    p.kill()
+                    p.wait()
+            for log in logs:
+                log.close()
+
+    def suite(self, path=None):
+        """Returns the name of a test that fails, or None."""
+        known = {n for n, _ in self.tests}
+        killers = [n for n in self.killers.get(path, []) if n in known][:12]
+        fast = [n for n, t in self.tests if t < self.SLOW_SECONDS and n not in killers]
+        slow = [] if self.no_slow else [n for n, t in self.tests if t >= self.SLOW_SECONDS and n not in killers]
+        for names, shards in ((killers, 1), (fast, self.jobs), (slow, len(slow))):
+            failed = self.shard_runs(names, shards)
+            if failed:
+                return failed
+        return None
 
     def prepare(self):
         self.tree.mkdir(parents=True, exist_ok=True)
         sync_tree(self.tree)
-        if not (self.build / "CMakeCache.txt").exists():
-            if not self.run(["cmake", "-S", str(self.tree), "-B", str(self.build), "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
-                             "-DFROSTMARK_BENCH=OFF"]):
-                return f"configure failed, see {self.log}"
-        if not self.compile():
+        if not (self.build / "CMakeCache.txt").exists() and not self.configure():
+            return f"configure failed, see {self.log}"
+        if not self.run(["cmake", "--build", str(self.build), "-j", str(self.jobs), "--target", "frostmark_tests"]):
             return f"the unchanged tree does not build, see {self.log}"
-        if not self.suite():
-            return f"the unchanged tree fails its suite, see {self.log}"
+        self.datagen_hash = self.datagen().read_bytes()
+        self.data_is_baseline = True
+        listing = subprocess.run([str(self.build / "frostmark_tests"), "--gtest_list_tests"], cwd=self.build,
+                                 capture_output=True, text=True).stdout
+        names, suite = [], ""
+        for line in listing.splitlines():
+            if not line.startswith(" "):
+                suite = line.split("#")[0].strip()
+            elif line.strip():
+                names.append(suite + line.split("#")[0].strip())
+        # The seconds each test took in the first run on this copy sort the slow ones out.
+        report = self.build / "times.json"
+        if not report.exists():
+            subprocess.run([str(self.build / "frostmark_tests"), f"--gtest_output=json:{report}"], cwd=self.build,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        seconds = {}
+        try:
+            for suite in json.loads(report.read_text())["testsuites"]:
+                for test in suite["testsuite"]:
+                    seconds[f"{suite['name']}.{test['name']}"] = float(test["time"].rstrip("s"))
+        except (OSError, ValueError, KeyError):
+            pass
+        self.tests = [(n, seconds.get(n, 1.0)) for n in names]
+        failed = self.suite()
+        if failed:
+            return f"the unchanged tree fails {failed}, see {self.log.with_name('shard0.log')} and beside it"
         return None
 
     def judge(self, mutant):
@@ -248,8 +363,9 @@ class Worker:
         source.write_text(mutant.apply(original))
         try:
             if not self.compile():
-                return "stillborn"
-            return "killed" if not self.suite() else "SURVIVED"
+                return "stillborn", None
+            failed = self.suite(mutant.path)
+            return ("killed", failed) if failed else ("SURVIVED", None)
         finally:
             source.write_text(original)
 
@@ -263,6 +379,8 @@ def main():
     parser.add_argument("--seed", type=int, default=1, help="which sample is drawn")
     parser.add_argument("--file", help="only this file of the folder (a name or a path ending)")
     parser.add_argument("--timeout", type=int, default=60, help="seconds a test may take")
+    parser.add_argument("--no-slow", action="store_true",
+                        help="leave out the tests of more than 3 s (a first pass; --again on its survivors takes them)")
     parser.add_argument("--list", action="store_true", help="only list the faults that would be tried")
     parser.add_argument("--again", action="store_true",
                         help="try only the survivors of the folder's last run again (after new tests)")
@@ -307,7 +425,8 @@ def main():
     workers = max(1, min(args.workers, args.jobs, len(mutants)))
     jobs = max(1, args.jobs // workers)
     homes = [ROOT / "build-mutants" / f"worker{k}" for k in range(workers)]
-    pool = [Worker(home, jobs, args.timeout) for home in homes]
+    killers = {}
+    pool = [Worker(home, jobs, args.timeout, killers, args.no_slow) for home in homes]
     kept_count = sum(1 for m in mutants if m.rule == "kept")
     print(f"{len(mutants)} faults ({kept_count} kept), {workers} workers of {jobs} jobs; preparing the copies...",
           flush=True)
@@ -325,7 +444,13 @@ def main():
         with lock:
             worker = free.pop()
         try:
-            verdict = worker.judge(mutant)
+            verdict, killer = worker.judge(mutant)
+            if killer:
+                with lock:
+                    known = killers.setdefault(mutant.path, [])
+                    if killer in known:
+                        known.remove(killer)
+                    known.insert(0, killer)
         finally:
             with lock:
                 free.append(worker)
