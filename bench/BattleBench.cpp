@@ -2,7 +2,7 @@
 // as the simulations of the fairness test fight hundreds of them.
 #include <benchmark/benchmark.h>
 
-#include "combat/FieldBattle.h"
+#include "scenes/combat/FieldBattle.h"
 
 namespace {
 

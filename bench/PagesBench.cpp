@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "../tests/support/PcxBytes.h"
-#include "core/Overworld.h"
+#include "frame/Overworld.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "screen/Blocks.h"
 #include "screen/Pages.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "FuzzPlatform.h"
-#include "core/GameFiles.h"
-#include "core/NewGame.h"
-#include "core/Overworld.h"
-#include "core/WorldFiles.h"
+#include "ground/GameFiles.h"
+#include "frame/NewGame.h"
+#include "frame/Overworld.h"
+#include "ground/WorldFiles.h"
 #include "platform/CommandLine.h"
 
 namespace fs = std::filesystem;

@@ -20,8 +20,8 @@
 #include <string>
 
 #include "FuzzPlatform.h"
-#include "core/Game.h"
-#include "core/World.h"
+#include "ground/Game.h"
+#include "ground/World.h"
 #include "music/Music.h"
 #include "screen/Input.h"
 #include "text/Font.h"

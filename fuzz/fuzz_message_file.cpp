@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "MemoryPlatform.h"
-#include "dialogues/DialoguePages.h"
+#include "scenes/dialogues/DialoguePages.h"
 
 namespace {
 

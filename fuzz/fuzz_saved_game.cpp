@@ -8,14 +8,14 @@
 #include <memory>
 
 #include "PlayedFile.h"
-#include "core/GameFiles.h"
-#include "core/GameState.h"
-#include "core/NewGame.h"
-#include "core/Overworld.h"
-#include "core/StartMenu.h"
-#include "core/World.h"
-#include "core/WorldFiles.h"
-#include "text/MessageBox.h"
+#include "ground/GameFiles.h"
+#include "ground/GameState.h"
+#include "frame/NewGame.h"
+#include "frame/Overworld.h"
+#include "frame/StartMenu.h"
+#include "ground/World.h"
+#include "ground/WorldFiles.h"
+#include "ground/MessageBox.h"
 
 namespace {
 

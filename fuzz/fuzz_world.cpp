@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "PlayedFile.h"
-#include "core/Overworld.h"
-#include "core/StartMenu.h"
-#include "core/WorldFiles.h"
+#include "frame/Overworld.h"
+#include "frame/StartMenu.h"
+#include "ground/WorldFiles.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::dataSet();

@@ -3,7 +3,7 @@
 against each: a fault that every test lets pass (a survivor) is a place the
 tests do not look at.
 
-    scripts/mutants.py src/core 40            # 40 faults drawn from src/core
+    scripts/mutants.py src/frame 40            # 40 faults drawn from src/frame
     scripts/mutants.py src/text 0 --workers 2 # every fault of src/text
 
 The faults come by rule over the folder's .cpp files (a comparison's < and
@@ -372,7 +372,7 @@ class Worker:
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("folder", help="a folder of the sources, e.g. src/core")
+    parser.add_argument("folder", help="a folder of the sources, e.g. src/frame")
     parser.add_argument("sample", type=int, help="how many rule faults to draw (0: all of them)")
     parser.add_argument("--workers", type=int, default=3)
     parser.add_argument("--jobs", type=int, default=6, help="build and test jobs of all workers together")

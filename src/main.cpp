@@ -8,8 +8,8 @@
 #include <memory>
 #include <sstream>
 
-#include "core/Game.h"
-#include "core/Program.h"
+#include "ground/Game.h"
+#include "frame/Program.h"
 #include "platform/BrowserPage.h"
 #include "platform/CommandLine.h"
 #include "platform/DataCheck.h"

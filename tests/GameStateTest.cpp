@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/Random.h"
+#include "ground/Random.h"
 
 // The draws are behaviour: a seed must give the classic C library's
 // sequence (seed 1 opens 16838, 5758, 10113), so that a seeded game and the

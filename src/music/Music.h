@@ -1,7 +1,7 @@
 // Songs through the FM driver, the music switch and the game-wide pause.
 #pragma once
 
-#include "core/Game.h"
+#include "ground/Game.h"
 
 constexpr int kSongCount = 12;
 

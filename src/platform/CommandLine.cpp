@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/Overworld.h"
+#include "frame/Overworld.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Game.h"
+#include "ground/Game.h"
 
 struct Options {
     std::filesystem::path dataDir;

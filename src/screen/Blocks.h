@@ -1,7 +1,7 @@
 // Rectangles copied from page to page: tiles, figures, the cursor.
 #pragma once
 
-#include "core/Game.h"
+#include "ground/Game.h"
 
 void copyBlock(Game& game, int sourcePage, int sourceX, int sourceY, int width, int height,
                int targetPage, int targetX, int targetY);

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "core/Game.h"
+#include "ground/Game.h"
 
 // mouseButtonState of a click with the right button alone: back or cancel.
 constexpr int kRightButtonAlone = 2;

@@ -1,7 +1,7 @@
 // Screen pages, the palette and the four screen transitions.
 #pragma once
 
-#include "core/Game.h"
+#include "ground/Game.h"
 
 // Pages 1..5 are off-screen buffers; every other number is the screen.
 constexpr bool isOffscreenPage(int page) { return page >= 1 && page <= 5; }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/Game.h"
+#include "ground/Game.h"
 
 void loadPicture(Game& game, int loadPage, int targetPage, const std::string& name, int withPalette);
 void loadBoxFile(Game& game, int page, const std::string& name);

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/Game.h"
+#include "ground/Game.h"
 
 constexpr int kGlyphWidth = 5;
 constexpr int kGlyphHeight = 8;

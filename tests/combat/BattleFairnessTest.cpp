@@ -13,9 +13,9 @@
 #include <array>
 #include <vector>
 
-#include "combat/FieldBattle.h"
-#include "combat/Negotiation.h"
-#include "core/GameState.h"
+#include "scenes/combat/FieldBattle.h"
+#include "scenes/combat/Negotiation.h"
+#include "ground/GameState.h"
 #include "datagen/world/WorldCheck.h"
 #include "world/WorldSources.h"
 

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "combat/Encounter.h"
-#include "combat/FieldBattle.h"
+#include "scenes/combat/Encounter.h"
+#include "scenes/combat/FieldBattle.h"
 #include "core/HandWorld.h"
 #include "screen/Pages.h"
 #include "screen/layout/CombatLayout.h"

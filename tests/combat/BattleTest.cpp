@@ -1,7 +1,7 @@
 // The field battle without a screen: deployment, the moves, the duels, the
 // class rules, closing ranks, the stall and the counts, and the return of
 // the units to their owners.
-#include "combat/FieldBattle.h"
+#include "scenes/combat/FieldBattle.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameState.h"
+#include "ground/GameState.h"
 #include "support/Seeds.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "combat/VehicleCockpit.h"
+#include "scenes/combat/VehicleCockpit.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "combat/CombatTrace.h"
 #include "combat/ShieldTestKit.h"
 #include "core/HandWorld.h"
-#include "core/Overworld.h"
+#include "frame/Overworld.h"
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/CombatLayout.h"
 #include "support/GameFixture.h"

@@ -1,4 +1,4 @@
-#include "combat/CodeLock.h"
+#include "scenes/combat/CodeLock.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/DigitPlace.h"
+#include "scenes/combat/DigitPlace.h"
 #include "combat/CombatTrace.h"
 #include "combat/ShieldTestKit.h"
 #include "core/HandWorld.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/Game.h"
+#include "ground/Game.h"
 #include "platform/SceneTrace.h"
 #include "support/TraceSteps.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "combat/DigitPlace.h"
+#include "scenes/combat/DigitPlace.h"
 #include "core/HandWorld.h"
 #include "screen/layout/CombatLayout.h"
 #include "support/GameFixture.h"

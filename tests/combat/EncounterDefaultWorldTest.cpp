@@ -6,12 +6,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/GameFiles.h"
+#include "ground/GameFiles.h"
 #include "core/HandWorld.h"
-#include "core/NewGame.h"
-#include "core/Overworld.h"
-#include "core/StartMenu.h"
-#include "core/WorldFiles.h"
+#include "frame/NewGame.h"
+#include "frame/Overworld.h"
+#include "frame/StartMenu.h"
+#include "ground/WorldFiles.h"
 #include "screen/Input.h"
 #include "text/Font.h"
 #include "screen/layout/CombatLayout.h"

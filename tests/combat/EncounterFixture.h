@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "combat/Encounter.h"
+#include "scenes/combat/Encounter.h"
 #include "core/HandWorld.h"
 #include "screen/layout/CombatLayout.h"
 #include "support/GameFixture.h"

@@ -1,14 +1,14 @@
 // The encounter around a battle: the refusal without troops, the menus and
 // taunts, the enemy's offers, surrender, the outcome of each kind of place
 // and the battles the Salan fight against castles on their own.
-#include "combat/Encounter.h"
+#include "scenes/combat/Encounter.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "combat/FieldBattle.h"
-#include "combat/Negotiation.h"
+#include "scenes/combat/FieldBattle.h"
+#include "scenes/combat/Negotiation.h"
 #include "combat/EncounterFixture.h"
 #include "core/HandWorld.h"
 #include "screen/layout/CombatLayout.h"

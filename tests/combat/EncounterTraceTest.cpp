@@ -10,8 +10,8 @@
 
 #include "combat/CombatTrace.h"
 #include "combat/EncounterFixture.h"
-#include "combat/Negotiation.h"
-#include "pantra/ObjectLocation.h"
+#include "scenes/combat/Negotiation.h"
+#include "scenes/pantra/ObjectLocation.h"
 #include "support/Seeds.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "combat/Liberation.h"
+#include "scenes/combat/Liberation.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include "combat/CombatTrace.h"
 #include "combat/ShieldTestKit.h"
 #include "core/HandWorld.h"
-#include "core/NewGame.h"
-#include "core/Overworld.h"
-#include "core/WorldFiles.h"
+#include "frame/NewGame.h"
+#include "frame/Overworld.h"
+#include "ground/WorldFiles.h"
 #include "dialogues/DialogueFixture.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"

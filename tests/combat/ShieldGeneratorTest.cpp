@@ -1,4 +1,4 @@
-#include "combat/ShieldGenerators.h"
+#include "scenes/combat/ShieldGenerators.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/Game.h"
-#include "core/Random.h"
+#include "ground/Game.h"
+#include "ground/Random.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "screen/Pages.h"
 #include "support/ClickShotPlatform.h"

@@ -1,4 +1,4 @@
-#include "core/GameFiles.h"
+#include "ground/GameFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "core/HandWorld.h"
-#include "core/WorldFiles.h"
+#include "ground/WorldFiles.h"
 #include "support/GameFixture.h"
 
 namespace {

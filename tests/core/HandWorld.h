@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/GameState.h"
-#include "core/World.h"
+#include "ground/GameState.h"
+#include "ground/World.h"
 #include "support/SceneDriver.h"  // the clicks of the scripts
 
 constexpr uint8_t kSea = 0;

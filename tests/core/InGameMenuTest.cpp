@@ -1,4 +1,4 @@
-#include "core/InGameMenu.h"
+#include "frame/InGameMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/GameFiles.h"
+#include "ground/GameFiles.h"
 #include "core/HandWorld.h"
-#include "core/Overworld.h"
-#include "core/WorldFiles.h"
+#include "frame/Overworld.h"
+#include "ground/WorldFiles.h"
 #include "support/GameFixture.h"
 #include "support/TraceMatch.h"
-#include "text/MessageBox.h"
+#include "ground/MessageBox.h"
 
 namespace {
 

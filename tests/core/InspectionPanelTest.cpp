@@ -1,4 +1,4 @@
-#include "core/InspectionPanel.h"
+#include "frame/InspectionPanel.h"
 
 #include <gtest/gtest.h>
 

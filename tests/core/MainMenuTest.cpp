@@ -1,4 +1,4 @@
-#include "core/MainMenu.h"
+#include "frame/MainMenu.h"
 
 #include <gtest/gtest.h>
 

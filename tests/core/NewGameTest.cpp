@@ -1,11 +1,11 @@
-#include "core/NewGame.h"
+#include "frame/NewGame.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "core/HandWorld.h"
-#include "core/Overworld.h"
+#include "frame/Overworld.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "core/OptionsPanel.h"
+#include "frame/OptionsPanel.h"
 
 #include <gtest/gtest.h>
 
-#include "core/Overworld.h"
+#include "frame/Overworld.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
 #include "support/TraceMatch.h"

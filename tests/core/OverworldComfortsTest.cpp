@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/GameFiles.h"
+#include "ground/GameFiles.h"
 #include "core/HandWorld.h"
-#include "core/Overworld.h"
+#include "frame/Overworld.h"
 #include "screen/Pages.h"
 #include "screen/layout/StoryLayout.h"
-#include "story/TaskList.h"
+#include "scenes/story/TaskList.h"
 #include "text/Font.h"
 #include "screen/Input.h"
 #include "screen/Pictures.h"

@@ -1,4 +1,4 @@
-#include "core/Overworld.h"
+#include "frame/Overworld.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "core/CrystalsDisplay.h"
+#include "frame/CrystalsDisplay.h"
 #include "core/HandWorld.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
 #include "support/TraceMatch.h"
-#include "text/MessageBox.h"
+#include "ground/MessageBox.h"
 
 namespace {
 

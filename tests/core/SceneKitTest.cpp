@@ -1,5 +1,5 @@
 // The click waits every scene is built on.
-#include "core/SceneKit.h"
+#include "ground/SceneKit.h"
 
 #include <gtest/gtest.h>
 

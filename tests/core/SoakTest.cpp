@@ -34,11 +34,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/Game.h"
-#include "core/Overworld.h"
-#include "core/StartMenu.h"
-#include "core/World.h"
-#include "core/WorldFiles.h"
+#include "ground/Game.h"
+#include "frame/Overworld.h"
+#include "frame/StartMenu.h"
+#include "ground/World.h"
+#include "ground/WorldFiles.h"
 #include "screen/Input.h"
 #include "screen/Layout.h"
 #include "support/GameFixture.h"

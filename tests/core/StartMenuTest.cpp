@@ -1,22 +1,22 @@
-#include "core/StartMenu.h"
+#include "frame/StartMenu.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 
-#include "core/GameFiles.h"
+#include "ground/GameFiles.h"
 #include "core/HandWorld.h"
-#include "core/MainMenu.h"
-#include "core/Overworld.h"
-#include "core/World.h"
-#include "core/WorldFiles.h"
+#include "frame/MainMenu.h"
+#include "frame/Overworld.h"
+#include "ground/World.h"
+#include "ground/WorldFiles.h"
 #include "music/Music.h"
 #include "screen/Input.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
 #include "support/TraceMatch.h"
-#include "text/MessageBox.h"
+#include "ground/MessageBox.h"
 
 namespace {
 

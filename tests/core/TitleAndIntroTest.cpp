@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "core/Intro.h"
-#include "core/SceneKit.h"
+#include "frame/Intro.h"
+#include "ground/SceneKit.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/layout/StoryLayout.h"
-#include "story/OpeningScene.h"
+#include "scenes/story/OpeningScene.h"
 #include "support/SceneDriver.h"
 #include "support/SceneFixture.h"
 #include "support/TraceMatch.h"

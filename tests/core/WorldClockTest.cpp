@@ -1,4 +1,4 @@
-#include "core/WorldClock.h"
+#include "frame/WorldClock.h"
 
 #include <gtest/gtest.h>
 

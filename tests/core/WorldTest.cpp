@@ -1,4 +1,4 @@
-#include "core/World.h"
+#include "ground/World.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include <iterator>
 #include <string>
 
-#include "core/WorldFiles.h"
-#include "core/StartMenu.h"
-#include "core/World.h"
+#include "ground/WorldFiles.h"
+#include "frame/StartMenu.h"
+#include "ground/World.h"
 #include "screen/Input.h"
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/DialogueLayout.h"

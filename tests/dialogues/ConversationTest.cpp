@@ -1,4 +1,4 @@
-#include "dialogues/Conversation.h"
+#include "scenes/dialogues/Conversation.h"
 
 #include <gtest/gtest.h>
 

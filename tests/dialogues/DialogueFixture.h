@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Game.h"
+#include "ground/Game.h"
 #include "support/ClickShotPlatform.h"
 #include "support/GameFixture.h"
 #include "support/MessageFiles.h"

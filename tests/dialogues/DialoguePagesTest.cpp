@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "dialogues/DialogueFixture.h"
-#include "dialogues/DialoguePages.h"
+#include "scenes/dialogues/DialoguePages.h"
 #include "screen/layout/DialogueLayout.h"
 #include "support/SceneDriver.h"
 #include "support/TraceSteps.h"

@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "dialogues/DialogueEntries.h"
+#include "scenes/dialogues/DialogueEntries.h"
 #include "dialogues/DialogueFixture.h"
-#include "dialogues/DialoguePages.h"
+#include "scenes/dialogues/DialoguePages.h"
 #include "screen/layout/CoreLayout.h"
 #include "text/Font.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/HandWorld.h"
-#include "core/Overworld.h"
-#include "core/Program.h"
-#include "core/SceneKit.h"
-#include "core/StartMenu.h"
+#include "frame/Overworld.h"
+#include "frame/Program.h"
+#include "ground/SceneKit.h"
+#include "frame/StartMenu.h"
 #include "music/FmFixtures.h"
 #include "music/SongHeader.h"
 #include "platform/FmDriver.h"

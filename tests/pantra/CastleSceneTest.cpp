@@ -1,7 +1,7 @@
 // Castles: the friendly hall with its news, help and store, the hostile
 // hall, the neutral prince and the question before attacking him.
-#include "pantra/CastleScene.h"
-#include "pantra/NeutralCastleScene.h"
+#include "scenes/pantra/CastleScene.h"
+#include "scenes/pantra/NeutralCastleScene.h"
 
 #include "pantra/PantraFixture.h"
 #include "screen/layout/PantraLayout.h"

@@ -1,9 +1,9 @@
 // The default data set: the party walks into Pantra's castle, answers her
 // three questions and keeps the reward in a saved game.
-#include "core/CommandBar.h"
-#include "core/GameFiles.h"
-#include "core/StartMenu.h"
-#include "core/World.h"
+#include "frame/CommandBar.h"
+#include "ground/GameFiles.h"
+#include "frame/StartMenu.h"
+#include "ground/World.h"
 #include "pantra/PantraFixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // A gang of kind 50: its demand, paying, leaving and refusing.
-#include "pantra/GangScene.h"
+#include "scenes/pantra/GangScene.h"
 
 #include "pantra/PantraFixture.h"
 #include "screen/layout/PantraLayout.h"

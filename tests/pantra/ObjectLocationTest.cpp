@@ -1,5 +1,5 @@
 // The location line of a place: name, dots to ten columns, the cell.
-#include "pantra/ObjectLocation.h"
+#include "scenes/pantra/ObjectLocation.h"
 
 #include "core/HandWorld.h"
 #include "support/GameFixture.h"

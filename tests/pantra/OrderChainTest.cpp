@@ -1,8 +1,8 @@
 // The chain of Pantra's orders played through the scenes that give and
 // fulfil them: the court, the town houses and the neutral prince.
-#include "pantra/CastleScene.h"
-#include "pantra/PantraScene.h"
-#include "pantra/TownHouseScene.h"
+#include "scenes/pantra/CastleScene.h"
+#include "scenes/pantra/PantraScene.h"
+#include "scenes/pantra/TownHouseScene.h"
 
 #include "pantra/PantraFixture.h"
 #include "screen/layout/PantraLayout.h"

@@ -1,5 +1,5 @@
 // Pantra's court: the refusals, the hiring and the chain of six orders.
-#include "pantra/PantraScene.h"
+#include "scenes/pantra/PantraScene.h"
 
 #include "pantra/PantraFixture.h"
 

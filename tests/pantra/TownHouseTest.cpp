@@ -1,6 +1,6 @@
 // The house door of a town: Lastra, the newspaper woman, the actress and
 // the dancer, and nobody anywhere else.
-#include "pantra/TownHouseScene.h"
+#include "scenes/pantra/TownHouseScene.h"
 
 #include "pantra/PantraFixture.h"
 

@@ -1,7 +1,7 @@
 // Moving men and goods between the party and a place: the rule every arrow
 // uses, the depot of camps and castles, the men left in a castle.
-#include "pantra/DepotScene.h"
-#include "pantra/TransferPage.h"
+#include "scenes/pantra/DepotScene.h"
+#include "scenes/pantra/TransferPage.h"
 
 #include "pantra/PantraFixture.h"
 

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/HandWorld.h"
-#include "party/ClosedPlace.h"
-#include "party/GoodsSack.h"
-#include "party/LootDisplay.h"
-#include "party/ScoutScene.h"
-#include "party/StatusPanel.h"
-#include "party/TroopList.h"
+#include "scenes/party/ClosedPlace.h"
+#include "scenes/party/GoodsSack.h"
+#include "scenes/party/LootDisplay.h"
+#include "scenes/party/ScoutScene.h"
+#include "scenes/party/StatusPanel.h"
+#include "scenes/party/TroopList.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/layout/PartyLayout.h"

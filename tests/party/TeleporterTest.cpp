@@ -1,9 +1,9 @@
-#include "party/TeleporterScene.h"
+#include "scenes/party/TeleporterScene.h"
 
 #include <gtest/gtest.h>
 
 #include "core/HandWorld.h"
-#include "core/Overworld.h"
+#include "frame/Overworld.h"
 #include "screen/Pages.h"
 #include "screen/layout/PartyLayout.h"
 #include "support/SceneDriver.h"

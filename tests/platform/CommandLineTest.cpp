@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Overworld.h"
+#include "frame/Overworld.h"
 #include "platform/CommandLine.h"
 #include "platform/Script.h"
 #include "support/Settings.h"

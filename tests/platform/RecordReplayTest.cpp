@@ -16,8 +16,8 @@
 #include <iterator>
 #include <thread>
 
-#include "core/Game.h"
-#include "core/Program.h"
+#include "ground/Game.h"
+#include "frame/Program.h"
 #include "music/FmFixtures.h"
 #include "music/SongHeader.h"
 #include "platform/FmDriver.h"

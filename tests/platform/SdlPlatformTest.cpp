@@ -5,9 +5,9 @@
 #include <cstring>
 #include <functional>
 
-#include "core/Game.h"
+#include "ground/Game.h"
 #include "core/HandWorld.h"
-#include "core/Overworld.h"
+#include "frame/Overworld.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "screen/Layout.h"
 #include "support/TempDir.h"

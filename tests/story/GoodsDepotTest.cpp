@@ -1,4 +1,4 @@
-#include "story/GoodsDepot.h"
+#include "scenes/story/GoodsDepot.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "story/MapOverview.h"
+#include "scenes/story/MapOverview.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/CommandBar.h"
+#include "frame/CommandBar.h"
 #include "core/HandWorld.h"
 #include "support/SceneDriver.h"
 #include "support/SceneFixture.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GameFiles.h"
-#include "core/NewGame.h"
-#include "core/Overworld.h"
-#include "core/World.h"
+#include "ground/GameFiles.h"
+#include "frame/NewGame.h"
+#include "frame/Overworld.h"
+#include "ground/World.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "screen/layout/CombatLayout.h"
 #include "screen/layout/CoreLayout.h"

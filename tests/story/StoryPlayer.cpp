@@ -7,8 +7,8 @@
 #include <deque>
 #include <fstream>
 
-#include "core/Program.h"
-#include "core/World.h"
+#include "frame/Program.h"
+#include "ground/World.h"
 #include "screen/layout/CoreLayout.h"
 #include "support/SceneDriver.h"
 

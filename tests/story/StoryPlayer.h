@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/Game.h"
+#include "ground/Game.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "screen/Layout.h"
 

@@ -1,4 +1,4 @@
-#include "story/TaskList.h"
+#include "scenes/story/TaskList.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <utility>
 
-#include "core/World.h"
+#include "ground/World.h"
 #include "screen/layout/CombatLayout.h"
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/PantraLayout.h"
 #include "screen/layout/TownLayout.h"
 #include "support/SceneDriver.h"
-#include "towns/PricesOfTheDay.h"
+#include "scenes/towns/PricesOfTheDay.h"
 
 namespace {
 

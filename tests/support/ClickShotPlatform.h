@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/Game.h"
+#include "ground/Game.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 class ClickShotPlatform : public HeadlessPlatform {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Game.h"
+#include "ground/Game.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "support/TempDir.h"
 

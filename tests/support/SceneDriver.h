@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Game.h"
+#include "ground/Game.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "screen/Layout.h"
 #include "screen/layout/CoreLayout.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/Random.h"
+#include "ground/Random.h"
 
 // The first seed for which draws(generator) holds.
 inline uint32_t seedWhere(const std::function<bool(Random&)>& draws) {

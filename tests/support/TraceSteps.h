@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/Game.h"
+#include "ground/Game.h"
 #include "platform/SceneTrace.h"
 #include "support/TraceMatch.h"
 

@@ -1,4 +1,4 @@
-#include "text/FileSelector.h"
+#include "frame/FileSelector.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "text/MessageBox.h"
+#include "ground/MessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "screen/layout/CoreLayout.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
-#include "text/FileSelector.h"
+#include "frame/FileSelector.h"
 
 namespace {
 

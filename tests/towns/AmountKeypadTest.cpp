@@ -1,4 +1,4 @@
-#include "towns/AmountKeypad.h"
+#include "scenes/towns/AmountKeypad.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "towns/PricesOfTheDay.h"
+#include "scenes/towns/PricesOfTheDay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "towns/RaidScene.h"
+#include "scenes/towns/RaidScene.h"
 
 #include <gtest/gtest.h>
 

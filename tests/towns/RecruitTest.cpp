@@ -1,11 +1,11 @@
-#include "towns/RecruitScene.h"
+#include "scenes/towns/RecruitScene.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "screen/layout/TownLayout.h"
-#include "towns/PricesOfTheDay.h"
+#include "scenes/towns/PricesOfTheDay.h"
 #include "support/TraceSteps.h"
 #include "towns/TownFixture.h"
 

@@ -1,4 +1,4 @@
-#include "towns/ShopScene.h"
+#include "scenes/towns/ShopScene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "towns/TownScene.h"
+#include "scenes/towns/TownScene.h"
 
 #include <gtest/gtest.h>
 
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/TownLayout.h"
 #include "support/TraceSteps.h"
-#include "towns/PricesOfTheDay.h"
+#include "scenes/towns/PricesOfTheDay.h"
 #include "towns/TownFixture.h"
 
 namespace {

@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "core/HandWorld.h"
-#include "core/Overworld.h"
-#include "core/StartMenu.h"
-#include "core/WorldFiles.h"
+#include "frame/Overworld.h"
+#include "frame/StartMenu.h"
+#include "ground/WorldFiles.h"
 #include "screen/Input.h"
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/TownLayout.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
 #include "text/Font.h"
-#include "towns/PricesOfTheDay.h"
+#include "scenes/towns/PricesOfTheDay.h"
 
 namespace {
 

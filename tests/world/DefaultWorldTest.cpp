@@ -6,13 +6,13 @@
 #include <iterator>
 #include <string>
 
-#include "core/NewGame.h"
-#include "towns/PricesOfTheDay.h"
-#include "towns/ShopScene.h"
-#include "core/Overworld.h"
-#include "core/WorldClock.h"
+#include "frame/NewGame.h"
+#include "scenes/towns/PricesOfTheDay.h"
+#include "scenes/towns/ShopScene.h"
+#include "frame/Overworld.h"
+#include "frame/WorldClock.h"
 #include "core/HandWorld.h"
-#include "core/WorldFiles.h"
+#include "ground/WorldFiles.h"
 #include "datagen/world/WorldCheck.h"
 #include "support/GameFixture.h"
 #include "support/TempDir.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/World.h"
+#include "ground/World.h"
 #include "datagen/world/WorldCheck.h"
 #include "world/WorldSources.h"
 

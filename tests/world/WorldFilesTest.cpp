@@ -4,7 +4,7 @@
 #include <functional>
 #include <iterator>
 
-#include "core/WorldFiles.h"
+#include "ground/WorldFiles.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/GameState.h"
+#include "ground/GameState.h"
 #include "datagen/world/TileTable.h"
 #include "datagen/world/WorldText.h"
 

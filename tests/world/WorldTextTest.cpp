@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/World.h"
-#include "core/WorldFiles.h"
+#include "ground/World.h"
+#include "ground/WorldFiles.h"
 #include "support/TempDir.h"
 #include "world/WorldSources.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/GameState.h"  // the names of the goods and troop types
+#include "ground/GameState.h"  // the names of the goods and troop types
 #include "datagen/Palette.h"
 #include "datagen/art/Canvas.h"
 #include "datagen/art/Dialog.h"

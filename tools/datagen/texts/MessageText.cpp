@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "datagen/world/TextFields.h"
-#include "dialogues/DialoguePages.h"
+#include "scenes/dialogues/DialoguePages.h"
 
 namespace {
 

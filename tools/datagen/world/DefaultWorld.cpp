@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/WorldFiles.h"
+#include "ground/WorldFiles.h"
 #include "datagen/FontMaker.h"
 #include "datagen/world/TileTable.h"
 #include "datagen/world/WorldCheck.h"

@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "core/World.h"
+#include "ground/World.h"
 
 namespace {
 

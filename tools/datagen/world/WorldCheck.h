@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameState.h"
+#include "ground/GameState.h"
 #include "datagen/world/TileTable.h"
 
 std::vector<std::string> checkWorld(const GameState& world, const TileTable& tiles);

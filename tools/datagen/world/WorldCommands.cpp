@@ -5,7 +5,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "core/WorldFiles.h"
+#include "ground/WorldFiles.h"
 #include "datagen/world/TileTable.h"
 #include "datagen/world/WorldCheck.h"
 #include "datagen/world/WorldText.h"

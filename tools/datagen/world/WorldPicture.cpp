@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/World.h"
+#include "ground/World.h"
 
 namespace {
 

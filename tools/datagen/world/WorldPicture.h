@@ -3,7 +3,7 @@
 // beside them, a grid every ten cells with its coordinates.
 #pragma once
 
-#include "core/GameState.h"
+#include "ground/GameState.h"
 #include "datagen/FontMaker.h"
 #include "datagen/world/TileTable.h"
 #include "platform/PngShot.h"

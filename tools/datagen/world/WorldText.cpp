@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/World.h"
+#include "ground/World.h"
 #include "datagen/world/TextFields.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include <filesystem>
 
-#include "core/GameState.h"
+#include "ground/GameState.h"
 #include "datagen/world/TileTable.h"
 
 // Fills the world part of a fresh state: maps, header, object table.

@@ -1,9 +1,0 @@
-// An encounter with negotiation and battle; attacker is the attacking object, 0 for the party.
-#pragma once
-
-#include "core/Game.h"
-
-// The attacker when it is the party.
-constexpr int kPartyAttacks = 0;
-
-void runEncounter(Game& game, int attacker);

@@ -1,7 +1,0 @@
-// The shield generators: destroying one, and the count of those left.
-#pragma once
-
-#include "core/Game.h"
-
-void runShieldGenerator(Game& game);
-void showShieldGeneratorCount(Game& game);

@@ -1,6 +1,0 @@
-// The crystals the party has found, on a picture of their own.
-#pragma once
-
-#include "core/Game.h"
-
-void showCrystals(Game& game);

@@ -1,7 +1,0 @@
-// The intro sequence played after the title scene.
-#pragma once
-
-#include "core/Game.h"
-
-// False when the player skipped the rest with the right button (Esc).
-bool playIntro(Game& game);

@@ -1,7 +1,0 @@
-// The overworld's options: the close or normal view, and the unexplored
-// markers shown or hidden.
-#pragma once
-
-#include "core/Game.h"
-
-void runOptionsPanel(Game& game);

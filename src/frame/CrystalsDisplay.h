@@ -1,0 +1,6 @@
+// The crystals the party has found, on a picture of their own.
+#pragma once
+
+#include "ground/Game.h"
+
+void showCrystals(Game& game);

@@ -1,6 +1,0 @@
-// A castle of the party's side, named by currentObject.
-#pragma once
-
-#include "core/Game.h"
-
-void runCastleScene(Game& game);

@@ -1,6 +1,0 @@
-// The house door of a town: where Pantra's errands are carried out.
-#pragma once
-
-#include "core/Game.h"
-
-void runTownHouseScene(Game& game);

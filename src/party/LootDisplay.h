@@ -1,6 +1,0 @@
-// The goods of a beaten place, shown and added to the party's goods.
-#pragma once
-
-#include "core/Game.h"
-
-void showAndTakeLoot(Game& game);

@@ -1,0 +1,122 @@
+#include "scenes/combat/CodeLock.h"
+
+#include <algorithm>
+#include <array>
+
+#include "ground/SceneKit.h"
+#include "ground/World.h"
+#include "music/Music.h"
+#include "screen/Blocks.h"
+#include "screen/Input.h"
+#include "screen/Pages.h"
+#include "screen/Pictures.h"
+#include "screen/layout/CombatLayout.h"
+
+namespace {
+
+constexpr int kDigitCount = 3;
+constexpr int kDigitSides = 6;
+constexpr int kCheckPauseMs = 400;
+constexpr int kOpeningPauseMs = 500;
+
+using Wheels = std::array<int, kDigitCount>;  // 0 while unset, else 1..6
+
+bool secretDigitsMissing(const GameState& state) {
+    for (int k = 0; k < kDigitCount; ++k)
+        if (state.quest(Quest::kFirstDigit + k) == 0) return true;
+    return false;
+}
+
+void drawWheels(Game& game, const Wheels& wheels) {
+    using namespace layout::lockPanel;
+    copyPage(game, kScenePage, kComposePage);
+    const layout::Rect& marker = kMarker.rect;
+    for (int k = 0; k < kDigitCount; ++k)
+        if (wheels[k] != 0)
+            copyBlock(game, kComposePage, marker.left, marker.top, marker.width(), marker.height(), kComposePage,
+                      kMarkerX[k], kMarkerRowBase + kDigitStep * wheels[k]);
+    copyBlock(game, kComposePage, 0, 0, kScreenWidth, kShownRows, kScreenPage, 0, 0);
+}
+
+// The lock panel until the right digits are set; false when the player
+// leaves it with the right button.
+bool runLockPanel(Game& game) {
+    using namespace layout::lockPanel;
+    const GameState& state = game.state;
+    const std::array<const layout::Area*, kDigitCount> columns = {&kWheelA, &kWheelB, &kWheelC};
+    loadPictureInto(game, kScenePage, "EISK142C.MCP");
+    for (;;) {
+        Wheels wheels{};
+        drawWheels(game, wheels);
+        while (std::count(wheels.begin(), wheels.end(), 0) != 0) {
+            const SceneClick click = waitForSceneClick(game, {kWheelA, kWheelB, kWheelC});
+            if (click.back) return false;
+            for (int k = 0; k < kDigitCount; ++k)
+                if (click.on(*columns[k])) wheels[k] = (click.y - kDigitRowBase) / kDigitStep + 1;
+            drawWheels(game, wheels);
+        }
+        drawWheels(game, wheels);
+        pauseMs(game, kCheckPauseMs);
+        bool right = true;
+        for (int k = 0; k < kDigitCount; ++k) right &= wheels[k] == state.quest(Quest::kFirstDigit + k);
+        if (right) return true;
+    }
+}
+
+// Each image of the sheet in page 1 rises from the bottom over the right half.
+void revealImage(Game& game, const layout::Area& image) {
+    using namespace layout::lockOpened;
+    traceScene(game, trace::rise, int{image.rect.left}, int{image.rect.top}, image.rect.width(),
+               std::min(image.rect.height(), kRevealMaxHeight), kTerrainPage, int{kStage.rect.left}, kRevealBottom,
+               kRevealTop, 1);
+    for (int frame = 0; kRevealBottom - frame > kRevealTop; ++frame) {
+        const int y = kRevealBottom - frame;
+        const int height = std::min(1 + frame, kRevealMaxHeight);
+        copyPage(game, kTerrainPage, kComposePage);
+        copyBlockTransparent(game, kFramePage, image.rect.left, image.rect.top, image.rect.width(), height,
+                             kComposePage, kStage.rect.left, y);
+        copyPage(game, kComposePage, kScreenPage);
+    }
+    waitForClick(game);
+}
+
+void openLock(Game& game, WorldObject* site) {
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    loadScenePictureWithPalette(game, "EISK151.MCP");
+    dissolveToScreen(game, kScenePage);
+    pauseMs(game, kOpeningPauseMs);
+    loadPictureInto(game, kScenePage, "EISK151A.MCP");
+    dissolveToScreen(game, kScenePage);
+    if (site) site->raidCount = 0;
+    waitForClick(game);
+    loadPictureInto(game, kTerrainPage, "EISK152.MCP");
+    loadPictureInto(game, kFramePage, "EISK152A.MCP");
+    revealImage(game, layout::lockOpenedImages::kFirstImage);
+    revealImage(game, layout::lockOpenedImages::kSecondImage);
+    game.state.quest(Quest::kLockOpened) = 1;
+    loadPictureInto(game, kFramePage, "EISK0.MCP");
+    loadPictureInto(game, kTerrainPage, "EISK1.MCP");
+}
+
+}  // namespace
+
+void runCodeLock(Game& game) {
+    GameState& state = game.state;
+    if (secretDigitsMissing(state))
+        for (int k = 0; k < kDigitCount; ++k)
+            state.quest(Quest::kFirstDigit + k) = static_cast<uint8_t>(1 + randomBelow(game, kDigitSides));
+    const int object = state.currentObject;
+    WorldObject* site = inRange(object, 1, kObjectCount - 1) ? &state.objectTable[object] : nullptr;
+    if (!site || site->raidCount != kLockMark) {
+        enterScenePicture(game, "EISK142B.MCP");
+        dissolveToScreen(game, kScenePage);
+        waitForClick(game);
+        leaveScenePicture(game);
+        return;
+    }
+    enterScenePicture(game, "EISK142A.MCP");
+    dissolveToScreen(game, kScenePage);
+    const SceneClick door = waitForAreaClick(game, {layout::lockDoor::kLock}, BackButton::Returns);
+    if (!door.back && runLockPanel(game)) openLock(game, site);
+    leaveScenePicture(game);
+}

@@ -1,0 +1,85 @@
+#include "scenes/party/ScoutScene.h"
+
+#include "ground/SceneKit.h"
+#include "ground/World.h"
+#include "screen/Input.h"
+#include "screen/Pages.h"
+#include "screen/layout/PartyLayout.h"
+#include "text/Font.h"
+
+namespace {
+
+using namespace layout::scoutReport;
+
+constexpr int kDisguiseWorks = 3;
+
+bool isTown(int kind) { return inRange(kind, Kind::kTownFirst, Kind::kTownLast); }
+
+// The report of a place, or nullptr: persons and the special places show
+// nothing, the Salan's own only come near with the disguise.
+const char* reportFor(int kind, bool disguised) {
+    if (isTown(kind)) return "EISK14.MCP";
+    switch (kind) {
+    case Kind::kTalkingGang:
+    case Kind::kFightingGang:
+    case Kind::kConqueredCamp:
+    case Kind::kCastle:
+    case Kind::kPantraCastle: return "EISK13.MCP";
+    default: break;
+    }
+    if (!disguised) return nullptr;
+    if (kind == Kind::kEnemyCamp) return "EISK10.MCP";
+    if (kind == Kind::kSalanUnit || kind == Kind::kSalanCastle || kind == Kind::kSalanOwnCastle) return "EISK13.MCP";
+    return nullptr;
+}
+
+bool showsNothing(int kind) { return kind == Kind::kPerson || kind >= Kind::kGoodsDepot; }
+
+void turnedAway(Game& game) {
+    savePalette(game);
+    wipeToColour(game, 0, 2);
+    loadScenePictureWithPalette(game, "EISK157.MCP");
+    dissolveToScreen(game, kScenePage);
+    waitForSceneClick(game, {});
+    wipeToColour(game, 0, 0);
+    restorePalette(game);
+    applyPalette(game);
+}
+
+void drawReport(Game& game, const WorldObject& place) {
+    drawShadowedNumber(game, kComposePage, place.value, {kWorkers.rect.left, kWorkers.rect.top});
+    drawShadowedNumberRight(game, kComposePage, place.extra, kStrengthEnd, kStrength.rect.top);
+    for (int type = 0; type < static_cast<int>(kTroops.size()); ++type)
+        drawShadowedNumber(game, kComposePage, place.troops[type], {kTroops[type].rect.left, kTroops[type].rect.top});
+    if (place.timeMachineHere != 0)
+        drawText(game, kComposePage, "ZEITMASCHINE", kTimeMachine.rect.left, kTimeMachine.rect.top, kWhite,
+                 kTransparent);
+}
+
+}  // namespace
+
+void runScoutScene(Game& game) {
+    GameState& state = game.state;
+    savePalette(game);
+    const int16_t object = findObjectAtKey(state, state.partyCellKey);
+    if (object < 0) return;
+    state.currentObject = static_cast<uint16_t>(object);
+    const WorldObject& place = state.objectTable[object];
+    if (showsNothing(place.kind)) return;
+    const bool disguised = state.quest(Quest::kDisguise) >= kDisguiseWorks;
+    const char* picture = reportFor(place.kind, disguised);
+    if (!picture) {
+        if (!disguised) turnedAway(game);
+        return;
+    }
+
+    loadPictureInto(game, kScenePage, picture, PictureLoad::WithPalette);
+    hideMouse(game);
+    wipeToColour(game, 0, kSceneWipeDelayMs);
+    copyPage(game, kScenePage, kComposePage);
+    drawReport(game, place);
+    applyPalette(game);
+    showPage(game, kComposePage);
+    waitForSceneClick(game, {});
+    leaveScenePicture(game);
+}

@@ -1,0 +1,6 @@
+// The status page of the party.
+#pragma once
+
+#include "ground/Game.h"
+
+void showStatusPanel(Game& game);

@@ -1,0 +1,16 @@
+#include "scenes/story/TimeMachineWarning.h"
+
+#include "ground/SceneKit.h"
+#include "music/Music.h"
+#include "screen/Pages.h"
+#include "ground/MessageBox.h"
+
+// The overworld turns to its alarm frame until the raid begins.
+void showTimeMachineWarning(Game& game) {
+    loadPictureInto(game, kFramePage, "EISK0A.MCP", PictureLoad::WithPalette);
+    applyPalette(game);
+    pauseMs(game, 50);
+    showMessage(game, Message::kTimeMachineInUse, MessageBoxPicture::kTimeMachine);
+    game.state.stepCounter = 0;
+    game.state.quest(Quest::kEventChain) = 2;
+}

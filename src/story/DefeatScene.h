@@ -1,6 +1,0 @@
-// The defeat sequence after the party's army is beaten.
-#pragma once
-
-#include "core/Game.h"
-
-void playDefeatScene(Game& game);

@@ -1,6 +1,0 @@
-// The overview of the whole map.
-#pragma once
-
-#include "core/Game.h"
-
-void showMapOverview(Game& game);

@@ -1,8 +1,0 @@
-// The pictures that turn the party away from the Salan's castle.
-#pragma once
-
-#include "core/Game.h"
-
-enum class Refusal { LockClosed = 0, TooManyUnits = 2 };
-
-void showRefusalPicture(Game& game, Refusal which);
