@@ -32,7 +32,6 @@
 namespace {
 
 constexpr int kCellPixels = layout::terrainSheet::kTileSize;
-constexpr int kMaxPassRate = 1000;
 
 constexpr int kTerrainSheet = kTerrainPage;
 constexpr int kOverlaySheet = kOverlayPage;
@@ -80,7 +79,7 @@ void drawTile(Game& game, int sheet, int tile, int x, int y, bool transparent) {
 }
 
 int passPeriodMs(const Game& game) {
-    const int rate = game.passRate > 0 ? std::min(game.passRate, kMaxPassRate) : kDefaultPassRate;
+    const int rate = game.passRate > 0 ? std::min(game.passRate, kFastestPassRate) : kDefaultPassRate;
     return 1000 / rate;
 }
 

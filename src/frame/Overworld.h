@@ -4,10 +4,6 @@
 
 #include "ground/Game.h"
 
-// Passes per second when the command line sets none: the Salan march one
-// cell per pass while their roamer's clock window is open.
-constexpr int kDefaultPassRate = 20;
-
 enum class PlayEnd {
     Defeat,      // back to the start menu
     EndProgram,  // victory, or quit from the in-game menu

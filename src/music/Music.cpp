@@ -13,94 +13,94 @@ constexpr int kRestartResetPauseMs = 20;
 constexpr int kStopResetPauseMs = 40;
 constexpr int kStartPauseMs = 400;
 
-bool loadSongFile(Game& game, int song) {
+bool loadSongFile(Jukebox& jukebox, int song) {
     const std::string name = "EIS" + std::to_string(song) + ".CMF";
-    auto file = game.platform.readFile(FileArea::Data, name, kSongFileLimit);
+    auto file = jukebox.platform.readFile(FileArea::Data, name, kSongFileLimit);
     if (!file || file->length > kSongFileLimit || file->bytes.size() > kSongFileLimit) return false;
-    std::copy(file->bytes.begin(), file->bytes.end(), game.music.songBuffer.begin());
-    game.music.songLength = file->bytes.size();
+    std::copy(file->bytes.begin(), file->bytes.end(), jukebox.music.songBuffer.begin());
+    jukebox.music.songLength = file->bytes.size();
     return true;
 }
 
 // Starts the loaded song from its beginning.
-void restartSong(Game& game) {
-    MusicState& music = game.music;
-    FmDriver* driver = game.platform.fmDriver();
+void restartSong(Jukebox& jukebox) {
+    MusicState& music = jukebox.music;
+    FmDriver* driver = jukebox.platform.fmDriver();
     if (!music.fmDriverPresent || !driver) return;
     if (music.musicStatus != 0) {
         driver->stop();
         const int resetResult = driver->reset();
-        game.platform.delayMs(kRestartResetPauseMs);
+        jukebox.platform.delayMs(kRestartResetPauseMs);
         if (resetResult != 0) return;
     }
     sendSongToDriver(*driver, music.songBuffer.data(), music.songLength);
 }
 
 // Stops what plays, with nothing in the scene trace: starting a song does it first.
-void stopSong(Game& game) {
-    FmDriver* driver = game.platform.fmDriver();
-    if (game.music.fmDriverPresent && driver && game.music.musicStatus != 0) {
+void stopSong(Jukebox& jukebox) {
+    FmDriver* driver = jukebox.platform.fmDriver();
+    if (jukebox.music.fmDriverPresent && driver && jukebox.music.musicStatus != 0) {
         driver->stop();
         driver->reset();
-        game.platform.delayMs(kStopResetPauseMs);
+        jukebox.platform.delayMs(kStopResetPauseMs);
     }
-    game.music.songActive = 0;
+    jukebox.music.songActive = 0;
 }
 
 }  // namespace
 
-void initMusic(Game& game) {
-    FmDriver* driver = game.platform.fmDriver();
-    game.music.fmDriverPresent = driver && driver->reset() == 0 ? 1 : 0;
-    if (game.music.fmDriverPresent) driver->setStatusByte(&game.music.musicStatus);
+void initMusic(Jukebox& jukebox) {
+    FmDriver* driver = jukebox.platform.fmDriver();
+    jukebox.music.fmDriverPresent = driver && driver->reset() == 0 ? 1 : 0;
+    if (jukebox.music.fmDriverPresent) driver->setStatusByte(&jukebox.music.musicStatus);
 }
 
-void stopMusic(Game& game) {
-    traceScene(game, trace::songStopped);
-    stopSong(game);
+void stopMusic(Jukebox& jukebox) {
+    traceScene(jukebox, trace::songStopped);
+    stopSong(jukebox);
 }
 
-void playSong(Game& game, int song) {
-    traceScene(game, trace::song, song);
-    MusicState& music = game.music;
-    stopSong(game);
+void playSong(Jukebox& jukebox, int song) {
+    traceScene(jukebox, trace::song, song);
+    MusicState& music = jukebox.music;
+    stopSong(jukebox);
     if (song >= 0 && song < kSongCount) {
-        music.songLoadFailed = loadSongFile(game, song) ? 0 : 1;
+        music.songLoadFailed = loadSongFile(jukebox, song) ? 0 : 1;
     } else {
         music.songLoadFailed = 1;
         music.songActive = 0;
     }
     if (music.musicOn != 1) return;
-    game.platform.delayMs(kStartPauseMs);
+    jukebox.platform.delayMs(kStartPauseMs);
     if (music.songLoadFailed) return;
-    restartSong(game);
+    restartSong(jukebox);
     music.songActive = 1;
     music.currentSong = static_cast<uint8_t>(song);
 }
 
-void serviceMusic(Game& game) {
-    const MusicState& music = game.music;
-    if (music.musicOn == 1 && music.songActive == 1 && music.musicStatus == 0) restartSong(game);
+void serviceMusic(Jukebox& jukebox) {
+    const MusicState& music = jukebox.music;
+    if (music.musicOn == 1 && music.songActive == 1 && music.musicStatus == 0) restartSong(jukebox);
 }
 
-void releaseStatusByte(Game& game) {
-    FmDriver* driver = game.platform.fmDriver();
-    if (game.music.fmDriverPresent && driver) driver->setStatusByte(nullptr);
+void releaseStatusByte(Jukebox& jukebox) {
+    FmDriver* driver = jukebox.platform.fmDriver();
+    if (jukebox.music.fmDriverPresent && driver) driver->setStatusByte(nullptr);
 }
 
 // Our delay is not sped up by the playing driver, so no factor is needed.
-void pauseMs(Game& game, int ms) {
-    traceScene(game, trace::pause, ms);
-    game.platform.delayMs(ms);
+void pauseMs(Jukebox& jukebox, int ms) {
+    traceScene(jukebox, trace::pause, ms);
+    jukebox.platform.delayMs(ms);
 }
 
-void switchMusic(Game& game) {
-    if (!game.music.fmDriverPresent) return;
-    if (game.music.musicOn) {
-        game.music.musicOn = 0;
-        stopMusic(game);
+void switchMusic(Jukebox& jukebox) {
+    if (!jukebox.music.fmDriverPresent) return;
+    if (jukebox.music.musicOn) {
+        jukebox.music.musicOn = 0;
+        stopMusic(jukebox);
     } else {
-        game.music.musicOn = 1;
-        playSong(game, game.music.currentSong);
+        jukebox.music.musicOn = 1;
+        playSong(jukebox, jukebox.music.currentSong);
     }
 }

@@ -1,7 +1,7 @@
 // Songs through the FM driver, the music switch and the game-wide pause.
 #pragma once
 
-#include "ground/Game.h"
+#include "music/Jukebox.h"
 
 constexpr int kSongCount = 12;
 
@@ -14,11 +14,11 @@ constexpr int kCourt = 3;
 constexpr int kBattle = 4;
 }  // namespace Song
 
-void initMusic(Game& game);
-void playSong(Game& game, int song);
-void stopMusic(Game& game);
-void serviceMusic(Game& game);
-void releaseStatusByte(Game& game);
-void pauseMs(Game& game, int ms);
+void initMusic(Jukebox& jukebox);
+void playSong(Jukebox& jukebox, int song);
+void stopMusic(Jukebox& jukebox);
+void serviceMusic(Jukebox& jukebox);
+void releaseStatusByte(Jukebox& jukebox);
+void pauseMs(Jukebox& jukebox, int ms);
 // The main menu's switch: off stops the song, on starts the current one.
-void switchMusic(Game& game);
+void switchMusic(Jukebox& jukebox);

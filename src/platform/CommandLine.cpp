@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <functional>
 
-#include "frame/Overworld.h"
-
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kLargestScale = 16;
-constexpr int kFastestPassRate = 1000;
 
 struct OptionEntry {
     std::string name;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ground/Game.h"
+#include "platform/Settings.h"
 
 struct Options {
     std::filesystem::path dataDir;

@@ -54,14 +54,14 @@ void copyRow(const uint8_t* from, uint8_t* to, size_t count) {
 // page further right or down reads pixels it has already written.
 // Pixels off either page are neither read nor written.
 template <bool kTransparent>
-void copyRectangle(Game& game, int sourcePage, int sourceX, int sourceY, int width, int height,
+void copyRectangle(Display& display, int sourcePage, int sourceX, int sourceY, int width, int height,
                    int targetPage, int targetX, int targetY) {
     const Span columns = clipSpan(sourceX, targetX, width, kScreenWidth);
     const Span rows = clipSpan(sourceY, targetY, height, kScreenHeight);
     const size_t count = static_cast<size_t>(columns.last - columns.first);
     if (count == 0) return;
-    const uint8_t* sourceBase = game.page(sourcePage);
-    uint8_t* targetBase = game.page(targetPage);
+    const uint8_t* sourceBase = display.page(sourcePage);
+    uint8_t* targetBase = display.page(targetPage);
     for (int64_t row = rows.first; row < rows.last; ++row) {
         const uint8_t* from = sourceBase + (sourceY + row) * kScreenWidth + sourceX + columns.first;
         uint8_t* to = targetBase + (targetY + row) * kScreenWidth + targetX + columns.first;
@@ -84,12 +84,12 @@ void copyRectangle(Game& game, int sourcePage, int sourceX, int sourceY, int wid
 
 }  // namespace
 
-void copyBlock(Game& game, int sourcePage, int sourceX, int sourceY, int width, int height,
+void copyBlock(Display& display, int sourcePage, int sourceX, int sourceY, int width, int height,
                int targetPage, int targetX, int targetY) {
-    copyRectangle<false>(game, sourcePage, sourceX, sourceY, width, height, targetPage, targetX, targetY);
+    copyRectangle<false>(display, sourcePage, sourceX, sourceY, width, height, targetPage, targetX, targetY);
 }
 
-void copyBlockTransparent(Game& game, int sourcePage, int sourceX, int sourceY, int width, int height,
+void copyBlockTransparent(Display& display, int sourcePage, int sourceX, int sourceY, int width, int height,
                           int targetPage, int targetX, int targetY) {
-    copyRectangle<true>(game, sourcePage, sourceX, sourceY, width, height, targetPage, targetX, targetY);
+    copyRectangle<true>(display, sourcePage, sourceX, sourceY, width, height, targetPage, targetX, targetY);
 }

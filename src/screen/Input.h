@@ -3,24 +3,24 @@
 
 #include <functional>
 
-#include "ground/Game.h"
+#include "screen/Display.h"
 
 // mouseButtonState of a click with the right button alone: back or cancel.
 constexpr int kRightButtonAlone = 2;
 
-void initMouse(Game& game);
-void showMouse(Game& game);
-void hideMouse(Game& game);
-void readMouse(Game& game);     // mouseX, mouseY
-int mouseButtons(Game& game);   // current button bits
-void readLeftPress(Game& game); // mouseButtonState, pressCount, pressX, pressY
+void initMouse(Display& display);
+void showMouse(Display& display);
+void hideMouse(Display& display);
+void readMouse(Display& display);      // mouseX, mouseY
+int mouseButtons(Display& display);    // current button bits
+void readLeftPress(Display& display);  // mouseButtonState, pressCount, pressX, pressY
 // A fresh press; mouseX, mouseY, mouseButtonState. A typed Esc counts as a
 // click of the right button alone where the mouse is; other keys typed
 // meanwhile are dropped.
-void waitForClick(Game& game);
+void waitForClick(Display& display);
 // The same wait, left out of the scene trace: for the scene kit's waits,
 // which trace the areas they look at themselves.
-void waitForFreshPress(Game& game);
+void waitForFreshPress(Display& display);
 
 // Keys as the click waits see them: a byte, or kExtendedKey plus the scan
 // code of a key that arrives as 0 and its scan code (arrows, F1, Delete).
@@ -33,18 +33,18 @@ constexpr int kKeyUp = kExtendedKey + 72, kKeyLeft = kExtendedKey + 75, kKeyRigh
 
 // The next key already typed (read, so taken), or kNoKey when none waits;
 // looks without reading the input when none does.
-int takeTypedKey(Game& game);
+int takeTypedKey(Display& display);
 // As waitForFreshPress, but a key typed while it waits for the press that `takes`
 // ends the wait too: the key, or kNoKey when the buttons were pressed. Keys
 // it does not take are dropped.
-int waitForClickOrKey(Game& game, const std::function<bool(int key)>& takes);
+int waitForClickOrKey(Display& display, const std::function<bool(int key)>& takes);
 
-bool keyWaiting(Game& game);
-int readKey(Game& game);
-void flushKeyboard(Game& game);
+bool keyWaiting(Display& display);
+int readKey(Display& display);
+void flushKeyboard(Display& display);
 // Forgets the keys typed so far without looking for new ones: a screen that
 // starts reading typed text takes nothing typed on the screens before it.
-void dropTypedKeys(Game& game);
+void dropTypedKeys(Display& display);
 // A key already typed, looked at without reading the input (so a loop that
 // waits for clicks can also take keys without missing a click).
-bool keyAlreadyTyped(Game& game);
+bool keyAlreadyTyped(Display& display);

@@ -9,8 +9,8 @@ namespace {
 // over all rows, then the rows k and 199 - k between them, then the pause.
 // pixelAt(offset) gives the value each pixel receives.
 template <typename PixelAt>
-void wipeScreen(Game& game, uint8_t stepDelayMs, PixelAt pixelAt) {
-    uint8_t* screen = game.page(kScreenPage);
+void wipeScreen(Display& display, uint8_t stepDelayMs, PixelAt pixelAt) {
+    uint8_t* screen = display.page(kScreenPage);
     auto set = [&](int x, int y) {
         const int offset = y * kScreenWidth + x;
         screen[offset] = pixelAt(offset);
@@ -30,57 +30,57 @@ void wipeScreen(Game& game, uint8_t stepDelayMs, PixelAt pixelAt) {
             set(right - j, bottom - k);
             set(j, bottom - k);
         }
-        game.platform.delayMs(stepDelayMs);
+        display.platform.delayMs(stepDelayMs);
     }
 }
 
 }  // namespace
 
-void copyPage(Game& game, int source, int target) {
-    const uint8_t* from = game.page(source);
-    uint8_t* to = game.page(target);
+void copyPage(Display& display, int source, int target) {
+    const uint8_t* from = display.page(source);
+    uint8_t* to = display.page(target);
     if (from != to) std::memcpy(to, from, kPageSize);
 }
 
-void showPage(Game& game, int page) {
-    traceScene(game, trace::show, page);
-    copyPage(game, page, kScreenPage);
+void showPage(Display& display, int page) {
+    traceScene(display, trace::show, page);
+    copyPage(display, page, kScreenPage);
 }
 
-void saveScreenToPage(Game& game, int page) {
-    if (isOffscreenPage(page)) copyPage(game, kScreenPage, page);
+void saveScreenToPage(Display& display, int page) {
+    if (isOffscreenPage(page)) copyPage(display, kScreenPage, page);
 }
 
-void clearPage(Game& game, int colour, int page) {
-    if (!isOffscreenPage(page)) traceScene(game, trace::cleared, colour);
-    std::memset(game.page(page), static_cast<uint8_t>(colour), kPageSize);
+void clearPage(Display& display, int colour, int page) {
+    if (!isOffscreenPage(page)) traceScene(display, trace::cleared, colour);
+    std::memset(display.page(page), static_cast<uint8_t>(colour), kPageSize);
 }
 
-void applyPalette(Game& game) {
-    traceScene(game, trace::paletteApplied);
-    game.platform.setDac(game.screen.palette.data());
+void applyPalette(Display& display) {
+    traceScene(display, trace::paletteApplied);
+    display.platform.setDac(display.screen.palette.data());
 }
 
-void savePalette(Game& game) {
-    traceScene(game, trace::paletteSaved);
-    game.screen.savedPalette = game.screen.palette;
+void savePalette(Display& display) {
+    traceScene(display, trace::paletteSaved);
+    display.screen.savedPalette = display.screen.palette;
 }
 
-void restorePalette(Game& game) {
-    traceScene(game, trace::paletteRestored);
-    game.screen.palette = game.screen.savedPalette;
+void restorePalette(Display& display) {
+    traceScene(display, trace::paletteRestored);
+    display.screen.palette = display.screen.savedPalette;
 }
 
-void fadeOut(Game& game, int8_t stepDelayMs) {
-    Palette& working = game.screen.savedPalette;
-    working = game.screen.palette;
+void fadeOut(Display& display, int8_t stepDelayMs) {
+    Palette& working = display.screen.savedPalette;
+    working = display.screen.palette;
     const int steps = *std::max_element(working.begin(), working.end());
-    traceScene(game, trace::fade, steps, std::max<int>(stepDelayMs, 0));
+    traceScene(display, trace::fade, steps, std::max<int>(stepDelayMs, 0));
     for (int step = 0; step < steps; ++step) {
         for (uint8_t& component : working)
             if (component > 0) --component;
-        game.platform.setDac(working.data());
-        game.platform.delayMs(std::max<int>(stepDelayMs, 0));
+        display.platform.setDac(working.data());
+        display.platform.delayMs(std::max<int>(stepDelayMs, 0));
     }
 }
 
@@ -93,10 +93,10 @@ uint16_t nextDissolveOffset(uint16_t offset) {
     return offset;
 }
 
-void dissolveToScreen(Game& game, int page) {
-    traceScene(game, trace::dissolve, page);
-    const uint8_t* source = game.page(page);
-    uint8_t* screen = game.page(kScreenPage);
+void dissolveToScreen(Display& display, int page) {
+    traceScene(display, trace::dissolve, page);
+    const uint8_t* source = display.page(page);
+    uint8_t* screen = display.page(kScreenPage);
     uint16_t offset = 0;
     for (int copy = 0; copy < 65535; ++copy) {
         offset = nextDissolveOffset(offset);
@@ -104,14 +104,14 @@ void dissolveToScreen(Game& game, int page) {
     }
 }
 
-void wipeToColour(Game& game, int colour, uint8_t stepDelayMs) {
-    traceScene(game, trace::wipe, colour, int{stepDelayMs});
+void wipeToColour(Display& display, int colour, uint8_t stepDelayMs) {
+    traceScene(display, trace::wipe, colour, int{stepDelayMs});
     const uint8_t value = static_cast<uint8_t>(colour);
-    wipeScreen(game, stepDelayMs, [value](int) { return value; });
+    wipeScreen(display, stepDelayMs, [value](int) { return value; });
 }
 
-void wipeInPage(Game& game, uint8_t stepDelayMs) {
-    traceScene(game, trace::wipeIn, int{stepDelayMs});
-    const uint8_t* source = game.page(kComposePage);
-    wipeScreen(game, stepDelayMs, [source](int offset) { return source[offset]; });
+void wipeInPage(Display& display, uint8_t stepDelayMs) {
+    traceScene(display, trace::wipeIn, int{stepDelayMs});
+    const uint8_t* source = display.page(kComposePage);
+    wipeScreen(display, stepDelayMs, [source](int offset) { return source[offset]; });
 }

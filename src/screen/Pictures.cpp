@@ -43,9 +43,9 @@ uint16_t readWord(const std::vector<uint8_t>& bytes, size_t offset) {
 
 }  // namespace
 
-void loadPicture(Game& game, int loadPage, int targetPage, const std::string& name, int withPalette) {
-    traceScene(game, trace::picture, name, targetPage, withPalette == 1);
-    const auto file = game.platform.readFile(FileArea::Data, name, kPictureFileLimit);
+void loadPicture(Display& display, int loadPage, int targetPage, const std::string& name, int withPalette) {
+    traceScene(display, trace::picture, name, targetPage, withPalette == 1);
+    const auto file = display.platform.readFile(FileArea::Data, name, kPictureFileLimit);
     // Too short to hold header and palette: not a picture, nothing changes.
     if (!file || file->length < kHeaderSize + kPaletteSize) return;
     const std::vector<uint8_t>& bytes = file->bytes;
@@ -54,15 +54,15 @@ void loadPicture(Game& game, int loadPage, int targetPage, const std::string& na
     // The encoded pixels are staged in the load page, as far as it holds them.
     const size_t encodedEnd = std::min(paletteStart, bytes.size());
     const size_t staged = std::min(encodedEnd > kHeaderSize ? encodedEnd - kHeaderSize : 0, size_t{kPageSize});
-    uint8_t* stage = game.page(loadPage);
+    uint8_t* stage = display.page(loadPage);
     if (staged > 0) std::memcpy(stage, bytes.data() + kHeaderSize, staged);
 
     if (withPalette == 1 && bytes.size() == file->length) {
         for (size_t i = 0; i < kPaletteSize; ++i)
-            game.screen.palette[i] = static_cast<uint8_t>(bytes[paletteStart + i] * 63 / 255);
+            display.screen.palette[i] = static_cast<uint8_t>(bytes[paletteStart + i] * 63 / 255);
     }
 
-    uint8_t* target = game.page(targetPage);
+    uint8_t* target = display.page(targetPage);
     size_t next = 0;
     decodeRuns(stage, staged, kPageSize, [&](uint8_t colour, uint32_t count) {
         std::memset(target + next, colour, count);
@@ -70,26 +70,26 @@ void loadPicture(Game& game, int loadPage, int targetPage, const std::string& na
     });
 }
 
-void loadBoxFile(Game& game, int page, const std::string& name) {
-    const auto file = game.platform.readFile(FileArea::Data, name, kHeaderSize + kPageSize);
+void loadBoxFile(Display& display, int page, const std::string& name) {
+    const auto file = display.platform.readFile(FileArea::Data, name, kHeaderSize + kPageSize);
     // Without a whole header there is no box size: as if the file were missing.
     if (!file || file->bytes.size() < kHeaderSize) return;
     const std::vector<uint8_t>& bytes = file->bytes;
-    ScreenState& screen = game.screen;
+    ScreenState& screen = display.screen;
     screen.boxWidth = static_cast<uint16_t>(readWord(bytes, 8) - readWord(bytes, 4) + 1);
     screen.boxHeight = static_cast<uint16_t>(readWord(bytes, 10) - readWord(bytes, 6) + 1);
     screen.boxPixelCount = uint32_t{screen.boxWidth} * screen.boxHeight;
     if (isOffscreenPage(page))
-        std::copy(bytes.begin() + kHeaderSize, bytes.end(), game.page(page));
+        std::copy(bytes.begin() + kHeaderSize, bytes.end(), display.page(page));
 }
 
-void drawBox(Game& game, int sourcePage, int targetPage, uint32_t pixelCount, int width, int x, int y) {
+void drawBox(Display& display, int sourcePage, int targetPage, uint32_t pixelCount, int width, int x, int y) {
     if (width < 1) return;
-    uint8_t* target = game.page(targetPage);
+    uint8_t* target = display.page(targetPage);
     int64_t column = 0;
     int64_t row = 0;
     // Pixels that fall outside the target page are skipped, never wrapped.
-    decodeRuns(game.page(sourcePage), kPageSize, pixelCount, [&](uint8_t colour, uint32_t count) {
+    decodeRuns(display.page(sourcePage), kPageSize, pixelCount, [&](uint8_t colour, uint32_t count) {
         for (uint32_t i = 0; i < count; ++i) {
             const int64_t px = x + column;
             const int64_t py = y + row;
@@ -102,10 +102,10 @@ void drawBox(Game& game, int sourcePage, int targetPage, uint32_t pixelCount, in
     });
 }
 
-void loadRawPicture(Game& game, int page, const std::string& name) {
+void loadRawPicture(Display& display, int page, const std::string& name) {
     if (!isOffscreenPage(page)) return;
-    traceScene(game, trace::picture, name, page, false);
-    const auto file = game.platform.readFile(FileArea::Data, name, kPageSize);
+    traceScene(display, trace::picture, name, page, false);
+    const auto file = display.platform.readFile(FileArea::Data, name, kPageSize);
     if (!file) return;
-    std::copy(file->bytes.begin(), file->bytes.end(), game.page(page));
+    std::copy(file->bytes.begin(), file->bytes.end(), display.page(page));
 }

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "ground/Game.h"
+#include "screen/Display.h"
 
-void loadPicture(Game& game, int loadPage, int targetPage, const std::string& name, int withPalette);
-void loadBoxFile(Game& game, int page, const std::string& name);
-void drawBox(Game& game, int sourcePage, int targetPage, uint32_t pixelCount, int width, int x, int y);
-void loadRawPicture(Game& game, int page, const std::string& name);
+void loadPicture(Display& display, int loadPage, int targetPage, const std::string& name, int withPalette);
+void loadBoxFile(Display& display, int page, const std::string& name);
+void drawBox(Display& display, int sourcePage, int targetPage, uint32_t pixelCount, int width, int x, int y);
+void loadRawPicture(Display& display, int page, const std::string& name);

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "ground/Game.h"
+#include "text/TextDisplay.h"
 
 constexpr int kGlyphWidth = 5;
 constexpr int kGlyphHeight = 8;
@@ -17,9 +17,9 @@ constexpr int kTransparent = -1;
 // The colour the scenes write their words in.
 constexpr int kWhite = 255;
 
-void loadFont(Game& game, const char* name);
-int drawText(Game& game, int page, const char* text, int x, int y, int colour, int background);
-void drawNumber(Game& game, int page, int32_t value, int x, int y, int colour, int background);
-void drawNumberRight(Game& game, int page, int32_t value, int rightX, int y, int colour, int background);
-void typeText(Game& game, const char* text, int x, int y, int colour, int background);
-void typeTextShadowed(Game& game, const char* text, int left, int right, int y, int colour, int background);
+void loadFont(TextDisplay& display, const char* name);
+int drawText(TextDisplay& display, int page, const char* text, int x, int y, int colour, int background);
+void drawNumber(TextDisplay& display, int page, int32_t value, int x, int y, int colour, int background);
+void drawNumberRight(TextDisplay& display, int page, int32_t value, int rightX, int y, int colour, int background);
+void typeText(TextDisplay& display, const char* text, int x, int y, int colour, int background);
+void typeTextShadowed(TextDisplay& display, const char* text, int left, int right, int y, int colour, int background);

@@ -11,7 +11,7 @@
 #include "combat/CombatTrace.h"
 #include "combat/EncounterFixture.h"
 #include "scenes/combat/Negotiation.h"
-#include "scenes/pantra/ObjectLocation.h"
+#include "ground/ObjectLocation.h"
 #include "support/Seeds.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The location line of a place: name, dots to ten columns, the cell.
-#include "scenes/pantra/ObjectLocation.h"
+#include "ground/ObjectLocation.h"
 
 #include "core/HandWorld.h"
 #include "support/GameFixture.h"

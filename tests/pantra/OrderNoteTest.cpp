@@ -1,7 +1,7 @@
 // The reminder of Pantra's open order, with the places it names.
 #include "scenes/pantra/OrderNote.h"
 
-#include "scenes/pantra/ObjectLocation.h"
+#include "ground/ObjectLocation.h"
 
 #include "pantra/PantraFixture.h"
 

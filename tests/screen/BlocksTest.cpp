@@ -29,7 +29,7 @@ protected:
     std::vector<uint8_t> before_[6];
 };
 
-using CopyFunction = void (*)(Game&, int, int, int, int, int, int, int, int);
+using CopyFunction = void (*)(Display&, int, int, int, int, int, int, int, int);
 
 TEST_F(BlocksTest, TileFromTheSheetsBottomRightCorner) {
     copyBlock(game(), 2, 288, 160, 32, 32, 5, 8, 14);

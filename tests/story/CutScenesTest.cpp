@@ -11,7 +11,7 @@
 #include "screen/layout/StoryLayout.h"
 #include "scenes/story/DefeatScene.h"
 #include "scenes/story/OpeningScene.h"
-#include "scenes/story/ObjectReplacement.h"
+#include "ground/ObjectReplacement.h"
 #include "scenes/story/RiseReveal.h"
 #include "scenes/story/SalanCastle.h"
 #include "scenes/story/TimeMachineWarning.h"

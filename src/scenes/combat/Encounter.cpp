@@ -8,7 +8,7 @@
 #include "ground/SceneKit.h"
 #include "ground/World.h"
 #include "music/Music.h"
-#include "scenes/pantra/ObjectLocation.h"
+#include "ground/ObjectLocation.h"
 #include "scenes/party/LootDisplay.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"

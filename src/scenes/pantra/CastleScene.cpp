@@ -7,7 +7,7 @@
 #include "music/Music.h"
 #include "scenes/pantra/DepotScene.h"
 #include "scenes/pantra/NeutralCastleScene.h"
-#include "scenes/pantra/ObjectLocation.h"
+#include "ground/ObjectLocation.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"

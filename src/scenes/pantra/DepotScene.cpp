@@ -4,7 +4,7 @@
 #include <array>
 
 #include "ground/SceneKit.h"
-#include "scenes/pantra/ObjectLocation.h"
+#include "ground/ObjectLocation.h"
 #include "scenes/pantra/TransferPage.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"

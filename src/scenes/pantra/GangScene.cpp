@@ -6,7 +6,7 @@
 #include "scenes/combat/Encounter.h"
 #include "ground/SceneKit.h"
 #include "ground/World.h"
-#include "scenes/pantra/ObjectLocation.h"
+#include "ground/ObjectLocation.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"

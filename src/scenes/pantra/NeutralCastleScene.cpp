@@ -5,7 +5,7 @@
 #include "ground/SceneKit.h"
 #include "ground/World.h"
 #include "scenes/dialogues/DialogueEntries.h"
-#include "scenes/pantra/ObjectLocation.h"
+#include "ground/ObjectLocation.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ground/SceneKit.h"
-#include "scenes/pantra/ObjectLocation.h"
+#include "ground/ObjectLocation.h"
 #include "scenes/pantra/PantraScene.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"

@@ -9,7 +9,7 @@
 #include "scenes/dialogues/DialogueEntries.h"
 #include "scenes/dialogues/DialoguePages.h"
 #include "music/Music.h"
-#include "scenes/pantra/ObjectLocation.h"
+#include "ground/ObjectLocation.h"
 #include "screen/Blocks.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"

@@ -11,7 +11,7 @@
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
 #include "screen/layout/PantraLayout.h"
-#include "scenes/story/ObjectReplacement.h"
+#include "ground/ObjectReplacement.h"
 #include "text/Font.h"
 #include "ground/MessageBox.h"
 

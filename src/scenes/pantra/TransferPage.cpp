@@ -6,7 +6,7 @@
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "text/Font.h"
-#include "scenes/towns/AmountKeypad.h"
+#include "ground/AmountKeypad.h"
 
 using namespace layout::depotPage;
 

@@ -9,7 +9,7 @@
 #include "screen/Pages.h"
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/PantraLayout.h"
-#include "scenes/towns/AmountKeypad.h"
+#include "ground/AmountKeypad.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "ground/SceneKit.h"
 #include "music/Music.h"
 #include "screen/Pages.h"
-#include "scenes/story/ObjectReplacement.h"
+#include "ground/ObjectReplacement.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "screen/Pictures.h"
 #include "screen/layout/TownLayout.h"
 #include "text/Font.h"
-#include "scenes/towns/AmountKeypad.h"
+#include "ground/AmountKeypad.h"
 #include "scenes/towns/PricesOfTheDay.h"
 #include "scenes/towns/TownScene.h"
 #include "scenes/towns/TradeDesk.h"

@@ -7,7 +7,7 @@
 #include "screen/layout/TownLayout.h"
 #include "text/Font.h"
 #include "ground/MessageBox.h"
-#include "scenes/towns/AmountKeypad.h"
+#include "ground/AmountKeypad.h"
 #include "scenes/towns/TownScene.h"
 #include "scenes/towns/TradeDesk.h"
 

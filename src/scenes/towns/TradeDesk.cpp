@@ -5,7 +5,7 @@
 
 #include "screen/Input.h"
 #include "screen/Pages.h"
-#include "scenes/towns/AmountKeypad.h"
+#include "ground/AmountKeypad.h"
 
 int32_t roomUnderCeiling(int64_t count) { return static_cast<int32_t>(std::max<int64_t>(0, kAmountLimit - count)); }
 

@@ -1,4 +1,4 @@
-#include "scenes/story/ObjectReplacement.h"
+#include "ground/ObjectReplacement.h"
 
 #include "ground/World.h"
 

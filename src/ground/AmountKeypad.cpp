@@ -1,4 +1,4 @@
-#include "scenes/towns/AmountKeypad.h"
+#include "ground/AmountKeypad.h"
 
 #include <string>
 

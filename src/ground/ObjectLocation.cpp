@@ -1,4 +1,4 @@
-#include "scenes/pantra/ObjectLocation.h"
+#include "ground/ObjectLocation.h"
 
 #include <string>
 
