@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Checks that the sources stand on their floors: an #include "..." under
 src/ may run to the same floor or down, never up, and the folders it links
-form no loop (not even between folders of one floor).
+form no loop (not even between folders of one floor). Below the platform's
+floor there is nothing but the C++ library: only platform/ and main.cpp
+include SDL or the operating system's headers.
 
     scripts/floors.py [SRC]      # the tree to check, src/ beside this script by default
     scripts/floors.py --self-test
@@ -26,6 +28,11 @@ FLOORS = {
 }
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.MULTILINE)
+SYSTEM_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*<([^>]+)>', re.MULTILINE)
+# The C++ library's headers are bare names (<vector>, <cstdint>); SDL's and
+# the system's have a suffix or a folder (<SDL.h>, <sys/stat.h>).
+STANDARD_HEADER = re.compile(r"^[a-z_]+$")
+MAY_INCLUDE_SYSTEM = {"platform", "main.cpp"}
 SOURCE_SUFFIXES = (".h", ".cpp")
 
 
@@ -101,6 +108,10 @@ def shortest_cycle(edges, group):
     return [start]
 
 
+def line_of(text, match):
+    return text.count("\n", 0, match.start()) + 1
+
+
 def check(src):
     """The faults of the tree under src, one line each."""
     src = Path(src)
@@ -117,10 +128,14 @@ def check(src):
             faults.append(f"{relative}: the folder {source}/ has no floor")
             continue
         text = path.read_text(encoding="utf-8", errors="replace")
+        if source not in MAY_INCLUDE_SYSTEM:
+            for match in SYSTEM_INCLUDE.finditer(text):
+                if not STANDARD_HEADER.match(match.group(1)):
+                    faults.append(f"{relative}:{line_of(text, match)}: #include <{match.group(1)}> "
+                                  "is not the C++ library's: only platform/ includes SDL and the system")
         for match in INCLUDE.finditer(text):
             included = match.group(1)
-            line = text.count("\n", 0, match.start()) + 1
-            where = f"{relative}:{line}: #include \"{included}\""
+            where = f"{relative}:{line_of(text, match)}: #include \"{included}\""
             if not (src / included).is_file():
                 faults.append(f"{where} names no file under src/")
                 continue
@@ -141,8 +156,7 @@ def check(src):
 
 
 def self_test():
-    """A clean tree passes; a planted upward include, a loop within a floor
-    and a folder without a floor each fail."""
+    """A clean tree passes; each planted fault fails it."""
     def faults_of(files):
         with tempfile.TemporaryDirectory(prefix="floors-") as root:
             for name, text in files.items():
@@ -151,23 +165,27 @@ def self_test():
             return check(root)
 
     clean = {
-        "platform/Platform.h": "",
+        "platform/Platform.h": "#include <SDL.h>\n#include <sys/stat.h>\n",
         "screen/Pages.h": '#include "platform/Platform.h"\n',
         "text/Font.h": '#include "screen/Pages.h"\n',
         "ground/Game.h": '#include "text/Font.h"\n#include <vector>\n',
         "scenes/towns/Town.h": '#include "ground/Game.h"\n',
-        "scenes/combat/Battle.cpp": '#include "scenes/towns/Town.h"\n',
-        "frame/Program.cpp": '#include "scenes/combat/Battle.cpp"\n',
-        "main.cpp": '#include "frame/Program.cpp"\n',
+        "scenes/combat/Battle.h": '#include "scenes/towns/Town.h"\n',
+        "frame/Program.h": '#include "scenes/combat/Battle.h"\n',
+        "main.cpp": '#include "frame/Program.h"\n',
     }
     cases = [
         ("the clean tree", {}, []),
-        ("an upward include", {"platform/Cli.cpp": '#include "frame/Program.cpp"\n'},
-         ["platform/Cli.cpp:1: #include \"frame/Program.cpp\" runs up from platform to frame"]),
-        ("a loop between scene folders", {"scenes/towns/Town.cpp": '\n  # include "scenes/combat/Battle.cpp"\n'},
+        ("an upward include", {"platform/Cli.cpp": '#include "frame/Program.h"\n'},
+         ["platform/Cli.cpp:1: #include \"frame/Program.h\" runs up from platform to frame"]),
+        ("a loop between scene folders", {"scenes/towns/Town.cpp": '\n  # include "scenes/combat/Battle.h"\n'},
          ["a loop between scenes/combat, scenes/towns"]),
         ("a loop on the screen floor", {"screen/Input.cpp": '#include "text/Font.h"\n'},
          ["a loop between screen, text"]),
+        ("SDL under the platform", {"screen/Pages.cpp": '#include <vector>\n#include <SDL.h>\n'},
+         ["screen/Pages.cpp:2: #include <SDL.h> is not the C++ library's"]),
+        ("the system under the platform", {"ground/Files.cpp": '#include <sys/stat.h>\n'},
+         ["ground/Files.cpp:1: #include <sys/stat.h> is not the C++ library's"]),
         ("a folder without a floor", {"core/Game.h": ""}, ["core/Game.h: the folder core/ has no floor"]),
         ("an include of nothing", {"ground/Game.cpp": '#include "ground/Gone.h"\n'},
          ["ground/Game.cpp:1: #include \"ground/Gone.h\" names no file under src/"]),
