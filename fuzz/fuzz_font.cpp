@@ -16,8 +16,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MemoryPlatform platform;
     platform.setFile(data, size);
-    auto game = std::make_unique<Game>(platform);
-    loadFont(*game, "FUZZ.FNT");
+    auto display = std::make_unique<TextDisplay>(platform);
+    loadFont(*display, "FUZZ.FNT");
     if (size == 0) return 0;
 
     const size_t length = std::min<size_t>(data[0], size - 1);
@@ -26,16 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int32_t number = 0;
     for (size_t i = 0; i < std::min<size_t>(length, 4); ++i) number = static_cast<int32_t>(number * 256u + data[1 + i]);
 
-    drawText(*game, 5, cText, -1, 96, 255, -1);
-    drawText(*game, 0, cText, 310, 195, 13, 7);
-    drawText(*game, 4, cText, -20000, -4, 13, 0);
-    drawNumber(*game, 5, number, 316, 196, 255, 0);
-    drawNumber(*game, 3, number, -7, 0, 255, 0);
-    drawNumberRight(*game, 5, number, 4, -3, 255, 1);
-    typeText(*game, cText, -1, 192, 255, -1);
-    typeText(*game, cText, 300, 0, 255, 2);
-    typeTextShadowed(*game, cText, 30, 260, 194, 255, -1);
-    typeTextShadowed(*game, cText, 260, 30, -7, 255, 3);
+    drawText(*display, 5, cText, -1, 96, 255, -1);
+    drawText(*display, 0, cText, 310, 195, 13, 7);
+    drawText(*display, 4, cText, -20000, -4, 13, 0);
+    drawNumber(*display, 5, number, 316, 196, 255, 0);
+    drawNumber(*display, 3, number, -7, 0, 255, 0);
+    drawNumberRight(*display, 5, number, 4, -3, 255, 1);
+    typeText(*display, cText, -1, 192, 255, -1);
+    typeText(*display, cText, 300, 0, 255, 2);
+    typeTextShadowed(*display, cText, 30, 260, 194, 255, -1);
+    typeTextShadowed(*display, cText, 260, 30, -7, 255, 3);
 
     TextFont textFont{};
     std::copy(data, data + std::min(size, textFont.size()), textFont.begin());

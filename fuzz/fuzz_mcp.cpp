@@ -11,9 +11,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MemoryPlatform platform;
     platform.setFile(data, size);
-    auto game = std::make_unique<Game>(platform);
-    loadPicture(*game, 5, 4, "FUZZ.MCP", 1);
-    loadPicture(*game, 5, 0, "FUZZ.MCP", 0);
-    loadPicture(*game, 3, 3, "FUZZ.MCP", 1);
+    auto display = std::make_unique<Display>(platform);
+    loadPicture(*display, 5, 4, "FUZZ.MCP", 1);
+    loadPicture(*display, 5, 0, "FUZZ.MCP", 0);
+    loadPicture(*display, 3, 3, "FUZZ.MCP", 1);
     return 0;
 }

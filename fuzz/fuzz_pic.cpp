@@ -10,8 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MemoryPlatform platform;
     platform.setFile(data, size);
-    auto game = std::make_unique<Game>(platform);
-    loadRawPicture(*game, 5, "FUZZ.PIC");
-    loadRawPicture(*game, 0, "FUZZ.PIC");
+    auto display = std::make_unique<Display>(platform);
+    loadRawPicture(*display, 5, "FUZZ.PIC");
+    loadRawPicture(*display, 0, "FUZZ.PIC");
     return 0;
 }

@@ -26,16 +26,16 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SongPlatform platform;
     platform.setFile(data, size);
-    auto game = std::make_unique<Game>(platform);
-    initMusic(*game);
-    playSong(*game, 0);
+    auto jukebox = std::make_unique<Jukebox>(platform);
+    initMusic(*jukebox);
+    playSong(*jukebox, 0);
     std::vector<int16_t> samples(256);
     for (int round = 0; round < 16; ++round) {
         platform.driver.render(samples.data(), static_cast<int>(samples.size()));
         platform.delayMs(round * 250);
-        serviceMusic(*game);
+        serviceMusic(*jukebox);
     }
-    stopMusic(*game);
-    releaseStatusByte(*game);
+    stopMusic(*jukebox);
+    releaseStatusByte(*jukebox);
     return 0;
 }
