@@ -272,7 +272,7 @@ class Worker:
         binary = str(self.build / "frostmark_tests")
         logs, procs = [], []
         for k, group in enumerate(groups):
-            log = open(self.log.with_name(f"shard{k}.log"), "w+")
+            log = open(self.log.with_name(f"shard{k}.log"), "w+", errors="replace")
             logs.append(log)
             procs.append(subprocess.Popen([binary, "--gtest_fail_fast", "--gtest_filter=" + ":".join(group)],
                                           cwd=self.build, stdout=log, stderr=subprocess.STDOUT))
