@@ -66,7 +66,7 @@ void enter(Game& game) {
     const int kind = state.objectTable[object].kind;
     switch (kind) {
     case Kind::kDungeon:
-        if (state.questFlags[Quest::kDisguise] >= 3) return runCodeLock(game);
+        if (state.stage<Disguise>() >= Disguise::kMaskHandedOver) return runCodeLock(game);
         return refuse(game, Message::kDisguiseNeeded);
     case Kind::kDigitPlace: return runDigitPlace(game);
     case Kind::kGoodsDepot: return runGoodsDepot(game, DepotPalette::SaveAndRestore, GoodsDepotPicture::FirstDepot);
@@ -74,7 +74,7 @@ void enter(Game& game) {
     case Kind::kConqueredCamp: return runDepotScene(game, DepotOpener::Overworld);
     case Kind::kPantraCastle: return runPantraScene(game);
     case Kind::kCastle:
-        if (state.questFlags[Quest::kPantraStage] >= 2) return runCastleScene(game);
+        if (state.stage<PantraStage>() >= PantraStage::kLetter) return runCastleScene(game);
         return showClosedPlace(game, ClosedPlace::Castle);
     default:
         if (isTown(kind)) return runTownScene(game);
@@ -93,8 +93,8 @@ void raid(Game& game) {
 
 void attackSalanCastle(Game& game) {
     const GameState& state = game.state;
-    if (state.questFlags[Quest::kLockOpened] == 0) return showRefusalPicture(game, Refusal::LockClosed);
-    if (state.questFlags[Quest::kShieldDown] == 0) return refuse(game, Message::kShieldField);
+    if (state.quest(Quest::kLockOpened) == 0) return showRefusalPicture(game, Refusal::LockClosed);
+    if (state.quest(Quest::kShieldDown) == 0) return refuse(game, Message::kShieldField);
     if (state.salanUnitCount > 2) return showRefusalPicture(game, Refusal::TooManyUnits);
     runEncounter(game, kPartyAttacks);
 }
@@ -112,13 +112,13 @@ void attack(Game& game) {
     if (!neutral && (kind == Kind::kCastle || kind == Kind::kPantraCastle || kind == Kind::kConqueredCamp))
         return refuse(game, Message::kBetterNot);
     if (neutral) {
-        if (state.truceState == 0) return refuse(game, Message::kWrongMoment);
+        if (state.truceState == Truce::kNone) return refuse(game, Message::kWrongMoment);
         if (confirmAttack(game)) runEncounter(game, kPartyAttacks);
         return;
     }
     if (kind == Kind::kSalanUnit || kind == Kind::kSalanCastle || kind == Kind::kSalanOwnCastle ||
         kind == Kind::kEnemyCamp) {
-        if (state.truceState == 1) return refuse(game, Message::kTruceAtRisk);
+        if (state.truceState == Truce::kHolds) return refuse(game, Message::kTruceAtRisk);
         if (kind == Kind::kSalanOwnCastle) return attackSalanCastle(game);
     }
     runEncounter(game, kPartyAttacks);
@@ -141,13 +141,13 @@ void useVehicle(Game& game) {
 void runCommand(Game& game, int command) {
     switch (command) {
     case kGoods:
-        if (game.state.questFlags[Quest::kGoodsSack] != 0) return showGoodsSack(game);
+        if (game.state.quest(Quest::kGoodsSack) != 0) return showGoodsSack(game);
         return refuse(game, Message::kNoGoodsSack);
     case kStatistics: return showMessage(game, Message::kStatistics, MessageBoxPicture::kStatistics);
     case kTalk: return talk(game);
     case kTroops: return showTroopList(game);
     case kTeleport:
-        if (game.state.questFlags[Quest::kTeleporterSet] != 0) return runTeleporterScene(game);
+        if (game.state.quest(Quest::kTeleporterSet) != 0) return runTeleporterScene(game);
         return refuse(game, Message::kNoTeleporterSet);
     case kEnter: return enter(game);
     case kScout: return runScoutScene(game);

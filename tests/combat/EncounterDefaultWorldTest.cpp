@@ -46,7 +46,7 @@ protected:
         game().random.seed(3);
         EXPECT_TRUE(initNewGame(game()));
         state.partyTroops = {10, 20, 30, 40, 50, 0, 0, 0};
-        state.questFlags[Quest::kPantraStage] = 1;
+        state.setStage(PantraStage::kHired);
         int camp = 0;
         for (int n = 1; n < kObjectCount && camp == 0; ++n)
             if (state.objectTable[n].kind == Kind::kEnemyCamp && state.objectTable[n].status < 4) camp = n;

@@ -251,7 +251,7 @@ TEST_F(EncounterTraceTest, BeatenGangsAndUnitsShowTheLootBetweenTwoClicks) {
     placeTarget(Kind::kSalanOwnCastle, 34, 3).status = 5;
     platform().startTrace();
     encounter(clickOn(screen::kFight) + kLetItRun + kAnyClick);
-    EXPECT_EQ(state().gameOver, 2);
+    EXPECT_EQ(state().gameOver, GameOver::kVictory);
     EXPECT_TRUE(traceHas(traced(), {typedCentred("VERNICHTEND GESCHLAGEN", 160, 255), trace::wait(),
                                     trace::picture("EISK0.MCP", kFramePage, true)}));
     EXPECT_TRUE(traceLacks(traced(), trace::song(1)));

@@ -201,25 +201,25 @@ TEST_F(OverworldTest, CommandsRefuseWithTheirMessages) {
          [](GameState& s) {
              placeObject(s, 20, Kind::kCastle, 50, 50, 24).status = 4;
              s.neutralCastle = 20;
-             s.truceState = 1;
+             s.truceState = Truce::kHolds;
          },
          ""},
         {"attack a unit in the truce", 7,
          [](GameState& s) {
              placeObject(s, 20, Kind::kSalanUnit, 50, 50, 30);
-             s.truceState = 1;
+             s.truceState = Truce::kHolds;
          },
          "DAS WUERDE DIE WAFFENRUHE GEFAEHRDEN!"},
         {"attack a camp after the rescue", 7,
          [](GameState& s) {
              placeObject(s, 20, Kind::kEnemyCamp, 50, 50, 31);
-             s.truceState = 2;
+             s.truceState = Truce::kEnded;
          },
          "SELBSTMOERDER ODER WAS ???"},  // let through to the encounter, which wants troops
         {"attack the shielded Salan castle", 7,
          [](GameState& s) {
              placeObject(s, 20, Kind::kSalanOwnCastle, 50, 50, 35);
-             s.questFlags[Quest::kLockOpened] = 1;
+             s.quest(Quest::kLockOpened) = 1;
          },
          "DA IST EIN SCHUTZFELD UM DIE BURG !"},
         {"attack the locked Salan castle", 7, at(Kind::kSalanOwnCastle), ""},
@@ -238,7 +238,7 @@ TEST_F(OverworldTest, CommandsRefuseWithTheirMessages) {
     for (const CommandCase& c : cases) {
         state().objectTable[20] = WorldObject{};
         state().neutralCastle = 0;
-        state().truceState = 0;
+        state().truceState = Truce::kNone;
         state().questFlags.fill(0);
         c.setup(state());
         setFileName(game(), "");
@@ -299,44 +299,46 @@ TEST_F(OverworldTest, QuitFromTheMenuEndsTheProgram) {
 // The defeat scene waits for three clicks, the victory scene for five.
 TEST_F(OverworldTest, TheEndOfTheGameIsActedOnAtOnce) {
     const std::string anyClick = clickAnywhere();
-    state().gameOver = 1;
+    state().gameOver = GameOver::kDefeat;
     script(anyClick + anyClick + anyClick);
     EXPECT_EQ(runOverworld(game()), PlayEnd::Defeat);
-    EXPECT_EQ(state().gameOver, 0);
-    state().gameOver = 2;
+    EXPECT_EQ(state().gameOver, GameOver::kPlaying);
+    state().gameOver = GameOver::kVictory;
     script(anyClick + anyClick + anyClick + anyClick + anyClick);
     EXPECT_EQ(runOverworld(game()), PlayEnd::EndProgram);
 }
 
 TEST_F(OverworldTest, TheFramePictureReturnsAfterTheTimeMachineAlarm) {
-    state().questFlags[Quest::kEventChain] = 2;
+    state().setStage(EventChain::kWarned);
     state().stepCounter = 21;
     play("wait 10\n");
-    EXPECT_EQ(state().questFlags[Quest::kEventChain], 3);
+    EXPECT_EQ(state().stage<EventChain>(), EventChain::kAlarm);
 }
 
 // The stages of the chain are tested in turn within a pass, so the return of
 // the frame picture and the next event may fall into the same pass.
 TEST_F(OverworldTest, TheEventChainStagesFollowEachOtherWithinAPass) {
     struct Case {
-        uint8_t chain;
+        EventChain chain;
         uint16_t steps;
-        uint8_t chainAfter;
+        EventChain chainAfter;
         uint16_t stepsAfter;
     };
+    constexpr EventChain off = EventChain::kOff, warned = EventChain::kWarned, alarm = EventChain::kAlarm;
     const Case cases[] = {
-        {2, 20, 2, 20}, {2, 21, 3, 21}, {2, 50, 3, 0},  // the frame returns, then the town is struck
-        {3, 40, 3, 40}, {3, 41, 3, 0}, {0, 64001, 0, 0},
+        // The frame returns, then the town is struck.
+        {warned, 20, warned, 20}, {warned, 21, alarm, 21}, {warned, 50, alarm, 0},
+        {alarm, 40, alarm, 40},   {alarm, 41, alarm, 0},   {off, 64001, off, 0},
     };
     for (const Case& c : cases) {
-        state().questFlags[Quest::kEventChain] = c.chain;
+        state().setStage(c.chain);
         state().stepCounter = c.steps;
         // The empty script's one last read is taken here: the loop ends at
         // its first read of the buttons, after exactly one pass.
         script("");
         mouseButtons(game());
         EXPECT_THROW(runOverworld(game()), QuitRequested);
-        EXPECT_EQ(state().questFlags[Quest::kEventChain], c.chainAfter) << int(c.chain) << " " << c.steps;
+        EXPECT_EQ(state().stage<EventChain>(), c.chainAfter) << int(c.chain) << " " << c.steps;
         EXPECT_EQ(state().stepCounter, c.stepsAfter) << int(c.chain) << " " << c.steps;
     }
 }
@@ -348,7 +350,7 @@ TEST_F(OverworldTest, ThePassRateSetsTheMarchingSpeed) {
         for (int n = 1; n <= 5; ++n) placeObject(state(), n, Kind::kSalanUnit, 10, 10 + 2 * n, 30);
         placeObject(state(), 6, Kind::kSalanUnit, 95, 12, 30);
         state().salanUnitCount = 6;
-        state().raiderC = 1, state().raiderCTarget = 6, state().raiderCState = 0;
+        state().roamers[kGatherer] = {1, 6, RoamerState::kMarching};
         state().tickCount = 2;
         state().tickPeriod = 3;
         state().lastTickTime = static_cast<int32_t>(platform().calendarSeconds());
@@ -385,7 +387,7 @@ using CrystalsDisplayTest = GameFixture;
 // Its own picture from black, the count typed centred on line 180 ("DU HAST
 // 12345 KRISTALLE" is 23 bytes: x 99), one click, black, the colours back.
 TEST_F(CrystalsDisplayTest, TheCountIsTypedCentredOnLine180) {
-    game().state.counters[Counter::kCrystals] = 12345;
+    game().state.counter(Counter::kCrystals) = 12345;
     platform().startTrace();
     playScene(platform(), clickAnywhere(), [&] { showCrystals(game()); });
     EXPECT_TRUE(traceIs(platform().sceneTrace(),

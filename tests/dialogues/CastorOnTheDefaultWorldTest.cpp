@@ -57,10 +57,10 @@ TEST_F(CastorOnTheDefaultWorldTest, TheGoodsSackFromCastor) {
     const GameState saved = savedGame("CASTOR.EST");
     EXPECT_EQ(saved.partyX, kCastorX);
     EXPECT_EQ(saved.partyY, kCastorY);
-    EXPECT_EQ(saved.questFlags[Quest::kGoodsSack], 1);
-    EXPECT_EQ(saved.questFlags[Quest::kTeleporterSet], 0);
-    EXPECT_EQ(saved.knownFlags[Known::kCastorHimself], 1);
-    EXPECT_EQ(saved.knownFlags[Known::kIcePlanet], 0);
+    EXPECT_EQ(saved.quest(Quest::kGoodsSack), 1);
+    EXPECT_EQ(saved.quest(Quest::kTeleporterSet), 0);
+    EXPECT_EQ(saved.known(Known::kCastorHimself), 1);
+    EXPECT_EQ(saved.known(Known::kIcePlanet), 0);
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ using namespace layout::conversation;
 constexpr int kCastor = 1;
 constexpr int kAutomaton = 2;
 constexpr int kSectRow = 5;
+// What the two persons can tell, in the order they tell it.
+constexpr Known kKnowledge[] = {Known::kCastorHimself, Known::kIcePlanet,       Known::kPeople,
+                                Known::kSect,          Known::kAutomatonItself, Known::kArret};
 
 std::string topic(int row) { return clickOnRowOf(kTopics, kTopicPitch, row); }
 // Beside the topics and the buttons: it only turns a page or goes on.
@@ -63,7 +66,8 @@ TEST_F(ConversationTest, CastorsTopicsOpenOneAnother) {
     EXPECT_EQ(rowsOn(shots()[5]), rowsFrom({{0, 13}, {1, 14}, {2, 13}, {3, 14}, {6, 14}, {7, 14}}));
     EXPECT_EQ(rowsOn(shots()[7]),
               rowsFrom({{0, 13}, {1, 14}, {2, 13}, {3, 13}, {4, 14}, {5, 14}, {6, 14}, {7, 14}}));
-    for (int flag = Known::kCastorHimself; flag <= Known::kSect; ++flag) EXPECT_EQ(game().state.known(flag), 1);
+    for (const Known flag : {Known::kCastorHimself, Known::kIcePlanet, Known::kPeople, Known::kSect})
+        EXPECT_EQ(game().state.known(flag), 1);
     EXPECT_EQ(game().state.known(Known::kAutomatonItself), 0);
     EXPECT_EQ(game().state.quest(Quest::kGoodsSack), 1);
     EXPECT_EQ(game().state.quest(Quest::kTeleporterSet), 0);
@@ -129,7 +133,7 @@ TEST_F(ConversationTest, TheAutomatonsTopicsAndItsTeleporterSet) {
 
 TEST_F(ConversationTest, TheAnswersComeFromTheirEntries) {
     // Every offered row of both persons, with all knowledge already told.
-    for (int flag = 0; flag <= 5; ++flag) game().state.known(flag) = 1;
+    for (const Known flag : kKnowledge) game().state.known(flag) = 1;
     game().state.questFlags.fill(1);
     const struct {
         int person, row;
@@ -160,7 +164,7 @@ TEST_F(ConversationTest, SomeoneElseOffersNothingAndGivesNothing) {
     talk(3, topic(0) + topic(1) + topic(7) + clickOn(kLeave));
     EXPECT_EQ(game().state.quest(Quest::kGoodsSack), 0);
     EXPECT_EQ(game().state.quest(Quest::kTeleporterSet), 0);
-    for (int flag = 0; flag <= 5; ++flag) EXPECT_EQ(game().state.known(flag), 0);
+    for (const Known flag : kKnowledge) EXPECT_EQ(game().state.known(flag), 0);
 }
 
 // What the player sees of a conversation, without the pages shown between,

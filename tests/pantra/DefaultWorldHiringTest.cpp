@@ -31,7 +31,7 @@ TEST_F(DefaultWorldHiringTest, TheHiredPartysChipsAndTroopsAreSaved) {
     for (int page = 0; page < 40; ++page) script += goOn();
     platform().loadScript(script);
     runCommand(game(), kEnterCommand);
-    ASSERT_EQ(state.quest(Quest::kPantraStage), 1) << "not hired";
+    ASSERT_EQ(state.stage<PantraStage>(), PantraStage::kHired) << "not hired";
     ASSERT_TRUE(writeSavedGame(game(), "HIRED.EST"));
 
     rebuild(FROSTMARK_DATA_DIR, false);
@@ -42,7 +42,7 @@ TEST_F(DefaultWorldHiringTest, TheHiredPartysChipsAndTroopsAreSaved) {
     EXPECT_EQ(game().state.partyTroops[2], 30);
     EXPECT_EQ(game().state.partyTroops[3], 40);
     EXPECT_EQ(game().state.partyTroops[4], 50);
-    EXPECT_EQ(game().state.quest(Quest::kPantraStage), 1);
+    EXPECT_EQ(game().state.stage<PantraStage>(), PantraStage::kHired);
     EXPECT_EQ(game().state.known(Known::kHired), 1);
 }
 

@@ -27,12 +27,12 @@ TEST_F(OpenedByTest, EachCommandOpensItsPictureOnlyWhereItsConditionHolds) {
         bool opens;  // false: the picture is not shown
     };
     const auto none = [](GameState&) {};
-    const auto stage = [](uint8_t value) { return [=](GameState& s) { s.questFlags[Quest::kPantraStage] = value; }; };
+    const auto stage = [](PantraStage value) { return [=](GameState& s) { s.setStage(value); }; };
     // The lock opened, the field down and so many Salan units left.
     const auto unitsLeft = [](uint16_t units) {
         return [=](GameState& s) {
-            s.questFlags[Quest::kLockOpened] = 1;
-            s.questFlags[Quest::kShieldDown] = 1;
+            s.quest(Quest::kLockOpened) = 1;
+            s.quest(Quest::kShieldDown) = 1;
             s.salanUnitCount = units;
         };
     };
@@ -46,8 +46,8 @@ TEST_F(OpenedByTest, EachCommandOpensItsPictureOnlyWhereItsConditionHolds) {
         {"the Salan's castle with two units left", Kind::kSalanOwnCastle, kAttack, unitsLeft(2), "EISK158.MCP", false},
         {"attacking a town of kind 1", 1, kAttack, none, "EISK15.MCP", true},
         {"attacking a town of kind 6", 6, kAttack, none, "EISK15.MCP", true},
-        {"entering a castle at stage 1", Kind::kCastle, kEnter, stage(1), "EISK65.MCP", true},
-        {"entering a castle at stage 2", Kind::kCastle, kEnter, stage(2), "EISK65.MCP", false},
+        {"entering a castle at stage 1", Kind::kCastle, kEnter, stage(PantraStage::kHired), "EISK65.MCP", true},
+        {"entering a castle at stage 2", Kind::kCastle, kEnter, stage(PantraStage::kLetter), "EISK65.MCP", false},
     };
     for (const Case& c : cases) {
         game().state = GameState{};

@@ -69,7 +69,7 @@ void Walkthrough::newGame() {
     p_.sync();
     p_.advanceToOverworld(stage);
     check(p_.game().worldFileName == "EIS.WLD", "the world is " + p_.game().worldFileName);
-    check(s().chips == 2500 && s().quest(Quest::kPantraStage) == 0, "not a new game");
+    check(s().chips == 2500 && s().stage<PantraStage>() == PantraStage::kNotHired, "not a new game");
 }
 
 void Walkthrough::goodsSack() {
@@ -111,7 +111,7 @@ void Walkthrough::hiring() {
             p_.sync();
             p_.advanceToOverworld(stage);
         },
-        [&] { return s().quest(Quest::kPantraStage) == 1; }, "Pantra did not hire the party");
+        [&] { return s().stage<PantraStage>() == PantraStage::kHired; }, "Pantra did not hire the party");
     check(s().chips == 2500 + 30000, "the chips are " + std::to_string(s().chips));
     check(s().partyTroops[0] == 10 && s().partyTroops[4] == 50, "the troops are not the hired ones");
 }
@@ -162,14 +162,14 @@ void Walkthrough::camps() {
 
 void Walkthrough::firstOrder() {
     stage = "the first order";
-    pantraOrder(1);
+    pantraOrder(Order::kFindLastra);
     check(s().pantraOrderObject > 0, "no town named");
 }
 
 void Walkthrough::enterTown(int town) {
     walkToRecord(town);
     p_.command(kEnterIcon);
-    if (s().quest(Quest::kDancerNotice) == 1) p_.click(160, 100);
+    if (s().stage<DancerNotice>() == DancerNotice::kPending) p_.click(160, 100);
 }
 
 void Walkthrough::leaveTown() {
@@ -180,7 +180,7 @@ void Walkthrough::leaveTown() {
 
 void Walkthrough::lastra() {
     stage = "Lastra";
-    const auto found = [&] { return s().pantraOrderDone == 1; };
+    const auto found = [&] { return s().pantraOrderDone == Order::kFindLastra; };
     retry(
         [&] {
             enterTown(s().pantraOrderObject);
@@ -192,13 +192,13 @@ void Walkthrough::lastra() {
             clickInTownUntil(second.centreX(), second.centreY(), found);
         },
         found, "Lastra was not found");
-    check(s().pantraOrder == 0 && s().gamePhase == 3, "the first order stays open");
+    check(s().pantraOrder == Order::kNone && s().gamePhase == GamePhase::kLastraFound, "the first order stays open");
 }
 
 void Walkthrough::secondOrder() {
     stage = "the second order";
-    pantraOrder(2);
-    check(s().quest(Quest::kPantraStage) == 2, "no letter to carry");
+    pantraOrder(Order::kLetter);
+    check(s().stage<PantraStage>() == PantraStage::kLetter, "no letter to carry");
 }
 
 void Walkthrough::talkToThePrince() {
@@ -212,13 +212,14 @@ void Walkthrough::talkToThePrince() {
 
 void Walkthrough::letter() {
     stage = "the letter";
-    retry([&] { talkToThePrince(); }, [&] { return s().pantraOrderDone == 2; }, "the prince has not read the letter");
+    retry([&] { talkToThePrince(); }, [&] { return s().pantraOrderDone == Order::kLetter; },
+          "the prince has not read the letter");
 }
 
 void Walkthrough::thirdOrder() {
     stage = "the third order";
-    pantraOrder(3);
-    check(s().quest(Quest::kPantraStage) == 3, "no third order");
+    pantraOrder(Order::kSupport);
+    check(s().stage<PantraStage>() == PantraStage::kSupport, "no third order");
 }
 
 // Everything of the goods named, from a goods depot into the sack.
@@ -253,18 +254,18 @@ void Walkthrough::goodsForThePrince() {
 
 void Walkthrough::princesSupport() {
     stage = "the prince's support";
-    for (int talk = 1; talk <= 3; ++talk) {
-        retry([&] { talkToThePrince(); }, [&] { return s().quest(Quest::kPrinceTalks) == talk; },
+    for (const PrinceTalks talk : {PrinceTalks::kWantsFire, PrinceTalks::kWantsIce, PrinceTalks::kAgreed}) {
+        retry([&] { talkToThePrince(); }, [&] { return s().stage<PrinceTalks>() == talk; },
               "the prince's talks stay at " + std::to_string(s().quest(Quest::kPrinceTalks)));
     }
-    check(s().pantraOrderDone == 3, "the prince does not support Pantra");
+    check(s().pantraOrderDone == Order::kSupport, "the prince does not support Pantra");
 }
 
 void Walkthrough::ceaseFire() {
     stage = "the cease-fire";
-    pantraOrder(4);
-    check(s().truceState == 1, "no cease-fire");
-    check(s().quest(Quest::kPantraStage) == 4, "no fourth order");
+    pantraOrder(Order::kRespect);
+    check(s().truceState == Truce::kHolds, "no cease-fire");
+    check(s().stage<PantraStage>() == PantraStage::kRespect, "no fourth order");
 }
 
 void Walkthrough::takeGarrison(int castle) {
@@ -311,7 +312,7 @@ void Walkthrough::muster() {
 void Walkthrough::liberation() {
     stage = "the liberation";
     const int castle = s().neutralCastle;
-    for (int attack = 0; attack < 6 && s().quest(Quest::kRescue) == 0; ++attack) {
+    for (int attack = 0; attack < 6 && s().stage<Rescue>() == Rescue::kNotYet; ++attack) {
         walkToRecord(castle);
         p_.command(kAttackIcon);
         p_.click(layout::attackQuestion::kAttack);
@@ -320,20 +321,20 @@ void Walkthrough::liberation() {
         p_.sync();
         p_.advanceToOverworld(stage);
     }
-    check(s().quest(Quest::kRescue) == 1, "the neutral castle holds out");
-    check(s().truceState == 2 && s().neutralCastle == 0 && s().recruitingAllowed == 1, "no rescue");
+    check(s().stage<Rescue>() == Rescue::kCastleBeaten, "the neutral castle holds out");
+    check(s().truceState == Truce::kEnded && s().neutralCastle == 0 && s().recruitingAllowed == 1, "no rescue");
     check(s().dungeonValue > 0 && s().objectTable[s().dungeonValue].kind == Kind::kSalanOwnCastle,
           "no Salan's castle");
 }
 
-void Walkthrough::pantraOrder(int order) {
+void Walkthrough::pantraOrder(Order order) {
     retry(
         [&] {
             enterPantra();
             p_.sync();
             p_.advanceToOverworld(stage);
         },
-        [&] { return s().pantraOrder == order; }, "the order is " + std::to_string(s().pantraOrder));
+        [&] { return s().pantraOrder == order; }, "the order is " + std::to_string(static_cast<int>(s().pantraOrder)));
 }
 
 void Walkthrough::retry(const std::function<void()>& attempt, const std::function<bool()>& done,
@@ -344,7 +345,7 @@ void Walkthrough::retry(const std::function<void()>& attempt, const std::functio
 
 void Walkthrough::fifthOrder() {
     stage = "the fifth order";
-    pantraOrder(5);
+    pantraOrder(Order::kNewspaper);
     check(s().pantraOrderObject > 0, "no town named");
 }
 
@@ -368,37 +369,40 @@ void Walkthrough::houseVisit(int town, const std::function<bool()>& done, const 
 
 void Walkthrough::newspaperWoman() {
     stage = "the newspaper woman";
-    houseVisit(s().pantraOrderObject, [&] { return s().pantraOrderDone == 5; }, "she was not found");
+    houseVisit(s().pantraOrderObject, [&] { return s().pantraOrderDone == Order::kNewspaper; }, "she was not found");
 }
 
 void Walkthrough::sixthOrder() {
     stage = "the sixth order";
-    pantraOrder(6);
+    pantraOrder(Order::kMask);
 }
 
 void Walkthrough::actress() {
     stage = "the actress";
-    houseVisit(s().pantraOrderObject, [&] { return s().quest(Quest::kDisguise) == 1; }, "she was not met");
-    check(s().counters[Counter::kDancerTown] > 0 && s().quest(Quest::kDancerNotice) == 1, "no dancer to find");
+    houseVisit(s().pantraOrderObject, [&] { return s().stage<Disguise>() == Disguise::kActressMet; },
+               "she was not met");
+    check(s().counter(Counter::kDancerTown) > 0 && s().stage<DancerNotice>() == DancerNotice::kPending,
+          "no dancer to find");
 }
 
 void Walkthrough::dancer() {
     stage = "the dancer";
-    enterTown(s().counters[Counter::kDancerTown]);
+    enterTown(s().counter(Counter::kDancerTown));
     p_.click(layout::townSquare::kHouseDoor);
     p_.sync();
     // Her question's right answer is the second; her pages take any click.
     const layout::Rect& second = layout::question::kAnswers[1].rect;
-    clickInTownUntil(second.centreX(), second.centreY(), [&] { return s().quest(Quest::kDisguise) == 2; });
-    check(s().quest(Quest::kDisguise) == 2, "she kept the mask");
-    check(s().quest(Quest::kDancerNotice) == 2, "the notice was not shown");
+    clickInTownUntil(second.centreX(), second.centreY(),
+                     [&] { return s().stage<Disguise>() == Disguise::kDancerAgreed; });
+    check(s().stage<Disguise>() == Disguise::kDancerAgreed, "she kept the mask");
+    check(s().stage<DancerNotice>() == DancerNotice::kShown, "the notice was not shown");
 }
 
 void Walkthrough::mask() {
     stage = "the mask";
-    houseVisit(s().counters[Counter::kActressTown], [&] { return s().quest(Quest::kDisguise) == 3; },
+    houseVisit(s().counter(Counter::kActressTown), [&] { return s().stage<Disguise>() == Disguise::kMaskHandedOver; },
                "the mask was not handed over");
-    check(s().quest(Quest::kEventChain) == 1, "the time machine does not start");
+    check(s().stage<EventChain>() == EventChain::kCounting, "the time machine does not start");
     for (int n = 1; n < kObjectCount; ++n) check(s().objectTable[n].kind != Kind::kPantraCastle, "Pantra stays");
 }
 
@@ -487,7 +491,7 @@ int64_t Walkthrough::tradeTrip() {
         return town == s().cheapTown ? price / 2 : price;
     };
     // The prince's goods are kept until he has had them.
-    const bool princeServed = s().quest(Quest::kPrinceTalks) >= 3;
+    const bool princeServed = s().stage<PrinceTalks>() >= PrinceTalks::kAgreed;
     const auto tradable = [&](int g) {
         return (princeServed || (g != kEisAmStiel && g != kKaminfeuer)) &&
                (s().objectTable[dear].goodsMask & (1 << g)) != 0;
@@ -684,13 +688,14 @@ void Walkthrough::timeMachine() {
             stepX = homeX + d[0], stepY = homeY + d[1];
             break;
         }
-    for (int step = 0; step < 600 && s().quest(Quest::kEventChain) != 4; ++step) {
+    for (int step = 0; step < 600 && s().stage<EventChain>() != EventChain::kFinished; ++step) {
         if (step % 2 == 0)
             p_.walkTo(stepX, stepY, stage);
         else
             p_.walkTo(homeX, homeY, stage);
     }
-    check(s().quest(Quest::kEventChain) == 4 && s().quest(Quest::kEventRounds) == 3, "the time machine is not done");
+    check(s().stage<EventChain>() == EventChain::kFinished && s().quest(Quest::kEventRounds) == 3,
+          "the time machine is not done");
     for (int n : victims)
         check(s().objectTable[n].kind == 0, "town " + std::to_string(n) + " still stands");
 }
@@ -711,7 +716,7 @@ void Walkthrough::codeLock() {
             p_.click(layout::lockDoor::kLock);
             const layout::Area* wheels[] = {&panel::kWheelA, &panel::kWheelB, &panel::kWheelC};
             for (int k = 0; k < 3; ++k) {
-                const int digit = s().quest(Quest::kFirstDigit + k);
+                const int digit = s().secretDigit(k);
                 p_.click(wheels[k]->rect.centreX(), panel::kDigitRowBase + panel::kDigitStep * (digit - 1) + 7);
             }
             p_.sync();
@@ -755,7 +760,7 @@ void Walkthrough::salanCastle() {
         }
         check(!p_.platform().defeatShown, "the party was beaten");
     }
-    check(p_.ended() && p_.programReturned() && s().gameOver == 2, "no victory");
+    check(p_.ended() && p_.programReturned() && s().gameOver == GameOver::kVictory, "no victory");
     const std::vector<std::string> farewell = {"", "", "", "", "DANKE F\x9aR IHR INTERESSE AN DIESEM VELKORIAN-GAME"};
     check(p_.platform().lastTextScreen == farewell, "no farewell");
 }

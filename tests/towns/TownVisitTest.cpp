@@ -99,7 +99,7 @@ TEST_F(TownVisitTest, APartyWalksInTradesRecruitsAndTheSavedGameShowsIt) {
     // that no message of theirs takes a click meant for the walk.
     state.quest(Quest::kGoodsSack) = 1;
     state.recruitingAllowed = 1;
-    state.truceState = 1;
+    state.truceState = Truce::kHolds;
     const int32_t chipsBefore = state.chips;
 
     const Walk walk = walkToNearestTown(state);
