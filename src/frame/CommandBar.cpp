@@ -9,7 +9,6 @@
 #include "scenes/combat/VehicleCockpit.h"
 #include "ground/SceneKit.h"
 #include "ground/World.h"
-#include "screen/layout/CoreLayout.h"
 #include "scenes/dialogues/Conversation.h"
 #include "scenes/pantra/CastleScene.h"
 #include "scenes/pantra/DepotScene.h"
@@ -29,11 +28,6 @@
 #include "scenes/towns/TownScene.h"
 
 namespace {
-
-enum Command {
-    kGoods, kStatistics, kTalk, kTroops, kTeleport, kEnter,
-    kScout, kAttack, kRaid, kMap, kDestroy, kVehicle,
-};
 
 bool isTown(int kind) { return inRange(kind, Kind::kTownFirst, Kind::kTownLast); }
 
@@ -138,25 +132,24 @@ void useVehicle(Game& game) {
 
 }  // namespace
 
-void runCommand(Game& game, int command) {
+void runCommand(Game& game, Command command) {
     switch (command) {
-    case kGoods:
+    case Command::kGoods:
         if (game.state.quest(Quest::kGoodsSack) != 0) return showGoodsSack(game);
         return refuse(game, Message::kNoGoodsSack);
-    case kStatistics: return showMessage(game, Message::kStatistics, MessageBoxPicture::kStatistics);
-    case kTalk: return talk(game);
-    case kTroops: return showTroopList(game);
-    case kTeleport:
+    case Command::kStatistics: return showMessage(game, Message::kStatistics, MessageBoxPicture::kStatistics);
+    case Command::kTalk: return talk(game);
+    case Command::kTroops: return showTroopList(game);
+    case Command::kTeleport:
         if (game.state.quest(Quest::kTeleporterSet) != 0) return runTeleporterScene(game);
         return refuse(game, Message::kNoTeleporterSet);
-    case kEnter: return enter(game);
-    case kScout: return runScoutScene(game);
-    case kAttack: return attack(game);
-    case kRaid: return raid(game);
-    case kMap: return showMapOverview(game);
-    case kDestroy: return destroy(game);
-    case kVehicle: return useVehicle(game);
-    default: return;
+    case Command::kEnter: return enter(game);
+    case Command::kScout: return runScoutScene(game);
+    case Command::kAttack: return attack(game);
+    case Command::kRaid: return raid(game);
+    case Command::kMap: return showMapOverview(game);
+    case Command::kDestroy: return destroy(game);
+    case Command::kVehicle: return useVehicle(game);
     }
 }
 

@@ -262,7 +262,7 @@ PassResult dispatchClick(Game& game, OverworldLoop& loop) {
     if (clicked(kPause)) return scene([&] { pause(game); });
     if (clicked(kMenu)) return openMenu(game, loop);
     for (int icon = 0; icon < kCommandCount; ++icon)
-        if (clicked(kIcons[icon])) return scene([&] { runCommand(game, icon); });
+        if (clicked(kIcons[icon])) return scene([&] { runCommand(game, static_cast<Command>(icon)); });
 
     if (clicked(kArrowLeft)) {
         loop.moveDx = -1;

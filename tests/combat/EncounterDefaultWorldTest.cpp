@@ -8,6 +8,7 @@
 
 #include "ground/GameFiles.h"
 #include "core/HandWorld.h"
+#include "frame/CommandBar.h"
 #include "frame/NewGame.h"
 #include "frame/Overworld.h"
 #include "frame/StartMenu.h"
@@ -29,7 +30,7 @@ const std::string kFileMain = clickOn(layout::fileSelector::kMainButton);
 const std::string kFileNew = clickOn(layout::fileSelector::kNewName);
 const std::string kMenuButton = clickOn(layout::frame::kMenu);
 const std::string kQuit = clickOn(layout::mainMenu::kQuit);
-const std::string kAttack = clickOn(layout::frame::kIcons[7]);
+const std::string kAttack = clickOn(iconOf(Command::kAttack));
 const std::string kHalt = "wait 10\n" + clickAnywhere();
 
 class EncounterOnTheDefaultWorld : public GameFixture {

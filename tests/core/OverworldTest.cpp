@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/CommandBar.h"
 #include "frame/CrystalsDisplay.h"
 #include "core/HandWorld.h"
 #include "screen/Input.h"
@@ -26,7 +27,7 @@ const std::string kUp = clickOn(frame::kArrowUp);
 const std::string kDown = clickOn(frame::kArrowDown);
 const std::string kOptions = clickOn(frame::kOptions);
 const std::string kMenu = clickOn(frame::kMenu);
-std::string command(int number) { return clickOn(frame::kIcons[number]); }
+std::string command(Command command) { return clickOn(iconOf(command)); }
 
 class OverworldTest : public GameFixture {
 protected:
@@ -173,7 +174,7 @@ TEST_F(OverworldTest, TheViewAtTheEdgeShowsImpassableGroundAndStaysOnTheMap) {
 
 struct CommandCase {
     const char* what;
-    int command;
+    Command command;
     std::function<void(GameState&)> setup;
     const char* message;  // left in the shared text by the box, "" for none
 };
@@ -183,57 +184,57 @@ TEST_F(OverworldTest, CommandsRefuseWithTheirMessages) {
         return [kind](GameState& s) { placeObject(s, 20, kind, 50, 50, 24); };
     };
     const std::vector<CommandCase> cases = {
-        {"attack nothing", 7, [](GameState&) {}, ""},
-        {"attack a town", 7, at(3), ""},
-        {"attack a person", 7, at(Kind::kPerson), ""},
-        {"attack the dungeon", 7, at(Kind::kDungeon), "DAS WUERDE DIE GEFANGENEN GEFAEHRDEN!"},
-        {"attack a generator", 7, at(Kind::kShieldGenerator), ""},
-        {"attack a castle", 7, at(Kind::kCastle), "LIEBER NICHT !!!"},
-        {"attack Pantra", 7, at(Kind::kPantraCastle), "LIEBER NICHT !!!"},
-        {"attack an own camp", 7, at(Kind::kConqueredCamp), "LIEBER NICHT !!!"},
-        {"attack the neutral castle in war", 7,
+        {"attack nothing", Command::kAttack, [](GameState&) {}, ""},
+        {"attack a town", Command::kAttack, at(3), ""},
+        {"attack a person", Command::kAttack, at(Kind::kPerson), ""},
+        {"attack the dungeon", Command::kAttack, at(Kind::kDungeon), "DAS WUERDE DIE GEFANGENEN GEFAEHRDEN!"},
+        {"attack a generator", Command::kAttack, at(Kind::kShieldGenerator), ""},
+        {"attack a castle", Command::kAttack, at(Kind::kCastle), "LIEBER NICHT !!!"},
+        {"attack Pantra", Command::kAttack, at(Kind::kPantraCastle), "LIEBER NICHT !!!"},
+        {"attack an own camp", Command::kAttack, at(Kind::kConqueredCamp), "LIEBER NICHT !!!"},
+        {"attack the neutral castle in war", Command::kAttack,
          [](GameState& s) {
              placeObject(s, 20, Kind::kCastle, 50, 50, 24).status = 4;
              s.neutralCastle = 20;
          },
          "IST NICHT DER RICHTIGE ZEITPUNKT!"},
-        {"attack the neutral castle in the truce", 7,
+        {"attack the neutral castle in the truce", Command::kAttack,
          [](GameState& s) {
              placeObject(s, 20, Kind::kCastle, 50, 50, 24).status = 4;
              s.neutralCastle = 20;
              s.truceState = Truce::kHolds;
          },
          ""},
-        {"attack a unit in the truce", 7,
+        {"attack a unit in the truce", Command::kAttack,
          [](GameState& s) {
              placeObject(s, 20, Kind::kSalanUnit, 50, 50, 30);
              s.truceState = Truce::kHolds;
          },
          "DAS WUERDE DIE WAFFENRUHE GEFAEHRDEN!"},
-        {"attack a camp after the rescue", 7,
+        {"attack a camp after the rescue", Command::kAttack,
          [](GameState& s) {
              placeObject(s, 20, Kind::kEnemyCamp, 50, 50, 31);
              s.truceState = Truce::kEnded;
          },
          "SELBSTMOERDER ODER WAS ???"},  // let through to the encounter, which wants troops
-        {"attack the shielded Salan castle", 7,
+        {"attack the shielded Salan castle", Command::kAttack,
          [](GameState& s) {
              placeObject(s, 20, Kind::kSalanOwnCastle, 50, 50, 35);
              s.quest(Quest::kLockOpened) = 1;
          },
          "DA IST EIN SCHUTZFELD UM DIE BURG !"},
-        {"attack the locked Salan castle", 7, at(Kind::kSalanOwnCastle), ""},
-        {"talk to nobody", 2, [](GameState&) {}, "SORRY NIEMAND IN DER NAEHE !"},
-        {"talk to a castle", 2, at(Kind::kCastle), "SORRY NIEMAND IN DER NAEHE !"},
-        {"goods without the sack", 0, [](GameState&) {}, "DU HAST KEINEN WARENSACK !"},
-        {"teleport without the set", 4, [](GameState&) {}, "DU HAST KEIN TELEPORTER-SET !"},
-        {"enter nothing", 5, [](GameState&) {}, "KEINE ORTSCHAFT HIER AM PLATZ !"},
-        {"enter a tower", 5, at(70), "IST ZU GEFAEHRLICH !"},
-        {"enter the dungeon undisguised", 5, at(Kind::kDungeon), "WIR BRAUCHEN EINE BESTIMMTE TARNUNG!"},
-        {"raid nothing", 8, [](GameState&) {}, ""},
-        {"raid a castle", 8, at(Kind::kCastle), "IST ZU GEFAEHRLICH !"},
-        {"destroy nothing", 10, [](GameState&) {}, "NICHTS DA WAS DU ZERSTOEREN KANNST!"},
-        {"destroy a castle", 10, at(Kind::kCastle), "NICHTS DA WAS DU ZERSTOEREN KANNST!"},
+        {"attack the locked Salan castle", Command::kAttack, at(Kind::kSalanOwnCastle), ""},
+        {"talk to nobody", Command::kTalk, [](GameState&) {}, "SORRY NIEMAND IN DER NAEHE !"},
+        {"talk to a castle", Command::kTalk, at(Kind::kCastle), "SORRY NIEMAND IN DER NAEHE !"},
+        {"goods without the sack", Command::kGoods, [](GameState&) {}, "DU HAST KEINEN WARENSACK !"},
+        {"teleport without the set", Command::kTeleport, [](GameState&) {}, "DU HAST KEIN TELEPORTER-SET !"},
+        {"enter nothing", Command::kEnter, [](GameState&) {}, "KEINE ORTSCHAFT HIER AM PLATZ !"},
+        {"enter a tower", Command::kEnter, at(70), "IST ZU GEFAEHRLICH !"},
+        {"enter the dungeon undisguised", Command::kEnter, at(Kind::kDungeon), "WIR BRAUCHEN EINE BESTIMMTE TARNUNG!"},
+        {"raid nothing", Command::kRaid, [](GameState&) {}, ""},
+        {"raid a castle", Command::kRaid, at(Kind::kCastle), "IST ZU GEFAEHRLICH !"},
+        {"destroy nothing", Command::kDestroy, [](GameState&) {}, "NICHTS DA WAS DU ZERSTOEREN KANNST!"},
+        {"destroy a castle", Command::kDestroy, at(Kind::kCastle), "NICHTS DA WAS DU ZERSTOEREN KANNST!"},
     };
     for (const CommandCase& c : cases) {
         state().objectTable[20] = WorldObject{};
@@ -252,7 +253,7 @@ TEST_F(OverworldTest, CommandsRefuseWithTheirMessages) {
     }
     // The statistics have their own box; the vehicle elsewhere tells where it is.
     platform().startTrace();
-    play(command(1) + clickOk() + command(11) + clickOk());
+    play(command(Command::kStatistics) + clickOk() + command(Command::kVehicle) + clickOk());
     EXPECT_TRUE(traceIs(only(platform().sceneTrace(), {TraceKind::Message}),
                         {trace::message(Message::kStatistics, MessageBoxPicture::kStatistics),
                          trace::message(Message::kNoVehicleHere, MessageBoxPicture::kGeneral)}));

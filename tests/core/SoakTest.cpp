@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "ground/Game.h"
+#include "frame/CommandBar.h"
 #include "frame/Overworld.h"
 #include "frame/StartMenu.h"
 #include "ground/World.h"
@@ -305,7 +306,6 @@ std::vector<std::string> brokenRules(const GameState& s) {
 // stray clicks, the right button that leads out again, keys and waits.
 class ClickStream {
 public:
-    static constexpr int kEnterCommand = 5;
 
     explicit ClickStream(uint32_t seed) : random_(seed) {}
 
@@ -314,7 +314,7 @@ public:
     // player often goes in.
     std::string overworldAction(bool onPlace) {
         if (actions_++ % 100 == 0) drift_ = below(4);
-        if (onPlace && below(4) == 0) return clickIn(layout::frame::kIcons[kEnterCommand]);
+        if (onPlace && below(4) == 0) return clickIn(iconOf(Command::kEnter));
         return action();
     }
 

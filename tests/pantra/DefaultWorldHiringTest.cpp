@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kEnterCommand = 5;
 
 class DefaultWorldHiringTest : public GameFixture {};
 
@@ -30,7 +29,7 @@ TEST_F(DefaultWorldHiringTest, TheHiredPartysChipsAndTroopsAreSaved) {
     std::string script = goOn() + answer(4) + answer(3) + answer(2);
     for (int page = 0; page < 40; ++page) script += goOn();
     platform().loadScript(script);
-    runCommand(game(), kEnterCommand);
+    runCommand(game(), Command::kEnter);
     ASSERT_EQ(state.stage<PantraStage>(), PantraStage::kHired) << "not hired";
     ASSERT_TRUE(writeSavedGame(game(), "HIRED.EST"));
 

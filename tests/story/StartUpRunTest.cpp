@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ground/GameFiles.h"
+#include "frame/CommandBar.h"
 #include "frame/NewGame.h"
 #include "frame/Overworld.h"
 #include "ground/World.h"
@@ -168,7 +169,7 @@ TEST(StartUpRun, VictoryEndsTheProgramWithTheFarewell) {
                                clickOn(layout::fileSelector::kListRows[0]) + //
                                clickOn(layout::fileSelector::kMainButton) +  //
                                "wait 200\nshot overworld.png\n" +           //
-                               clickOn(layout::frame::kIcons[7]) +          // attack
+                               clickOn(iconOf(Command::kAttack)) +          // attack
                                clickOn(layout::battleScreen::kFight) +      //
                                "wait 60000\n" + kClick +                    // the battle, its outcome
                                "shot victory.png\n" + clicks(4) +           //

@@ -14,7 +14,6 @@
 
 namespace {
 
-enum Icon { kTalkIcon = 2, kEnterIcon = 5, kAttackIcon = 7, kDestroyIcon = 10 };
 
 constexpr int kCampsForTheFirstOrder = 8;
 constexpr int kEisAmStiel = 0, kKaminfeuer = 3;
@@ -79,7 +78,7 @@ void Walkthrough::goodsSack() {
     retry(
         [&] {
             walkToRecord(castor);
-            p_.command(kTalkIcon);
+            p_.command(Command::kTalk);
             p_.click(layout::conversation::kLeave);
             p_.click(160, 100);  // the gift
             p_.sync();
@@ -92,7 +91,7 @@ void Walkthrough::enterPantra() {
     const int pantra = findRecord([](const WorldObject& o) { return o.kind == Kind::kPantraCastle; });
     check(pantra > 0, "no Pantra");
     walkToRecord(pantra);
-    p_.command(kEnterIcon);
+    p_.command(Command::kEnter);
 }
 
 void Walkthrough::hiring() {
@@ -119,7 +118,7 @@ void Walkthrough::hiring() {
 // One attack on the camp, fought to its end; true when the camp is taken.
 bool Walkthrough::attackCamp(int record) {
     walkToRecord(record);
-    p_.command(kAttackIcon);
+    p_.command(Command::kAttack);
     p_.click(layout::battleScreen::kFight);
     ++now_.fights;
     p_.sync();
@@ -168,7 +167,7 @@ void Walkthrough::firstOrder() {
 
 void Walkthrough::enterTown(int town) {
     walkToRecord(town);
-    p_.command(kEnterIcon);
+    p_.command(Command::kEnter);
     if (s().stage<DancerNotice>() == DancerNotice::kPending) p_.click(160, 100);
 }
 
@@ -204,7 +203,7 @@ void Walkthrough::secondOrder() {
 void Walkthrough::talkToThePrince() {
     check(s().neutralCastle > 0, "no neutral castle");
     walkToRecord(s().neutralCastle);
-    p_.command(kEnterIcon);
+    p_.command(Command::kEnter);
     p_.click(layout::princeHall::kTalk);
     p_.sync();
     p_.advanceToOverworld(stage);
@@ -226,7 +225,7 @@ void Walkthrough::thirdOrder() {
 void Walkthrough::takeGoods(int record, std::initializer_list<int> goods) {
     namespace depot = layout::depotPage;
     walkToRecord(record);
-    p_.command(kEnterIcon);
+    p_.command(Command::kEnter);
     for (int g : goods) {
         const layout::Rect& rows = depot::kGoodsRows.rows.rect;
         p_.click(rows.centreX(), rows.top + depot::kRowPitch * g + depot::kRowPitch / 2);
@@ -271,7 +270,7 @@ void Walkthrough::ceaseFire() {
 void Walkthrough::takeGarrison(int castle) {
     namespace depot = layout::depotPage;
     walkToRecord(castle);
-    p_.command(kEnterIcon);
+    p_.command(Command::kEnter);
     p_.click(160, 100);  // the arrival
     p_.click(layout::castleHall::kEnter);
     for (int t = 0; t < 5; ++t) {
@@ -314,7 +313,7 @@ void Walkthrough::liberation() {
     const int castle = s().neutralCastle;
     for (int attack = 0; attack < 6 && s().stage<Rescue>() == Rescue::kNotYet; ++attack) {
         walkToRecord(castle);
-        p_.command(kAttackIcon);
+        p_.command(Command::kAttack);
         p_.click(layout::attackQuestion::kAttack);
         p_.click(layout::battleScreen::kFight);
         ++now_.fights;
@@ -416,7 +415,7 @@ void Walkthrough::loseABattle() {
     }
     check(taken > 0 && enemy > 0, "no camps to lose at");
     walkToRecord(taken);
-    p_.command(kEnterIcon);
+    p_.command(Command::kEnter);
     for (int t = 0; t < 5; ++t) {
         const layout::Rect& rows = depot::kTroopRows.rows.rect;
         p_.click(rows.centreX(), rows.top + depot::kRowPitch * t + depot::kRowPitch / 2);
@@ -434,7 +433,7 @@ void Walkthrough::loseABattle() {
     check(partyMen(s()) == 1, "the party keeps " + std::to_string(partyMen(s())) + " men");
 
     walkToRecord(enemy);
-    p_.command(kAttackIcon);
+    p_.command(Command::kAttack);
     p_.click(layout::battleScreen::kFight);
     p_.sync();
     // Through the battle and the defeat until the start menu's backdrop.
@@ -549,7 +548,7 @@ void Walkthrough::secretDigits() {
         const int place = findRecord([&](const WorldObject& o) { return o.kind == Kind::kDigitPlace && o.extra == digit; });
         check(place > 0, "no place for digit " + std::to_string(digit));
         walkToRecord(place);
-        p_.command(kEnterIcon);
+        p_.command(Command::kEnter);
         p_.sync();
         p_.advanceToOverworld(stage);
     }
@@ -569,7 +568,7 @@ void Walkthrough::crystalsAndGenerators() {
                   "the trade brings only " + std::to_string(s().chips) + " chips for a crystal");
             const int32_t chips = s().chips;
             walkToRecord(trader);
-            p_.command(kEnterIcon);
+            p_.command(Command::kEnter);
             p_.click(160, 100);
             p_.click(layout::crystalTrader::kBuy);
             p_.sync();
@@ -577,7 +576,7 @@ void Walkthrough::crystalsAndGenerators() {
             check(s().crystals() == 1 && s().chips == chips - kCrystalPrice, "no crystal bought");
         }
         walkToRecord(generator);
-        p_.command(kDestroyIcon);
+        p_.command(Command::kDestroy);
         p_.click(layout::generator::kDestroy);
         p_.sync();
         p_.advanceToOverworld(stage);
@@ -639,7 +638,7 @@ void Walkthrough::recruitFor(const WorldObject& enemy) {
 
 bool Walkthrough::attackUnit(int record) {
     walkToRecord(record);
-    p_.command(kAttackIcon);
+    p_.command(Command::kAttack);
     p_.click(layout::battleScreen::kFight);
     ++now_.fights;
     p_.sync();
@@ -710,7 +709,7 @@ void Walkthrough::codeLock() {
     // Which site holds the lock is found by trying.
     for (int site : sites) {
         walkToRecord(site);
-        p_.command(kEnterIcon);
+        p_.command(Command::kEnter);
         p_.sync();
         if (p_.platform().lastPicture == "EISK142A.MCP") {
             p_.click(layout::lockDoor::kLock);
@@ -744,7 +743,7 @@ void Walkthrough::salanCastle() {
         recruitFor(s().objectTable[castle]);
         check(partyMen(s()) > 0, "no men left to attack with");
         walkToRecord(castle);
-        p_.command(kAttackIcon);
+        p_.command(Command::kAttack);
         p_.click(layout::battleScreen::kFight);
         ++now_.fights;
         p_.sync();
