@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ground/MessageBox.h"
 #include "combat/CombatTrace.h"
 #include "combat/EncounterFixture.h"
 #include "scenes/combat/Negotiation.h"
@@ -40,7 +41,7 @@ TEST_F(EncounterTraceTest, APartyWithoutTroopsGetsMessageTenInBoxZero) {
     placeTarget(Kind::kEnemyCamp, 31, 10);
     encounter(clickOk());
     EXPECT_TRUE(traceIs(only(traced(), {TraceKind::Message, TraceKind::Picture, TraceKind::Song, TraceKind::Wipe}),
-                        {trace::message(10, 0), trace::song(1)}));
+                        {trace::message(Message::kSuicidal, MessageBoxPicture::kGeneral), trace::song(1)}));
 }
 
 // Each kind of place has its background in page 1 (with its palette) and

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "core/HandWorld.h"
+#include "ground/MessageBox.h"
 #include "support/GameFixture.h"
 #include "support/TraceMatch.h"
 #include "support/Seeds.h"
@@ -147,7 +148,8 @@ TEST_F(WorldClockTest, AUnitInThePathIsAbsorbed) {
     EXPECT_EQ(state().salanUnitCount, 6);
     EXPECT_EQ(state().roamers[kSecondRaider].state, RoamerState::kGone);
     EXPECT_STREQ(game().fileNameBuffer(), "SALANER SAMMELN SICH !!");
-    EXPECT_TRUE(traceIs(only(platform().sceneTrace(), {TraceKind::Message}), {trace::message(9, 10)}));
+    EXPECT_TRUE(traceIs(only(platform().sceneTrace(), {TraceKind::Message}),
+                        {trace::message(Message::kSalanGather, MessageBoxPicture::kUnitsMerge)}));
 }
 
 TEST_F(WorldClockTest, AbsorbingACampKeepsTheUnitCount) {
@@ -162,7 +164,8 @@ TEST_F(WorldClockTest, AbsorbingACampKeepsTheUnitCount) {
     EXPECT_EQ(marchStep(game(), 1, 2), RoamerState::kMarching);
     EXPECT_EQ(state().objectTable[5].kind, 0);
     EXPECT_EQ(state().salanUnitCount, 7);
-    EXPECT_TRUE(traceIs(only(platform().sceneTrace(), {TraceKind::Message}), {trace::message(9, 11)}));
+    EXPECT_TRUE(traceIs(only(platform().sceneTrace(), {TraceKind::Message}),
+                        {trace::message(Message::kSalanGather, MessageBoxPicture::kUnitAbsorbs)}));
     EXPECT_EQ(state().roamers[kGatherer].state, RoamerState::kGone);
 }
 

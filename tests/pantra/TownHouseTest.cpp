@@ -2,6 +2,7 @@
 // the dancer, and nobody anywhere else.
 #include "scenes/pantra/TownHouseScene.h"
 
+#include "ground/MessageBox.h"
 #include "pantra/PantraFixture.h"
 
 namespace {
@@ -40,7 +41,8 @@ TEST_F(TownHouseTest, NobodyAtHomeIsMessageEightAlone) {
     platform().startTrace();
     knock(kFirstTown, clickOk());
     EXPECT_TRUE(traceIs(storyOfOrders(platform().sceneTrace()),
-                        {trace::message(8, 1), shadowedBetween("SORRY NIEMAND ZUHAUSE !", 30, 260, 86, 255),
+                        {trace::message(Message::kNobodyHome, MessageBoxPicture::kTown),
+                         shadowedBetween("SORRY NIEMAND ZUHAUSE !", 30, 260, 86, 255),
                          trace::wait("ok")}));
 }
 

@@ -224,7 +224,8 @@ TEST_F(CutScenesTest, TheWarningShowsTheAlarmFrameAndItsMessage) {
     playScene(platform(), clickOk(), [&] { showTimeMachineWarning(game()); });
     const SceneTrace& events = platform().sceneTrace();
     EXPECT_TRUE(traceHas(events, {trace::picture("EISK0A.MCP", kFramePage, true), trace::paletteApplied(),
-                                  trace::pause(50), trace::message(40, 40)}));
+                                  trace::pause(50),
+                                  trace::message(Message::kTimeMachineInUse, MessageBoxPicture::kTimeMachine)}));
     EXPECT_EQ(textsOf(events), std::vector<std::string>{"DIE ZEITMASCHINE WIRD BENUTZT !"});
 }
 

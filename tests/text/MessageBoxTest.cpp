@@ -125,7 +125,8 @@ TEST_F(MessageBoxTest, TheRecruitingPictureClosesOnAnyClickWithoutACursor) {
     script(clickAt(kBesideTheBox) + clickOk());
     platform().startTrace();
     showMessage(game(), Message::kRecruitingClosed, MessageBoxPicture::kRecruiting);
-    EXPECT_TRUE(traceIs(platform().sceneTrace(), {trace::message(20, 20), trace::wait()}));
+    EXPECT_TRUE(traceIs(platform().sceneTrace(),
+                        {trace::message(Message::kRecruitingClosed, MessageBoxPicture::kRecruiting), trace::wait()}));
     EXPECT_FALSE(platform().cursorVisible());
     EXPECT_STREQ(game().fileNameBuffer(), "UNTOUCHED");
     EXPECT_EQ(game().input.mouseX, kBesideTheBox.x);
@@ -134,7 +135,7 @@ TEST_F(MessageBoxTest, TheRecruitingPictureClosesOnAnyClickWithoutACursor) {
 TEST_F(MessageBoxTest, UnknownNumbersShowTheSharedText) {
     setFileName(game(), "EIGENER TEXT");
     script(clickOk());
-    showMessage(game(), 77, 0);
+    showMessage(game(), 77, MessageBoxPicture::kGeneral);
     EXPECT_STREQ(game().fileNameBuffer(), "EIGENER TEXT");
     EXPECT_EQ(messageText(77), nullptr);
     EXPECT_STREQ(messageText(Message::kTimeMachineInUse), "DIE ZEITMASCHINE WIRD BENUTZT !");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ground/MessageBox.h"
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/TownLayout.h"
 #include "support/TraceSteps.h"
@@ -98,7 +99,9 @@ TEST_F(TownSceneTest, EachClosedDoorNamesItsMessageAndBox) {
          [&] { runTownScene(game()); });
     const TraceEvent name = trace::drawn("LASTRA", kComposePage, 15, 11, 255);
     EXPECT_TRUE(traceHas(platform().sceneTrace(),
-                         {trace::song(2), name, trace::message(20, 20), name, trace::message(5, 1), name,
+                         {trace::song(2), name,
+                          trace::message(Message::kRecruitingClosed, MessageBoxPicture::kRecruiting), name,
+                          trace::message(Message::kNoSackNoEntry, MessageBoxPicture::kTown), name,
                           trace::picture("EISK0.MCP", kFramePage, true)}));
 }
 
