@@ -58,35 +58,27 @@ constexpr uint8_t kDigitPlace = 156;
 
 // What the bytes of questFlags mean.
 enum class Quest : uint8_t {
-    kGoodsSack = 0,       // 1: the goods sack is owned
-    kTeleporterSet = 1,   // 1: the teleporter set is owned
-    kPantraStage = 2,     // PantraStage
-    kPrinceTalks = 5,     // PrinceTalks
-    kRescue = 6,          // Rescue
-    kDisguise = 10,       // Disguise
-    kEventChain = 21,     // EventChain
-    kEventRounds = 22,    // the chain's completed rounds, 0..3
-    kShieldDown = 23,     // 1 once the shield field around the Salan's castle is down
-    kFirstDigit = 24,     // 24, 25, 26: the three secret digits, 1..6
-    kLockOpened = 27,     // 1 once the keypad door has been opened
-    kDancerNotice = 28,   // DancerNotice
+    kGoodsSack = 0,      // 1: the goods sack is owned
+    kTeleporterSet = 1,  // 1: the teleporter set is owned
+    kPantraStage = 2,    // a PantraStage
+    kPrinceTalks = 5,    // a PrinceTalks
+    kRescue = 6,         // a Rescue
+    kDisguise = 10,      // a Disguise
+    kEventChain = 21,    // an EventChain
+    kEventRounds = 22,   // the chain's completed rounds, 0..3
+    kShieldDown = 23,    // 1 once the shield field around the Salan's castle is down
+    kFirstDigit = 24,    // 24, 25, 26: the three secret digits, 1..6
+    kLockOpened = 27,    // 1 once the keypad door has been opened
+    kDancerNotice = 28,  // a DancerNotice
 };
 constexpr int kSecretDigitCount = 3;
 
 // The story's stages, each kept in a byte of questFlags. A byte none of the
 // names stands for stays as stored and compares by its number.
 
-// Pantra's chain: hired, then the order in hand (its number), then done.
-enum class PantraStage : uint8_t {
-    kNotHired = 0,
-    kHired = 1,       // the first order waits for the party's loyalty
-    kLetter = 2,
-    kSupport = 3,
-    kRespect = 4,
-    kNewspaper = 5,
-    kMask = 6,
-    kAllDone = 7,
-};
+// Pantra's chain, 0..7: hired (the first order waits for the party's
+// loyalty), then the order in hand by its number, then all done.
+enum class PantraStage : uint8_t { kNotHired, kHired, kLetter, kSupport, kRespect, kNewspaper, kMask, kAllDone };
 
 // The negotiation with the neutral prince: he asks for fire, then ice.
 enum class PrinceTalks : uint8_t { kNotYet = 0, kWantsFire = 1, kWantsIce = 2, kAgreed = 3, kCeaseFireShown = 4 };
@@ -111,9 +103,9 @@ constexpr Quest questFlagOf(DancerNotice) { return Quest::kDancerNotice; }
 // What the bytes of knownFlags mean: the conversation's knowledge and the
 // task list's marks.
 enum class Known : uint8_t {
-    kCastorHimself = 0,     // 0..5: what the conversation has told
+    kCastorHimself = 0,  // 0..5: what the conversation has told
     kIcePlanet = 1,
-    kPeople = 2,            // "Leute" opens the goods and the sect
+    kPeople = 2,  // "Leute" opens the goods and the sect
     kSect = 3,
     kAutomatonItself = 4,
     kArret = 5,
@@ -140,16 +132,8 @@ enum class Truce : uint8_t { kNone = 0, kHolds = 1, kEnded = 2 };
 
 enum class GameOver : uint8_t { kPlaying = 0, kDefeat = 1, kVictory = 2 };
 
-// Pantra's orders, in pantraOrder and pantraOrderDone; kNone: no order.
-enum class Order : uint8_t {
-    kNone = 0,
-    kFindLastra = 1,
-    kLetter = 2,
-    kSupport = 3,
-    kRespect = 4,
-    kNewspaper = 5,
-    kMask = 6,
-};
+// Pantra's orders 1..6, in pantraOrder and pantraOrderDone; 0 for none.
+enum class Order : uint8_t { kNone, kFindLastra, kLetter, kSupport, kRespect, kNewspaper, kMask };
 
 // A roaming Salan unit's march: on the way, arrived (from one side of its
 // target), or off the march.
