@@ -41,10 +41,8 @@ bool objectNumber(int value) { return value >= 0 && value < kObjectCount; }
 void checkLoaded(const GameState& state) {
     bool held = objectNumber(state.neutralCastle) && objectNumber(state.pantraOrderObject) &&
                 objectNumber(state.cheapTown) && objectNumber(state.dearTown) && objectNumber(state.dungeonValue) &&
-                objectNumber(state.counters[Counter::kActressTown]) && objectNumber(state.counters[Counter::kDancerTown]);
-    for (const int16_t roamer : {state.raiderA, state.raiderATarget, state.raiderB, state.raiderBTarget, state.raiderC,
-                                 state.raiderCTarget})
-        held = held && objectNumber(roamer);
+                objectNumber(state.counter(Counter::kActressTown)) && objectNumber(state.counter(Counter::kDancerTown));
+    for (const Roamer& roamer : state.roamers) held = held && objectNumber(roamer.unit) && objectNumber(roamer.target);
     held = held && state.gangCellKey >= 0 && state.gangCellKey < kMapCells && state.vehicleDir >= 1 &&
            state.vehicleDir <= 4;
     for (const TeleportMark& mark : state.teleportMarks) held = held && mark.x < kMapSize && mark.y < kMapSize;

@@ -9,7 +9,6 @@
 #include "scenes/combat/VehicleCockpit.h"
 #include "ground/SceneKit.h"
 #include "ground/World.h"
-#include "screen/layout/CoreLayout.h"
 #include "scenes/dialogues/Conversation.h"
 #include "scenes/pantra/CastleScene.h"
 #include "scenes/pantra/DepotScene.h"
@@ -29,11 +28,6 @@
 #include "scenes/towns/TownScene.h"
 
 namespace {
-
-enum Command {
-    kGoods, kStatistics, kTalk, kTroops, kTeleport, kEnter,
-    kScout, kAttack, kRaid, kMap, kDestroy, kVehicle,
-};
 
 bool isTown(int kind) { return inRange(kind, Kind::kTownFirst, Kind::kTownLast); }
 
@@ -66,7 +60,7 @@ void enter(Game& game) {
     const int kind = state.objectTable[object].kind;
     switch (kind) {
     case Kind::kDungeon:
-        if (state.questFlags[Quest::kDisguise] >= 3) return runCodeLock(game);
+        if (state.stage<Disguise>() >= Disguise::kMaskHandedOver) return runCodeLock(game);
         return refuse(game, Message::kDisguiseNeeded);
     case Kind::kDigitPlace: return runDigitPlace(game);
     case Kind::kGoodsDepot: return runGoodsDepot(game, DepotPalette::SaveAndRestore, GoodsDepotPicture::FirstDepot);
@@ -74,7 +68,7 @@ void enter(Game& game) {
     case Kind::kConqueredCamp: return runDepotScene(game, DepotOpener::Overworld);
     case Kind::kPantraCastle: return runPantraScene(game);
     case Kind::kCastle:
-        if (state.questFlags[Quest::kPantraStage] >= 2) return runCastleScene(game);
+        if (state.stage<PantraStage>() >= PantraStage::kLetter) return runCastleScene(game);
         return showClosedPlace(game, ClosedPlace::Castle);
     default:
         if (isTown(kind)) return runTownScene(game);
@@ -93,8 +87,8 @@ void raid(Game& game) {
 
 void attackSalanCastle(Game& game) {
     const GameState& state = game.state;
-    if (state.questFlags[Quest::kLockOpened] == 0) return showRefusalPicture(game, Refusal::LockClosed);
-    if (state.questFlags[Quest::kShieldDown] == 0) return refuse(game, Message::kShieldField);
+    if (state.quest(Quest::kLockOpened) == 0) return showRefusalPicture(game, Refusal::LockClosed);
+    if (state.quest(Quest::kShieldDown) == 0) return refuse(game, Message::kShieldField);
     if (state.salanUnitCount > 2) return showRefusalPicture(game, Refusal::TooManyUnits);
     runEncounter(game, kPartyAttacks);
 }
@@ -112,13 +106,13 @@ void attack(Game& game) {
     if (!neutral && (kind == Kind::kCastle || kind == Kind::kPantraCastle || kind == Kind::kConqueredCamp))
         return refuse(game, Message::kBetterNot);
     if (neutral) {
-        if (state.truceState == 0) return refuse(game, Message::kWrongMoment);
+        if (state.truceState == Truce::kNone) return refuse(game, Message::kWrongMoment);
         if (confirmAttack(game)) runEncounter(game, kPartyAttacks);
         return;
     }
     if (kind == Kind::kSalanUnit || kind == Kind::kSalanCastle || kind == Kind::kSalanOwnCastle ||
         kind == Kind::kEnemyCamp) {
-        if (state.truceState == 1) return refuse(game, Message::kTruceAtRisk);
+        if (state.truceState == Truce::kHolds) return refuse(game, Message::kTruceAtRisk);
         if (kind == Kind::kSalanOwnCastle) return attackSalanCastle(game);
     }
     runEncounter(game, kPartyAttacks);
@@ -138,25 +132,24 @@ void useVehicle(Game& game) {
 
 }  // namespace
 
-void runCommand(Game& game, int command) {
+void runCommand(Game& game, Command command) {
     switch (command) {
-    case kGoods:
-        if (game.state.questFlags[Quest::kGoodsSack] != 0) return showGoodsSack(game);
+    case Command::kGoods:
+        if (game.state.quest(Quest::kGoodsSack) != 0) return showGoodsSack(game);
         return refuse(game, Message::kNoGoodsSack);
-    case kStatistics: return showMessage(game, Message::kStatistics, MessageBoxPicture::kStatistics);
-    case kTalk: return talk(game);
-    case kTroops: return showTroopList(game);
-    case kTeleport:
-        if (game.state.questFlags[Quest::kTeleporterSet] != 0) return runTeleporterScene(game);
+    case Command::kStatistics: return showMessage(game, Message::kStatistics, MessageBoxPicture::kStatistics);
+    case Command::kTalk: return talk(game);
+    case Command::kTroops: return showTroopList(game);
+    case Command::kTeleport:
+        if (game.state.quest(Quest::kTeleporterSet) != 0) return runTeleporterScene(game);
         return refuse(game, Message::kNoTeleporterSet);
-    case kEnter: return enter(game);
-    case kScout: return runScoutScene(game);
-    case kAttack: return attack(game);
-    case kRaid: return raid(game);
-    case kMap: return showMapOverview(game);
-    case kDestroy: return destroy(game);
-    case kVehicle: return useVehicle(game);
-    default: return;
+    case Command::kEnter: return enter(game);
+    case Command::kScout: return runScoutScene(game);
+    case Command::kAttack: return attack(game);
+    case Command::kRaid: return raid(game);
+    case Command::kMap: return showMapOverview(game);
+    case Command::kDestroy: return destroy(game);
+    case Command::kVehicle: return useVehicle(game);
     }
 }
 

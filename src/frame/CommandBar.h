@@ -6,11 +6,18 @@
 
 #include "ground/Game.h"
 #include "screen/Layout.h"
+#include "screen/layout/CoreLayout.h"
 
+// The commands by their place on the bar, left to right.
+enum class Command {
+    kGoods, kStatistics, kTalk, kTroops, kTeleport, kEnter,
+    kScout, kAttack, kRaid, kMap, kDestroy, kVehicle,
+};
 constexpr int kCommandCount = 12;
 
-// Command 0..11 by its place on the bar, left to right.
-void runCommand(Game& game, int command);
+constexpr const layout::Area& iconOf(Command command) { return layout::frame::kIcons[static_cast<int>(command)]; }
+
+void runCommand(Game& game, Command command);
 
 // A button of the right-hand panel or a command icon, with the name the
 // panel's note field and the help page give it.

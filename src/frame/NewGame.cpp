@@ -5,7 +5,6 @@
 namespace {
 
 constexpr int kStartViewCorner = 5;
-constexpr int kRoamerWaiting = 99;
 // Enough tries to part two of even a handful of units; a world that still
 // gives the same unit twice keeps its roamers waiting.
 constexpr int kRoamerDrawLimit = 1000;
@@ -47,26 +46,29 @@ bool findStartPosition(GameState& state) {
 
 void assignRoamers(Game& game) {
     GameState& state = game.state;
-    state.raiderAState = state.raiderBState = state.raiderCState = kRoamerWaiting;
+    Roamer& first = state.roamers[kFirstRaider];
+    Roamer& second = state.roamers[kSecondRaider];
+    Roamer& gatherer = state.roamers[kGatherer];
+    for (Roamer& roamer : state.roamers) roamer.state = RoamerState::kWaiting;
     if (state.salanUnitCount < 2) return;
     bool parted = false;
     for (int attempt = 0; attempt < kRoamerDrawLimit && !parted; ++attempt) {
-        state.raiderA = pickRandomObjectOfKind(game, Kind::kSalanUnit);
-        state.raiderB = pickRandomObjectOfKind(game, Kind::kSalanUnit);
-        state.raiderATarget = pickRandomObjectOfKind(game, Kind::kCastle);
-        parted = state.raiderA != state.raiderB;
+        first.unit = pickRandomObjectOfKind(game, Kind::kSalanUnit);
+        second.unit = pickRandomObjectOfKind(game, Kind::kSalanUnit);
+        first.target = pickRandomObjectOfKind(game, Kind::kCastle);
+        parted = first.unit != second.unit;
     }
     if (!parted) return;
-    state.raiderAState = 0;
-    state.raiderBState = 0;
-    state.raiderBTarget = state.raiderATarget;
+    first.state = RoamerState::kMarching;
+    second.state = RoamerState::kMarching;
+    second.target = first.target;
 
     if (state.salanUnitCount < 3) return;
-    // Roamer C stays waiting and takes its own assignment at its first turn.
+    // The gatherer stays waiting and takes its own assignment at its first turn.
     for (int attempt = 0; attempt < kRoamerDrawLimit; ++attempt) {
-        state.raiderC = pickRandomObjectOfKind(game, Kind::kSalanUnit);
-        state.raiderCTarget = pickRandomObjectOfKind(game, Kind::kSalanUnit);
-        if (state.raiderC != state.raiderA && state.raiderC != state.raiderCTarget && state.raiderC != state.raiderB)
+        gatherer.unit = pickRandomObjectOfKind(game, Kind::kSalanUnit);
+        gatherer.target = pickRandomObjectOfKind(game, Kind::kSalanUnit);
+        if (gatherer.unit != first.unit && gatherer.unit != gatherer.target && gatherer.unit != second.unit)
             break;
     }
 }
@@ -100,17 +102,17 @@ bool initNewGame(Game& game) {
     state.knownFlags.fill(0);
     state.questFlags.fill(0);
     state.counters.fill(0);
-    for (int digit = Quest::kFirstDigit; digit < Quest::kFirstDigit + 3; ++digit) state.questFlags[digit] = static_cast<uint8_t>(1 + randomBelow(game, 6));
+    for (int k = 0; k < kSecretDigitCount; ++k) state.secretDigit(k) = static_cast<uint8_t>(1 + randomBelow(game, 6));
 
     state.chips = 2500;
-    state.gameOver = 0;
-    state.pantraOrder = 0;
+    state.gameOver = GameOver::kPlaying;
+    state.pantraOrder = Order::kNone;
     state.pantraOrderObject = 0;
-    state.pantraOrderDone = 0;
+    state.pantraOrderDone = Order::kNone;
     state.campsConquered = 0;
     state.unitsDestroyed = 0;
-    state.gamePhase = 1;
-    state.truceState = 0;
+    state.gamePhase = GamePhase::kOpening;
+    state.truceState = Truce::kNone;
     state.recruitingAllowed = 0;
     state.dungeonValue = 0;
 

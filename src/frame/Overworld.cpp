@@ -92,13 +92,13 @@ std::optional<PlayEnd> settle(Game& game, OverworldLoop& loop) {
     state.partyY = static_cast<int16_t>(state.viewPartyRow + state.viewY);
     state.partyCellKey = static_cast<uint16_t>(cellKey(state.partyX, state.partyY));
 
-    if (state.gameOver == 2) {
+    if (state.gameOver == GameOver::kVictory) {
         playSong(game, Song::kTitle);
         playVictoryScene(game);
         return PlayEnd::EndProgram;
     }
-    if (state.gameOver != 0) {
-        state.gameOver = 0;
+    if (state.gameOver != GameOver::kPlaying) {
+        state.gameOver = GameOver::kPlaying;
         playSong(game, Song::kTitle);
         playDefeatScene(game);
         return PlayEnd::Defeat;
@@ -121,16 +121,15 @@ std::optional<PlayEnd> settle(Game& game, OverworldLoop& loop) {
 // tested in turn, so one that ends may let the next begin in the same pass.
 void runEventChain(Game& game) {
     GameState& state = game.state;
-    uint8_t& chain = state.questFlags[Quest::kEventChain];
-    if (chain == 1 && state.stepCounter > 40) showTimeMachineWarning(game);
-    if (chain == 2 && state.stepCounter > 20) {
+    if (state.stage<EventChain>() == EventChain::kCounting && state.stepCounter > 40) showTimeMachineWarning(game);
+    if (state.stage<EventChain>() == EventChain::kWarned && state.stepCounter > 20) {
         loadPictureInto(game, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
         applyPalette(game);
-        chain = 3;
+        state.setStage(EventChain::kAlarm);
     }
-    if (chain == 3 && state.stepCounter > 40) {
+    if (state.stage<EventChain>() == EventChain::kAlarm && state.stepCounter > 40) {
         state.stepCounter = 0;
-        const uint8_t rounds = state.questFlags[Quest::kEventRounds];
+        const uint8_t rounds = state.quest(Quest::kEventRounds);
         runTownDestruction(game, rounds == 0 ? 1 : rounds == 1 ? 3 : 6);
     }
     if (state.stepCounter > 64000) state.stepCounter = 0;
@@ -262,7 +261,7 @@ PassResult dispatchClick(Game& game, OverworldLoop& loop) {
     if (clicked(kPause)) return scene([&] { pause(game); });
     if (clicked(kMenu)) return openMenu(game, loop);
     for (int icon = 0; icon < kCommandCount; ++icon)
-        if (clicked(kIcons[icon])) return scene([&] { runCommand(game, icon); });
+        if (clicked(kIcons[icon])) return scene([&] { runCommand(game, static_cast<Command>(icon)); });
 
     if (clicked(kArrowLeft)) {
         loop.moveDx = -1;
@@ -289,7 +288,7 @@ PassResult runPass(Game& game, OverworldLoop& loop) {
     // The window was closed since the last pass, here or in a scene.
     if (game.platform.takeCloseRequest())
         return runCloseQuestion(game) == InGameMenuOutcome::EndProgram ? PassResult::EndProgram : PassResult::Settle;
-    if (game.state.truceState == 0) runWorldClock(game);
+    if (game.state.truceState == Truce::kNone) runWorldClock(game);
     if (game.state.tickCount > 14) game.state.tickCount = 0;
     runEventChain(game);
     composeOverworldView(game, loop.objectHere);

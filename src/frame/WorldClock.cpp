@@ -10,11 +10,7 @@ namespace {
 
 constexpr int kSalanCellTile = 30;
 constexpr int kGatheringCellTile = 31;
-constexpr int kRoamerMarching = 0;
-constexpr int kRoamerAbsorbed = 90;
-constexpr int kRoamerDisplaced = 99;
-constexpr int kArrivalLimit = 5;  // states 1..4 are arrival directions
-// Drawing roamer B apart from roamer A needs two units; a world that keeps
+// Drawing the second raider apart from the first needs two units; a world that keeps
 // giving the same one leaves roamer B waiting for the next pass.
 constexpr int kRedrawLimit = 100;
 
@@ -42,9 +38,9 @@ Try merge(Game& game, int unit, int x, int y) {
     absorbed.kind = 0;
     absorbed.cellKey = 0;
     state.objectMap[cellIndex(x, y)] = 0;
-    if (other == state.raiderA) state.raiderAState = kRoamerAbsorbed;
-    if (other == state.raiderB) state.raiderBState = kRoamerAbsorbed;
-    if (other == state.raiderC || other == state.raiderCTarget) state.raiderCState = kRoamerAbsorbed;
+    state.setRoamersOf(other, RoamerState::kGone);
+    Roamer& gatherer = state.roamers[kGatherer];
+    if (other == gatherer.target) gatherer.state = RoamerState::kGone;
     showMessage(game, Message::kSalanGather,
                 wasUnit ? MessageBoxPicture::kUnitsMerge : MessageBoxPicture::kUnitAbsorbs);
     return wasUnit ? Try::MergedUnit : Try::MergedOther;
@@ -74,24 +70,24 @@ struct Step {
     bool exists = false;
 };
 
-uint8_t arrivalDirection(const GameState& state, int unit, int target) {
+RoamerState arrivalSide(const GameState& state, int unit, int target) {
     const int k = state.objectTable[unit].cellKey;
     const int m = state.objectTable[target].cellKey;
-    if (k == m - 1) return 3;
-    if (k == m - kMapStride) return 4;
-    if (k == m + 1) return 1;
-    if (k == m + kMapStride) return 2;
-    return 0;
+    if (k == m - 1) return RoamerState::kArrivedFromLeft;
+    if (k == m - kMapStride) return RoamerState::kArrivedFromAbove;
+    if (k == m + 1) return RoamerState::kArrivedFromRight;
+    if (k == m + kMapStride) return RoamerState::kArrivedFromBelow;
+    return RoamerState::kMarching;
 }
 
 }  // namespace
 
-uint8_t marchStep(Game& game, int unit, int target) {
+RoamerState marchStep(Game& game, int unit, int target) {
     GameState& state = game.state;
-    if (!isObjectNumber(unit) || !isObjectNumber(target)) return 0;
+    if (!isObjectNumber(unit) || !isObjectNumber(target)) return RoamerState::kMarching;
     const Cell from = keyToCell(state.objectTable[unit].cellKey);
     const Cell to = keyToCell(state.objectTable[target].cellKey);
-    if (!insideMap(from.x, from.y)) return 0;
+    if (!insideMap(from.x, from.y)) return RoamerState::kMarching;
     const uint8_t unitOverlay = state.objectMap[cellIndex(from.x, from.y)];
 
     const auto attempt = [&](const Step& step) {
@@ -122,54 +118,60 @@ uint8_t marchStep(Game& game, int unit, int target) {
                 if ((result = attempt(*step)) != Try::Failed) break;
         }
     }
-    if (result == Try::MergedUnit) return 0;
-    return arrivalDirection(state, unit, target);
+    if (result == Try::MergedUnit) return RoamerState::kMarching;
+    return arrivalSide(state, unit, target);
 }
 
 namespace {
 
-// Roamer C gathers units (or, early on, marches on enemy camps).
-void runGatherer(Game& game, int targetKind) {
-    GameState& state = game.state;
-    if (state.raiderCState == kRoamerMarching) {
-        const int arrival = isObjectNumber(state.raiderC) && isObjectNumber(state.raiderCTarget)
-                                ? marchStep(game, state.raiderC, state.raiderCTarget)
-                                : kRoamerDisplaced;
-        // A unit that has just absorbed its own target has nothing left to
-        // march on: it keeps the mark of the merge and takes a new target.
-        if (state.raiderCState == kRoamerMarching) state.raiderCState = static_cast<int16_t>(arrival);
-    }
-    if (state.raiderCState <= 0) return;
-    state.raiderC = pickRandomObjectOfKind(game, Kind::kSalanUnit);
-    state.raiderCTarget = pickRandomObjectOfKind(game, targetKind);
-    if (state.raiderC == state.raiderCTarget || state.raiderC == state.raiderA || state.raiderC == state.raiderB)
-        state.raiderCState = kRoamerAbsorbed;
-    else if (state.raiderC > 0 && state.raiderCTarget > 0)
-        state.raiderCState = kRoamerMarching;
+// One step of the roamer's march: still marching, arrived, or waiting when
+// it points at no record.
+RoamerState march(Game& game, const Roamer& roamer) {
+    if (!isObjectNumber(roamer.unit) || !isObjectNumber(roamer.target)) return RoamerState::kWaiting;
+    return marchStep(game, roamer.unit, roamer.target);
 }
 
-// Roamers A and B march on castles and attack them on arrival.
-void runCastleRaider(Game& game, int16_t& unit, int16_t& target, int16_t& roamerState, const int16_t* keepApartFrom) {
+// The gatherer gathers units (or, early on, marches on enemy camps).
+void runGatherer(Game& game, int targetKind) {
     GameState& state = game.state;
-    if (roamerState == kRoamerMarching) {
-        roamerState = isObjectNumber(unit) && isObjectNumber(target) ? marchStep(game, unit, target)
-                                                                     : kRoamerDisplaced;
+    Roamer& gatherer = state.roamers[kGatherer];
+    if (gatherer.state == RoamerState::kMarching) {
+        const RoamerState arrival = march(game, gatherer);
+        // A unit that has just absorbed its own target has nothing left to
+        // march on: it keeps the mark of the merge and takes a new target.
+        if (gatherer.state == RoamerState::kMarching) gatherer.state = arrival;
     }
-    if (roamerState <= 0) return;
-    if (roamerState < kArrivalLimit && isObjectNumber(target) && state.objectTable[target].kind == Kind::kCastle) {
+    if (gatherer.state <= RoamerState::kMarching) return;
+    gatherer.unit = pickRandomObjectOfKind(game, Kind::kSalanUnit);
+    gatherer.target = pickRandomObjectOfKind(game, targetKind);
+    if (gatherer.unit == gatherer.target || gatherer.unit == state.roamers[kFirstRaider].unit ||
+        gatherer.unit == state.roamers[kSecondRaider].unit)
+        gatherer.state = RoamerState::kGone;
+    else if (gatherer.unit > 0 && gatherer.target > 0)
+        gatherer.state = RoamerState::kMarching;
+}
+
+// The raiders march on castles and attack them on arrival.
+void runCastleRaider(Game& game, Roamer& raider, const Roamer* keepApartFrom) {
+    GameState& state = game.state;
+    if (raider.state == RoamerState::kMarching) raider.state = march(game, raider);
+    if (raider.state <= RoamerState::kMarching) return;
+    const int target = raider.target;
+    if (hasArrived(raider.state) && isObjectNumber(target) && state.objectTable[target].kind == Kind::kCastle) {
         state.currentObject = static_cast<uint16_t>(target);
-        if (target != state.neutralCastle) runEncounter(game, unit);
+        if (target != state.neutralCastle) runEncounter(game, raider.unit);
     }
-    unit = pickRandomObjectOfKind(game, Kind::kSalanUnit);
+    raider.unit = pickRandomObjectOfKind(game, Kind::kSalanUnit);
     bool apart = true;
     if (keepApartFrom) {
-        for (int redraw = 0; redraw < kRedrawLimit && unit == *keepApartFrom; ++redraw)
-            unit = pickRandomObjectOfKind(game, Kind::kSalanUnit);
-        apart = unit != *keepApartFrom;
+        for (int redraw = 0; redraw < kRedrawLimit && raider.unit == keepApartFrom->unit; ++redraw)
+            raider.unit = pickRandomObjectOfKind(game, Kind::kSalanUnit);
+        apart = raider.unit != keepApartFrom->unit;
     }
-    target = pickRandomObjectOfKind(game, Kind::kCastle);
-    if (apart && unit > 0 && target > 0) roamerState = kRoamerMarching;
-    if (unit == state.raiderC) state.raiderCState = kRoamerDisplaced;
+    raider.target = pickRandomObjectOfKind(game, Kind::kCastle);
+    if (apart && raider.unit > 0 && raider.target > 0) raider.state = RoamerState::kMarching;
+    Roamer& gatherer = state.roamers[kGatherer];
+    if (raider.unit == gatherer.unit) gatherer.state = RoamerState::kWaiting;
 }
 
 }  // namespace
@@ -183,11 +185,12 @@ void runWorldClock(Game& game) {
         ++state.tickCount;
     }
     if (state.salanUnitCount <= 4) return;
-    if (state.gamePhase < 2 && state.tickCount == 4 && state.salanUnitCount > 16) return runGatherer(game, Kind::kEnemyCamp);
+    if (state.gamePhase < GamePhase::kFirstOrder && state.tickCount == 4 && state.salanUnitCount > 16)
+        return runGatherer(game, Kind::kEnemyCamp);
     if (state.tickCount == 2) return runGatherer(game, Kind::kSalanUnit);
-    if (state.castleCount < 1 || state.gamePhase < 2) return;
-    if (state.tickCount == 4) return runCastleRaider(game, state.raiderA, state.raiderATarget, state.raiderAState, nullptr);
-    if (state.gamePhase < 3) return;
+    if (state.castleCount < 1 || state.gamePhase < GamePhase::kFirstOrder) return;
+    if (state.tickCount == 4) return runCastleRaider(game, state.roamers[kFirstRaider], nullptr);
+    if (state.gamePhase < GamePhase::kLastraFound) return;
     if (state.tickCount == 6)
-        runCastleRaider(game, state.raiderB, state.raiderBTarget, state.raiderBState, &state.raiderA);
+        runCastleRaider(game, state.roamers[kSecondRaider], &state.roamers[kFirstRaider]);
 }

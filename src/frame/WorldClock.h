@@ -10,7 +10,6 @@
 // One pass of the overworld while no cease-fire holds.
 void runWorldClock(Game& game);
 
-// Moves object unit one cell toward object target. Returns the direction
-// from the unit to the target when it now stands next to it (1 left, 2 up,
-// 3 right, 4 down), else 0.
-uint8_t marchStep(Game& game, int unit, int target);
+// Moves object unit one cell toward object target. Returns the side it
+// arrived from when it now stands next to the target, else kMarching.
+RoamerState marchStep(Game& game, int unit, int target);

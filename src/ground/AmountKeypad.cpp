@@ -1,5 +1,7 @@
 #include "ground/AmountKeypad.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "text/Font.h"
@@ -22,17 +24,17 @@ KeypadKey pressKeypad(Game& game, const layout::Keypad& keypad, int x, int y) {
     const int column = (x - layout::kKeypadLeft) / layout::kKeypadKeySize;
     const int row = (y - keypad.top) / layout::kKeypadKeySize;
     const int key = row * layout::kKeypadColumns + column;
-    if (inRange(key, 0, 4)) {
-        enterAmountDigit(game, key);
-    } else if (inRange(key, 6, 10)) {
-        enterAmountDigit(game, key - 1);
-    } else if (key == 5 || key == 11) {
+    const int* const digits = std::begin(layout::kKeypadDigitKeys);
+    const int* const digit = std::find(digits, std::end(layout::kKeypadDigitKeys), key);
+    if (digit != std::end(layout::kKeypadDigitKeys)) {
+        enterAmountDigit(game, static_cast<int>(digit - digits));
+    } else if (key == layout::kKeypadClearKey || key == layout::kKeypadSecondClearKey) {
         enterAmountDigit(game, 10);
-    } else if (key == 17) {
+    } else if (key == layout::kKeypadOkKey) {
         return KeypadKey::Ok;
-    } else if (inRange(key, 18, 20)) {
+    } else if (inRange(key, layout::kKeypadPageKey, layout::kKeypadPageKey + layout::kKeypadWideKeySpan - 1)) {
         return KeypadKey::Page;
-    } else if (inRange(key, 21, 23)) {
+    } else if (inRange(key, layout::kKeypadAllKey, layout::kKeypadAllKey + layout::kKeypadWideKeySpan - 1)) {
         game.enteredAmount = kAmountLimit;
         return KeypadKey::All;
     } else {

@@ -24,11 +24,11 @@ void clampObjectNumber(Number& value) {
 }
 
 // A roamer pointing at no record waits for a fresh assignment.
-void clampRoamer(int16_t& unit, int16_t& target, int16_t& roamerState) {
-    if (isObjectNumber(unit) && isObjectNumber(target)) return;
-    unit = 0;
-    target = 0;
-    roamerState = 99;
+void clampRoamer(Roamer& roamer) {
+    if (isObjectNumber(roamer.unit) && isObjectNumber(roamer.target)) return;
+    roamer.unit = 0;
+    roamer.target = 0;
+    roamer.state = RoamerState::kWaiting;
 }
 
 int clampToRange(int value, int low, int high) { return std::min(std::max(value, low), high); }
@@ -41,11 +41,9 @@ void clampSavedGame(GameState& state) {
     clampObjectNumber(state.cheapTown);
     clampObjectNumber(state.dearTown);
     clampObjectNumber(state.dungeonValue);
-    clampObjectNumber(state.counters[Counter::kActressTown]);
-    clampObjectNumber(state.counters[Counter::kDancerTown]);
-    clampRoamer(state.raiderA, state.raiderATarget, state.raiderAState);
-    clampRoamer(state.raiderB, state.raiderBTarget, state.raiderBState);
-    clampRoamer(state.raiderC, state.raiderCTarget, state.raiderCState);
+    clampObjectNumber(state.counter(Counter::kActressTown));
+    clampObjectNumber(state.counter(Counter::kDancerTown));
+    for (Roamer& roamer : state.roamers) clampRoamer(roamer);
     if (state.gangCellKey < 0 || state.gangCellKey > kLastCellKey) state.gangCellKey = 0;
     if (state.vehicleDir < 1 || state.vehicleDir > 4) state.vehicleDir = 2;
     for (TeleportMark& mark : state.teleportMarks) {

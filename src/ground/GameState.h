@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 constexpr int kMapSize = 101;
@@ -56,42 +57,110 @@ constexpr uint8_t kDigitPlace = 156;
 }  // namespace Kind
 
 // What the bytes of questFlags mean.
-namespace Quest {
-constexpr int kGoodsSack = 0;       // 1: the goods sack is owned
-constexpr int kTeleporterSet = 1;   // 1: the teleporter set is owned
-constexpr int kPantraStage = 2;     // 0 before hiring, 1 hired, 2..6 the order last given, 7 all done
-constexpr int kPrinceTalks = 5;     // the negotiation with the neutral prince, 0..4
-constexpr int kRescue = 6;          // 1 neutral castle beaten, 2 Pantra has received the party
-constexpr int kDisguise = 10;       // the mask errand, 0..3; 3 opens the lock door and scouting
-constexpr int kEventChain = 21;     // the step-driven event chain: 0 off, 1..3 running, 4 finished
-constexpr int kEventRounds = 22;    // the chain's completed rounds, 0..3
-constexpr int kShieldDown = 23;     // 1 once the shield field around the Salan's castle is down
-constexpr int kFirstDigit = 24;     // 24, 25, 26: the three secret digits, 1..6
-constexpr int kLockOpened = 27;     // 1 once the keypad door has been opened
-constexpr int kDancerNotice = 28;   // 1 pending, 2 shown
-}  // namespace Quest
+enum class Quest : uint8_t {
+    kGoodsSack = 0,      // 1: the goods sack is owned
+    kTeleporterSet = 1,  // 1: the teleporter set is owned
+    kPantraStage = 2,    // a PantraStage
+    kPrinceTalks = 5,    // a PrinceTalks
+    kRescue = 6,         // a Rescue
+    kDisguise = 10,      // a Disguise
+    kEventChain = 21,    // an EventChain
+    kEventRounds = 22,   // the chain's completed rounds, 0..3
+    kShieldDown = 23,    // 1 once the shield field around the Salan's castle is down
+    kFirstDigit = 24,    // 24, 25, 26: the three secret digits, 1..6
+    kLockOpened = 27,    // 1 once the keypad door has been opened
+    kDancerNotice = 28,  // a DancerNotice
+};
+constexpr int kSecretDigitCount = 3;
+
+// The story's stages, each kept in a byte of questFlags. A byte none of the
+// names stands for stays as stored and compares by its number.
+
+// Pantra's chain, 0..7: hired (the first order waits for the party's
+// loyalty), then the order in hand by its number, then all done.
+enum class PantraStage : uint8_t { kNotHired, kHired, kLetter, kSupport, kRespect, kNewspaper, kMask, kAllDone };
+
+// The negotiation with the neutral prince: he asks for fire, then ice.
+enum class PrinceTalks : uint8_t { kNotYet = 0, kWantsFire = 1, kWantsIce = 2, kAgreed = 3, kCeaseFireShown = 4 };
+
+enum class Rescue : uint8_t { kNotYet = 0, kCastleBeaten = 1, kReceived = 2 };  // received by Pantra
+
+// The mask errand; the handed-over mask opens the lock door and scouting.
+enum class Disguise : uint8_t { kNotYet = 0, kActressMet = 1, kDancerAgreed = 2, kMaskHandedOver = 3 };
+
+// The time machine's step-driven events.
+enum class EventChain : uint8_t { kOff = 0, kCounting = 1, kWarned = 2, kAlarm = 3, kFinished = 4 };
+
+enum class DancerNotice : uint8_t { kNone = 0, kPending = 1, kShown = 2 };
+
+constexpr Quest questFlagOf(PantraStage) { return Quest::kPantraStage; }
+constexpr Quest questFlagOf(PrinceTalks) { return Quest::kPrinceTalks; }
+constexpr Quest questFlagOf(Rescue) { return Quest::kRescue; }
+constexpr Quest questFlagOf(Disguise) { return Quest::kDisguise; }
+constexpr Quest questFlagOf(EventChain) { return Quest::kEventChain; }
+constexpr Quest questFlagOf(DancerNotice) { return Quest::kDancerNotice; }
 
 // What the bytes of knownFlags mean: the conversation's knowledge and the
 // task list's marks.
-namespace Known {
-constexpr int kCastorHimself = 0;     // 0..5: what the conversation has told
-constexpr int kIcePlanet = 1;
-constexpr int kPeople = 2;            // "Leute" opens the goods and the sect
-constexpr int kSect = 3;
-constexpr int kAutomatonItself = 4;
-constexpr int kArret = 5;
-constexpr int kCastleVisited = 40;  // task list marks
-constexpr int kHired = 41;
-constexpr int kSecondOrder = 42;
-constexpr int kMaskHandedOver = 43;
-}  // namespace Known
+enum class Known : uint8_t {
+    kCastorHimself = 0,  // 0..5: what the conversation has told
+    kIcePlanet = 1,
+    kPeople = 2,  // "Leute" opens the goods and the sect
+    kSect = 3,
+    kAutomatonItself = 4,
+    kArret = 5,
+    kCastleVisited = 40,  // task list marks
+    kHired = 41,
+    kSecondOrder = 42,
+    kMaskHandedOver = 43,
+};
 
 // What counters hold besides the crystals (entry 8).
-namespace Counter {
-constexpr int kActressTown = 0;
-constexpr int kDancerTown = 1;
-constexpr int kCrystals = 8;
-}  // namespace Counter
+enum class Counter : uint8_t {
+    kActressTown = 0,
+    kDancerTown = 1,
+    kCrystals = 8,
+};
+
+// The game's course: Pantra's first order sets the first raider marching,
+// Lastra found the second.
+enum class GamePhase : uint8_t { kOpening = 1, kFirstOrder = 2, kLastraFound = 3 };
+
+// The cease-fire with the neutral prince; the clock stands still while it
+// holds and after it ended.
+enum class Truce : uint8_t { kNone = 0, kHolds = 1, kEnded = 2 };
+
+enum class GameOver : uint8_t { kPlaying = 0, kDefeat = 1, kVictory = 2 };
+
+// Pantra's orders 1..6, in pantraOrder and pantraOrderDone; 0 for none.
+enum class Order : uint8_t { kNone, kFindLastra, kLetter, kSupport, kRespect, kNewspaper, kMask };
+
+// A roaming Salan unit's march: on the way, arrived (from one side of its
+// target), or off the march.
+enum class RoamerState : int16_t {
+    kMarching = 0,
+    kArrivedFromRight = 1,
+    kArrivedFromBelow = 2,
+    kArrivedFromLeft = 3,
+    kArrivedFromAbove = 4,
+    kBeaten = 50,   // beaten by the party
+    kGone = 90,     // absorbed or destroyed
+    kWaiting = 99,  // waits for a fresh assignment
+};
+constexpr bool hasArrived(RoamerState state) {
+    return state >= RoamerState::kArrivedFromRight && state <= RoamerState::kArrivedFromAbove;
+}
+
+struct Roamer {
+    int16_t unit = 0;
+    int16_t target = 0;
+    RoamerState state = RoamerState::kMarching;
+};
+// Two raiders march on castles, the gatherer on units (early on, camps).
+constexpr int kFirstRaider = 0;
+constexpr int kSecondRaider = 1;
+constexpr int kGatherer = 2;
+constexpr int kRoamerCount = 3;
 
 // The names of the goods, troop types and conversation topics, cp437. Goods
 // entry 8 stands for payment in chips at the recruiting office; troop types
@@ -155,12 +224,30 @@ struct GameState {
     std::array<TeleportMark, kTeleportMarkCount> teleportMarks{};
     std::array<RecruitOffer, 8> recruitOffers{};
 
-    int16_t& crystals() { return counters[Counter::kCrystals]; }
-    int16_t crystals() const { return counters[Counter::kCrystals]; }
-    uint8_t& quest(int flag) { return questFlags[flag]; }
-    uint8_t quest(int flag) const { return questFlags[flag]; }
-    uint8_t& known(int flag) { return knownFlags[flag]; }
-    uint8_t known(int flag) const { return knownFlags[flag]; }
+    int16_t& counter(Counter entry) { return counters[static_cast<std::size_t>(entry)]; }
+    int16_t counter(Counter entry) const { return counters[static_cast<std::size_t>(entry)]; }
+    int16_t& crystals() { return counter(Counter::kCrystals); }
+    int16_t crystals() const { return counter(Counter::kCrystals); }
+    uint8_t& quest(Quest flag) { return questFlags[static_cast<std::size_t>(flag)]; }
+    uint8_t quest(Quest flag) const { return questFlags[static_cast<std::size_t>(flag)]; }
+    uint8_t& known(Known flag) { return knownFlags[static_cast<std::size_t>(flag)]; }
+    uint8_t known(Known flag) const { return knownFlags[static_cast<std::size_t>(flag)]; }
+    uint8_t& secretDigit(int k) { return questFlags[static_cast<std::size_t>(Quest::kFirstDigit) + k]; }
+    uint8_t secretDigit(int k) const { return questFlags[static_cast<std::size_t>(Quest::kFirstDigit) + k]; }
+    // state.stage<Rescue>(), state.setStage(Rescue::kReceived)
+    template <typename Stage>
+    Stage stage() const {
+        return static_cast<Stage>(quest(questFlagOf(Stage{})));
+    }
+    template <typename Stage>
+    void setStage(Stage stage) {
+        quest(questFlagOf(stage)) = static_cast<uint8_t>(stage);
+    }
+    // Every roamer that marches with the unit.
+    void setRoamersOf(int unit, RoamerState roamerState) {
+        for (Roamer& roamer : roamers)
+            if (roamer.unit == unit) roamer.state = roamerState;
+    }
 
     // World counters and story state
     uint8_t castleCount = 0;
@@ -168,11 +255,11 @@ struct GameState {
     int16_t campsConquered = 0;
     int16_t unitsDestroyed = 0;
     uint16_t neutralCastle = 0;
-    uint8_t gamePhase = 0;
-    uint8_t truceState = 0;
+    GamePhase gamePhase{};
+    Truce truceState = Truce::kNone;
     uint8_t recruitingAllowed = 0;
-    uint8_t pantraOrder = 0;
-    uint8_t pantraOrderDone = 0;
+    Order pantraOrder = Order::kNone;
+    Order pantraOrderDone = Order::kNone;
     int16_t pantraOrderObject = 0;
     int16_t cheapTown = 0;
     int16_t dearTown = 0;
@@ -180,10 +267,7 @@ struct GameState {
     int16_t gangCellKey = 0;
     int32_t reservedLong = 0;
 
-    // Roaming Salan units
-    int16_t raiderA = 0, raiderATarget = 0, raiderAState = 0;
-    int16_t raiderB = 0, raiderBTarget = 0, raiderBState = 0;
-    int16_t raiderC = 0, raiderCTarget = 0, raiderCState = 0;
+    std::array<Roamer, kRoamerCount> roamers{};
 
     // Vehicle
     int16_t vehicleX = 0, vehicleY = 0, vehicleDir = 0;
@@ -209,5 +293,5 @@ struct GameState {
 
     // Running game
     uint16_t currentObject = 0;
-    uint8_t gameOver = 0;  // 1 defeat, 2 victory
+    GameOver gameOver = GameOver::kPlaying;
 };

@@ -5,6 +5,19 @@
 
 namespace {
 
+// The unsigned type of a field's bytes: an enum is stored as its underlying
+// integer.
+template <typename T, bool = std::is_enum_v<T>>
+struct StoredAs {
+    using type = T;
+};
+template <typename T>
+struct StoredAs<T, true> {
+    using type = std::underlying_type_t<T>;
+};
+template <typename T>
+using BitsOf = std::make_unsigned_t<typename StoredAs<T>::type>;
+
 // One field list serves both directions: the writer appends each field's
 // little-endian bytes, the reader takes them back in the same order.
 class ByteWriter {
@@ -13,8 +26,8 @@ public:
 
     template <typename T>
     void operator()(const T& value) {
-        if constexpr (std::is_integral_v<T>) {
-            using Unsigned = std::make_unsigned_t<T>;
+        if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+            using Unsigned = BitsOf<T>;
             const Unsigned bits = static_cast<Unsigned>(value);
             for (size_t i = 0; i < sizeof(T); ++i) out_.push_back(static_cast<uint8_t>(bits >> (8 * i)));
         } else {
@@ -32,8 +45,8 @@ public:
 
     template <typename T>
     void operator()(T& value) {
-        if constexpr (std::is_integral_v<T>) {
-            using Unsigned = std::make_unsigned_t<T>;
+        if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+            using Unsigned = BitsOf<T>;
             Unsigned bits = 0;
             for (size_t i = 0; i < sizeof(T); ++i) bits |= static_cast<Unsigned>(Unsigned(next()) << (8 * i));
             value = static_cast<T>(bits);
@@ -114,15 +127,11 @@ void transferSavedGame(Io& io, State& state) {
     io(state.pantraOrderObject);
     io(state.cheapTown);
     io(state.dearTown);
-    io(state.raiderA);
-    io(state.raiderATarget);
-    io(state.raiderB);
-    io(state.raiderBTarget);
-    io(state.raiderC);
-    io(state.raiderCTarget);
-    io(state.raiderAState);
-    io(state.raiderBState);
-    io(state.raiderCState);
+    for (auto& roamer : state.roamers) {
+        io(roamer.unit);
+        io(roamer.target);
+    }
+    for (auto& roamer : state.roamers) io(roamer.state);
     io(state.truceState);
     io(state.recruitingAllowed);
     io(state.castleCount);

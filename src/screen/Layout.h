@@ -108,10 +108,15 @@ struct Keypad {
 constexpr int kKeypadLeft = 225;
 constexpr int kKeypadKeySize = 15;
 constexpr int kKeypadColumns = 6;
-// The keys a typed digit 0..9 stands for, and the clear and OK keys.
+// The keys a typed digit 0..9 stands for, the two clear keys, OK, and the
+// page and all keys, each as wide as three from the one named.
 constexpr int kKeypadDigitKeys[10] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 10};
 constexpr int kKeypadClearKey = 5;
+constexpr int kKeypadSecondClearKey = 11;
 constexpr int kKeypadOkKey = 17;
+constexpr int kKeypadPageKey = 18;
+constexpr int kKeypadAllKey = 21;
+constexpr int kKeypadWideKeySpan = 3;
 constexpr Rect keypadKey(const Keypad& keypad, int key) {
     return block(kKeypadLeft + kKeypadKeySize * (key % kKeypadColumns),
                  keypad.top + kKeypadKeySize * (key / kKeypadColumns), kKeypadKeySize, kKeypadKeySize);

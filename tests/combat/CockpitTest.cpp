@@ -9,6 +9,7 @@
 #include "combat/CombatTrace.h"
 #include "combat/ShieldTestKit.h"
 #include "core/HandWorld.h"
+#include "frame/CommandBar.h"
 #include "frame/Overworld.h"
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/CombatLayout.h"
@@ -359,7 +360,7 @@ TEST_F(CockpitTest, TheOverworldDrivesOffWithWhatTheCockpitLoaded) {
     state().viewX = static_cast<int16_t>(20 - state().viewPartyCol);
     state().viewY = static_cast<int16_t>(30 - state().viewPartyRow);
     state().partyGoods[kFuelGoods] = 10;
-    const std::string vehicle = clickOn(layout::frame::kIcons[11]);
+    const std::string vehicle = clickOn(iconOf(Command::kVehicle));
     const std::string right = clickOn(layout::frame::kArrowRight);
     platform().loadScript(vehicle + holdOn(kGoodsToFuel, 3) + clickOn(kDrive) + right + right);
     EXPECT_THROW(runOverworld(game()), QuitRequested);

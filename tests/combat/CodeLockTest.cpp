@@ -41,9 +41,9 @@ protected:
     }
     GameState& state() { return game().state; }
     void setDigits(int a, int b, int c) {
-        state().quest(Quest::kFirstDigit) = static_cast<uint8_t>(a);
-        state().quest(Quest::kFirstDigit + 1) = static_cast<uint8_t>(b);
-        state().quest(Quest::kFirstDigit + 2) = static_cast<uint8_t>(c);
+        state().secretDigit(0) = static_cast<uint8_t>(a);
+        state().secretDigit(1) = static_cast<uint8_t>(b);
+        state().secretDigit(2) = static_cast<uint8_t>(c);
     }
     void play(const std::string& lines) {
         playScene(platform(), lines, [&] { runCodeLock(game()); });
@@ -156,9 +156,9 @@ TEST_F(CodeLockTest, MissingDigitsAreDrawnAnew) {
     game().random.seed(seed);
     setDigits(4, 0, 2);
     play(rightClick());
-    EXPECT_EQ(state().quest(Quest::kFirstDigit), 6);  // all three anew
-    EXPECT_EQ(state().quest(Quest::kFirstDigit + 1), 1);
-    EXPECT_EQ(state().quest(Quest::kFirstDigit + 2), 3);
+    EXPECT_EQ(state().secretDigit(0), 6);  // all three anew
+    EXPECT_EQ(state().secretDigit(1), 1);
+    EXPECT_EQ(state().secretDigit(2), 3);
     play(rightClick());  // all there: none drawn
     EXPECT_TRUE(drewExactly(game().random, seed, 3));
     // Whichever digit is missing.
@@ -166,7 +166,7 @@ TEST_F(CodeLockTest, MissingDigitsAreDrawnAnew) {
         game().random.seed(seed);
         setDigits(missing == 0 ? 0 : 4, 5, missing == 2 ? 0 : 2);
         play(rightClick());
-        EXPECT_EQ(state().quest(Quest::kFirstDigit + 1), 1) << missing;
+        EXPECT_EQ(state().secretDigit(1), 1) << missing;
     }
 }
 

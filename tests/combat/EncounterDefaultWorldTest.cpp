@@ -8,6 +8,7 @@
 
 #include "ground/GameFiles.h"
 #include "core/HandWorld.h"
+#include "frame/CommandBar.h"
 #include "frame/NewGame.h"
 #include "frame/Overworld.h"
 #include "frame/StartMenu.h"
@@ -29,7 +30,7 @@ const std::string kFileMain = clickOn(layout::fileSelector::kMainButton);
 const std::string kFileNew = clickOn(layout::fileSelector::kNewName);
 const std::string kMenuButton = clickOn(layout::frame::kMenu);
 const std::string kQuit = clickOn(layout::mainMenu::kQuit);
-const std::string kAttack = clickOn(layout::frame::kIcons[7]);
+const std::string kAttack = clickOn(iconOf(Command::kAttack));
 const std::string kHalt = "wait 10\n" + clickAnywhere();
 
 class EncounterOnTheDefaultWorld : public GameFixture {
@@ -46,7 +47,7 @@ protected:
         game().random.seed(3);
         EXPECT_TRUE(initNewGame(game()));
         state.partyTroops = {10, 20, 30, 40, 50, 0, 0, 0};
-        state.questFlags[Quest::kPantraStage] = 1;
+        state.setStage(PantraStage::kHired);
         int camp = 0;
         for (int n = 1; n < kObjectCount && camp == 0; ++n)
             if (state.objectTable[n].kind == Kind::kEnemyCamp && state.objectTable[n].status < 4) camp = n;

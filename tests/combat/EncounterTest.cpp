@@ -280,9 +280,9 @@ TEST_F(EncounterTest, EachKindBeatenHasItsOutcome) {
              EXPECT_EQ(s.objectTable[kTarget].cellKey, 0);
              EXPECT_EQ(s.salanUnitCount, 6);
              EXPECT_EQ(s.unitsDestroyed, 1);
-             EXPECT_EQ(s.raiderAState, 50);
-             EXPECT_EQ(s.raiderBState, 0);
-             EXPECT_EQ(s.raiderCState, 50);
+             EXPECT_EQ(s.roamers[kFirstRaider].state, RoamerState::kBeaten);
+             EXPECT_EQ(s.roamers[kSecondRaider].state, RoamerState::kMarching);
+             EXPECT_EQ(s.roamers[kGatherer].state, RoamerState::kBeaten);
          }},
         {"Salan castle", Kind::kSalanCastle, 32, "EISK54.MCP", 1,
          [](GameState& s) {
@@ -292,7 +292,8 @@ TEST_F(EncounterTest, EachKindBeatenHasItsOutcome) {
              EXPECT_EQ(s.castleCount, 3);
              EXPECT_EQ(s.unitsDestroyed, 1);
          }},
-        {"Salan's castle", Kind::kSalanOwnCastle, 34, "EISK54.MCP", 1, [](GameState& s) { EXPECT_EQ(s.gameOver, 2); }},
+        {"Salan's castle", Kind::kSalanOwnCastle, 34, "EISK54.MCP", 1,
+         [](GameState& s) { EXPECT_EQ(s.gameOver, GameOver::kVictory); }},
     };
     for (const OutcomeCase& c : cases) {
         placeTarget(c.kind, c.tile, 3).status = 5;  // too proud to offer terms
@@ -301,10 +302,10 @@ TEST_F(EncounterTest, EachKindBeatenHasItsOutcome) {
         state().unitsDestroyed = 0;
         state().salanUnitCount = 7;
         state().castleCount = 2;
-        state().gameOver = 0;
-        state().raiderA = kTarget, state().raiderAState = 0;
-        state().raiderB = kTarget + 1, state().raiderBState = 0;
-        state().raiderC = kTarget, state().raiderCState = 0;
+        state().gameOver = GameOver::kPlaying;
+        state().roamers[kFirstRaider] = {kTarget, 0, RoamerState::kMarching};
+        state().roamers[kSecondRaider] = {kTarget + 1, 0, RoamerState::kMarching};
+        state().roamers[kGatherer] = {kTarget, 0, RoamerState::kMarching};
         const bool gang = c.kind == Kind::kFightingGang || c.kind == Kind::kTalkingGang;
         std::string lines = gang ? "" : clickOn(screen::kFight);
         lines += kLetItRun;
@@ -318,7 +319,7 @@ TEST_F(EncounterTest, EachKindBeatenHasItsOutcome) {
         for (int type = 0; type < 5; ++type) survivors += state().partyTroops[type];
         EXPECT_GT(survivors, 0);
         if (c.kind != Kind::kSalanOwnCastle) {
-            EXPECT_EQ(state().gameOver, 0);
+            EXPECT_EQ(state().gameOver, GameOver::kPlaying);
         }
         c.check(state());
     }
@@ -327,7 +328,7 @@ TEST_F(EncounterTest, EachKindBeatenHasItsOutcome) {
 TEST_F(EncounterTest, BeatingTheNeutralCastleFreesPantra) {
     placeTarget(Kind::kCastle, 22, 3).status = 5;
     state().neutralCastle = kTarget;
-    state().truceState = 1;
+    state().truceState = Truce::kHolds;
     state().castleCount = 4;
     state().partyTroops = {0, 0, 0, 0, 60, 0, 0, 0};
     // The outcome, then the liberation's pictures and narration.
@@ -336,8 +337,8 @@ TEST_F(EncounterTest, BeatingTheNeutralCastleFreesPantra) {
     platform().loadScript(lines);
     runEncounter(game(), 0);
     EXPECT_EQ(state().neutralCastle, 0);
-    EXPECT_EQ(state().quest(Quest::kRescue), 1);
-    EXPECT_EQ(state().truceState, 2);
+    EXPECT_EQ(state().stage<Rescue>(), Rescue::kCastleBeaten);
+    EXPECT_EQ(state().truceState, Truce::kEnded);
     EXPECT_EQ(state().castleCount, 1);
     EXPECT_EQ(target().kind, Kind::kCastle);
     EXPECT_EQ(target().status, 0);
@@ -347,7 +348,7 @@ TEST_F(EncounterTest, APartyBeatenEndsTheGame) {
     placeTarget(Kind::kSalanUnit, 30, 0).troops = {0, 0, 0, 0, 40, 0, 0, 0};
     state().partyTroops = {0, 0, 0, 0, 0, 1, 0, 0};
     encounter(clickOn(screen::kFight) + kLetItRun + kAnyClick);
-    EXPECT_EQ(state().gameOver, 1);
+    EXPECT_EQ(state().gameOver, GameOver::kDefeat);
     EXPECT_EQ(state().partyTroops[5], 0);
     EXPECT_EQ(target().kind, Kind::kSalanUnit);
 }
@@ -474,7 +475,7 @@ TEST_F(EncounterTest, AStalledBattleSendsBothSidesHome) {
     EXPECT_EQ(overlay(kPartyX, kPartyY), 30 | kExplored);
     EXPECT_EQ(state().salanUnitCount, 5);
     EXPECT_EQ(state().unitsDestroyed, 0);
-    EXPECT_EQ(state().gameOver, 0);
+    EXPECT_EQ(state().gameOver, GameOver::kPlaying);
 }
 
 // A party whose only men are of type 6 passes the refusal but fields
@@ -487,7 +488,7 @@ TEST_F(EncounterTest, WhenNeitherSideFieldsAUnitThePartyWins) {
     EXPECT_EQ(target().kind, Kind::kConqueredCamp);
     EXPECT_EQ(state().campsConquered, 1);
     EXPECT_EQ(overlay(kPartyX, kPartyY), 21 | kExplored);
-    EXPECT_EQ(state().gameOver, 0);
+    EXPECT_EQ(state().gameOver, GameOver::kPlaying);
     EXPECT_EQ(state().partyTroops[6], 5);
 }
 
@@ -562,16 +563,16 @@ TEST_F(OtherArmiesTest, AUnitBeatenAtTheCastleLeavesTheMap) {
 TEST_F(OtherArmiesTest, NoRoamerMarchesOnWithAUnitBeatenAtTheCastle) {
     unit().value = 1;
     target().troops = {30, 0, 0, 0, 0, 0, 0, 0};
-    state().raiderA = state().raiderB = kUnit;
-    state().raiderAState = 3;
-    state().raiderBState = 0;
-    state().raiderC = 31;
-    state().raiderCState = 0;
+    state().roamers[kFirstRaider].unit = state().roamers[kSecondRaider].unit = kUnit;
+    state().roamers[kFirstRaider].state = RoamerState::kArrivedFromLeft;
+    state().roamers[kSecondRaider].state = RoamerState::kMarching;
+    state().roamers[kGatherer].unit = 31;
+    state().roamers[kGatherer].state = RoamerState::kMarching;
     encounter(kAnyClick + kLetItRun + kAnyClick, kUnit);
     ASSERT_EQ(unit().kind, 0);
-    EXPECT_NE(state().raiderBState, 0);
-    EXPECT_NE(state().raiderAState, 0);
-    EXPECT_EQ(state().raiderCState, 0);
+    EXPECT_NE(state().roamers[kSecondRaider].state, RoamerState::kMarching);
+    EXPECT_NE(state().roamers[kFirstRaider].state, RoamerState::kMarching);
+    EXPECT_EQ(state().roamers[kGatherer].state, RoamerState::kMarching);
 }
 
 // Only the unit's counts above 2 are split with the castle it took; its

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ground/MessageBox.h"
 #include "combat/CombatTrace.h"
 #include "combat/EncounterFixture.h"
 #include "scenes/combat/Negotiation.h"
@@ -40,7 +41,7 @@ TEST_F(EncounterTraceTest, APartyWithoutTroopsGetsMessageTenInBoxZero) {
     placeTarget(Kind::kEnemyCamp, 31, 10);
     encounter(clickOk());
     EXPECT_TRUE(traceIs(only(traced(), {TraceKind::Message, TraceKind::Picture, TraceKind::Song, TraceKind::Wipe}),
-                        {trace::message(10, 0), trace::song(1)}));
+                        {trace::message(Message::kSuicidal, MessageBoxPicture::kGeneral), trace::song(1)}));
 }
 
 // Each kind of place has its background in page 1 (with its palette) and
@@ -251,7 +252,7 @@ TEST_F(EncounterTraceTest, BeatenGangsAndUnitsShowTheLootBetweenTwoClicks) {
     placeTarget(Kind::kSalanOwnCastle, 34, 3).status = 5;
     platform().startTrace();
     encounter(clickOn(screen::kFight) + kLetItRun + kAnyClick);
-    EXPECT_EQ(state().gameOver, 2);
+    EXPECT_EQ(state().gameOver, GameOver::kVictory);
     EXPECT_TRUE(traceHas(traced(), {typedCentred("VERNICHTEND GESCHLAGEN", 160, 255), trace::wait(),
                                     trace::picture("EISK0.MCP", kFramePage, true)}));
     EXPECT_TRUE(traceLacks(traced(), trace::song(1)));

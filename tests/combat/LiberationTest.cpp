@@ -236,9 +236,9 @@ TEST_F(LiberationTest, TheFreedCastleIsTheOnlyOneAndTheStoryTurns) {
     placeObject(state(), 7, Kind::kPerson, 26, 20, 40, "CASTOR");
     state().neutralCastle = 5;
     state().castleCount = 2;
-    state().truceState = 1;
-    state().pantraOrder = 4;
-    state().pantraOrderDone = 3;
+    state().truceState = Truce::kHolds;
+    state().pantraOrder = Order::kRespect;
+    state().pantraOrderDone = Order::kSupport;
     state().pantraOrderObject = 12;
     // Three pictures; the narration before the rescue (one page: the data set
     // has no message files here), three pictures of it, the narration after.
@@ -253,12 +253,12 @@ TEST_F(LiberationTest, TheFreedCastleIsTheOnlyOneAndTheStoryTurns) {
     EXPECT_EQ(overlayAt(state(), 25, 20), 23);
     EXPECT_EQ(overlayAt(state(), 26, 20), 0);
     EXPECT_EQ(state().recruitingAllowed, 1);
-    EXPECT_EQ(state().truceState, 2);
-    EXPECT_EQ(state().quest(Quest::kRescue), 1);
+    EXPECT_EQ(state().truceState, Truce::kEnded);
+    EXPECT_EQ(state().stage<Rescue>(), Rescue::kCastleBeaten);
     EXPECT_EQ(state().castleCount, 1);
     EXPECT_EQ(state().neutralCastle, 0);
-    EXPECT_EQ(state().pantraOrderDone, 4);
-    EXPECT_EQ(state().pantraOrder, 0);
+    EXPECT_EQ(state().pantraOrderDone, Order::kRespect);
+    EXPECT_EQ(state().pantraOrder, Order::kNone);
     EXPECT_EQ(state().pantraOrderObject, 0);
     EXPECT_EQ(salanCastle().kind, Kind::kSalanOwnCastle);
 }

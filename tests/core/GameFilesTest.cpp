@@ -36,11 +36,11 @@ void fillEverySavedField(GameState& state) {
     state.cheapTown = 19;
     state.dearTown = 20;
     state.dungeonValue = 21;
-    state.counters[Counter::kActressTown] = 22;
-    state.counters[Counter::kDancerTown] = 23;
-    state.raiderA = 31, state.raiderATarget = 32, state.raiderAState = 0;
-    state.raiderB = 33, state.raiderBTarget = 34, state.raiderBState = 2;
-    state.raiderC = 35, state.raiderCTarget = 36, state.raiderCState = 99;
+    state.counter(Counter::kActressTown) = 22;
+    state.counter(Counter::kDancerTown) = 23;
+    state.roamers[kFirstRaider] = {31, 32, RoamerState::kMarching};
+    state.roamers[kSecondRaider] = {33, 34, RoamerState::kArrivedFromBelow};
+    state.roamers[kGatherer] = {35, 36, RoamerState::kWaiting};
     state.gangCellKey = 4321;
     state.vehicleDir = 3;
     for (int i = 0; i < kTeleportMarkCount; ++i) state.teleportMarks[i] = {uint8_t(10 + i), uint8_t(90 - i)};
@@ -101,16 +101,16 @@ TEST_F(GameFilesTest, BadFilesAreRefusedAndTheGameStaysAsItWas) {
 
 TEST_F(GameFilesTest, ValuesPointingOutsideTheirTablesAreCutBack) {
     GameState written;
-    written.raiderA = 320;
-    written.raiderATarget = 4;
-    written.raiderAState = 0;
-    written.raiderB = 5000;
-    written.raiderBTarget = 7;
-    written.raiderBState = 0;
-    written.raiderCTarget = -3;
+    written.roamers[kFirstRaider].unit = 320;
+    written.roamers[kFirstRaider].target = 4;
+    written.roamers[kFirstRaider].state = RoamerState::kMarching;
+    written.roamers[kSecondRaider].unit = 5000;
+    written.roamers[kSecondRaider].target = 7;
+    written.roamers[kSecondRaider].state = RoamerState::kMarching;
+    written.roamers[kGatherer].target = -3;
     written.neutralCastle = 400;
     written.cheapTown = -1;
-    written.counters[Counter::kDancerTown] = 999;
+    written.counter(Counter::kDancerTown) = 999;
     written.gangCellKey = 20000;
     written.vehicleDir = 7;
     written.teleportMarks[3] = {200, 101};
@@ -120,16 +120,16 @@ TEST_F(GameFilesTest, ValuesPointingOutsideTheirTablesAreCutBack) {
 
     ASSERT_TRUE(readSavedGame(game(), "WILD.EST"));
     const GameState& state = game().state;
-    EXPECT_EQ(state.raiderA, 0);
-    EXPECT_EQ(state.raiderATarget, 0);
-    EXPECT_EQ(state.raiderAState, 99);  // waits for a fresh assignment
-    EXPECT_EQ(state.raiderB, 0);
-    EXPECT_EQ(state.raiderBTarget, 0);
-    EXPECT_EQ(state.raiderBState, 99);
-    EXPECT_EQ(state.raiderCState, 99);
+    EXPECT_EQ(state.roamers[kFirstRaider].unit, 0);
+    EXPECT_EQ(state.roamers[kFirstRaider].target, 0);
+    EXPECT_EQ(state.roamers[kFirstRaider].state, RoamerState::kWaiting);  // waits for a fresh assignment
+    EXPECT_EQ(state.roamers[kSecondRaider].unit, 0);
+    EXPECT_EQ(state.roamers[kSecondRaider].target, 0);
+    EXPECT_EQ(state.roamers[kSecondRaider].state, RoamerState::kWaiting);
+    EXPECT_EQ(state.roamers[kGatherer].state, RoamerState::kWaiting);
     EXPECT_EQ(state.neutralCastle, 0);
     EXPECT_EQ(state.cheapTown, 0);
-    EXPECT_EQ(state.counters[Counter::kDancerTown], 0);
+    EXPECT_EQ(state.counter(Counter::kDancerTown), 0);
     EXPECT_EQ(state.gangCellKey, 0);
     EXPECT_EQ(state.vehicleDir, 2);
     EXPECT_EQ(state.teleportMarks[3].x, 100);

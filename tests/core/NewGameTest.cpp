@@ -42,15 +42,15 @@ TEST_F(NewGameTest, SetsTheStartOfAGame) {
     EXPECT_EQ(state.chips, 2500);
     EXPECT_EQ(state.partyTroops[2], 0);
     EXPECT_EQ(state.questFlags[3], 0);
-    for (int digit = Quest::kFirstDigit; digit < Quest::kFirstDigit + 3; ++digit) {
-        EXPECT_GE(state.questFlags[digit], 1);
-        EXPECT_LE(state.questFlags[digit], 6);
+    for (int k = 0; k < kSecretDigitCount; ++k) {
+        EXPECT_GE(state.secretDigit(k), 1);
+        EXPECT_LE(state.secretDigit(k), 6);
     }
     EXPECT_EQ(state.vehicleX, 11);
     EXPECT_EQ(state.vehicleY, 13);
     EXPECT_EQ(state.vehicleDir, 2);
     EXPECT_EQ(state.gunSetting, 2);
-    EXPECT_EQ(state.gamePhase, 1);
+    EXPECT_EQ(state.gamePhase, GamePhase::kOpening);
     for (const auto& row : state.objectPrices)
         for (int16_t price : row) {
             EXPECT_GE(price, 10);
@@ -71,17 +71,17 @@ TEST_F(NewGameTest, SetsTheStartOfAGame) {
     }
 
     const std::set<int> units = {10, 20, 30, 40, 50};
-    EXPECT_EQ(state.raiderAState, 0);
-    EXPECT_EQ(state.raiderBState, 0);
-    EXPECT_EQ(state.raiderCState, 99);
-    EXPECT_TRUE(units.count(state.raiderA) && units.count(state.raiderB) && units.count(state.raiderC));
-    EXPECT_NE(state.raiderA, state.raiderB);
-    EXPECT_NE(state.raiderC, state.raiderA);
-    EXPECT_NE(state.raiderC, state.raiderB);
-    EXPECT_NE(state.raiderC, state.raiderCTarget);
-    EXPECT_TRUE(units.count(state.raiderCTarget));
-    EXPECT_EQ(state.objectTable[state.raiderATarget].kind, Kind::kCastle);
-    EXPECT_EQ(state.raiderBTarget, state.raiderATarget);
+    EXPECT_EQ(state.roamers[kFirstRaider].state, RoamerState::kMarching);
+    EXPECT_EQ(state.roamers[kSecondRaider].state, RoamerState::kMarching);
+    EXPECT_EQ(state.roamers[kGatherer].state, RoamerState::kWaiting);
+    for (const Roamer& roamer : state.roamers) EXPECT_TRUE(units.count(roamer.unit));
+    EXPECT_NE(state.roamers[kFirstRaider].unit, state.roamers[kSecondRaider].unit);
+    EXPECT_NE(state.roamers[kGatherer].unit, state.roamers[kFirstRaider].unit);
+    EXPECT_NE(state.roamers[kGatherer].unit, state.roamers[kSecondRaider].unit);
+    EXPECT_NE(state.roamers[kGatherer].unit, state.roamers[kGatherer].target);
+    EXPECT_TRUE(units.count(state.roamers[kGatherer].target));
+    EXPECT_EQ(state.objectTable[state.roamers[kFirstRaider].target].kind, Kind::kCastle);
+    EXPECT_EQ(state.roamers[kSecondRaider].target, state.roamers[kFirstRaider].target);
 }
 
 TEST_F(NewGameTest, StartWalksDownTheDiagonalToPassableGround) {
@@ -123,10 +123,10 @@ TEST_F(NewGameTest, FewSalanUnitsLeaveTheRoamersWaiting) {
         fillLand(state, 1, 1, 99, 99);
         for (int n = 1; n <= units; ++n) placeObject(state, n, Kind::kSalanUnit, 20 + n, 20, 30);
         ASSERT_TRUE(initNewGame(game())) << units;
-        EXPECT_EQ(state.raiderCState, 99) << units;
-        const int expectedAB = units >= 2 ? 0 : 99;
-        EXPECT_EQ(state.raiderAState, expectedAB) << units;
-        EXPECT_EQ(state.raiderBState, expectedAB) << units;
+        EXPECT_EQ(state.roamers[kGatherer].state, RoamerState::kWaiting) << units;
+        const RoamerState expectedAB = units >= 2 ? RoamerState::kMarching : RoamerState::kWaiting;
+        EXPECT_EQ(state.roamers[kFirstRaider].state, expectedAB) << units;
+        EXPECT_EQ(state.roamers[kSecondRaider].state, expectedAB) << units;
     }
 }
 
@@ -137,10 +137,10 @@ TEST_F(NewGameTest, TwoNewGamesDrawAnew) {
     ASSERT_TRUE(initNewGame(game()));
     const GameState& second = game().state;
     EXPECT_NE(first.objectPrices, second.objectPrices);
-    const auto digits = [](const GameState& state) { return state.questFlags.begin() + Quest::kFirstDigit; };
-    const bool sameDigits = std::equal(digits(first), digits(first) + 3, digits(second));
-    const bool sameRoamers = first.raiderA == second.raiderA && first.raiderB == second.raiderB &&
-                             first.raiderC == second.raiderC && first.raiderCTarget == second.raiderCTarget;
+    bool sameDigits = true;
+    for (int k = 0; k < kSecretDigitCount; ++k) sameDigits &= first.secretDigit(k) == second.secretDigit(k);
+    bool sameRoamers = first.roamers[kGatherer].target == second.roamers[kGatherer].target;
+    for (int r = 0; r < kRoamerCount; ++r) sameRoamers &= first.roamers[r].unit == second.roamers[r].unit;
     EXPECT_FALSE(sameDigits && sameRoamers);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/CommandBar.h"
 #include "frame/CrystalsDisplay.h"
 #include "core/HandWorld.h"
 #include "screen/Input.h"
@@ -26,7 +27,7 @@ const std::string kUp = clickOn(frame::kArrowUp);
 const std::string kDown = clickOn(frame::kArrowDown);
 const std::string kOptions = clickOn(frame::kOptions);
 const std::string kMenu = clickOn(frame::kMenu);
-std::string command(int number) { return clickOn(frame::kIcons[number]); }
+std::string command(Command command) { return clickOn(iconOf(command)); }
 
 class OverworldTest : public GameFixture {
 protected:
@@ -173,7 +174,7 @@ TEST_F(OverworldTest, TheViewAtTheEdgeShowsImpassableGroundAndStaysOnTheMap) {
 
 struct CommandCase {
     const char* what;
-    int command;
+    Command command;
     std::function<void(GameState&)> setup;
     const char* message;  // left in the shared text by the box, "" for none
 };
@@ -183,62 +184,62 @@ TEST_F(OverworldTest, CommandsRefuseWithTheirMessages) {
         return [kind](GameState& s) { placeObject(s, 20, kind, 50, 50, 24); };
     };
     const std::vector<CommandCase> cases = {
-        {"attack nothing", 7, [](GameState&) {}, ""},
-        {"attack a town", 7, at(3), ""},
-        {"attack a person", 7, at(Kind::kPerson), ""},
-        {"attack the dungeon", 7, at(Kind::kDungeon), "DAS WUERDE DIE GEFANGENEN GEFAEHRDEN!"},
-        {"attack a generator", 7, at(Kind::kShieldGenerator), ""},
-        {"attack a castle", 7, at(Kind::kCastle), "LIEBER NICHT !!!"},
-        {"attack Pantra", 7, at(Kind::kPantraCastle), "LIEBER NICHT !!!"},
-        {"attack an own camp", 7, at(Kind::kConqueredCamp), "LIEBER NICHT !!!"},
-        {"attack the neutral castle in war", 7,
+        {"attack nothing", Command::kAttack, [](GameState&) {}, ""},
+        {"attack a town", Command::kAttack, at(3), ""},
+        {"attack a person", Command::kAttack, at(Kind::kPerson), ""},
+        {"attack the dungeon", Command::kAttack, at(Kind::kDungeon), "DAS WUERDE DIE GEFANGENEN GEFAEHRDEN!"},
+        {"attack a generator", Command::kAttack, at(Kind::kShieldGenerator), ""},
+        {"attack a castle", Command::kAttack, at(Kind::kCastle), "LIEBER NICHT !!!"},
+        {"attack Pantra", Command::kAttack, at(Kind::kPantraCastle), "LIEBER NICHT !!!"},
+        {"attack an own camp", Command::kAttack, at(Kind::kConqueredCamp), "LIEBER NICHT !!!"},
+        {"attack the neutral castle in war", Command::kAttack,
          [](GameState& s) {
              placeObject(s, 20, Kind::kCastle, 50, 50, 24).status = 4;
              s.neutralCastle = 20;
          },
          "IST NICHT DER RICHTIGE ZEITPUNKT!"},
-        {"attack the neutral castle in the truce", 7,
+        {"attack the neutral castle in the truce", Command::kAttack,
          [](GameState& s) {
              placeObject(s, 20, Kind::kCastle, 50, 50, 24).status = 4;
              s.neutralCastle = 20;
-             s.truceState = 1;
+             s.truceState = Truce::kHolds;
          },
          ""},
-        {"attack a unit in the truce", 7,
+        {"attack a unit in the truce", Command::kAttack,
          [](GameState& s) {
              placeObject(s, 20, Kind::kSalanUnit, 50, 50, 30);
-             s.truceState = 1;
+             s.truceState = Truce::kHolds;
          },
          "DAS WUERDE DIE WAFFENRUHE GEFAEHRDEN!"},
-        {"attack a camp after the rescue", 7,
+        {"attack a camp after the rescue", Command::kAttack,
          [](GameState& s) {
              placeObject(s, 20, Kind::kEnemyCamp, 50, 50, 31);
-             s.truceState = 2;
+             s.truceState = Truce::kEnded;
          },
          "SELBSTMOERDER ODER WAS ???"},  // let through to the encounter, which wants troops
-        {"attack the shielded Salan castle", 7,
+        {"attack the shielded Salan castle", Command::kAttack,
          [](GameState& s) {
              placeObject(s, 20, Kind::kSalanOwnCastle, 50, 50, 35);
-             s.questFlags[Quest::kLockOpened] = 1;
+             s.quest(Quest::kLockOpened) = 1;
          },
          "DA IST EIN SCHUTZFELD UM DIE BURG !"},
-        {"attack the locked Salan castle", 7, at(Kind::kSalanOwnCastle), ""},
-        {"talk to nobody", 2, [](GameState&) {}, "SORRY NIEMAND IN DER NAEHE !"},
-        {"talk to a castle", 2, at(Kind::kCastle), "SORRY NIEMAND IN DER NAEHE !"},
-        {"goods without the sack", 0, [](GameState&) {}, "DU HAST KEINEN WARENSACK !"},
-        {"teleport without the set", 4, [](GameState&) {}, "DU HAST KEIN TELEPORTER-SET !"},
-        {"enter nothing", 5, [](GameState&) {}, "KEINE ORTSCHAFT HIER AM PLATZ !"},
-        {"enter a tower", 5, at(70), "IST ZU GEFAEHRLICH !"},
-        {"enter the dungeon undisguised", 5, at(Kind::kDungeon), "WIR BRAUCHEN EINE BESTIMMTE TARNUNG!"},
-        {"raid nothing", 8, [](GameState&) {}, ""},
-        {"raid a castle", 8, at(Kind::kCastle), "IST ZU GEFAEHRLICH !"},
-        {"destroy nothing", 10, [](GameState&) {}, "NICHTS DA WAS DU ZERSTOEREN KANNST!"},
-        {"destroy a castle", 10, at(Kind::kCastle), "NICHTS DA WAS DU ZERSTOEREN KANNST!"},
+        {"attack the locked Salan castle", Command::kAttack, at(Kind::kSalanOwnCastle), ""},
+        {"talk to nobody", Command::kTalk, [](GameState&) {}, "SORRY NIEMAND IN DER NAEHE !"},
+        {"talk to a castle", Command::kTalk, at(Kind::kCastle), "SORRY NIEMAND IN DER NAEHE !"},
+        {"goods without the sack", Command::kGoods, [](GameState&) {}, "DU HAST KEINEN WARENSACK !"},
+        {"teleport without the set", Command::kTeleport, [](GameState&) {}, "DU HAST KEIN TELEPORTER-SET !"},
+        {"enter nothing", Command::kEnter, [](GameState&) {}, "KEINE ORTSCHAFT HIER AM PLATZ !"},
+        {"enter a tower", Command::kEnter, at(70), "IST ZU GEFAEHRLICH !"},
+        {"enter the dungeon undisguised", Command::kEnter, at(Kind::kDungeon), "WIR BRAUCHEN EINE BESTIMMTE TARNUNG!"},
+        {"raid nothing", Command::kRaid, [](GameState&) {}, ""},
+        {"raid a castle", Command::kRaid, at(Kind::kCastle), "IST ZU GEFAEHRLICH !"},
+        {"destroy nothing", Command::kDestroy, [](GameState&) {}, "NICHTS DA WAS DU ZERSTOEREN KANNST!"},
+        {"destroy a castle", Command::kDestroy, at(Kind::kCastle), "NICHTS DA WAS DU ZERSTOEREN KANNST!"},
     };
     for (const CommandCase& c : cases) {
         state().objectTable[20] = WorldObject{};
         state().neutralCastle = 0;
-        state().truceState = 0;
+        state().truceState = Truce::kNone;
         state().questFlags.fill(0);
         c.setup(state());
         setFileName(game(), "");
@@ -252,7 +253,7 @@ TEST_F(OverworldTest, CommandsRefuseWithTheirMessages) {
     }
     // The statistics have their own box; the vehicle elsewhere tells where it is.
     platform().startTrace();
-    play(command(1) + clickOk() + command(11) + clickOk());
+    play(command(Command::kStatistics) + clickOk() + command(Command::kVehicle) + clickOk());
     EXPECT_TRUE(traceIs(only(platform().sceneTrace(), {TraceKind::Message}),
                         {trace::message(Message::kStatistics, MessageBoxPicture::kStatistics),
                          trace::message(Message::kNoVehicleHere, MessageBoxPicture::kGeneral)}));
@@ -299,44 +300,46 @@ TEST_F(OverworldTest, QuitFromTheMenuEndsTheProgram) {
 // The defeat scene waits for three clicks, the victory scene for five.
 TEST_F(OverworldTest, TheEndOfTheGameIsActedOnAtOnce) {
     const std::string anyClick = clickAnywhere();
-    state().gameOver = 1;
+    state().gameOver = GameOver::kDefeat;
     script(anyClick + anyClick + anyClick);
     EXPECT_EQ(runOverworld(game()), PlayEnd::Defeat);
-    EXPECT_EQ(state().gameOver, 0);
-    state().gameOver = 2;
+    EXPECT_EQ(state().gameOver, GameOver::kPlaying);
+    state().gameOver = GameOver::kVictory;
     script(anyClick + anyClick + anyClick + anyClick + anyClick);
     EXPECT_EQ(runOverworld(game()), PlayEnd::EndProgram);
 }
 
 TEST_F(OverworldTest, TheFramePictureReturnsAfterTheTimeMachineAlarm) {
-    state().questFlags[Quest::kEventChain] = 2;
+    state().setStage(EventChain::kWarned);
     state().stepCounter = 21;
     play("wait 10\n");
-    EXPECT_EQ(state().questFlags[Quest::kEventChain], 3);
+    EXPECT_EQ(state().stage<EventChain>(), EventChain::kAlarm);
 }
 
 // The stages of the chain are tested in turn within a pass, so the return of
 // the frame picture and the next event may fall into the same pass.
 TEST_F(OverworldTest, TheEventChainStagesFollowEachOtherWithinAPass) {
     struct Case {
-        uint8_t chain;
+        EventChain chain;
         uint16_t steps;
-        uint8_t chainAfter;
+        EventChain chainAfter;
         uint16_t stepsAfter;
     };
+    constexpr EventChain off = EventChain::kOff, warned = EventChain::kWarned, alarm = EventChain::kAlarm;
     const Case cases[] = {
-        {2, 20, 2, 20}, {2, 21, 3, 21}, {2, 50, 3, 0},  // the frame returns, then the town is struck
-        {3, 40, 3, 40}, {3, 41, 3, 0}, {0, 64001, 0, 0},
+        // The frame returns, then the town is struck.
+        {warned, 20, warned, 20}, {warned, 21, alarm, 21}, {warned, 50, alarm, 0},
+        {alarm, 40, alarm, 40},   {alarm, 41, alarm, 0},   {off, 64001, off, 0},
     };
     for (const Case& c : cases) {
-        state().questFlags[Quest::kEventChain] = c.chain;
+        state().setStage(c.chain);
         state().stepCounter = c.steps;
         // The empty script's one last read is taken here: the loop ends at
         // its first read of the buttons, after exactly one pass.
         script("");
         mouseButtons(game());
         EXPECT_THROW(runOverworld(game()), QuitRequested);
-        EXPECT_EQ(state().questFlags[Quest::kEventChain], c.chainAfter) << int(c.chain) << " " << c.steps;
+        EXPECT_EQ(state().stage<EventChain>(), c.chainAfter) << int(c.chain) << " " << c.steps;
         EXPECT_EQ(state().stepCounter, c.stepsAfter) << int(c.chain) << " " << c.steps;
     }
 }
@@ -348,7 +351,7 @@ TEST_F(OverworldTest, ThePassRateSetsTheMarchingSpeed) {
         for (int n = 1; n <= 5; ++n) placeObject(state(), n, Kind::kSalanUnit, 10, 10 + 2 * n, 30);
         placeObject(state(), 6, Kind::kSalanUnit, 95, 12, 30);
         state().salanUnitCount = 6;
-        state().raiderC = 1, state().raiderCTarget = 6, state().raiderCState = 0;
+        state().roamers[kGatherer] = {1, 6, RoamerState::kMarching};
         state().tickCount = 2;
         state().tickPeriod = 3;
         state().lastTickTime = static_cast<int32_t>(platform().calendarSeconds());
@@ -385,7 +388,7 @@ using CrystalsDisplayTest = GameFixture;
 // Its own picture from black, the count typed centred on line 180 ("DU HAST
 // 12345 KRISTALLE" is 23 bytes: x 99), one click, black, the colours back.
 TEST_F(CrystalsDisplayTest, TheCountIsTypedCentredOnLine180) {
-    game().state.counters[Counter::kCrystals] = 12345;
+    game().state.counter(Counter::kCrystals) = 12345;
     platform().startTrace();
     playScene(platform(), clickAnywhere(), [&] { showCrystals(game()); });
     EXPECT_TRUE(traceIs(platform().sceneTrace(),

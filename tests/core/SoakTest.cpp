@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "ground/Game.h"
+#include "frame/CommandBar.h"
 #include "frame/Overworld.h"
 #include "frame/StartMenu.h"
 #include "ground/World.h"
@@ -112,7 +113,15 @@ bool knownKind(int kind) {
            kind == 100 || (kind >= 150 && kind <= 156);
 }
 
-bool roamerStateKnown(int value) { return (value >= 0 && value <= 4) || value == 50 || value == 90 || value == 99; }
+bool roamerStateKnown(RoamerState value) {
+    return value == RoamerState::kMarching || hasArrived(value) || value == RoamerState::kBeaten ||
+           value == RoamerState::kGone || value == RoamerState::kWaiting;
+}
+
+template <typename Enum>
+std::string numberOf(Enum value) {
+    return std::to_string(static_cast<int>(value));
+}
 
 bool isLiveSalanUnit(const GameState& state, int object) {
     return object >= 1 && object < kObjectCount && state.objectTable[object].kind == Kind::kSalanUnit;
@@ -207,19 +216,19 @@ std::vector<std::string> brokenRules(const GameState& s) {
 
     // The roamers name objects, and a marching roamer's unit is alive and
     // its own.
-    const int16_t roamerNumbers[] = {s.raiderA,       s.raiderATarget, s.raiderB,
-                                     s.raiderBTarget, s.raiderC,       s.raiderCTarget};
-    for (int16_t number : roamerNumbers)
-        rule(number >= 0 && number < kObjectCount, [&] { return "roamer object " + std::to_string(number); });
-    for (int16_t state : {s.raiderAState, s.raiderBState, s.raiderCState})
-        rule(roamerStateKnown(state), [&] { return "roamer state " + std::to_string(state); });
-    if (s.raiderAState == 0) rule(isLiveSalanUnit(s, s.raiderA), [&] { return "roamer A marches with a dead unit"; });
-    if (s.raiderBState == 0) rule(isLiveSalanUnit(s, s.raiderB), [&] { return "roamer B marches with a dead unit"; });
-    if (s.raiderCState == 0) {
-        rule(isLiveSalanUnit(s, s.raiderC), [&] { return "roamer C marches with a dead unit"; });
-        rule(s.raiderC != s.raiderA && s.raiderC != s.raiderB,
-             [&] { return "roamer C marches with roamer A's or B's unit"; });
+    for (int r = 0; r < kRoamerCount; ++r) {
+        const Roamer& roamer = s.roamers[r];
+        for (int16_t number : {roamer.unit, roamer.target})
+            rule(number >= 0 && number < kObjectCount, [&] { return "roamer object " + std::to_string(number); });
+        rule(roamerStateKnown(roamer.state), [&] { return "roamer state " + numberOf(roamer.state); });
+        if (roamer.state == RoamerState::kMarching)
+            rule(isLiveSalanUnit(s, roamer.unit),
+                 [&] { return "roamer " + std::to_string(r) + " marches with a dead unit"; });
     }
+    const Roamer& gatherer = s.roamers[kGatherer];
+    if (gatherer.state == RoamerState::kMarching)
+        rule(gatherer.unit != s.roamers[kFirstRaider].unit && gatherer.unit != s.roamers[kSecondRaider].unit,
+             [&] { return "the gatherer marches with a raider's unit"; });
 
     // The party's possessions: every payment is cut to what the party has,
     // every gain to the ceiling.
@@ -228,9 +237,9 @@ std::vector<std::string> brokenRules(const GameState& s) {
         rule(s.partyGoods[g] <= kAmountLimit, [&] { return "party goods beyond 65,000"; });
     for (int t = 0; t < kTroopTypeCount; ++t)
         rule(s.partyTroops[t] <= kAmountLimit, [&] { return "party troops beyond 65,000"; });
-    for (int digit = Quest::kFirstDigit; digit < Quest::kFirstDigit + 3; ++digit)
-        rule(s.questFlags[digit] >= 1 && s.questFlags[digit] <= 6,
-             [&] { return "secret digit " + std::to_string(s.questFlags[digit]); });
+    for (int k = 0; k < kSecretDigitCount; ++k)
+        rule(s.secretDigit(k) >= 1 && s.secretDigit(k) <= 6,
+             [&] { return "secret digit " + std::to_string(s.secretDigit(k)); });
     for (const TeleportMark& mark : s.teleportMarks)
         rule(terrainAt(s, mark.x, mark.y) != 0, [&] { return "a teleport mark off the land"; });
 
@@ -244,30 +253,36 @@ std::vector<std::string> brokenRules(const GameState& s) {
              [&] { return "the party drives away from the vehicle"; });
 
     // The story and the clock.
-    rule(s.gamePhase >= 1 && s.gamePhase <= 3, [&] { return "gamePhase " + std::to_string(s.gamePhase); });
-    rule(s.truceState <= 2, [&] { return "truceState " + std::to_string(s.truceState); });
+    rule(s.gamePhase >= GamePhase::kOpening && s.gamePhase <= GamePhase::kLastraFound,
+         [&] { return "gamePhase " + numberOf(s.gamePhase); });
+    rule(s.truceState <= Truce::kEnded, [&] { return "truceState " + numberOf(s.truceState); });
     rule(s.tickCount >= 0 && s.tickCount <= 15, [&] { return "tickCount " + std::to_string(s.tickCount); });
     rule(s.tickPeriod == 3, [&] { return "tickPeriod " + std::to_string(s.tickPeriod); });
     rule(s.neutralCastle < kObjectCount, [&] { return "neutralCastle " + std::to_string(s.neutralCastle); });
     // The story: every stage and mark within the values its scenes give it.
-    const auto questAtMost = [&](int flag, int highest, const char* what) {
+    const auto questAtMost = [&](Quest flag, int highest, const char* what) {
         rule(s.quest(flag) <= highest, [&] { return std::string(what) + " " + std::to_string(s.quest(flag)); });
+    };
+    const auto stageAtMost = [&](auto highest, const char* what) {
+        using Stage = decltype(highest);
+        rule(s.stage<Stage>() <= highest, [&] { return std::string(what) + " " + numberOf(s.stage<Stage>()); });
     };
     questAtMost(Quest::kGoodsSack, 1, "goods sack");
     questAtMost(Quest::kTeleporterSet, 1, "teleporter set");
-    questAtMost(Quest::kPantraStage, 7, "Pantra's stage");
-    questAtMost(Quest::kPrinceTalks, 4, "the prince's talks");
-    questAtMost(Quest::kRescue, 2, "the rescue");
-    questAtMost(Quest::kDisguise, 3, "disguise");
-    questAtMost(Quest::kEventChain, 4, "event chain");
+    stageAtMost(PantraStage::kAllDone, "Pantra's stage");
+    stageAtMost(PrinceTalks::kCeaseFireShown, "the prince's talks");
+    stageAtMost(Rescue::kReceived, "the rescue");
+    stageAtMost(Disguise::kMaskHandedOver, "disguise");
+    stageAtMost(EventChain::kFinished, "event chain");
     questAtMost(Quest::kEventRounds, 3, "event rounds");
     questAtMost(Quest::kShieldDown, 1, "shield down");
     questAtMost(Quest::kLockOpened, 1, "lock opened");
-    questAtMost(Quest::kDancerNotice, 2, "dancer notice");
-    for (int mark : {Known::kCastleVisited, Known::kHired, Known::kSecondOrder, Known::kMaskHandedOver})
-        rule(s.known(mark) <= 1, [&] { return "task mark " + std::to_string(mark) + " is " + std::to_string(s.known(mark)); });
-    rule(s.pantraOrder <= 6, [&] { return "pantraOrder " + std::to_string(s.pantraOrder); });
-    rule(s.pantraOrderDone <= 6, [&] { return "pantraOrderDone " + std::to_string(s.pantraOrderDone); });
+    stageAtMost(DancerNotice::kShown, "dancer notice");
+    for (Known mark : {Known::kCastleVisited, Known::kHired, Known::kSecondOrder, Known::kMaskHandedOver})
+        rule(s.known(mark) <= 1,
+             [&] { return "task mark " + numberOf(mark) + " is " + std::to_string(s.known(mark)); });
+    rule(s.pantraOrder <= Order::kMask, [&] { return "pantraOrder " + numberOf(s.pantraOrder); });
+    rule(s.pantraOrderDone <= Order::kMask, [&] { return "pantraOrderDone " + numberOf(s.pantraOrderDone); });
     rule(s.recruitingAllowed <= 1, [&] { return "recruitingAllowed " + std::to_string(s.recruitingAllowed); });
     const auto objectNumber = [&](int number, const char* what) {
         rule(number >= 0 && number < kObjectCount, [&] { return std::string(what) + " " + std::to_string(number); });
@@ -276,8 +291,8 @@ std::vector<std::string> brokenRules(const GameState& s) {
     objectNumber(s.cheapTown, "cheapTown");
     objectNumber(s.dearTown, "dearTown");
     objectNumber(s.dungeonValue, "dungeonValue");
-    objectNumber(s.counters[Counter::kActressTown], "the actress's town");
-    objectNumber(s.counters[Counter::kDancerTown], "the dancer's town");
+    objectNumber(s.counter(Counter::kActressTown), "the actress's town");
+    objectNumber(s.counter(Counter::kDancerTown), "the dancer's town");
     rule(s.crystals() >= 0, [&] { return "crystals " + std::to_string(s.crystals()); });
     rule(s.ammunition >= 0 && s.ammunition <= 600, [&] { return "ammunition " + std::to_string(s.ammunition); });
     rule(s.gunSetting >= 2 && s.gunSetting <= 10, [&] { return "gunSetting " + std::to_string(s.gunSetting); });
@@ -291,7 +306,6 @@ std::vector<std::string> brokenRules(const GameState& s) {
 // stray clicks, the right button that leads out again, keys and waits.
 class ClickStream {
 public:
-    static constexpr int kEnterCommand = 5;
 
     explicit ClickStream(uint32_t seed) : random_(seed) {}
 
@@ -300,7 +314,7 @@ public:
     // player often goes in.
     std::string overworldAction(bool onPlace) {
         if (actions_++ % 100 == 0) drift_ = below(4);
-        if (onPlace && below(4) == 0) return clickIn(layout::frame::kIcons[kEnterCommand]);
+        if (onPlace && below(4) == 0) return clickIn(iconOf(Command::kEnter));
         return action();
     }
 
@@ -497,10 +511,10 @@ void placeParty(GameState& s, int x, int y) {
 void equipParty(GameState& s, ClickStream& stream) {
     s.quest(Quest::kGoodsSack) = 1;
     s.quest(Quest::kTeleporterSet) = 1;
-    s.quest(Quest::kPantraStage) = 1;
-    s.quest(Quest::kDisguise) = 3;
+    s.setStage(PantraStage::kHired);
+    s.setStage(Disguise::kMaskHandedOver);
     s.known(Known::kHired) = 1;
-    s.gamePhase = 2;
+    s.gamePhase = GamePhase::kFirstOrder;
     s.recruitingAllowed = 1;
     s.chips = 30000;
     s.crystals() = 3;
@@ -526,13 +540,13 @@ void equipParty(GameState& s, ClickStream& stream) {
     switch (stream.below(3)) {
     case 1:
         if (place.kind >= Kind::kTownFirst && place.kind <= Kind::kTownLast) {
-            s.pantraOrder = 1;
+            s.pantraOrder = Order::kFindLastra;
             s.pantraOrderObject = static_cast<int16_t>(placeNumber);
         }
         break;
     case 2:
-        s.quest(Quest::kPantraStage) = 2;
-        s.pantraOrder = 2;
+        s.setStage(PantraStage::kLetter);
+        s.pantraOrder = Order::kLetter;
         s.known(Known::kSecondOrder) = 1;
         break;
     default: break;

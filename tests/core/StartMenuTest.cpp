@@ -96,9 +96,9 @@ TEST_F(StartMenuTest, NewGameWalkSaveAndLoadOnTheDefaultWorld) {
     ASSERT_EQ(startBytes.size(), kSavedGameSize);
     const GameState start = decodeSave("START.EST");
     EXPECT_EQ(start.chips, 2500);
-    for (int digit = Quest::kFirstDigit; digit < Quest::kFirstDigit + 3; ++digit) {
-        EXPECT_GE(start.questFlags[digit], 1);
-        EXPECT_LE(start.questFlags[digit], 6);
+    for (int k = 0; k < kSecretDigitCount; ++k) {
+        EXPECT_GE(start.secretDigit(k), 1);
+        EXPECT_LE(start.secretDigit(k), 6);
     }
     for (const TeleportMark& mark : start.teleportMarks) {
         EXPECT_EQ(mark.x, start.partyX);
@@ -112,9 +112,9 @@ TEST_F(StartMenuTest, NewGameWalkSaveAndLoadOnTheDefaultWorld) {
             EXPECT_GE(price, 10);
             EXPECT_LE(price, 79);
         }
-    EXPECT_EQ(start.raiderAState, 0);
-    EXPECT_EQ(start.raiderBState, 0);
-    EXPECT_EQ(start.raiderCState, 99);
+    EXPECT_EQ(start.roamers[kFirstRaider].state, RoamerState::kMarching);
+    EXPECT_EQ(start.roamers[kSecondRaider].state, RoamerState::kMarching);
+    EXPECT_EQ(start.roamers[kGatherer].state, RoamerState::kWaiting);
     EXPECT_NE(start.terrainMap[cellIndex(start.partyX, start.partyY)], 0);
 
     // Each click on an arrow moves one cell, unless the next cell is impassable.

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "core/HandWorld.h"
+#include "ground/MessageBox.h"
 #include "support/GameFixture.h"
 #include "support/TraceMatch.h"
 #include "support/Seeds.h"
@@ -21,23 +22,23 @@ protected:
     Cell cellOf(int object) { return keyToCell(state().objectTable[object].cellKey); }
 };
 
-TEST_F(WorldClockTest, MarchingEndsNextToTheTargetWithItsDirection) {
+TEST_F(WorldClockTest, MarchingEndsNextToTheTargetWithTheSideItArrivedFrom) {
     struct Case {
         int targetX, targetY;
         int expectedX, expectedY;  // where the unit ends
-        uint8_t direction;         // from the unit to the target
+        RoamerState arrival;
     };
     const Case cases[] = {
-        {12, 10, 11, 10, 3},
-        {8, 10, 9, 10, 1},
-        {10, 8, 10, 9, 2},
-        {10, 12, 10, 11, 4},
+        {12, 10, 11, 10, RoamerState::kArrivedFromLeft},
+        {8, 10, 9, 10, RoamerState::kArrivedFromRight},
+        {10, 8, 10, 9, RoamerState::kArrivedFromBelow},
+        {10, 12, 10, 11, RoamerState::kArrivedFromAbove},
     };
     for (const Case& c : cases) {
         state().objectMap.fill(0);
         placeObject(state(), 1, Kind::kSalanUnit, 10, 10, 30 | kExplored);
         placeObject(state(), 2, Kind::kCastle, c.targetX, c.targetY, 24);
-        EXPECT_EQ(marchStep(game(), 1, 2), c.direction) << c.targetX << "," << c.targetY;
+        EXPECT_EQ(marchStep(game(), 1, 2), c.arrival) << c.targetX << "," << c.targetY;
         EXPECT_EQ(cellOf(1).x, c.expectedX);
         EXPECT_EQ(cellOf(1).y, c.expectedY);
         // The old cell keeps only its explored bit; the new one shows the unit,
@@ -106,7 +107,7 @@ TEST_F(WorldClockTest, BlockedTowardTheTargetTheSecondDrawPicksTheSidesTried) {
 TEST_F(WorldClockTest, AFarTargetGivesNoDirection) {
     placeObject(state(), 1, Kind::kSalanUnit, 10, 10, 30);
     placeObject(state(), 2, Kind::kCastle, 20, 10, 24);
-    EXPECT_EQ(marchStep(game(), 1, 2), 0);
+    EXPECT_EQ(marchStep(game(), 1, 2), RoamerState::kMarching);
     EXPECT_EQ(cellOf(1).x, 11);
 }
 
@@ -116,7 +117,7 @@ TEST_F(WorldClockTest, BlockedOnAllSidesTheUnitStays) {
     for (const Cell around : {Cell{9, 10}, Cell{11, 10}, Cell{10, 9}, Cell{10, 11}})
         state().terrainMap[cellIndex(around.x, around.y)] = kSea;
     overlayAt(state(), 11, 10) = 2;  // and an overlay on sea changes nothing
-    EXPECT_EQ(marchStep(game(), 1, 2), 0);
+    EXPECT_EQ(marchStep(game(), 1, 2), RoamerState::kMarching);
     EXPECT_EQ(cellOf(1).x, 10);
     EXPECT_EQ(cellOf(1).y, 10);
 }
@@ -131,12 +132,12 @@ TEST_F(WorldClockTest, AUnitInThePathIsAbsorbed) {
     other.value = 4;
     other.goods[6] = 12;
     state().salanUnitCount = 7;
-    state().raiderB = 5;
-    state().raiderBState = 0;
+    state().roamers[kSecondRaider].unit = 5;
+    state().roamers[kSecondRaider].state = RoamerState::kMarching;
     script(clickOk());
     platform().startTrace();
 
-    EXPECT_EQ(marchStep(game(), 1, 2), 0);
+    EXPECT_EQ(marchStep(game(), 1, 2), RoamerState::kMarching);
     EXPECT_EQ(unit.troops[0], 65000);
     EXPECT_EQ(unit.value, 7);
     EXPECT_EQ(unit.goods[6], 12);
@@ -145,9 +146,10 @@ TEST_F(WorldClockTest, AUnitInThePathIsAbsorbed) {
     EXPECT_EQ(other.cellKey, 0);
     EXPECT_EQ(overlayAt(state(), 11, 10), 0);
     EXPECT_EQ(state().salanUnitCount, 6);
-    EXPECT_EQ(state().raiderBState, 90);
+    EXPECT_EQ(state().roamers[kSecondRaider].state, RoamerState::kGone);
     EXPECT_STREQ(game().fileNameBuffer(), "SALANER SAMMELN SICH !!");
-    EXPECT_TRUE(traceIs(only(platform().sceneTrace(), {TraceKind::Message}), {trace::message(9, 10)}));
+    EXPECT_TRUE(traceIs(only(platform().sceneTrace(), {TraceKind::Message}),
+                        {trace::message(Message::kSalanGather, MessageBoxPicture::kUnitsMerge)}));
 }
 
 TEST_F(WorldClockTest, AbsorbingACampKeepsTheUnitCount) {
@@ -155,15 +157,16 @@ TEST_F(WorldClockTest, AbsorbingACampKeepsTheUnitCount) {
     placeObject(state(), 5, Kind::kEnemyCamp, 11, 10, 31);
     placeObject(state(), 2, Kind::kEnemyCamp, 12, 10, 31);
     state().salanUnitCount = 7;
-    state().raiderCTarget = 5;
+    state().roamers[kGatherer].target = 5;
     script(clickOk());
     platform().startTrace();
     // Not a unit: the direction to the target is given as usual.
-    EXPECT_EQ(marchStep(game(), 1, 2), 0);
+    EXPECT_EQ(marchStep(game(), 1, 2), RoamerState::kMarching);
     EXPECT_EQ(state().objectTable[5].kind, 0);
     EXPECT_EQ(state().salanUnitCount, 7);
-    EXPECT_TRUE(traceIs(only(platform().sceneTrace(), {TraceKind::Message}), {trace::message(9, 11)}));
-    EXPECT_EQ(state().raiderCState, 90);
+    EXPECT_TRUE(traceIs(only(platform().sceneTrace(), {TraceKind::Message}),
+                        {trace::message(Message::kSalanGather, MessageBoxPicture::kUnitAbsorbs)}));
+    EXPECT_EQ(state().roamers[kGatherer].state, RoamerState::kGone);
 }
 
 class ClockWindowTest : public WorldClockTest {
@@ -172,7 +175,7 @@ protected:
         for (int n = 1; n <= 6; ++n) placeObject(state(), n, Kind::kSalanUnit, 10 + 2 * n, 10, 30);
         state().salanUnitCount = 6;
         state().castleCount = 2;
-        state().gamePhase = 2;
+        state().gamePhase = GamePhase::kFirstOrder;
         state().lastTickTime = static_cast<int32_t>(platform().calendarSeconds());
         state().tickPeriod = 3;
     }
@@ -191,7 +194,7 @@ TEST_F(ClockWindowTest, TicksComeEveryFourSecondsAtMostOnePerPass) {
 
 TEST_F(ClockWindowTest, FourUnitsOrFewerStandStill) {
     placeObject(state(), 50, Kind::kCastle, 30, 30, 24);
-    state().raiderA = 1, state().raiderATarget = 50, state().raiderAState = 0;
+    state().roamers[kFirstRaider] = {1, 50, RoamerState::kMarching};
     state().tickCount = 4;
     state().salanUnitCount = 4;
     runWorldClock(game());
@@ -210,36 +213,36 @@ TEST_F(ClockWindowTest, RoamerAArrivesAtACastleAndTakesANewAssignment) {
         placeObject(state(), 40, Kind::kSalanUnit, 29, 30, 30);
         state().neutralCastle = neutral ? 50 : 0;
         state().currentObject = 0;
-        state().raiderA = 40, state().raiderATarget = 50, state().raiderAState = 3;
+        state().roamers[kFirstRaider] = {40, 50, RoamerState::kArrivedFromLeft};
         state().tickCount = 4;
         state().lastTickTime = static_cast<int32_t>(platform().calendarSeconds());  // no tick in between
         // The battle shows the castle attacked and the outcome, a click each.
         script(neutral ? "" : clickAnywhere() + clickAnywhere());
         runWorldClock(game());
         EXPECT_EQ(state().currentObject, 50);
-        EXPECT_EQ(state().raiderAState, 0) << neutral;
-        EXPECT_EQ(state().objectTable[state().raiderA].kind, Kind::kSalanUnit);
-        EXPECT_EQ(state().objectTable[state().raiderATarget].kind, Kind::kCastle);
+        EXPECT_EQ(state().roamers[kFirstRaider].state, RoamerState::kMarching) << neutral;
+        EXPECT_EQ(state().objectTable[state().roamers[kFirstRaider].unit].kind, Kind::kSalanUnit);
+        EXPECT_EQ(state().objectTable[state().roamers[kFirstRaider].target].kind, Kind::kCastle);
     }
 }
 
 TEST_F(ClockWindowTest, RoamerBIsNeverRoamerAsUnit) {
     placeObject(state(), 50, Kind::kCastle, 30, 30, 24);
-    state().gamePhase = 3;
+    state().gamePhase = GamePhase::kLastraFound;
     state().tickCount = 6;
     for (int round = 0; round < 20; ++round) {
-        state().raiderA = static_cast<int16_t>(1 + round % 6);
-        state().raiderBState = 99;
+        state().roamers[kFirstRaider].unit = static_cast<int16_t>(1 + round % 6);
+        state().roamers[kSecondRaider].state = RoamerState::kWaiting;
         runWorldClock(game());
-        EXPECT_NE(state().raiderB, state().raiderA);
-        EXPECT_EQ(state().raiderBState, 0);
+        EXPECT_NE(state().roamers[kSecondRaider].unit, state().roamers[kFirstRaider].unit);
+        EXPECT_EQ(state().roamers[kSecondRaider].state, RoamerState::kMarching);
     }
     // With a single unit left in the table roamer B cannot be drawn apart.
     for (int n = 2; n <= 6; ++n) state().objectTable[n].kind = 0;
-    state().raiderA = 1;
-    state().raiderBState = 99;
+    state().roamers[kFirstRaider].unit = 1;
+    state().roamers[kSecondRaider].state = RoamerState::kWaiting;
     runWorldClock(game());
-    EXPECT_EQ(state().raiderBState, 99);
+    EXPECT_EQ(state().roamers[kSecondRaider].state, RoamerState::kWaiting);
 }
 
 // Roamer C standing next to its target steps onto it and absorbs it; the
@@ -250,15 +253,17 @@ TEST_F(ClockWindowTest, GathererThatAbsorbsItsTargetTakesANewOne) {
         placeObject(state(), 21, camp ? Kind::kEnemyCamp : Kind::kSalanUnit, 41, 40, camp ? 31 : 30);
         placeObject(state(), 22, Kind::kEnemyCamp, 60, 60, 31);
         state().salanUnitCount = 17;
-        state().gamePhase = 1;
+        state().gamePhase = GamePhase::kOpening;
         state().tickCount = camp ? 4 : 2;
-        state().raiderA = 1, state().raiderB = 2;
-        state().raiderC = 20, state().raiderCTarget = 21, state().raiderCState = 0;
+        state().roamers[kFirstRaider].unit = 1, state().roamers[kSecondRaider].unit = 2;
+        state().roamers[kGatherer] = {20, 21, RoamerState::kMarching};
         script(clickOk());
         runWorldClock(game());
         EXPECT_EQ(state().objectTable[21].kind, Kind::kEmpty) << camp;
-        EXPECT_NE(state().raiderCTarget, 21) << camp;
-        EXPECT_EQ(state().objectTable[state().raiderCTarget].kind, camp ? Kind::kEnemyCamp : Kind::kSalanUnit) << camp;
+        EXPECT_NE(state().roamers[kGatherer].target, 21) << camp;
+        EXPECT_EQ(state().objectTable[state().roamers[kGatherer].target].kind,
+                  camp ? Kind::kEnemyCamp : Kind::kSalanUnit)
+            << camp;
     }
 }
 
@@ -266,43 +271,43 @@ TEST_F(ClockWindowTest, EarlyGathererMarchesOnCampsInTheFourthWindow) {
     for (int n = 7; n <= 17; ++n) placeObject(state(), n, Kind::kSalanUnit, 10 + 2 * (n - 6), 20, 30);
     placeObject(state(), 100, Kind::kEnemyCamp, 50, 50, 31);
     state().salanUnitCount = 17;
-    state().gamePhase = 1;
+    state().gamePhase = GamePhase::kOpening;
     state().tickCount = 4;
-    state().raiderCState = 99;
+    state().roamers[kGatherer].state = RoamerState::kWaiting;
     runWorldClock(game());
-    EXPECT_EQ(state().raiderCTarget, 100);
-    EXPECT_EQ(state().raiderCState, 0);
+    EXPECT_EQ(state().roamers[kGatherer].target, 100);
+    EXPECT_EQ(state().roamers[kGatherer].state, RoamerState::kMarching);
 
     // The unit is drawn first, then its target: the draws 7 and 100 give
     // unit 7 marching on camp 100.
     game().random.seed(seedGiving({{kObjectCount - 1, 6}, {kObjectCount - 1, 99}}));
-    state().raiderCState = 99;
+    state().roamers[kGatherer].state = RoamerState::kWaiting;
     runWorldClock(game());
-    EXPECT_EQ(state().raiderC, 7);
-    EXPECT_EQ(state().raiderCTarget, 100);
+    EXPECT_EQ(state().roamers[kGatherer].unit, 7);
+    EXPECT_EQ(state().roamers[kGatherer].target, 100);
 
     // With 16 units the same window belongs to nobody in phase 1.
     state().salanUnitCount = 16;
-    state().raiderCState = 99;
-    state().raiderCTarget = 0;
+    state().roamers[kGatherer].state = RoamerState::kWaiting;
+    state().roamers[kGatherer].target = 0;
     runWorldClock(game());
-    EXPECT_EQ(state().raiderCTarget, 0);
+    EXPECT_EQ(state().roamers[kGatherer].target, 0);
 }
 
 TEST_F(ClockWindowTest, GathererTakesOtherUnitsAsTargetsInTheSecondWindow) {
     state().tickCount = 2;
-    state().raiderA = 1;
-    state().raiderB = 2;
-    state().raiderCState = 99;
+    state().roamers[kFirstRaider].unit = 1;
+    state().roamers[kSecondRaider].unit = 2;
+    state().roamers[kGatherer].state = RoamerState::kWaiting;
     for (int round = 0; round < 10; ++round) {
         runWorldClock(game());
-        if (state().raiderCState == 0) break;
+        if (state().roamers[kGatherer].state == RoamerState::kMarching) break;
     }
-    ASSERT_EQ(state().raiderCState, 0);
-    EXPECT_EQ(state().objectTable[state().raiderCTarget].kind, Kind::kSalanUnit);
-    EXPECT_NE(state().raiderC, state().raiderCTarget);
-    EXPECT_NE(state().raiderC, 1);
-    EXPECT_NE(state().raiderC, 2);
+    ASSERT_EQ(state().roamers[kGatherer].state, RoamerState::kMarching);
+    EXPECT_EQ(state().objectTable[state().roamers[kGatherer].target].kind, Kind::kSalanUnit);
+    EXPECT_NE(state().roamers[kGatherer].unit, state().roamers[kGatherer].target);
+    EXPECT_NE(state().roamers[kGatherer].unit, 1);
+    EXPECT_NE(state().roamers[kGatherer].unit, 2);
 }
 
 }  // namespace

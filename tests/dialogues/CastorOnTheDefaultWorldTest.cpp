@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "frame/CommandBar.h"
 #include "ground/WorldFiles.h"
 #include "frame/StartMenu.h"
 #include "ground/World.h"
@@ -20,7 +21,6 @@ namespace {
 
 using namespace layout;
 
-constexpr int kTalkCommand = 2;
 constexpr int kCastorX = 20, kCastorY = 5;  // data/world/objects.tsv
 
 std::string repeated(const std::string& line, int times) {
@@ -47,7 +47,7 @@ TEST_F(CastorOnTheDefaultWorldTest, TheGoodsSackFromCastor) {
     const std::string firstTopic = clickOnRowOf(conversation::kTopics, conversation::kTopicPitch, 0);
     script(clickOn(mainMenu::kNewGame) + clickOn(fileSelector::kMainButton) +  // "EIS.WLD"
            repeated(clickOn(frame::kArrowRight), 12) + repeated(clickOn(frame::kArrowUp), 2) +
-           clickOn(frame::kIcons[kTalkCommand]) +                              // Castor
+           clickOn(iconOf(Command::kTalk)) +                              // Castor
            firstTopic + clickOn(conversation::kNextPage) + clickOnNoAreaOf("EISD1.MCP") +  // his story, two pages
            clickOn(conversation::kLeave) + clickAnywhere() +                   // the sack, then the map
            clickOn(frame::kMenu) + clickOn(mainMenu::kSaveGame) + clickOn(fileSelector::kNewName) +
@@ -57,10 +57,10 @@ TEST_F(CastorOnTheDefaultWorldTest, TheGoodsSackFromCastor) {
     const GameState saved = savedGame("CASTOR.EST");
     EXPECT_EQ(saved.partyX, kCastorX);
     EXPECT_EQ(saved.partyY, kCastorY);
-    EXPECT_EQ(saved.questFlags[Quest::kGoodsSack], 1);
-    EXPECT_EQ(saved.questFlags[Quest::kTeleporterSet], 0);
-    EXPECT_EQ(saved.knownFlags[Known::kCastorHimself], 1);
-    EXPECT_EQ(saved.knownFlags[Known::kIcePlanet], 0);
+    EXPECT_EQ(saved.quest(Quest::kGoodsSack), 1);
+    EXPECT_EQ(saved.quest(Quest::kTeleporterSet), 0);
+    EXPECT_EQ(saved.known(Known::kCastorHimself), 1);
+    EXPECT_EQ(saved.known(Known::kIcePlanet), 0);
 }
 
 }  // namespace

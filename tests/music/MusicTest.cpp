@@ -319,10 +319,10 @@ TEST_F(MusicCalls, StartUpPlayAndTheEndOfTheGameEachStartTheirSong) {
     EXPECT_THROW(runProgram(game()), QuitRequested);  // the script ends in the title scene
     EXPECT_EQ(lastStarted(), 0) << "start-up";
     struct Case {
-        uint8_t gameOver;
+        GameOver gameOver;
         const char* what;
     };
-    for (const Case& c : {Case{1, "defeat"}, Case{2, "victory"}}) {
+    for (const Case& c : {Case{GameOver::kDefeat, "defeat"}, Case{GameOver::kVictory, "victory"}}) {
         startPlay(game());
         EXPECT_EQ(lastStarted(), 1) << "the start of play";
         state.gameOver = c.gameOver;
@@ -394,7 +394,7 @@ TEST_F(HeadlessMusic, EndedSongStartsAgainAtTheNextOverworldPass) {
     fillLand(state, 1, 1, 99, 99);
     state.viewX = 47;
     state.viewY = 48;
-    state.truceState = 1;  // the clock stands still: nothing but the passes
+    state.truceState = Truce::kHolds;  // the clock stands still: nothing but the passes
     playSong(game(), 0);
     // The half-second song ends three times within the wait; each time a
     // pass starts it again, so it still plays when the script ends.

@@ -23,7 +23,7 @@ protected:
         placeObject(state(), kPrince, Kind::kCastle, 50, 50, 22, "PRINZ").status = 5;
         placeObject(state(), kUnit, Kind::kSalanUnit, 35, 35, 30, "SALAN1");
         state().neutralCastle = kPrince;
-        state().quest(Quest::kPantraStage) = 2;
+        state().setStage(PantraStage::kLetter);
         state().cheapTown = kFirstTown;
         state().dearTown = kThirdTown;
         state().currentObject = kCastle;
@@ -62,23 +62,23 @@ TEST_F(CastleSceneTest, AFriendlyCastleOfStatusFourTellsTheTownsAndRefusesWhatIt
 }
 
 TEST_F(CastleSceneTest, TheMarchesAndTheDangerShowOnlyWhileThereIsWar) {
-    state().raiderA = kUnit;
-    state().raiderATarget = kCastle;
+    state().roamers[kFirstRaider].unit = kUnit;
+    state().roamers[kFirstRaider].target = kCastle;
     writePlainPicture("EISK84a.MCP", 84);
-    for (const uint8_t truce : {0, 1}) {
+    for (const Truce truce : {Truce::kNone, Truce::kHolds}) {
         state().truceState = truce;
         visit(goOn() + clickOn(kLeave));
         const uint8_t* hall = game().page(kScenePage);
-        EXPECT_EQ(anyWhiteIn(hall, kDanger.rect), truce == 0) << "truce " << int(truce);
+        EXPECT_EQ(anyWhiteIn(hall, kDanger.rect), truce == Truce::kNone) << "truce " << int(truce);
         const layout::Rect marches{kLocationLines.rect.left, kRaiderB.y, kLocationLines.rect.right,
                                    kLocationLines.rect.bottom};
-        EXPECT_EQ(anyWhiteIn(hall, marches), truce == 0) << "truce " << int(truce);
+        EXPECT_EQ(anyWhiteIn(hall, marches), truce == Truce::kNone) << "truce " << int(truce);
     }
 }
 
 TEST_F(CastleSceneTest, ACastleInDangerTakesMenAndTheStoreOpensFromTheFourthOrder) {
-    state().raiderBTarget = kCastle;
-    state().quest(Quest::kPantraStage) = 4;
+    state().roamers[kSecondRaider].target = kCastle;
+    state().setStage(PantraStage::kRespect);
     state().partyTroops[0] = 50;
     castle().goods[5] = 70;
     using namespace layout::depotPage;
@@ -92,7 +92,7 @@ TEST_F(CastleSceneTest, ACastleInDangerTakesMenAndTheStoreOpensFromTheFourthOrde
 }
 
 TEST_F(CastleSceneTest, BeforeTheFourthOrderTheStoreStaysShut) {
-    state().quest(Quest::kPantraStage) = 3;
+    state().setStage(PantraStage::kSupport);
     castle().troops[0] = 10;
     visit(goOn() + clickOn(kEnter) + clickOn(kLeave));
     EXPECT_TRUE(plainLineShownAtClick(1, "", 190)) << "the refusal is gone again by the next click";
@@ -101,19 +101,19 @@ TEST_F(CastleSceneTest, BeforeTheFourthOrderTheStoreStaysShut) {
 
 TEST_F(CastleSceneTest, ARightClickLeavesThePrince) {
     state().currentObject = kPrince;
-    state().pantraOrder = 2;
+    state().pantraOrder = Order::kLetter;
     visit(rightClickOn(layout::princeHall::kTalk));
-    EXPECT_EQ(state().pantraOrderDone, 0);
+    EXPECT_EQ(state().pantraOrderDone, Order::kNone);
 }
 
 TEST_F(CastleSceneTest, ThePrinceHasNothingToSayOutsideOrdersTwoAndThree) {
     state().currentObject = kPrince;
-    for (const uint8_t order : {0, 1, 4}) {
+    for (const Order order : {Order::kNone, Order::kFindLastra, Order::kRespect}) {
         state().pantraOrder = order;
         visit(clickOnNoAreaOf("EISK81A.MCP") + clickOn(layout::princeHall::kTalk));
-        EXPECT_EQ(state().pantraOrderDone, 0);
+        EXPECT_EQ(state().pantraOrderDone, Order::kNone);
         EXPECT_EQ(state().pantraOrder, order);
-        EXPECT_EQ(state().quest(Quest::kPrinceTalks), 0);
+        EXPECT_EQ(state().stage<PrinceTalks>(), PrinceTalks::kNotYet);
     }
 }
 
@@ -143,10 +143,10 @@ protected:
 // before the fourth order (typed, 300 ms, gone), the way out.
 TEST_F(CastleStoryTest, AFriendlyHallAtWarInDanger) {
     castle().status = 4;
-    state().raiderA = kUnit;
-    state().raiderATarget = kCastle;
-    state().raiderB = kUnit;
-    state().raiderBTarget = kFirstTown;
+    state().roamers[kFirstRaider].unit = kUnit;
+    state().roamers[kFirstRaider].target = kCastle;
+    state().roamers[kSecondRaider].unit = kUnit;
+    state().roamers[kSecondRaider].target = kFirstTown;
     const SceneTrace story = visitTraced(goOn() + clickOn(kEnter) + clickOn(kLeave));
     const TraceEvent hallWait = waitOn({kLeave, kHelp, kEnter});
     EXPECT_TRUE(traceIs(story, joined({{trace::paletteSaved(), trace::wipe(0, 5),
@@ -171,7 +171,7 @@ TEST_F(CastleStoryTest, AFriendlyHallAtWarInDanger) {
 // hall takes one click and the party says why it leaves on the black screen.
 TEST_F(CastleStoryTest, HelpNotNeededAndAHostileHall) {
     castle().status = 4;
-    state().truceState = 1;
+    state().truceState = Truce::kHolds;
     SceneTrace story = visitTraced(goOn() + clickOn(kHelp) + goOn() + clickOn(kLeave));
     EXPECT_TRUE(traceHas(story, {trace::drawn("KALTBERG..  X 70   Y 70", kScenePage, 20, 60, 255),
                                  trace::paletteApplied(), waitOn({kLeave, kHelp, kEnter}),
@@ -198,21 +198,22 @@ TEST_F(CastleStoryTest, ThePrinceTellsTheEntryOfEachStep) {
     state().currentObject = kPrince;
     const struct {
         const char* what;
-        int order, stage;
+        Order order;
+        PrinceTalks stage;
         uint16_t fire, ice;
         int entry;
     } talks[] = {
-        {"the letter", 2, 0, 0, 0, 6},
-        {"the first talk", 3, 0, 5000, 5000, 29},
-        {"999 KAMINFEUER", 3, 1, 999, 0, 29},
-        {"1000 KAMINFEUER", 3, 1, 1000, 0, 33},
-        {"799 EIS AM STIEL", 3, 2, 0, 799, 33},
-        {"800 EIS AM STIEL", 3, 2, 0, 800, 37},
+        {"the letter", Order::kLetter, PrinceTalks::kNotYet, 0, 0, 6},
+        {"the first talk", Order::kSupport, PrinceTalks::kNotYet, 5000, 5000, 29},
+        {"999 KAMINFEUER", Order::kSupport, PrinceTalks::kWantsFire, 999, 0, 29},
+        {"1000 KAMINFEUER", Order::kSupport, PrinceTalks::kWantsFire, 1000, 0, 33},
+        {"799 EIS AM STIEL", Order::kSupport, PrinceTalks::kWantsIce, 0, 799, 33},
+        {"800 EIS AM STIEL", Order::kSupport, PrinceTalks::kWantsIce, 0, 800, 37},
     };
     for (const auto& t : talks) {
         SCOPED_TRACE(t.what);
-        state().pantraOrder = static_cast<uint8_t>(t.order);
-        state().quest(Quest::kPrinceTalks) = static_cast<uint8_t>(t.stage);
+        state().pantraOrder = t.order;
+        state().setStage(t.stage);
         state().partyGoods[3] = t.fire;
         state().partyGoods[0] = t.ice;
         const SceneTrace story = visitTraced(clickOn(layout::princeHall::kTalk) + narration());

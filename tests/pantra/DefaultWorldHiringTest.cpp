@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kEnterCommand = 5;
 
 class DefaultWorldHiringTest : public GameFixture {};
 
@@ -30,8 +29,8 @@ TEST_F(DefaultWorldHiringTest, TheHiredPartysChipsAndTroopsAreSaved) {
     std::string script = goOn() + answer(4) + answer(3) + answer(2);
     for (int page = 0; page < 40; ++page) script += goOn();
     platform().loadScript(script);
-    runCommand(game(), kEnterCommand);
-    ASSERT_EQ(state.quest(Quest::kPantraStage), 1) << "not hired";
+    runCommand(game(), Command::kEnter);
+    ASSERT_EQ(state.stage<PantraStage>(), PantraStage::kHired) << "not hired";
     ASSERT_TRUE(writeSavedGame(game(), "HIRED.EST"));
 
     rebuild(FROSTMARK_DATA_DIR, false);
@@ -42,7 +41,7 @@ TEST_F(DefaultWorldHiringTest, TheHiredPartysChipsAndTroopsAreSaved) {
     EXPECT_EQ(game().state.partyTroops[2], 30);
     EXPECT_EQ(game().state.partyTroops[3], 40);
     EXPECT_EQ(game().state.partyTroops[4], 50);
-    EXPECT_EQ(game().state.quest(Quest::kPantraStage), 1);
+    EXPECT_EQ(game().state.stage<PantraStage>(), PantraStage::kHired);
     EXPECT_EQ(game().state.known(Known::kHired), 1);
 }
 

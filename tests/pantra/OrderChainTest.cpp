@@ -22,8 +22,8 @@ protected:
     void atPrince(const std::string& script) {
         play(kPrince, clickOn(layout::princeHall::kTalk) + script, [&] { runCastleScene(game()); });
     }
-    void expectChain(int stage, int order, int done) {
-        EXPECT_EQ(state().quest(Quest::kPantraStage), stage);
+    void expectChain(PantraStage stage, Order order, Order done) {
+        EXPECT_EQ(state().stage<PantraStage>(), stage);
         EXPECT_EQ(state().pantraOrder, order);
         EXPECT_EQ(state().pantraOrderDone, done);
     }
@@ -38,81 +38,81 @@ private:
 TEST_F(OrderChainTest, EachOrderIsGivenAndFulfilledInTurn) {
     const std::string greeting = goOn();
     atPantra(greeting + answer(4) + answer(3) + answer(2) + narration() + goOn());
-    expectChain(1, 0, 0);
+    expectChain(PantraStage::kHired, Order::kNone, Order::kNone);
     state().campsConquered = 8;
 
     // Order 1: Lastra.
     atPantra(greeting + narration() + goOn());
-    expectChain(1, 1, 0);
+    expectChain(PantraStage::kHired, Order::kFindLastra, Order::kNone);
     const int lastraTown = state().pantraOrderObject;
     atPantra(greeting);  // not yet done
-    expectChain(1, 1, 0);
+    expectChain(PantraStage::kHired, Order::kFindLastra, Order::kNone);
     atHouse(lastraTown, answer(2) + answer(2) + goOn());
-    expectChain(1, 0, 1);
+    expectChain(PantraStage::kHired, Order::kNone, Order::kFindLastra);
     EXPECT_EQ(state().pantraOrderObject, 0);
-    EXPECT_EQ(state().gamePhase, 3);
+    EXPECT_EQ(state().gamePhase, GamePhase::kLastraFound);
 
     // Order 2: the letter to the prince; it stays open until order 3.
     atPantra(greeting + narration() + goOn() + goOn());
-    expectChain(2, 2, 0);
+    expectChain(PantraStage::kLetter, Order::kLetter, Order::kNone);
     EXPECT_EQ(state().known(Known::kSecondOrder), 1);
     atPrince(narration());
-    expectChain(2, 2, 2);
+    expectChain(PantraStage::kLetter, Order::kLetter, Order::kLetter);
 
     // Order 3: the prince's price, one step a talk.
     atPantra(greeting + narration() + goOn());
-    expectChain(3, 3, 0);
+    expectChain(PantraStage::kSupport, Order::kSupport, Order::kNone);
     state().partyGoods[3] = 1000;
     state().partyGoods[0] = 800;
     for (int talk = 0; talk < 3; ++talk) atPrince(narration());
-    expectChain(3, 0, 3);
-    EXPECT_EQ(state().quest(Quest::kPrinceTalks), 3);
+    expectChain(PantraStage::kSupport, Order::kNone, Order::kSupport);
+    EXPECT_EQ(state().stage<PrinceTalks>(), PrinceTalks::kAgreed);
 
     // Order 4 comes with the cease-fire.
     atPantra(narration() + goOn() + goOn() + greeting + narration() + narration() + goOn() + goOn());
-    expectChain(4, 4, 0);
-    EXPECT_EQ(state().quest(Quest::kPrinceTalks), 4);
-    EXPECT_EQ(state().truceState, 1);
+    expectChain(PantraStage::kRespect, Order::kRespect, Order::kNone);
+    EXPECT_EQ(state().stage<PrinceTalks>(), PrinceTalks::kCeaseFireShown);
+    EXPECT_EQ(state().truceState, Truce::kHolds);
     atPantra(greeting);
-    expectChain(4, 4, 0);
+    expectChain(PantraStage::kRespect, Order::kRespect, Order::kNone);
 
     // The battle for the neutral castle fulfils order 4.
-    state().quest(Quest::kRescue) = 1;
-    state().pantraOrderDone = 4;
-    state().pantraOrder = 0;
+    state().setStage(Rescue::kCastleBeaten);
+    state().pantraOrderDone = Order::kRespect;
+    state().pantraOrder = Order::kNone;
 
     // Order 5: the newspaper woman; her town is named again by order 6.
     atPantra(narration() + goOn());
-    expectChain(5, 5, 0);
+    expectChain(PantraStage::kNewspaper, Order::kNewspaper, Order::kNone);
     const int newspaperTown = state().pantraOrderObject;
     atHouse(newspaperTown, narration() + narration());
-    expectChain(5, 0, 5);
+    expectChain(PantraStage::kNewspaper, Order::kNone, Order::kNewspaper);
     EXPECT_EQ(state().pantraOrderObject, newspaperTown);
 
     // Order 6: the mask, over the actress's and the dancer's towns.
     atPantra(greeting + narration() + goOn());
-    expectChain(6, 6, 0);
+    expectChain(PantraStage::kMask, Order::kMask, Order::kNone);
     EXPECT_EQ(state().pantraOrderObject, newspaperTown);
     EXPECT_TRUE(lineShownAtClick(screensAtClicks().size() - 1, "DIE SALANDARSTELLERIN LEBT IN ....", 170));
     atHouse(newspaperTown, narration());
-    EXPECT_EQ(state().quest(Quest::kDisguise), 1);
-    EXPECT_EQ(state().counters[Counter::kActressTown], newspaperTown);
-    const int dancerTown = state().counters[Counter::kDancerTown];
+    EXPECT_EQ(state().stage<Disguise>(), Disguise::kActressMet);
+    EXPECT_EQ(state().counter(Counter::kActressTown), newspaperTown);
+    const int dancerTown = state().counter(Counter::kDancerTown);
     EXPECT_TRUE(dancerTown == kFirstTown || dancerTown == kSecondTown);
     EXPECT_NE(dancerTown, newspaperTown);
-    EXPECT_EQ(state().quest(Quest::kDancerNotice), 1);
+    EXPECT_EQ(state().stage<DancerNotice>(), DancerNotice::kPending);
     atHouse(newspaperTown, narration());  // she waits for the dancer
-    EXPECT_EQ(state().quest(Quest::kDisguise), 1);
+    EXPECT_EQ(state().stage<Disguise>(), Disguise::kActressMet);
     atHouse(dancerTown, narration() + answer(2) + narration() + goOn());
-    EXPECT_EQ(state().quest(Quest::kDisguise), 2);
-    EXPECT_EQ(state().counters[Counter::kDancerTown], 0);
+    EXPECT_EQ(state().stage<Disguise>(), Disguise::kDancerAgreed);
+    EXPECT_EQ(state().counter(Counter::kDancerTown), 0);
     atHouse(newspaperTown, narration() + goOn());
-    expectChain(6, 0, 6);
-    EXPECT_EQ(state().quest(Quest::kDisguise), 3);
-    EXPECT_EQ(state().counters[Counter::kActressTown], 0);
+    expectChain(PantraStage::kMask, Order::kNone, Order::kMask);
+    EXPECT_EQ(state().stage<Disguise>(), Disguise::kMaskHandedOver);
+    EXPECT_EQ(state().counter(Counter::kActressTown), 0);
     EXPECT_EQ(state().pantraOrderObject, 0);
     EXPECT_EQ(state().known(Known::kMaskHandedOver), 1);
-    EXPECT_EQ(state().quest(Quest::kEventChain), 1);
+    EXPECT_EQ(state().stage<EventChain>(), EventChain::kCounting);
 
     // Pantra's castle is left in ruins.
     EXPECT_EQ(state().objectTable[kPantra].kind, Kind::kEmpty);
@@ -122,7 +122,7 @@ TEST_F(OrderChainTest, EachOrderIsGivenAndFulfilledInTurn) {
 
     // The actress's house is an ordinary house now.
     atHouse(newspaperTown, clickOk());
-    EXPECT_EQ(state().quest(Quest::kDisguise), 3);
+    EXPECT_EQ(state().stage<Disguise>(), Disguise::kMaskHandedOver);
 }
 
 class TownHouseErrandTest : public OrderChainTest {};
@@ -137,22 +137,22 @@ TEST_F(TownHouseErrandTest, LastraAsksAgainAfterAnAnswerThatLeadsNowhere) {
         {{2, 5}, false},      {{4, 2, 3, 5}, false},
     };
     for (const auto& c : cases) {
-        state().pantraOrder = 1;
-        state().pantraOrderDone = 0;
+        state().pantraOrder = Order::kFindLastra;
+        state().pantraOrderDone = Order::kNone;
         state().pantraOrderObject = kFirstTown;
-        state().gamePhase = 2;
+        state().gamePhase = GamePhase::kFirstOrder;
         std::string script;
         for (int a : c.answers) script += answer(a);
         if (c.found) script += goOn();
         atHouse(kFirstTown, script);
-        EXPECT_EQ(state().pantraOrderDone, c.found ? 1 : 0);
-        EXPECT_EQ(state().pantraOrder, c.found ? 0 : 1);
-        EXPECT_EQ(state().gamePhase, c.found ? 3 : 2);
+        EXPECT_EQ(state().pantraOrderDone, c.found ? Order::kFindLastra : Order::kNone);
+        EXPECT_EQ(state().pantraOrder, c.found ? Order::kNone : Order::kFindLastra);
+        EXPECT_EQ(state().gamePhase, c.found ? GamePhase::kLastraFound : GamePhase::kFirstOrder);
     }
 }
 
 TEST_F(TownHouseErrandTest, LastrasWarningIsTypedBelowHerPicture) {
-    state().pantraOrder = 1;
+    state().pantraOrder = Order::kFindLastra;
     state().pantraOrderObject = kFirstTown;
     writePlainPicture("EISK120.MCP", 120);
     atHouse(kFirstTown, answer(2) + answer(2) + goOn());
@@ -168,64 +168,64 @@ TEST_F(TownHouseErrandTest, TheDancerAgreesOnlyToTheRightAnswer) {
         bool agrees;
     } cases[] = {{{3}, false}, {{1, 4, 5, 3}, false}, {{2}, true}, {{5, 1, 2}, true}};
     for (const auto& c : cases) {
-        state().quest(Quest::kDisguise) = 1;
-        state().counters[Counter::kActressTown] = kSecondTown;
-        state().counters[Counter::kDancerTown] = kFirstTown;
+        state().setStage(Disguise::kActressMet);
+        state().counter(Counter::kActressTown) = kSecondTown;
+        state().counter(Counter::kDancerTown) = kFirstTown;
         std::string script = narration();
         for (int a : c.answers) script += answer(a);
         if (c.agrees) script += narration() + goOn();
         atHouse(kFirstTown, script);
-        EXPECT_EQ(state().quest(Quest::kDisguise), c.agrees ? 2 : 1);
-        EXPECT_EQ(state().counters[Counter::kDancerTown], c.agrees ? 0 : kFirstTown);
+        EXPECT_EQ(state().stage<Disguise>(), c.agrees ? Disguise::kDancerAgreed : Disguise::kActressMet);
+        EXPECT_EQ(state().counter(Counter::kDancerTown), c.agrees ? 0 : kFirstTown);
     }
 }
 
 TEST_F(TownHouseErrandTest, WithoutASecondTownOfKindOneThereIsNoDancerToFind) {
     state().objectTable[kSecondTown].kind = 3;
-    state().pantraOrder = 6;
+    state().pantraOrder = Order::kMask;
     state().pantraOrderObject = kFirstTown;
     atHouse(kFirstTown, narration());
-    EXPECT_EQ(state().quest(Quest::kDisguise), 1);
-    EXPECT_EQ(state().counters[Counter::kActressTown], kFirstTown);
-    EXPECT_EQ(state().counters[Counter::kDancerTown], 0);
-    EXPECT_EQ(state().quest(Quest::kDancerNotice), 0) << "no notice names a town that is not there";
+    EXPECT_EQ(state().stage<Disguise>(), Disguise::kActressMet);
+    EXPECT_EQ(state().counter(Counter::kActressTown), kFirstTown);
+    EXPECT_EQ(state().counter(Counter::kDancerTown), 0);
+    EXPECT_EQ(state().stage<DancerNotice>(), DancerNotice::kNone) << "no notice names a town that is not there";
 }
 
 class PrinceTest : public OrderChainTest {};
 
 TEST_F(PrinceTest, TheLetterIsToldAtEveryVisitUnderOrderTwo) {
     for (int visit = 0; visit < 3; ++visit) {
-        state().pantraOrder = 2;
+        state().pantraOrder = Order::kLetter;
         state().pantraOrderObject = kFirstTown;
         atPrince(narration());
-        expectChain(0, 2, 2);
+        expectChain(PantraStage::kNotHired, Order::kLetter, Order::kLetter);
         EXPECT_EQ(state().pantraOrderObject, 0);
-        EXPECT_EQ(state().quest(Quest::kPrinceTalks), 0);
+        EXPECT_EQ(state().stage<PrinceTalks>(), PrinceTalks::kNotYet);
     }
 }
 
 TEST_F(PrinceTest, EachTalkUnderOrderThreeTakesOneStepAndOnlyWhatIsCarried) {
-    state().pantraOrder = 3;
+    state().pantraOrder = Order::kSupport;
     const struct {
         uint16_t fire, ice;
-        int talksAfter;
+        PrinceTalks talksAfter;
         uint16_t fireAfter, iceAfter;
     } talks[] = {
-        {5000, 5000, 1, 5000, 5000},  // the first talk takes nothing
-        {999, 5000, 1, 999, 5000},    // too little fire
-        {1000, 5000, 2, 0, 5000},
-        {0, 799, 2, 0, 799},          // too little ice
-        {0, 800, 3, 0, 0},
+        {5000, 5000, PrinceTalks::kWantsFire, 5000, 5000},  // the first talk takes nothing
+        {999, 5000, PrinceTalks::kWantsFire, 999, 5000},    // too little fire
+        {1000, 5000, PrinceTalks::kWantsIce, 0, 5000},
+        {0, 799, PrinceTalks::kWantsIce, 0, 799},           // too little ice
+        {0, 800, PrinceTalks::kAgreed, 0, 0},
     };
     for (const auto& t : talks) {
         state().partyGoods[3] = t.fire;
         state().partyGoods[0] = t.ice;
         atPrince(narration());
-        EXPECT_EQ(state().quest(Quest::kPrinceTalks), t.talksAfter);
+        EXPECT_EQ(state().stage<PrinceTalks>(), t.talksAfter);
         EXPECT_EQ(state().partyGoods[3], t.fireAfter);
         EXPECT_EQ(state().partyGoods[0], t.iceAfter);
     }
-    expectChain(0, 0, 3);
+    expectChain(PantraStage::kNotHired, Order::kNone, Order::kSupport);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_F(OrderNoteTest, BeforeTheHiringAndInTheLoyaltyPhaseNoPlaceIsNamed) {
     state().pantraOrderObject = kFirstTown;  // left from nothing: no order is open
     show();
     EXPECT_EQ(note(), expectedNote(100, {}));
-    state().quest(Quest::kPantraStage) = 1;
+    state().setStage(PantraStage::kHired);
     state().campsConquered = 7;
     show();
     EXPECT_EQ(note(), expectedNote(99, {}));
@@ -46,38 +46,38 @@ TEST_F(OrderNoteTest, BeforeTheHiringAndInTheLoyaltyPhaseNoPlaceIsNamed) {
 }
 
 TEST_F(OrderNoteTest, AnOrderThatNamesATownShowsWhereItLies) {
-    state().quest(Quest::kPantraStage) = 1;
+    state().setStage(PantraStage::kHired);
     state().campsConquered = 8;
-    state().pantraOrder = 1;
+    state().pantraOrder = Order::kFindLastra;
     state().pantraOrderObject = kFirstTown;
     show();
     EXPECT_EQ(note(), expectedNote(101, {{kFirstTown, {170, 160}}}));
-    state().quest(Quest::kPantraStage) = 2;
-    state().pantraOrder = 2;
+    state().setStage(PantraStage::kLetter);
+    state().pantraOrder = Order::kLetter;
     state().pantraOrderObject = 0;
     show();
     EXPECT_EQ(note(), expectedNote(102, {}));
 }
 
 TEST_F(OrderNoteTest, TheDancersTownIsAddedOnceHerNoticeHasBeenShown) {
-    state().quest(Quest::kPantraStage) = 6;
-    state().pantraOrder = 6;
+    state().setStage(PantraStage::kMask);
+    state().pantraOrder = Order::kMask;
     state().pantraOrderObject = kFirstTown;
-    state().counters[Counter::kDancerTown] = kSecondTown;
-    state().quest(Quest::kDancerNotice) = 1;
+    state().counter(Counter::kDancerTown) = kSecondTown;
+    state().setStage(DancerNotice::kPending);
     show();
     EXPECT_EQ(note(), expectedNote(106, {{kFirstTown, {170, 160}}}));
-    state().quest(Quest::kDancerNotice) = 2;
+    state().setStage(DancerNotice::kShown);
     show();
     EXPECT_EQ(note(), expectedNote(106, {{kFirstTown, {170, 160}}, {kSecondTown, {170, 170}}}));
 }
 
 TEST_F(OrderNoteTest, TheNoteIsDissolvedInWithItsPlacesShadowed) {
-    state().quest(Quest::kPantraStage) = 6;
-    state().pantraOrder = 6;
+    state().setStage(PantraStage::kMask);
+    state().pantraOrder = Order::kMask;
     state().pantraOrderObject = kFirstTown;
-    state().counters[Counter::kDancerTown] = kSecondTown;
-    state().quest(Quest::kDancerNotice) = 2;
+    state().counter(Counter::kDancerTown) = kSecondTown;
+    state().setStage(DancerNotice::kShown);
     platform().startTrace();
     show();
     const std::string first = "EISLINGN..  X 7   Y 42", second = "FROSTHAF..  X 60   Y 12";
@@ -93,9 +93,9 @@ TEST_F(OrderNoteTest, TheNoteIsDissolvedInWithItsPlacesShadowed) {
 // Object 1 is a place like any other.
 TEST_F(OrderNoteTest, TheFirstObjectIsNamedToo) {
     placeObject(state(), 1, Kind::kTownFirst, 3, 4, 1, "ERSTE");
-    state().quest(Quest::kPantraStage) = 1;
+    state().setStage(PantraStage::kHired);
     state().campsConquered = 8;
-    state().pantraOrder = 1;
+    state().pantraOrder = Order::kFindLastra;
     state().pantraOrderObject = 1;
     show();
     EXPECT_EQ(note(), expectedNote(101, {{1, {170, 160}}}));

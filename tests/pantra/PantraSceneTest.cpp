@@ -10,23 +10,23 @@ protected:
     void visit(const std::string& script) {
         playScene(platform(), script, [&] { runPantraScene(game()); });
     }
-    void setChain(int stage, int order, int done) {
-        state().quest(Quest::kPantraStage) = static_cast<uint8_t>(stage);
-        state().pantraOrder = static_cast<uint8_t>(order);
-        state().pantraOrderDone = static_cast<uint8_t>(done);
+    void setChain(PantraStage stage, Order order, Order done) {
+        state().setStage(stage);
+        state().pantraOrder = order;
+        state().pantraOrderDone = done;
     }
-    void expectChain(int stage, int order, int done) {
-        EXPECT_EQ(state().quest(Quest::kPantraStage), stage);
+    void expectChain(PantraStage stage, Order order, Order done) {
+        EXPECT_EQ(state().stage<PantraStage>(), stage);
         EXPECT_EQ(state().pantraOrder, order);
         EXPECT_EQ(state().pantraOrderDone, done);
     }
 };
 
 TEST_F(PantraSceneTest, SevenCampsAreNotYetEnoughForTheFirstOrder) {
-    setChain(1, 0, 0);
+    setChain(PantraStage::kHired, Order::kNone, Order::kNone);
     state().campsConquered = 7;
     visit(goOn());
-    expectChain(1, 0, 0);
+    expectChain(PantraStage::kHired, Order::kNone, Order::kNone);
     EXPECT_EQ(state().pantraOrderObject, 0);
     EXPECT_TRUE(lineShownAtClick(0, "DU SOLLTEST ZUERST DEINE LOYALITAET", 180));
     EXPECT_TRUE(lineShownAtClick(0, "BEWEISEN - DANN KOMM WIEDER !", 190));
@@ -34,13 +34,16 @@ TEST_F(PantraSceneTest, SevenCampsAreNotYetEnoughForTheFirstOrder) {
 }
 
 TEST_F(PantraSceneTest, AnOpenOrderMustBeCarriedOutFirst) {
-    for (int order = 1; order <= 6; ++order) {
-        SCOPED_TRACE(order);
-        setChain(order, order, 0);
+    // Each order in hand at the stage of the same number.
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        const auto stage = static_cast<PantraStage>(n);
+        const auto order = static_cast<Order>(n);
+        setChain(stage, order, Order::kNone);
         state().campsConquered = 8;
-        state().quest(Quest::kRescue) = order >= 5 ? 2 : 0;
+        state().setStage(order >= Order::kNewspaper ? Rescue::kReceived : Rescue::kNotYet);
         visit(goOn());
-        expectChain(order, order, 0);
+        expectChain(stage, order, Order::kNone);
         EXPECT_TRUE(lineShownAtClick(platform().screensAtClicks.size() - 1, "DU SOLLTEST ZUERST DEINEN AUFTRAG", 180));
         EXPECT_TRUE(
             lineShownAtClick(platform().screensAtClicks.size() - 1, "ERLEDIGEN - DANN KOMM WIEDER !", 190));
@@ -48,17 +51,17 @@ TEST_F(PantraSceneTest, AnOpenOrderMustBeCarriedOutFirst) {
 }
 
 TEST_F(PantraSceneTest, AfterTheLastOrderTheCleaningLadyReceivesAndNothingMoreIsGiven) {
-    setChain(6, 0, 6);
+    setChain(PantraStage::kMask, Order::kNone, Order::kMask);
     state().campsConquered = 8;
-    state().quest(Quest::kRescue) = 2;
+    state().setStage(Rescue::kReceived);
     writePlainPicture("EISK106.MCP", 77);
     visit(goOn());
-    expectChain(7, 0, 0);
+    expectChain(PantraStage::kAllDone, Order::kNone, Order::kNone);
     EXPECT_TRUE(lineShownAtClick(0, "MOMENT - DIE PUTZFRAU EMPFAENGT DICH GLEICH", 190));
     EXPECT_EQ(screensAtClicks()[0][100 * kScreenWidth + 100], 77) << "the reception hall is shown";
 
     visit(goOn());
-    expectChain(7, 0, 0);
+    expectChain(PantraStage::kAllDone, Order::kNone, Order::kNone);
     EXPECT_TRUE(lineShownAtClick(1, "MOMENT - DIE PUTZFRAU EMPFAENGT DICH GLEICH", 190));
 }
 
@@ -74,11 +77,11 @@ std::string hiringScript(int first, int second, int third) {
 TEST_F(PantraSceneTest, TheRightAnswersHireThePartyWithChipsAndASmallTroop) {
     for (const int third : {2, 4}) {
         SCOPED_TRACE(third);
-        setChain(0, 0, 0);
+        setChain(PantraStage::kNotHired, Order::kNone, Order::kNone);
         state().chips = 2500;
         state().partyTroops = {7, 7, 7, 7, 7, 9, 0, 0};
         visit(hiringScript(4, 3, third));
-        expectChain(1, 0, 0);
+        expectChain(PantraStage::kHired, Order::kNone, Order::kNone);
         EXPECT_EQ(state().chips, 32500);
         EXPECT_EQ(state().partyTroops, (std::array<uint16_t, 8>{10, 20, 30, 40, 50, 9, 0, 0})) << "set, not added";
         EXPECT_EQ(state().known(Known::kHired), 1);
@@ -96,7 +99,7 @@ TEST_F(PantraSceneTest, AWrongAnswerEndsTheVisitAtOnce) {
         for (int a : answers) script += answer(a);
         state().chips = 100;
         visit(script);
-        expectChain(0, 0, 0);
+        expectChain(PantraStage::kNotHired, Order::kNone, Order::kNone);
         EXPECT_EQ(state().chips, 100);
         EXPECT_EQ(state().partyTroops[0], 0);
         EXPECT_EQ(state().known(Known::kHired), 0);
@@ -104,15 +107,15 @@ TEST_F(PantraSceneTest, AWrongAnswerEndsTheVisitAtOnce) {
 }
 
 TEST_F(PantraSceneTest, EightCampsEarnTheFirstOrderAndTheHiringIsNotRepeated) {
-    setChain(1, 0, 0);
+    setChain(PantraStage::kHired, Order::kNone, Order::kNone);
     state().campsConquered = 8;
     state().chips = 5;
     state().partyTroops[0] = 3;
     visit(goOn() + narration() + goOn());
-    expectChain(1, 1, 0);
+    expectChain(PantraStage::kHired, Order::kFindLastra, Order::kNone);
     const int town = state().pantraOrderObject;
     ASSERT_TRUE(town == kFirstTown || town == kSecondTown) << town;
-    EXPECT_EQ(state().gamePhase, 2);
+    EXPECT_EQ(state().gamePhase, GamePhase::kFirstOrder);
     EXPECT_EQ(state().chips, 5);
     EXPECT_EQ(state().partyTroops[0], 3);
     EXPECT_TRUE(lineShownAtClick(2, "LASTRA LEBT IN ....", 170));
@@ -120,13 +123,13 @@ TEST_F(PantraSceneTest, EightCampsEarnTheFirstOrderAndTheHiringIsNotRepeated) {
 }
 
 TEST_F(PantraSceneTest, JustRescuedPantraGivesTheFifthOrderWithoutReceptionOrGreeting) {
-    setChain(4, 0, 4);
-    state().quest(Quest::kRescue) = 1;
+    setChain(PantraStage::kRespect, Order::kNone, Order::kRespect);
+    state().setStage(Rescue::kCastleBeaten);
     writePlainPicture("EISK106.MCP", 106);
     writePlainPicture("EISK111.MCP", 111);
     visit(narration() + goOn());
-    expectChain(5, 5, 0);
-    EXPECT_EQ(state().quest(Quest::kRescue), 2);
+    expectChain(PantraStage::kNewspaper, Order::kNewspaper, Order::kNone);
+    EXPECT_EQ(state().stage<Rescue>(), Rescue::kReceived);
     for (const Page& shown : screensAtClicks()) EXPECT_NE(shown[5 * kScreenWidth + 5], 106);
     EXPECT_EQ(screensAtClicks()[0][5 * kScreenWidth + 5], 111);
     EXPECT_TRUE(lineShownAtClick(1, "DIE ZEITUNGSFRAU LEBT IN ....", 170));
@@ -163,7 +166,7 @@ const char* const kPantraGreets = "MOMENT - PANTRA EMPFAENGT DICH GLEICH";
 const char* const kComeBack = "KOMM ZURUECK WENN DU ERFOLG HATTEST !";
 
 TEST_F(PantraStoryTest, TheHiring) {
-    setChain(0, 0, 0);
+    setChain(PantraStage::kNotHired, Order::kNone, Order::kNone);
     const SceneTrace story = visitTraced(goOn() + answer(4) + answer(3) + answer(2) + narration() + goOn());
     EXPECT_TRUE(traceIs(story, joined({arriving(), reception(kPantraGreets),
                                        {trace::picture("EISK110.MCP", kScenePage, false)},
@@ -177,7 +180,7 @@ TEST_F(PantraStoryTest, TheHiring) {
 }
 
 TEST_F(PantraStoryTest, TheFirstAndSecondOrders) {
-    setChain(1, 0, 0);
+    setChain(PantraStage::kHired, Order::kNone, Order::kNone);
     state().campsConquered = 8;
     SceneTrace story = visitTraced(goOn() + narration() + goOn());
     EXPECT_TRUE(traceIs(story, joined({arriving(), reception(kPantraGreets),
@@ -187,7 +190,7 @@ TEST_F(PantraStoryTest, TheFirstAndSecondOrders) {
                                         courtLine(kComeBack, 190), trace::wait()},
                                        leavingCourt()})));
 
-    setChain(1, 0, 1);
+    setChain(PantraStage::kHired, Order::kNone, Order::kFindLastra);
     story = visitTraced(goOn() + narration() + goOn() + goOn());
     EXPECT_TRUE(traceIs(story, joined({arriving(), reception(kPantraGreets),
                                        {trace::picture("EISK104.MCP", kScenePage, false)},
@@ -201,7 +204,7 @@ TEST_F(PantraStoryTest, TheFirstAndSecondOrders) {
 }
 
 TEST_F(PantraStoryTest, TheThirdOrder) {
-    setChain(2, 2, 2);
+    setChain(PantraStage::kLetter, Order::kLetter, Order::kLetter);
     const SceneTrace story = visitTraced(goOn() + narration() + goOn());
     EXPECT_TRUE(traceIs(story, joined({arriving(), reception(kPantraGreets),
                                        {trace::picture("EISK110B.MCP", kScenePage, false)},
@@ -215,12 +218,12 @@ TEST_F(PantraStoryTest, TheThirdOrder) {
 // The errand at the castle done: the cease-fire before the reception, then
 // the fourth order with the power of attorney.
 TEST_F(PantraStoryTest, TheCeaseFireAndTheFourthOrder) {
-    setChain(3, 0, 3);
-    state().quest(Quest::kPrinceTalks) = 3;
+    setChain(PantraStage::kSupport, Order::kNone, Order::kSupport);
+    state().setStage(PrinceTalks::kAgreed);
     const SceneTrace story =
         visitTraced(narration() + goOn() + goOn() + goOn() + narration() + narration() + goOn() + goOn());
-    EXPECT_EQ(state().truceState, 1);
-    EXPECT_EQ(state().quest(Quest::kPrinceTalks), 4);
+    EXPECT_EQ(state().truceState, Truce::kHolds);
+    EXPECT_EQ(state().stage<PrinceTalks>(), PrinceTalks::kCeaseFireShown);
     EXPECT_TRUE(traceIs(story, joined({arriving(),
                                        {trace::picture("EISK81E1.MCP", kScenePage, true), trace::paletteApplied(),
                                         trace::dissolve(kScenePage)},
@@ -247,8 +250,8 @@ TEST_F(PantraStoryTest, TheCeaseFireAndTheFourthOrder) {
 // Freed, Pantra gives the fifth order at once; the cleaning lady receives
 // the party for the sixth, which names the fifth's town again.
 TEST_F(PantraStoryTest, TheFifthAndSixthOrders) {
-    setChain(4, 0, 4);
-    state().quest(Quest::kRescue) = 1;
+    setChain(PantraStage::kRespect, Order::kNone, Order::kRespect);
+    state().setStage(Rescue::kCastleBeaten);
     SceneTrace story = visitTraced(narration() + goOn());
     const std::string town = townName();
     const auto lateOrder = [&](int entry, const char* first, const char* last) {
@@ -260,7 +263,7 @@ TEST_F(PantraStoryTest, TheFifthAndSixthOrders) {
     EXPECT_TRUE(traceIs(story, joined({arriving(), lateOrder(10, "DIE ZEITUNGSFRAU LEBT IN ....", kComeBack),
                                        leavingCourt()})));
 
-    setChain(5, 0, 5);
+    setChain(PantraStage::kNewspaper, Order::kNone, Order::kNewspaper);
     story = visitTraced(goOn() + narration() + goOn());
     EXPECT_EQ(townName(), town);
     EXPECT_TRUE(traceIs(story, joined({arriving(), reception("MOMENT - DIE PUTZFRAU EMPFAENGT DICH GLEICH"),
@@ -274,13 +277,15 @@ TEST_F(PantraStoryTest, TheFifthAndSixthOrders) {
 TEST_F(PantraStoryTest, TheRefusalsAndTheirEdges) {
     const struct {
         const char* what;
-        int stage, order, done, camps;
+        PantraStage stage;
+        Order order, done;
+        int camps;
         const char* first;  // the refusal's first line, or none
     } cases[] = {
-        {"seven camps", 1, 0, 0, 7, "DU SOLLTEST ZUERST DEINE LOYALITAET"},
-        {"eight camps", 1, 0, 0, 8, nullptr},
-        {"an open order", 2, 2, 0, 8, "DU SOLLTEST ZUERST DEINEN AUFTRAG"},
-        {"a reported order", 2, 2, 2, 8, nullptr},
+        {"seven camps", PantraStage::kHired, Order::kNone, Order::kNone, 7, "DU SOLLTEST ZUERST DEINE LOYALITAET"},
+        {"eight camps", PantraStage::kHired, Order::kNone, Order::kNone, 8, nullptr},
+        {"an open order", PantraStage::kLetter, Order::kLetter, Order::kNone, 8, "DU SOLLTEST ZUERST DEINEN AUFTRAG"},
+        {"a reported order", PantraStage::kLetter, Order::kLetter, Order::kLetter, 8, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -291,7 +296,8 @@ TEST_F(PantraStoryTest, TheRefusalsAndTheirEdges) {
             EXPECT_TRUE(traceHas(story, {courtLine(kPantraGreets, 190)}));
             continue;
         }
-        const char* second = c.order ? "ERLEDIGEN - DANN KOMM WIEDER !" : "BEWEISEN - DANN KOMM WIEDER !";
+        const char* second =
+            c.order != Order::kNone ? "ERLEDIGEN - DANN KOMM WIEDER !" : "BEWEISEN - DANN KOMM WIEDER !";
         EXPECT_TRUE(traceIs(story, joined({arriving(),
                                            {trace::picture("EISK106.MCP", kScenePage, true),
                                             trace::drawn("PANTRA", kScenePage, 200, 20, 255), trace::paletteApplied(),

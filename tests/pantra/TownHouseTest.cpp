@@ -2,6 +2,7 @@
 // the dancer, and nobody anywhere else.
 #include "scenes/pantra/TownHouseScene.h"
 
+#include "ground/MessageBox.h"
 #include "pantra/PantraFixture.h"
 
 namespace {
@@ -16,21 +17,22 @@ protected:
 
 TEST_F(TownHouseTest, NobodyIsHomeWhereNoErrandLeadsAndTheTownStaysOnTheScreen) {
     const struct {
-        int order, orderTown, knockAt;
+        Order order;
+        int orderTown, knockAt;
     } cases[] = {
-        {0, kFirstTown, kFirstTown},   // no order open
-        {1, kSecondTown, kFirstTown},  // the order names another town
-        {5, kSecondTown, kThirdTown},
-        {2, 0, kFirstTown},            // an order without a town
+        {Order::kNone, kFirstTown, kFirstTown},         // no order open
+        {Order::kFindLastra, kSecondTown, kFirstTown},  // the order names another town
+        {Order::kNewspaper, kSecondTown, kThirdTown},
+        {Order::kLetter, 0, kFirstTown},                // an order without a town
     };
     for (const auto& c : cases) {
-        state().pantraOrder = static_cast<uint8_t>(c.order);
+        state().pantraOrder = c.order;
         state().pantraOrderObject = static_cast<int16_t>(c.orderTown);
         clearPage(game(), 6, kScreenPage);
         knock(c.knockAt, clickOk());
-        EXPECT_EQ(game().page(kScreenPage)[199 * kScreenWidth + 319], 6) << "order " << c.order;
+        EXPECT_EQ(game().page(kScreenPage)[199 * kScreenWidth + 319], 6) << "order " << int(c.order);
         EXPECT_EQ(state().pantraOrder, c.order);
-        EXPECT_EQ(state().pantraOrderDone, 0);
+        EXPECT_EQ(state().pantraOrderDone, Order::kNone);
     }
 }
 
@@ -39,7 +41,8 @@ TEST_F(TownHouseTest, NobodyAtHomeIsMessageEightAlone) {
     platform().startTrace();
     knock(kFirstTown, clickOk());
     EXPECT_TRUE(traceIs(storyOfOrders(platform().sceneTrace()),
-                        {trace::message(8, 1), shadowedBetween("SORRY NIEMAND ZUHAUSE !", 30, 260, 86, 255),
+                        {trace::message(Message::kNobodyHome, MessageBoxPicture::kTown),
+                         shadowedBetween("SORRY NIEMAND ZUHAUSE !", 30, 260, 86, 255),
                          trace::wait("ok")}));
 }
 
@@ -67,7 +70,7 @@ protected:
 };
 
 TEST_F(TownHouseStoryTest, LastraIsAskedUntilAnAnswerCountsAndWarns) {
-    state().pantraOrder = 1;
+    state().pantraOrder = Order::kFindLastra;
     state().pantraOrderObject = kFirstTown;
     const SceneTrace story = knockTraced(kFirstTown, answer(1) + answer(2) + answer(3) + answer(2) + goOn());
     EXPECT_TRUE(traceIs(story, house({withPalette("EISK120.MCP"), questionOf(3, 1), questionOf(3, 2),
@@ -77,36 +80,36 @@ TEST_F(TownHouseStoryTest, LastraIsAskedUntilAnAnswerCountsAndWarns) {
 }
 
 TEST_F(TownHouseStoryTest, TheNewspaperWomanAndTheActressFirstMet) {
-    state().pantraOrder = 5;
+    state().pantraOrder = Order::kNewspaper;
     state().pantraOrderObject = kFirstTown;
     SceneTrace story = knockTraced(kFirstTown, narration() + narration());
     EXPECT_TRUE(traceIs(story, house({withPalette("EISK122.MCP"), narrated(4, 28),
                                       {trace::picture("EISK123.MCP", kScenePage, true)}, narrated(4, 30)})));
 
-    state().pantraOrder = 6;
+    state().pantraOrder = Order::kMask;
     story = knockTraced(kFirstTown, narration());
     EXPECT_TRUE(traceIs(story, house({withPalette("EISK123.MCP"), narrated(5, 0)})));
-    EXPECT_EQ(state().counters[Counter::kDancerTown], kSecondTown);
+    EXPECT_EQ(state().counter(Counter::kDancerTown), kSecondTown);
 }
 
 TEST_F(TownHouseStoryTest, TheActressWaitsForTheDancerAndThenHandsOverTheMask) {
-    state().pantraOrder = 6;
+    state().pantraOrder = Order::kMask;
     state().pantraOrderObject = kFirstTown;
-    state().counters[Counter::kActressTown] = kFirstTown;
-    state().quest(Quest::kDisguise) = 1;
+    state().counter(Counter::kActressTown) = kFirstTown;
+    state().setStage(Disguise::kActressMet);
     SceneTrace story = knockTraced(kFirstTown, narration());
     EXPECT_TRUE(traceIs(story, house({withPalette("EISK123.MCP"), narrated(5, 23)})));
 
-    state().quest(Quest::kDisguise) = 2;
+    state().setStage(Disguise::kDancerAgreed);
     story = knockTraced(kFirstTown, narration() + goOn());
     EXPECT_TRUE(traceIs(story, house({withPalette("EISK123.MCP"), narrated(5, 18),
                                       {trace::picture("EISK121.MCP", kScenePage, false), trace::wait()}})));
 }
 
 TEST_F(TownHouseStoryTest, TheDancerIsAskedUntilSheAgreesOrNot) {
-    state().counters[Counter::kActressTown] = kSecondTown;
-    state().counters[Counter::kDancerTown] = kFirstTown;
-    state().quest(Quest::kDisguise) = 1;
+    state().counter(Counter::kActressTown) = kSecondTown;
+    state().counter(Counter::kDancerTown) = kFirstTown;
+    state().setStage(Disguise::kActressMet);
     SceneTrace story = knockTraced(kFirstTown, narration() + answer(1) + answer(3));
     const SceneTrace meeting = joined({withPalette("EISK125.MCP"), narrated(5, 12),
                                        {trace::picture("EISK126.MCP", kScenePage, false)}});

@@ -91,20 +91,22 @@ TEST_F(PartyDisplaysTest, ScoutingShowsTheReportOfThePlaceOrTheRefusalOrNothing)
     writePlainPicture("EISK13.MCP", 13);
     writePlainPicture("EISK10.MCP", 10);
     writePlainPicture("EISK157.MCP", 157);
+    // The disguise: none, the dancer's word only, the mask handed over.
+    constexpr Disguise bare = Disguise::kNotYet, agreed = Disguise::kDancerAgreed, masked = Disguise::kMaskHandedOver;
     struct Case {
         uint8_t kind;
-        uint8_t disguise;
+        Disguise disguise;
         uint8_t shown;  // 0: nothing at all
     };
     const Case cases[] = {
-        {1, 0, 14},  {6, 0, 14},  {50, 0, 13},  {51, 0, 13},  {41, 0, 13}, {60, 0, 13},  {80, 0, 13},
-        {100, 3, 0}, {150, 3, 0}, {156, 0, 0},  {40, 2, 157}, {90, 0, 157}, {92, 2, 157}, {0, 0, 157},
-        {40, 3, 10}, {90, 3, 13}, {91, 3, 13},  {92, 3, 13},  {0, 3, 0},
+        {1, bare, 14}, {6, bare, 14}, {50, bare, 13}, {51, bare, 13}, {41, bare, 13}, {60, bare, 13}, {80, bare, 13},
+        {100, masked, 0}, {150, masked, 0}, {156, bare, 0}, {40, agreed, 157}, {90, bare, 157}, {92, agreed, 157},
+        {0, bare, 157}, {40, masked, 10}, {90, masked, 13}, {91, masked, 13}, {92, masked, 13}, {0, masked, 0},
     };
     state().partyCellKey = static_cast<uint16_t>(cellKey(20, 20));
     for (const Case& c : cases) {
         placeObject(state(), 30, c.kind, 20, 20, 1);
-        state().questFlags[Quest::kDisguise] = c.disguise;
+        state().setStage(c.disguise);
         clearPage(game(), 0, kScenePage);
         playScene(platform(), c.shown ? kClick : "", [&] { runScoutScene(game()); });
         EXPECT_EQ(pixel(kScenePage, 0, 0), c.shown) << int(c.kind) << " " << int(c.disguise);
@@ -306,26 +308,31 @@ TEST_F(PartyDisplaysTest, ScoutingIsTurnedAwayOrShowsNothingAtTheBoundsOfTheKind
                                    trace::dissolve(kScenePage), trace::wait(), trace::wipe(0, 0),
                                    trace::paletteRestored(), trace::paletteApplied()};
     const SceneTrace nothing = {trace::paletteSaved()};
+    // The disguise: none, the dancer's word only, the mask handed over.
+    constexpr Disguise bare = Disguise::kNotYet, agreed = Disguise::kDancerAgreed, masked = Disguise::kMaskHandedOver;
     struct Case {
-        uint8_t kind, disguise;
+        uint8_t kind;
+        Disguise disguise;
         const char* report;  // nullptr: turned away (a click) or nothing (none)
         bool click;
     };
     const Case cases[] = {
-        {0, 2, nullptr, true},   {7, 2, nullptr, true},    {7, 3, nullptr, false},  {40, 2, nullptr, true},
-        {40, 3, "EISK10.MCP", true}, {42, 3, nullptr, false}, {89, 3, nullptr, false}, {90, 2, nullptr, true},
-        {92, 3, "EISK13.MCP", true}, {93, 3, nullptr, false}, {99, 2, nullptr, true},  {100, 0, nullptr, false},
-        {101, 2, nullptr, true}, {149, 2, nullptr, true},  {149, 3, nullptr, false}, {150, 0, nullptr, false},
-        {255, 0, nullptr, false}, {6, 0, "EISK14.MCP", true}, {80, 0, "EISK13.MCP", true},
+        {0, agreed, nullptr, true}, {7, agreed, nullptr, true}, {7, masked, nullptr, false},
+        {40, agreed, nullptr, true}, {40, masked, "EISK10.MCP", true}, {42, masked, nullptr, false},
+        {89, masked, nullptr, false}, {90, agreed, nullptr, true}, {92, masked, "EISK13.MCP", true},
+        {93, masked, nullptr, false}, {99, agreed, nullptr, true}, {100, bare, nullptr, false},
+        {101, agreed, nullptr, true}, {149, agreed, nullptr, true}, {149, masked, nullptr, false},
+        {150, bare, nullptr, false}, {255, bare, nullptr, false}, {6, bare, "EISK14.MCP", true},
+        {80, bare, "EISK13.MCP", true},
     };
     state().partyCellKey = static_cast<uint16_t>(cellKey(20, 20));
     for (const Case& c : cases) {
         placeObject(state(), 30, c.kind, 20, 20, 1);
-        state().questFlags[Quest::kDisguise] = c.disguise;
+        state().setStage(c.disguise);
         traceFromTheOverworld();
         playScene(platform(), c.click ? kClick : "", [&] { runScoutScene(game()); });
         const SceneTrace shown = without(platform().sceneTrace(), {TraceKind::CursorShown, TraceKind::CursorHidden});
-        const std::string what = std::to_string(c.kind) + " disguise " + std::to_string(c.disguise);
+        const std::string what = std::to_string(c.kind) + " disguise " + std::to_string(int(c.disguise));
         if (c.report)
             EXPECT_TRUE(traceHas(shown, {trace::picture(c.report, kScenePage, true)})) << what;
         else

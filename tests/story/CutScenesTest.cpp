@@ -43,7 +43,7 @@ TEST_F(CutScenesTest, ARaidTakesBothTownsOfItsKindAndLeavesTheOthers) {
     placeObject(state(), 3, 1, 10, 10, 1, "ALPHA");
     placeObject(state(), 4, 3, 12, 10, 3, "BETA");
     placeObject(state(), 9, 1, 20, 30, 1 | kExplored, "GAMMA");
-    state().questFlags[Quest::kEventChain] = 3;
+    state().setStage(EventChain::kAlarm);
     playScene(platform(), clicks(2), [&] { runTownDestruction(game(), 1); });
 
     for (const int n : {3, 9}) {
@@ -54,21 +54,21 @@ TEST_F(CutScenesTest, ARaidTakesBothTownsOfItsKindAndLeavesTheOthers) {
     EXPECT_EQ(state().objectTable[3].cellKey, cellKey(10, 10));
     EXPECT_EQ(state().objectTable[4].kind, 3);
     EXPECT_EQ(overlayAt(state(), 12, 10), 3);
-    EXPECT_EQ(state().questFlags[Quest::kEventRounds], 1);
-    EXPECT_EQ(state().questFlags[Quest::kEventChain], 1) << "the chain starts over";
+    EXPECT_EQ(state().quest(Quest::kEventRounds), 1);
+    EXPECT_EQ(state().stage<EventChain>(), EventChain::kCounting) << "the chain starts over";
 }
 
 TEST_F(CutScenesTest, TheThirdRaidEndsTheChainWithFourPicturesMore) {
     placeObject(state(), 5, 6, 40, 40, 6);
-    state().questFlags[Quest::kEventChain] = 3;
-    state().questFlags[Quest::kEventRounds] = 2;
+    state().setStage(EventChain::kAlarm);
+    state().quest(Quest::kEventRounds) = 2;
     writePlainPicture("EISK130.MCP", 1, 10);
     writePlainPicture("EISK130E.MCP", 2, 30);
     const Palette before = game().screen.palette;
     playScene(platform(), clicks(6), [&] { runTownDestruction(game(), 6); });
     EXPECT_EQ(state().objectTable[5].kind, Kind::kEmpty);
-    EXPECT_EQ(state().questFlags[Quest::kEventRounds], 3);
-    EXPECT_EQ(state().questFlags[Quest::kEventChain], 4);
+    EXPECT_EQ(state().quest(Quest::kEventRounds), 3);
+    EXPECT_EQ(state().stage<EventChain>(), EventChain::kFinished);
     EXPECT_EQ(game().screen.palette, before);
 }
 
@@ -119,11 +119,11 @@ TEST_F(CutScenesTest, ReplacingTakesTheLowestNumberAndNothingWhenThereIsNone) {
 TEST_F(CutScenesTest, TheWarningTurnsTheFrameToTheAlarm) {
     writePlainPicture("EISK0A.MCP", 11);
     state().stepCounter = 41;
-    state().questFlags[Quest::kEventChain] = 1;
+    state().setStage(EventChain::kCounting);
     playScene(platform(), clickOk(), [&] { showTimeMachineWarning(game()); });
     EXPECT_EQ(pixel(kFramePage, 0, 0), 11);
     EXPECT_EQ(state().stepCounter, 0);
-    EXPECT_EQ(state().questFlags[Quest::kEventChain], 2);
+    EXPECT_EQ(state().stage<EventChain>(), EventChain::kWarned);
 }
 
 TEST_F(CutScenesTest, EachRefusalShowsItsPictureUntilAClick) {
@@ -224,7 +224,8 @@ TEST_F(CutScenesTest, TheWarningShowsTheAlarmFrameAndItsMessage) {
     playScene(platform(), clickOk(), [&] { showTimeMachineWarning(game()); });
     const SceneTrace& events = platform().sceneTrace();
     EXPECT_TRUE(traceHas(events, {trace::picture("EISK0A.MCP", kFramePage, true), trace::paletteApplied(),
-                                  trace::pause(50), trace::message(40, 40)}));
+                                  trace::pause(50),
+                                  trace::message(Message::kTimeMachineInUse, MessageBoxPicture::kTimeMachine)}));
     EXPECT_EQ(textsOf(events), std::vector<std::string>{"DIE ZEITMASCHINE WIRD BENUTZT !"});
 }
 
@@ -246,14 +247,14 @@ TEST_F(CutScenesTest, ARaidShowsItsFlashesAndTheThirdItsEnd) {
         bool last;
     };
     for (const Case c : {Case{1, false}, Case{2, true}}) {
-        state().questFlags[Quest::kEventChain] = 3;
-        state().questFlags[Quest::kEventRounds] = c.roundsBefore;
+        state().setStage(EventChain::kAlarm);
+        state().quest(Quest::kEventRounds) = c.roundsBefore;
         platform().startTrace();
         playScene(platform(), clicks(c.last ? 6 : 2), [&] { runTownDestruction(game(), 3); });
         EXPECT_TRUE(traceIs(seen(platform().sceneTrace()), joined({raid, c.last ? end : SceneTrace{}, kWipeBack})))
             << int(c.roundsBefore);
-        EXPECT_EQ(state().questFlags[Quest::kEventRounds], c.roundsBefore + 1);
-        EXPECT_EQ(state().questFlags[Quest::kEventChain], c.last ? 4 : 1);
+        EXPECT_EQ(state().quest(Quest::kEventRounds), c.roundsBefore + 1);
+        EXPECT_EQ(state().stage<EventChain>(), c.last ? EventChain::kFinished : EventChain::kCounting);
     }
 }
 

@@ -92,8 +92,7 @@ TEST_F(GoodsDepotTest, MovesStopAtTheLimitOfTheTaker) {
 
 TEST_F(GoodsDepotTest, KeysWithoutAUseChangeNothing) {
     depot().goods[0] = 50;
-    const std::string unused = clickAt(layout::keypadKey(kKeypad, 17)) + clickAt(layout::keypadKey(kKeypad, 18)) +
-                               clickAt(layout::keypadKey(kKeypad, 13));
+    const std::string unused = keypadOk(kKeypad) + keypadPage(kKeypad) + clickAt(layout::keypadKey(kKeypad, 13));
     run(typeOnKeypad(kKeypad, "42") + unused + kLeave);
     EXPECT_EQ(game().enteredAmount, 42);
     EXPECT_EQ(depot().goods[0], 50);

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kEnter = 5, kAttack = 7, kRaid = 8;
 constexpr int kPlace = 30;
 
 class OpenedByTest : public SceneFixture {};
@@ -21,33 +20,33 @@ TEST_F(OpenedByTest, EachCommandOpensItsPictureOnlyWhereItsConditionHolds) {
     struct Case {
         const char* what;
         uint8_t kind;
-        int command;
+        Command command;
         std::function<void(GameState&)> set;
         const char* picture;
         bool opens;  // false: the picture is not shown
     };
     const auto none = [](GameState&) {};
-    const auto stage = [](uint8_t value) { return [=](GameState& s) { s.questFlags[Quest::kPantraStage] = value; }; };
+    const auto stage = [](PantraStage value) { return [=](GameState& s) { s.setStage(value); }; };
     // The lock opened, the field down and so many Salan units left.
     const auto unitsLeft = [](uint16_t units) {
         return [=](GameState& s) {
-            s.questFlags[Quest::kLockOpened] = 1;
-            s.questFlags[Quest::kShieldDown] = 1;
+            s.quest(Quest::kLockOpened) = 1;
+            s.quest(Quest::kShieldDown) = 1;
             s.salanUnitCount = units;
         };
     };
     const Case cases[] = {
-        {"entering the depot of kind 150", Kind::kGoodsDepot, kEnter, none, "EISK156.MCP", true},
-        {"raiding the depot of kind 150", Kind::kGoodsDepot, kRaid, none, "EISK156.MCP", true},
-        {"entering the depot of kind 152", Kind::kGoodsDepotB, kEnter, none, "EISK155.MCP", true},
-        {"raiding the depot of kind 152", Kind::kGoodsDepotB, kRaid, none, "EISK155.MCP", false},
-        {"the Salan's castle with the lock closed", Kind::kSalanOwnCastle, kAttack, none, "EISK161.MCP", true},
-        {"the Salan's castle with three units left", Kind::kSalanOwnCastle, kAttack, unitsLeft(3), "EISK158.MCP", true},
-        {"the Salan's castle with two units left", Kind::kSalanOwnCastle, kAttack, unitsLeft(2), "EISK158.MCP", false},
-        {"attacking a town of kind 1", 1, kAttack, none, "EISK15.MCP", true},
-        {"attacking a town of kind 6", 6, kAttack, none, "EISK15.MCP", true},
-        {"entering a castle at stage 1", Kind::kCastle, kEnter, stage(1), "EISK65.MCP", true},
-        {"entering a castle at stage 2", Kind::kCastle, kEnter, stage(2), "EISK65.MCP", false},
+        {"entering the depot of kind 150", Kind::kGoodsDepot, Command::kEnter, none, "EISK156.MCP", true},
+        {"raiding the depot of kind 150", Kind::kGoodsDepot, Command::kRaid, none, "EISK156.MCP", true},
+        {"entering the depot of kind 152", Kind::kGoodsDepotB, Command::kEnter, none, "EISK155.MCP", true},
+        {"raiding the depot of kind 152", Kind::kGoodsDepotB, Command::kRaid, none, "EISK155.MCP", false},
+        {"the Salan's castle with the lock closed", Kind::kSalanOwnCastle, Command::kAttack, none, "EISK161.MCP", true},
+        {"the Salan's castle with three units left", Kind::kSalanOwnCastle, Command::kAttack, unitsLeft(3), "EISK158.MCP", true},
+        {"the Salan's castle with two units left", Kind::kSalanOwnCastle, Command::kAttack, unitsLeft(2), "EISK158.MCP", false},
+        {"attacking a town of kind 1", 1, Command::kAttack, none, "EISK15.MCP", true},
+        {"attacking a town of kind 6", 6, Command::kAttack, none, "EISK15.MCP", true},
+        {"entering a castle at stage 1", Kind::kCastle, Command::kEnter, stage(PantraStage::kHired), "EISK65.MCP", true},
+        {"entering a castle at stage 2", Kind::kCastle, Command::kEnter, stage(PantraStage::kLetter), "EISK65.MCP", false},
     };
     for (const Case& c : cases) {
         game().state = GameState{};

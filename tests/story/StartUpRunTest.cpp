@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ground/GameFiles.h"
+#include "frame/CommandBar.h"
 #include "frame/NewGame.h"
 #include "frame/Overworld.h"
 #include "ground/World.h"
@@ -145,16 +146,16 @@ void saveTheLastStep(const fs::path& saves) {
     state.viewY = static_cast<int16_t>(y - state.viewPartyRow);
     state.partyX = static_cast<int16_t>(x);
     state.partyY = static_cast<int16_t>(y);
-    state.questFlags[Quest::kLockOpened] = 1;
-    state.questFlags[Quest::kShieldDown] = 1;
-    state.questFlags[Quest::kPantraStage] = 7;
-    state.questFlags[Quest::kRescue] = 2;
-    state.truceState = 0;
+    state.quest(Quest::kLockOpened) = 1;
+    state.quest(Quest::kShieldDown) = 1;
+    state.setStage(PantraStage::kAllDone);
+    state.setStage(Rescue::kReceived);
+    state.truceState = Truce::kNone;
     for (int type = 0; type < 5; ++type) state.partyTroops[type] = kAmountLimit;
     for (WorldObject& object : state.objectTable)
         if (object.kind == Kind::kSalanUnit) object.kind = Kind::kEmpty;
     state.salanUnitCount = 0;
-    state.raiderAState = state.raiderBState = state.raiderCState = 99;
+    for (Roamer& roamer : state.roamers) roamer.state = RoamerState::kWaiting;
     ASSERT_TRUE(writeSavedGame(game, "SIEG.EST"));
 }
 
@@ -168,7 +169,7 @@ TEST(StartUpRun, VictoryEndsTheProgramWithTheFarewell) {
                                clickOn(layout::fileSelector::kListRows[0]) + //
                                clickOn(layout::fileSelector::kMainButton) +  //
                                "wait 200\nshot overworld.png\n" +           //
-                               clickOn(layout::frame::kIcons[7]) +          // attack
+                               clickOn(iconOf(Command::kAttack)) +          // attack
                                clickOn(layout::battleScreen::kFight) +      //
                                "wait 60000\n" + kClick +                    // the battle, its outcome
                                "shot victory.png\n" + clicks(4) +           //

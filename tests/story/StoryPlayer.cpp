@@ -251,4 +251,4 @@ void StoryPlayer::walkTo(int x, int y, const std::string& what) {
     advanceToOverworld(what + ": arriving");
 }
 
-void StoryPlayer::command(int icon) { click(layout::frame::kIcons[icon]); }
+void StoryPlayer::command(Command command) { click(iconOf(command)); }

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "frame/CommandBar.h"
 #include "ground/Game.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "screen/Layout.h"
@@ -88,7 +89,7 @@ public:
     // Walks to the cell along passable ground, one arrow click a cell;
     // closes whatever the world clock opens on the way.
     void walkTo(int x, int y, const std::string& what);
-    void command(int icon);
+    void command(Command command);
     // The cell of a record.
     static std::pair<int, int> cellOf(const WorldObject& object);
 

@@ -60,19 +60,19 @@ TEST_F(TaskListTest, BeforeTheFirstOrderOnlyTheFirstTaskShows) {
 }
 
 TEST_F(TaskListTest, TheTruceTaskAloneKeepsItsRowBelowAnEmptyLine) {
-    state().knownFlags[Known::kSecondOrder] = 1;
+    state().known(Known::kSecondOrder) = 1;
     expectRows({{1, 40, false}, {4, 60, false}}, "knownFlags 42 alone");
 }
 
 TEST_F(TaskListTest, TasksAreNeverRenumberedAndABlankLinePartsTheRescue) {
-    state().knownFlags[Known::kCastleVisited] = 1;
-    state().knownFlags[Known::kHired] = 1;
-    state().knownFlags[Known::kSecondOrder] = 1;
-    state().questFlags[Quest::kPantraStage] = 4;
+    state().known(Known::kCastleVisited) = 1;
+    state().known(Known::kHired) = 1;
+    state().known(Known::kSecondOrder) = 1;
+    state().setStage(PantraStage::kRespect);
     expectRows({{1, 40, true}, {2, 50, false}, {3, 60, false}, {4, 70, true}, {5, 80, false}}, "the truce made");
 
-    state().questFlags[Quest::kRescue] = 2;
-    state().questFlags[Quest::kLockOpened] = 1;
+    state().setStage(Rescue::kReceived);
+    state().quest(Quest::kLockOpened) = 1;
     expectRows({{1, 40, true},
                 {2, 50, true},
                 {3, 60, true},
@@ -85,9 +85,9 @@ TEST_F(TaskListTest, TasksAreNeverRenumberedAndABlankLinePartsTheRescue) {
                 {10, 140, false}},
                "Pantra freed");
 
-    state().knownFlags[Known::kMaskHandedOver] = 1;
+    state().known(Known::kMaskHandedOver) = 1;
     state().salanUnitCount = 0;
-    state().questFlags[Quest::kShieldDown] = 1;
+    state().quest(Quest::kShieldDown) = 1;
     expectRows({{1, 40, true},
                 {2, 50, true},
                 {3, 60, true},
@@ -104,7 +104,7 @@ TEST_F(TaskListTest, TasksAreNeverRenumberedAndABlankLinePartsTheRescue) {
 // Marks follow the story bytes even where a row is not given: the rescue
 // marks the truce's row when the truce task itself was never shown.
 TEST_F(TaskListTest, MarksFollowTheStoryBytesRowByRow) {
-    state().questFlags[Quest::kRescue] = 1;
+    state().setStage(Rescue::kCastleBeaten);
     expectRows({{1, 40, false},
                 {0, 60, true},
                 {6, 80, false},
@@ -126,7 +126,7 @@ TEST_F(TaskListTest, ThePaletteComesBack) {
 // The whole scene: the list is written on the picture's page, dissolved in,
 // and the click wipes it away with the palette brought back.
 TEST_F(TaskListTest, TheListIsDrawnOnItsPictureAndDissolvedIn) {
-    state().knownFlags[Known::kCastleVisited] = 1;
+    state().known(Known::kCastleVisited) = 1;
     platform().startTrace();
     playScene(platform(), clickAnywhere(), [&] { showTaskList(game()); });
     EXPECT_TRUE(traceIs(without(platform().sceneTrace(), {TraceKind::CursorShown, TraceKind::CursorHidden}),
@@ -144,8 +144,8 @@ TEST_F(TaskListTest, EachRowAndMarkAppearsExactlyAtItsStoryByte) {
         std::function<void(GameState&)> set;
         std::vector<std::pair<int, int>> rows;  // task (0: "OKAY"), y
     };
-    const auto known = [](int flag, uint8_t value) { return [=](GameState& s) { s.knownFlags[flag] = value; }; };
-    const auto quest = [](int flag, uint8_t value) { return [=](GameState& s) { s.questFlags[flag] = value; }; };
+    const auto known = [](Known flag, uint8_t value) { return [=](GameState& s) { s.known(flag) = value; }; };
+    const auto stage = [](auto value) { return [=](GameState& s) { s.setStage(value); }; };
     const std::vector<std::pair<int, int>> rescued = {{1, 40}, {0, 60}, {6, 80}, {7, 90}, {8, 100}, {9, 110}, {10, 120}};
     const auto withOkay = [&](int task) {
         std::vector<std::pair<int, int>> rows;
@@ -162,22 +162,22 @@ TEST_F(TaskListTest, EachRowAndMarkAppearsExactlyAtItsStoryByte) {
         {"hired 2", known(Known::kHired, 2), {{1, 40}}},
         {"second order 1", known(Known::kSecondOrder, 1), {{1, 40}, {4, 60}}},
         {"second order 2", known(Known::kSecondOrder, 2), {{1, 40}}},
-        {"stage 3", quest(Quest::kPantraStage, 3), {{1, 40}}},
-        {"stage 4", quest(Quest::kPantraStage, 4), {{1, 40}, {0, 60}, {5, 70}}},
-        {"rescue 1", quest(Quest::kRescue, 1), rescued},
-        {"mask 1", [](GameState& s) { s.questFlags[Quest::kRescue] = 1, s.knownFlags[Known::kMaskHandedOver] = 1; },
+        {"stage 3", stage(PantraStage::kSupport), {{1, 40}}},
+        {"stage 4", stage(PantraStage::kRespect), {{1, 40}, {0, 60}, {5, 70}}},
+        {"rescue 1", stage(Rescue::kCastleBeaten), rescued},
+        {"mask 1", [](GameState& s) { s.setStage(Rescue::kCastleBeaten), s.known(Known::kMaskHandedOver) = 1; },
          withOkay(6)},
-        {"mask 2", [](GameState& s) { s.questFlags[Quest::kRescue] = 1, s.knownFlags[Known::kMaskHandedOver] = 2; },
+        {"mask 2", [](GameState& s) { s.setStage(Rescue::kCastleBeaten), s.known(Known::kMaskHandedOver) = 2; },
          rescued},
-        {"lock 1", [](GameState& s) { s.questFlags[Quest::kRescue] = 1, s.questFlags[Quest::kLockOpened] = 1; },
+        {"lock 1", [](GameState& s) { s.setStage(Rescue::kCastleBeaten), s.quest(Quest::kLockOpened) = 1; },
          withOkay(7)},
-        {"lock 2", [](GameState& s) { s.questFlags[Quest::kRescue] = 1, s.questFlags[Quest::kLockOpened] = 2; },
+        {"lock 2", [](GameState& s) { s.setStage(Rescue::kCastleBeaten), s.quest(Quest::kLockOpened) = 2; },
          rescued},
-        {"no Salan unit", [](GameState& s) { s.questFlags[Quest::kRescue] = 1, s.salanUnitCount = 0; }, withOkay(8)},
-        {"one Salan unit", [](GameState& s) { s.questFlags[Quest::kRescue] = 1, s.salanUnitCount = 1; }, rescued},
-        {"shield 1", [](GameState& s) { s.questFlags[Quest::kRescue] = 1, s.questFlags[Quest::kShieldDown] = 1; },
+        {"no Salan unit", [](GameState& s) { s.setStage(Rescue::kCastleBeaten), s.salanUnitCount = 0; }, withOkay(8)},
+        {"one Salan unit", [](GameState& s) { s.setStage(Rescue::kCastleBeaten), s.salanUnitCount = 1; }, rescued},
+        {"shield 1", [](GameState& s) { s.setStage(Rescue::kCastleBeaten), s.quest(Quest::kShieldDown) = 1; },
          withOkay(9)},
-        {"shield 2", [](GameState& s) { s.questFlags[Quest::kRescue] = 1, s.questFlags[Quest::kShieldDown] = 2; },
+        {"shield 2", [](GameState& s) { s.setStage(Rescue::kCastleBeaten), s.quest(Quest::kShieldDown) = 2; },
          rescued},
     };
     for (const Case& c : cases) {
@@ -207,15 +207,15 @@ TEST_F(TaskListTest, TheTaskAtHandIsTheFirstGivenAndNotDone) {
         int task;
     } cases[] = {
         {"a new game", [](GameState&) {}, 1},
-        {"the castle found", [](GameState& s) { s.knownFlags[Known::kCastleVisited] = 1; }, 1},
-        {"hired", [](GameState& s) { s.knownFlags[Known::kHired] = 1; }, 2},
-        {"rescued", [](GameState& s) { s.questFlags[Quest::kRescue] = 1; }, 6},
-        {"the mask handed over", [](GameState& s) { s.knownFlags[Known::kMaskHandedOver] = 1; }, 7},
+        {"the castle found", [](GameState& s) { s.known(Known::kCastleVisited) = 1; }, 1},
+        {"hired", [](GameState& s) { s.known(Known::kHired) = 1; }, 2},
+        {"rescued", [](GameState& s) { s.setStage(Rescue::kCastleBeaten); }, 6},
+        {"the mask handed over", [](GameState& s) { s.known(Known::kMaskHandedOver) = 1; }, 7},
         {"the lock open, no Salan left, the shield down",
          [](GameState& s) {
-             s.questFlags[Quest::kLockOpened] = 1;
+             s.quest(Quest::kLockOpened) = 1;
              s.salanUnitCount = 0;
-             s.questFlags[Quest::kShieldDown] = 1;
+             s.quest(Quest::kShieldDown) = 1;
          },
          10},
     };

@@ -14,7 +14,6 @@
 
 namespace {
 
-enum Icon { kTalkIcon = 2, kEnterIcon = 5, kAttackIcon = 7, kDestroyIcon = 10 };
 
 constexpr int kCampsForTheFirstOrder = 8;
 constexpr int kEisAmStiel = 0, kKaminfeuer = 3;
@@ -69,7 +68,7 @@ void Walkthrough::newGame() {
     p_.sync();
     p_.advanceToOverworld(stage);
     check(p_.game().worldFileName == "EIS.WLD", "the world is " + p_.game().worldFileName);
-    check(s().chips == 2500 && s().quest(Quest::kPantraStage) == 0, "not a new game");
+    check(s().chips == 2500 && s().stage<PantraStage>() == PantraStage::kNotHired, "not a new game");
 }
 
 void Walkthrough::goodsSack() {
@@ -79,7 +78,7 @@ void Walkthrough::goodsSack() {
     retry(
         [&] {
             walkToRecord(castor);
-            p_.command(kTalkIcon);
+            p_.command(Command::kTalk);
             p_.click(layout::conversation::kLeave);
             p_.click(160, 100);  // the gift
             p_.sync();
@@ -92,7 +91,7 @@ void Walkthrough::enterPantra() {
     const int pantra = findRecord([](const WorldObject& o) { return o.kind == Kind::kPantraCastle; });
     check(pantra > 0, "no Pantra");
     walkToRecord(pantra);
-    p_.command(kEnterIcon);
+    p_.command(Command::kEnter);
 }
 
 void Walkthrough::hiring() {
@@ -111,7 +110,7 @@ void Walkthrough::hiring() {
             p_.sync();
             p_.advanceToOverworld(stage);
         },
-        [&] { return s().quest(Quest::kPantraStage) == 1; }, "Pantra did not hire the party");
+        [&] { return s().stage<PantraStage>() == PantraStage::kHired; }, "Pantra did not hire the party");
     check(s().chips == 2500 + 30000, "the chips are " + std::to_string(s().chips));
     check(s().partyTroops[0] == 10 && s().partyTroops[4] == 50, "the troops are not the hired ones");
 }
@@ -119,7 +118,7 @@ void Walkthrough::hiring() {
 // One attack on the camp, fought to its end; true when the camp is taken.
 bool Walkthrough::attackCamp(int record) {
     walkToRecord(record);
-    p_.command(kAttackIcon);
+    p_.command(Command::kAttack);
     p_.click(layout::battleScreen::kFight);
     ++now_.fights;
     p_.sync();
@@ -162,14 +161,14 @@ void Walkthrough::camps() {
 
 void Walkthrough::firstOrder() {
     stage = "the first order";
-    pantraOrder(1);
+    pantraOrder(Order::kFindLastra);
     check(s().pantraOrderObject > 0, "no town named");
 }
 
 void Walkthrough::enterTown(int town) {
     walkToRecord(town);
-    p_.command(kEnterIcon);
-    if (s().quest(Quest::kDancerNotice) == 1) p_.click(160, 100);
+    p_.command(Command::kEnter);
+    if (s().stage<DancerNotice>() == DancerNotice::kPending) p_.click(160, 100);
 }
 
 void Walkthrough::leaveTown() {
@@ -180,7 +179,7 @@ void Walkthrough::leaveTown() {
 
 void Walkthrough::lastra() {
     stage = "Lastra";
-    const auto found = [&] { return s().pantraOrderDone == 1; };
+    const auto found = [&] { return s().pantraOrderDone == Order::kFindLastra; };
     retry(
         [&] {
             enterTown(s().pantraOrderObject);
@@ -192,19 +191,19 @@ void Walkthrough::lastra() {
             clickInTownUntil(second.centreX(), second.centreY(), found);
         },
         found, "Lastra was not found");
-    check(s().pantraOrder == 0 && s().gamePhase == 3, "the first order stays open");
+    check(s().pantraOrder == Order::kNone && s().gamePhase == GamePhase::kLastraFound, "the first order stays open");
 }
 
 void Walkthrough::secondOrder() {
     stage = "the second order";
-    pantraOrder(2);
-    check(s().quest(Quest::kPantraStage) == 2, "no letter to carry");
+    pantraOrder(Order::kLetter);
+    check(s().stage<PantraStage>() == PantraStage::kLetter, "no letter to carry");
 }
 
 void Walkthrough::talkToThePrince() {
     check(s().neutralCastle > 0, "no neutral castle");
     walkToRecord(s().neutralCastle);
-    p_.command(kEnterIcon);
+    p_.command(Command::kEnter);
     p_.click(layout::princeHall::kTalk);
     p_.sync();
     p_.advanceToOverworld(stage);
@@ -212,20 +211,21 @@ void Walkthrough::talkToThePrince() {
 
 void Walkthrough::letter() {
     stage = "the letter";
-    retry([&] { talkToThePrince(); }, [&] { return s().pantraOrderDone == 2; }, "the prince has not read the letter");
+    retry([&] { talkToThePrince(); }, [&] { return s().pantraOrderDone == Order::kLetter; },
+          "the prince has not read the letter");
 }
 
 void Walkthrough::thirdOrder() {
     stage = "the third order";
-    pantraOrder(3);
-    check(s().quest(Quest::kPantraStage) == 3, "no third order");
+    pantraOrder(Order::kSupport);
+    check(s().stage<PantraStage>() == PantraStage::kSupport, "no third order");
 }
 
 // Everything of the goods named, from a goods depot into the sack.
 void Walkthrough::takeGoods(int record, std::initializer_list<int> goods) {
     namespace depot = layout::depotPage;
     walkToRecord(record);
-    p_.command(kEnterIcon);
+    p_.command(Command::kEnter);
     for (int g : goods) {
         const layout::Rect& rows = depot::kGoodsRows.rows.rect;
         p_.click(rows.centreX(), rows.top + depot::kRowPitch * g + depot::kRowPitch / 2);
@@ -253,24 +253,24 @@ void Walkthrough::goodsForThePrince() {
 
 void Walkthrough::princesSupport() {
     stage = "the prince's support";
-    for (int talk = 1; talk <= 3; ++talk) {
-        retry([&] { talkToThePrince(); }, [&] { return s().quest(Quest::kPrinceTalks) == talk; },
+    for (const PrinceTalks talk : {PrinceTalks::kWantsFire, PrinceTalks::kWantsIce, PrinceTalks::kAgreed}) {
+        retry([&] { talkToThePrince(); }, [&] { return s().stage<PrinceTalks>() == talk; },
               "the prince's talks stay at " + std::to_string(s().quest(Quest::kPrinceTalks)));
     }
-    check(s().pantraOrderDone == 3, "the prince does not support Pantra");
+    check(s().pantraOrderDone == Order::kSupport, "the prince does not support Pantra");
 }
 
 void Walkthrough::ceaseFire() {
     stage = "the cease-fire";
-    pantraOrder(4);
-    check(s().truceState == 1, "no cease-fire");
-    check(s().quest(Quest::kPantraStage) == 4, "no fourth order");
+    pantraOrder(Order::kRespect);
+    check(s().truceState == Truce::kHolds, "no cease-fire");
+    check(s().stage<PantraStage>() == PantraStage::kRespect, "no fourth order");
 }
 
 void Walkthrough::takeGarrison(int castle) {
     namespace depot = layout::depotPage;
     walkToRecord(castle);
-    p_.command(kEnterIcon);
+    p_.command(Command::kEnter);
     p_.click(160, 100);  // the arrival
     p_.click(layout::castleHall::kEnter);
     for (int t = 0; t < 5; ++t) {
@@ -311,29 +311,29 @@ void Walkthrough::muster() {
 void Walkthrough::liberation() {
     stage = "the liberation";
     const int castle = s().neutralCastle;
-    for (int attack = 0; attack < 6 && s().quest(Quest::kRescue) == 0; ++attack) {
+    for (int attack = 0; attack < 6 && s().stage<Rescue>() == Rescue::kNotYet; ++attack) {
         walkToRecord(castle);
-        p_.command(kAttackIcon);
+        p_.command(Command::kAttack);
         p_.click(layout::attackQuestion::kAttack);
         p_.click(layout::battleScreen::kFight);
         ++now_.fights;
         p_.sync();
         p_.advanceToOverworld(stage);
     }
-    check(s().quest(Quest::kRescue) == 1, "the neutral castle holds out");
-    check(s().truceState == 2 && s().neutralCastle == 0 && s().recruitingAllowed == 1, "no rescue");
+    check(s().stage<Rescue>() == Rescue::kCastleBeaten, "the neutral castle holds out");
+    check(s().truceState == Truce::kEnded && s().neutralCastle == 0 && s().recruitingAllowed == 1, "no rescue");
     check(s().dungeonValue > 0 && s().objectTable[s().dungeonValue].kind == Kind::kSalanOwnCastle,
           "no Salan's castle");
 }
 
-void Walkthrough::pantraOrder(int order) {
+void Walkthrough::pantraOrder(Order order) {
     retry(
         [&] {
             enterPantra();
             p_.sync();
             p_.advanceToOverworld(stage);
         },
-        [&] { return s().pantraOrder == order; }, "the order is " + std::to_string(s().pantraOrder));
+        [&] { return s().pantraOrder == order; }, "the order is " + std::to_string(static_cast<int>(s().pantraOrder)));
 }
 
 void Walkthrough::retry(const std::function<void()>& attempt, const std::function<bool()>& done,
@@ -344,7 +344,7 @@ void Walkthrough::retry(const std::function<void()>& attempt, const std::functio
 
 void Walkthrough::fifthOrder() {
     stage = "the fifth order";
-    pantraOrder(5);
+    pantraOrder(Order::kNewspaper);
     check(s().pantraOrderObject > 0, "no town named");
 }
 
@@ -368,37 +368,40 @@ void Walkthrough::houseVisit(int town, const std::function<bool()>& done, const 
 
 void Walkthrough::newspaperWoman() {
     stage = "the newspaper woman";
-    houseVisit(s().pantraOrderObject, [&] { return s().pantraOrderDone == 5; }, "she was not found");
+    houseVisit(s().pantraOrderObject, [&] { return s().pantraOrderDone == Order::kNewspaper; }, "she was not found");
 }
 
 void Walkthrough::sixthOrder() {
     stage = "the sixth order";
-    pantraOrder(6);
+    pantraOrder(Order::kMask);
 }
 
 void Walkthrough::actress() {
     stage = "the actress";
-    houseVisit(s().pantraOrderObject, [&] { return s().quest(Quest::kDisguise) == 1; }, "she was not met");
-    check(s().counters[Counter::kDancerTown] > 0 && s().quest(Quest::kDancerNotice) == 1, "no dancer to find");
+    houseVisit(s().pantraOrderObject, [&] { return s().stage<Disguise>() == Disguise::kActressMet; },
+               "she was not met");
+    check(s().counter(Counter::kDancerTown) > 0 && s().stage<DancerNotice>() == DancerNotice::kPending,
+          "no dancer to find");
 }
 
 void Walkthrough::dancer() {
     stage = "the dancer";
-    enterTown(s().counters[Counter::kDancerTown]);
+    enterTown(s().counter(Counter::kDancerTown));
     p_.click(layout::townSquare::kHouseDoor);
     p_.sync();
     // Her question's right answer is the second; her pages take any click.
     const layout::Rect& second = layout::question::kAnswers[1].rect;
-    clickInTownUntil(second.centreX(), second.centreY(), [&] { return s().quest(Quest::kDisguise) == 2; });
-    check(s().quest(Quest::kDisguise) == 2, "she kept the mask");
-    check(s().quest(Quest::kDancerNotice) == 2, "the notice was not shown");
+    clickInTownUntil(second.centreX(), second.centreY(),
+                     [&] { return s().stage<Disguise>() == Disguise::kDancerAgreed; });
+    check(s().stage<Disguise>() == Disguise::kDancerAgreed, "she kept the mask");
+    check(s().stage<DancerNotice>() == DancerNotice::kShown, "the notice was not shown");
 }
 
 void Walkthrough::mask() {
     stage = "the mask";
-    houseVisit(s().counters[Counter::kActressTown], [&] { return s().quest(Quest::kDisguise) == 3; },
+    houseVisit(s().counter(Counter::kActressTown), [&] { return s().stage<Disguise>() == Disguise::kMaskHandedOver; },
                "the mask was not handed over");
-    check(s().quest(Quest::kEventChain) == 1, "the time machine does not start");
+    check(s().stage<EventChain>() == EventChain::kCounting, "the time machine does not start");
     for (int n = 1; n < kObjectCount; ++n) check(s().objectTable[n].kind != Kind::kPantraCastle, "Pantra stays");
 }
 
@@ -412,7 +415,7 @@ void Walkthrough::loseABattle() {
     }
     check(taken > 0 && enemy > 0, "no camps to lose at");
     walkToRecord(taken);
-    p_.command(kEnterIcon);
+    p_.command(Command::kEnter);
     for (int t = 0; t < 5; ++t) {
         const layout::Rect& rows = depot::kTroopRows.rows.rect;
         p_.click(rows.centreX(), rows.top + depot::kRowPitch * t + depot::kRowPitch / 2);
@@ -430,7 +433,7 @@ void Walkthrough::loseABattle() {
     check(partyMen(s()) == 1, "the party keeps " + std::to_string(partyMen(s())) + " men");
 
     walkToRecord(enemy);
-    p_.command(kAttackIcon);
+    p_.command(Command::kAttack);
     p_.click(layout::battleScreen::kFight);
     p_.sync();
     // Through the battle and the defeat until the start menu's backdrop.
@@ -487,7 +490,7 @@ int64_t Walkthrough::tradeTrip() {
         return town == s().cheapTown ? price / 2 : price;
     };
     // The prince's goods are kept until he has had them.
-    const bool princeServed = s().quest(Quest::kPrinceTalks) >= 3;
+    const bool princeServed = s().stage<PrinceTalks>() >= PrinceTalks::kAgreed;
     const auto tradable = [&](int g) {
         return (princeServed || (g != kEisAmStiel && g != kKaminfeuer)) &&
                (s().objectTable[dear].goodsMask & (1 << g)) != 0;
@@ -545,7 +548,7 @@ void Walkthrough::secretDigits() {
         const int place = findRecord([&](const WorldObject& o) { return o.kind == Kind::kDigitPlace && o.extra == digit; });
         check(place > 0, "no place for digit " + std::to_string(digit));
         walkToRecord(place);
-        p_.command(kEnterIcon);
+        p_.command(Command::kEnter);
         p_.sync();
         p_.advanceToOverworld(stage);
     }
@@ -565,7 +568,7 @@ void Walkthrough::crystalsAndGenerators() {
                   "the trade brings only " + std::to_string(s().chips) + " chips for a crystal");
             const int32_t chips = s().chips;
             walkToRecord(trader);
-            p_.command(kEnterIcon);
+            p_.command(Command::kEnter);
             p_.click(160, 100);
             p_.click(layout::crystalTrader::kBuy);
             p_.sync();
@@ -573,7 +576,7 @@ void Walkthrough::crystalsAndGenerators() {
             check(s().crystals() == 1 && s().chips == chips - kCrystalPrice, "no crystal bought");
         }
         walkToRecord(generator);
-        p_.command(kDestroyIcon);
+        p_.command(Command::kDestroy);
         p_.click(layout::generator::kDestroy);
         p_.sync();
         p_.advanceToOverworld(stage);
@@ -635,7 +638,7 @@ void Walkthrough::recruitFor(const WorldObject& enemy) {
 
 bool Walkthrough::attackUnit(int record) {
     walkToRecord(record);
-    p_.command(kAttackIcon);
+    p_.command(Command::kAttack);
     p_.click(layout::battleScreen::kFight);
     ++now_.fights;
     p_.sync();
@@ -684,13 +687,14 @@ void Walkthrough::timeMachine() {
             stepX = homeX + d[0], stepY = homeY + d[1];
             break;
         }
-    for (int step = 0; step < 600 && s().quest(Quest::kEventChain) != 4; ++step) {
+    for (int step = 0; step < 600 && s().stage<EventChain>() != EventChain::kFinished; ++step) {
         if (step % 2 == 0)
             p_.walkTo(stepX, stepY, stage);
         else
             p_.walkTo(homeX, homeY, stage);
     }
-    check(s().quest(Quest::kEventChain) == 4 && s().quest(Quest::kEventRounds) == 3, "the time machine is not done");
+    check(s().stage<EventChain>() == EventChain::kFinished && s().quest(Quest::kEventRounds) == 3,
+          "the time machine is not done");
     for (int n : victims)
         check(s().objectTable[n].kind == 0, "town " + std::to_string(n) + " still stands");
 }
@@ -705,13 +709,13 @@ void Walkthrough::codeLock() {
     // Which site holds the lock is found by trying.
     for (int site : sites) {
         walkToRecord(site);
-        p_.command(kEnterIcon);
+        p_.command(Command::kEnter);
         p_.sync();
         if (p_.platform().lastPicture == "EISK142A.MCP") {
             p_.click(layout::lockDoor::kLock);
             const layout::Area* wheels[] = {&panel::kWheelA, &panel::kWheelB, &panel::kWheelC};
             for (int k = 0; k < 3; ++k) {
-                const int digit = s().quest(Quest::kFirstDigit + k);
+                const int digit = s().secretDigit(k);
                 p_.click(wheels[k]->rect.centreX(), panel::kDigitRowBase + panel::kDigitStep * (digit - 1) + 7);
             }
             p_.sync();
@@ -739,7 +743,7 @@ void Walkthrough::salanCastle() {
         recruitFor(s().objectTable[castle]);
         check(partyMen(s()) > 0, "no men left to attack with");
         walkToRecord(castle);
-        p_.command(kAttackIcon);
+        p_.command(Command::kAttack);
         p_.click(layout::battleScreen::kFight);
         ++now_.fights;
         p_.sync();
@@ -755,7 +759,7 @@ void Walkthrough::salanCastle() {
         }
         check(!p_.platform().defeatShown, "the party was beaten");
     }
-    check(p_.ended() && p_.programReturned() && s().gameOver == 2, "no victory");
+    check(p_.ended() && p_.programReturned() && s().gameOver == GameOver::kVictory, "no victory");
     const std::vector<std::string> farewell = {"", "", "", "", "DANKE F\x9aR IHR INTERESSE AN DIESEM VELKORIAN-GAME"};
     check(p_.platform().lastTextScreen == farewell, "no farewell");
 }

@@ -105,7 +105,7 @@ private:
     // visit: the visit is made again until it has done its work.
     void retry(const std::function<void()>& attempt, const std::function<bool()>& done, const std::string& what);
     void houseVisit(int town, const std::function<bool()>& done, const std::string& what);
-    void pantraOrder(int order);
+    void pantraOrder(Order order);
     void shopAt(int town, bool buying, const std::vector<int>& goods);
     int64_t tradeTrip();
     int nearest(const std::function<bool(int)>& fits);

@@ -151,17 +151,21 @@ inline std::string clickBetween(const layout::Area& a, const layout::Area& b) {
 // The keys of one keypad amount, typed key by key ("650" clicks 6, 5, 0).
 inline std::string typeOnKeypad(const layout::Keypad& keypad, const std::string& digits) {
     std::string lines;
-    for (char digit : digits) {
-        const int d = digit - '0';
-        const int key = d <= 4 ? d : d + 1;  // digits 5..9 lie on keys 6..10
-        lines += clickAt(layout::keypadKey(keypad, key));
-    }
+    for (char digit : digits) lines += clickAt(layout::keypadKey(keypad, layout::kKeypadDigitKeys[digit - '0']));
     return lines;
 }
-inline std::string keypadAll(const layout::Keypad& keypad) { return clickAt(layout::keypadKey(keypad, 21)); }
-inline std::string keypadOk(const layout::Keypad& keypad) { return clickAt(layout::keypadKey(keypad, 17)); }
-inline std::string keypadClear(const layout::Keypad& keypad) { return clickAt(layout::keypadKey(keypad, 5)); }
-inline std::string keypadPage(const layout::Keypad& keypad) { return clickAt(layout::keypadKey(keypad, 18)); }
+inline std::string keypadAll(const layout::Keypad& keypad) {
+    return clickAt(layout::keypadKey(keypad, layout::kKeypadAllKey));
+}
+inline std::string keypadOk(const layout::Keypad& keypad) {
+    return clickAt(layout::keypadKey(keypad, layout::kKeypadOkKey));
+}
+inline std::string keypadClear(const layout::Keypad& keypad) {
+    return clickAt(layout::keypadKey(keypad, layout::kKeypadClearKey));
+}
+inline std::string keypadPage(const layout::Keypad& keypad) {
+    return clickAt(layout::keypadKey(keypad, layout::kKeypadPageKey));
+}
 
 // Runs the scene with the script and checks that it used every line: a scene
 // that returns early, or waits for more than the script gives, fails.

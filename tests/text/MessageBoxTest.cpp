@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -125,7 +126,8 @@ TEST_F(MessageBoxTest, TheRecruitingPictureClosesOnAnyClickWithoutACursor) {
     script(clickAt(kBesideTheBox) + clickOk());
     platform().startTrace();
     showMessage(game(), Message::kRecruitingClosed, MessageBoxPicture::kRecruiting);
-    EXPECT_TRUE(traceIs(platform().sceneTrace(), {trace::message(20, 20), trace::wait()}));
+    EXPECT_TRUE(traceIs(platform().sceneTrace(),
+                        {trace::message(Message::kRecruitingClosed, MessageBoxPicture::kRecruiting), trace::wait()}));
     EXPECT_FALSE(platform().cursorVisible());
     EXPECT_STREQ(game().fileNameBuffer(), "UNTOUCHED");
     EXPECT_EQ(game().input.mouseX, kBesideTheBox.x);
@@ -134,7 +136,7 @@ TEST_F(MessageBoxTest, TheRecruitingPictureClosesOnAnyClickWithoutACursor) {
 TEST_F(MessageBoxTest, UnknownNumbersShowTheSharedText) {
     setFileName(game(), "EIGENER TEXT");
     script(clickOk());
-    showMessage(game(), 77, 0);
+    showMessage(game(), 77, MessageBoxPicture::kGeneral);
     EXPECT_STREQ(game().fileNameBuffer(), "EIGENER TEXT");
     EXPECT_EQ(messageText(77), nullptr);
     EXPECT_STREQ(messageText(Message::kTimeMachineInUse), "DIE ZEITMASCHINE WIRD BENUTZT !");
@@ -167,6 +169,26 @@ TEST_F(MessageBoxTest, StatisticsCountBothSides) {
     EXPECT_EQ(counts.conqueredCamps, 1);
     EXPECT_EQ(counts.castles, 2);
     EXPECT_EQ(counts.neutralCastles, 1);
+
+    // The box: the totals ending at column 190, the counts at their places,
+    // the strong castles in colour 65.
+    platform().startTrace();
+    script(clickOk());
+    showMessage(game(), Message::kStatistics, MessageBoxPicture::kStatistics);
+    const auto drawnAt = [](int value, int x, int y, int colour) {
+        return trace::drawn(std::to_string(value), kScreenPage, x, y, colour);
+    };
+    SceneTrace numbers = only(platform().sceneTrace(), {TraceKind::Text});
+    SceneTrace expected = {drawnAt(161, 190 - 3 * 6, 55, 255), drawnAt(130043, 190 - 6 * 6, 90, 255),
+                           drawnAt(2, 30, 45, 255),           drawnAt(1, 30, 55, 65),
+                           drawnAt(1, 55, 70, 255),           drawnAt(2, 80, 90, 255),
+                           drawnAt(1, 60, 110, 255)};
+    const auto byLine = [](const TraceEvent& a, const TraceEvent& b) {
+        return trace::describe(a) < trace::describe(b);
+    };
+    std::sort(numbers.begin(), numbers.end(), byLine);
+    std::sort(expected.begin(), expected.end(), byLine);
+    EXPECT_TRUE(traceIs(numbers, expected));
 }
 
 TEST_F(MessageBoxTest, VehicleMessageTypesItsOwnText) {

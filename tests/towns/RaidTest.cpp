@@ -6,6 +6,7 @@
 #include <numeric>
 #include <vector>
 
+#include "ground/MessageBox.h"
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/TownLayout.h"
 #include "support/Seeds.h"
@@ -299,7 +300,8 @@ TEST_F(RaidTest, TheRefusalsNameTheirMessageAndPicture) {
     state().partyTroops.fill(0);
     platform().startTrace();
     play(clickOn(layout::messageBox::kOk), [&] { runRaidScene(game()); });
-    EXPECT_TRUE(traceHas(platform().sceneTrace(), {trace::message(11, 0), trace::wipe(0, 5),
+    EXPECT_TRUE(traceHas(platform().sceneTrace(), {trace::message(Message::kTooFewMen, MessageBoxPicture::kGeneral),
+                                                   trace::wipe(0, 5),
                                                    trace::picture("EISK0.MCP", kFramePage, true)}));
     // The third raid is still made.
     state().partyTroops[0] = 1;

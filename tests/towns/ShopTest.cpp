@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "ground/MessageBox.h"
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/TownLayout.h"
 #include "support/TraceSteps.h"
@@ -198,7 +199,8 @@ TEST_F(ShopTest, EachRefusalNamesItsMessageAndBox) {
     play(keypadOk(kKeypad) + clickOk() + clickOn(kMode) + keypadAll(kKeypad) + clickOk() + clickOn(kLeave),
          [&] { runShopScene(game(), prices); });
     EXPECT_TRUE(traceHas(platform().sceneTrace(), {trace::drawn("DEINE WARE VERKAUFEN", kComposePage, 15, 11, 255),
-                                                   trace::message(6, 1), trace::message(7, 1),
+                                                   trace::message(Message::kNotInterested, MessageBoxPicture::kTown),
+                                                   trace::message(Message::kOutOfStock, MessageBoxPicture::kTown),
                                                    trace::drawn("LADENWARE KAUFEN", kComposePage, 15, 11, 255)}));
 }
 

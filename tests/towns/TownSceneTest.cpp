@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ground/MessageBox.h"
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/TownLayout.h"
 #include "support/TraceSteps.h"
@@ -57,11 +58,11 @@ TEST_F(TownSceneTest, EveryVisitRollsNewOffers) {
 }
 
 TEST_F(TownSceneTest, TheDancerNoticeShowsOnceInTheNextTownEntered) {
-    state().quest(Quest::kDancerNotice) = 1;
-    state().counters[Counter::kDancerTown] = kOtherTown;
+    state().setStage(DancerNotice::kPending);
+    state().counter(Counter::kDancerTown) = kOtherTown;
     // The first click only closes the notice.
     play(clickOn(kLeave) + clickOn(kLeave), [&] { runTownScene(game()); });
-    EXPECT_EQ(state().quest(Quest::kDancerNotice), 2);
+    EXPECT_EQ(state().stage<DancerNotice>(), DancerNotice::kShown);
     EXPECT_TRUE(read("EISK158A.MCP"));
     play(clickOn(kLeave), [&] { runTownScene(game()); });
     EXPECT_FALSE(read("EISK158A.MCP"));
@@ -69,8 +70,8 @@ TEST_F(TownSceneTest, TheDancerNoticeShowsOnceInTheNextTownEntered) {
     EXPECT_TRUE(read("EISK0.MCP"));
 
     // A notice that names no record (a bad saved game) still shows, without a name.
-    state().quest(Quest::kDancerNotice) = 1;
-    state().counters[Counter::kDancerTown] = -4;
+    state().setStage(DancerNotice::kPending);
+    state().counter(Counter::kDancerTown) = -4;
     play(clickOn(kLeave) + clickOn(kLeave), [&] { runTownScene(game()); });
 }
 
@@ -98,7 +99,9 @@ TEST_F(TownSceneTest, EachClosedDoorNamesItsMessageAndBox) {
          [&] { runTownScene(game()); });
     const TraceEvent name = trace::drawn("LASTRA", kComposePage, 15, 11, 255);
     EXPECT_TRUE(traceHas(platform().sceneTrace(),
-                         {trace::song(2), name, trace::message(20, 20), name, trace::message(5, 1), name,
+                         {trace::song(2), name,
+                          trace::message(Message::kRecruitingClosed, MessageBoxPicture::kRecruiting), name,
+                          trace::message(Message::kNoSackNoEntry, MessageBoxPicture::kTown), name,
                           trace::picture("EISK0.MCP", kFramePage, true)}));
 }
 
@@ -106,8 +109,8 @@ TEST_F(TownSceneTest, EachClosedDoorNamesItsMessageAndBox) {
 // centred between 10 and 310 at 175 and 185, a click, a quick black wipe;
 // then the town as ever.
 TEST_F(TownSceneTest, TheDancerNoticeNamesTheTownOnItsTwoLines) {
-    state().quest(Quest::kDancerNotice) = 1;
-    state().counters[Counter::kDancerTown] = kOtherTown;
+    state().setStage(DancerNotice::kPending);
+    state().counter(Counter::kDancerTown) = kOtherTown;
     platform().startTrace();
     play(clickOn(kLeave) + clickOn(kLeave), [&] { runTownScene(game()); });
     const std::string notice = "DIE TAENZERIN BEFINDET SICH DERZEIT IN ....";

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/HandWorld.h"
+#include "frame/CommandBar.h"
 #include "frame/Overworld.h"
 #include "frame/StartMenu.h"
 #include "ground/WorldFiles.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int kEnterCommand = 5;
 constexpr int kBoughtUnits = 10;
 
 struct Step {
@@ -99,7 +99,7 @@ TEST_F(TownVisitTest, APartyWalksInTradesRecruitsAndTheSavedGameShowsIt) {
     // that no message of theirs takes a click meant for the walk.
     state.quest(Quest::kGoodsSack) = 1;
     state.recruitingAllowed = 1;
-    state.truceState = 1;
+    state.truceState = Truce::kHolds;
     const int32_t chipsBefore = state.chips;
 
     const Walk walk = walkToNearestTown(state);
@@ -117,7 +117,7 @@ TEST_F(TownVisitTest, APartyWalksInTradesRecruitsAndTheSavedGameShowsIt) {
     const std::string slot = clickAt(layout::shop::slotCell(goods));
     using namespace layout;
     const std::string visit =
-        clickOn(frame::kIcons[kEnterCommand]) + clickOn(townSquare::kShopDoor)                              //
+        clickOn(iconOf(Command::kEnter)) + clickOn(townSquare::kShopDoor)                              //
         + clickOn(shop::kMode) + slot + typeOnKeypad(shop::kKeypad, std::to_string(kBoughtUnits))           // buy
         + keypadOk(shop::kKeypad) + clickOn(shop::kMode) + keypadAll(shop::kKeypad) + clickOn(shop::kLeave)  // sell
         + clickOn(townSquare::kRecruitingDoor) + clickOn(recruiting::kTypes[type]) + keypadAll(recruiting::kKeypad) + clickOn(recruiting::kLeave) +

@@ -64,20 +64,20 @@ GameState patternState() {
     s.campsConquered = 3;
     s.unitsDestroyed = 4;
     s.neutralCastle = 55;
-    s.gamePhase = 2;
-    s.truceState = 1;
+    s.gamePhase = GamePhase::kFirstOrder;
+    s.truceState = Truce::kHolds;
     s.recruitingAllowed = 1;
-    s.pantraOrder = 5;
-    s.pantraOrderDone = 4;
+    s.pantraOrder = Order::kNewspaper;
+    s.pantraOrderDone = Order::kRespect;
     s.pantraOrderObject = 77;
     s.cheapTown = 11;
     s.dearTown = 12;
     s.dungeonValue = 300;
     s.gangCellKey = 4321;
     s.reservedLong = -99;
-    s.raiderA = 31, s.raiderATarget = 32, s.raiderAState = 1;
-    s.raiderB = 33, s.raiderBTarget = 34, s.raiderBState = 50;
-    s.raiderC = 35, s.raiderCTarget = 36, s.raiderCState = 99;
+    s.roamers[kFirstRaider] = {31, 32, RoamerState::kArrivedFromRight};
+    s.roamers[kSecondRaider] = {33, 34, RoamerState::kBeaten};
+    s.roamers[kGatherer] = {35, 36, RoamerState::kWaiting};
     s.vehicleX = 41, s.vehicleY = 42, s.vehicleDir = 3, s.inVehicle = 1;
     s.fuel = 150, s.ammunition = 550, s.gunSetting = 9, s.shots = 11;
     s.vehicleSpare = 6, s.vehicleReserve = -7;
@@ -147,11 +147,11 @@ TEST(WorldFiles, SavedGameLayout) {
     EXPECT_EQ(readU16(bytes, 37570 + 4 * 3 + 2), s.recruitOffers[3].pricePerMan);
     EXPECT_EQ(readU16(bytes, 37610), s.partyCellKey);
     EXPECT_EQ(readU16(bytes, 37616), s.neutralCastle);
-    EXPECT_EQ(bytes[37618], s.pantraOrder);
+    EXPECT_EQ(bytes[37618], uint8_t(s.pantraOrder));
     EXPECT_EQ(readU16(bytes, 37620), uint16_t(s.pantraOrderObject));
-    EXPECT_EQ(readU16(bytes, 37638), uint16_t(s.raiderAState));
-    EXPECT_EQ(bytes[37644], s.truceState);
-    EXPECT_EQ(bytes[37648], s.gamePhase);
+    EXPECT_EQ(readU16(bytes, 37638), uint16_t(s.roamers[kFirstRaider].state));
+    EXPECT_EQ(bytes[37644], uint8_t(s.truceState));
+    EXPECT_EQ(bytes[37648], uint8_t(s.gamePhase));
     EXPECT_EQ(readU16(bytes, 37649), uint16_t(s.dungeonValue));
     EXPECT_EQ(readU16(bytes, 37651 + 16), uint16_t(s.crystals()));
     EXPECT_EQ(readU16(bytes, 37671 + (1 * 8 + 2) * 2), uint16_t(s.objectPrices[1][2]));
@@ -240,10 +240,12 @@ TEST(WorldFiles, EverySingleFieldOfTheSavedGameAtItsOffset) {
         FIELD(37606, 2, partyX),          FIELD(37608, 2, partyY),            FIELD(37610, 2, partyCellKey),
         FIELD(37612, 2, campsConquered),  FIELD(37614, 2, unitsDestroyed),    FIELD(37616, 2, neutralCastle),
         FIELD(37618, 1, pantraOrder),     FIELD(37619, 1, pantraOrderDone),   FIELD(37620, 2, pantraOrderObject),
-        FIELD(37622, 2, cheapTown),       FIELD(37624, 2, dearTown),          FIELD(37626, 2, raiderA),
-        FIELD(37628, 2, raiderATarget),   FIELD(37630, 2, raiderB),           FIELD(37632, 2, raiderBTarget),
-        FIELD(37634, 2, raiderC),         FIELD(37636, 2, raiderCTarget),     FIELD(37638, 2, raiderAState),
-        FIELD(37640, 2, raiderBState),    FIELD(37642, 2, raiderCState),      FIELD(37644, 1, truceState),
+        FIELD(37622, 2, cheapTown),       FIELD(37624, 2, dearTown),
+        FIELD(37626, 2, roamers[kFirstRaider].unit),   FIELD(37628, 2, roamers[kFirstRaider].target),
+        FIELD(37630, 2, roamers[kSecondRaider].unit),  FIELD(37632, 2, roamers[kSecondRaider].target),
+        FIELD(37634, 2, roamers[kGatherer].unit),      FIELD(37636, 2, roamers[kGatherer].target),
+        FIELD(37638, 2, roamers[kFirstRaider].state),  FIELD(37640, 2, roamers[kSecondRaider].state),
+        FIELD(37642, 2, roamers[kGatherer].state),     FIELD(37644, 1, truceState),
         FIELD(37645, 1, recruitingAllowed), FIELD(37646, 1, castleCount),     FIELD(37647, 1, salanUnitCount),
         FIELD(37648, 1, gamePhase),       FIELD(37649, 2, dungeonValue),      FIELD(42791, 2, vehicleDir),
         FIELD(42793, 2, vehicleX),        FIELD(42795, 2, vehicleY),          FIELD(42797, 2, fuel),

@@ -14,16 +14,15 @@
 
 namespace {
 
-constexpr int kDigitCount = 3;
 constexpr int kDigitSides = 6;
 constexpr int kCheckPauseMs = 400;
 constexpr int kOpeningPauseMs = 500;
 
-using Wheels = std::array<int, kDigitCount>;  // 0 while unset, else 1..6
+using Wheels = std::array<int, kSecretDigitCount>;  // 0 while unset, else 1..6
 
 bool secretDigitsMissing(const GameState& state) {
-    for (int k = 0; k < kDigitCount; ++k)
-        if (state.quest(Quest::kFirstDigit + k) == 0) return true;
+    for (int k = 0; k < kSecretDigitCount; ++k)
+        if (state.secretDigit(k) == 0) return true;
     return false;
 }
 
@@ -31,7 +30,7 @@ void drawWheels(Game& game, const Wheels& wheels) {
     using namespace layout::lockPanel;
     copyPage(game, kScenePage, kComposePage);
     const layout::Rect& marker = kMarker.rect;
-    for (int k = 0; k < kDigitCount; ++k)
+    for (int k = 0; k < kSecretDigitCount; ++k)
         if (wheels[k] != 0)
             copyBlock(game, kComposePage, marker.left, marker.top, marker.width(), marker.height(), kComposePage,
                       kMarkerX[k], kMarkerRowBase + kDigitStep * wheels[k]);
@@ -43,7 +42,7 @@ void drawWheels(Game& game, const Wheels& wheels) {
 bool runLockPanel(Game& game) {
     using namespace layout::lockPanel;
     const GameState& state = game.state;
-    const std::array<const layout::Area*, kDigitCount> columns = {&kWheelA, &kWheelB, &kWheelC};
+    const std::array<const layout::Area*, kSecretDigitCount> columns = {&kWheelA, &kWheelB, &kWheelC};
     loadPictureInto(game, kScenePage, "EISK142C.MCP");
     for (;;) {
         Wheels wheels{};
@@ -51,14 +50,14 @@ bool runLockPanel(Game& game) {
         while (std::count(wheels.begin(), wheels.end(), 0) != 0) {
             const SceneClick click = waitForSceneClick(game, {kWheelA, kWheelB, kWheelC});
             if (click.back) return false;
-            for (int k = 0; k < kDigitCount; ++k)
+            for (int k = 0; k < kSecretDigitCount; ++k)
                 if (click.on(*columns[k])) wheels[k] = (click.y - kDigitRowBase) / kDigitStep + 1;
             drawWheels(game, wheels);
         }
         drawWheels(game, wheels);
         pauseMs(game, kCheckPauseMs);
         bool right = true;
-        for (int k = 0; k < kDigitCount; ++k) right &= wheels[k] == state.quest(Quest::kFirstDigit + k);
+        for (int k = 0; k < kSecretDigitCount; ++k) right &= wheels[k] == state.secretDigit(k);
         if (right) return true;
     }
 }
@@ -103,8 +102,8 @@ void openLock(Game& game, WorldObject* site) {
 void runCodeLock(Game& game) {
     GameState& state = game.state;
     if (secretDigitsMissing(state))
-        for (int k = 0; k < kDigitCount; ++k)
-            state.quest(Quest::kFirstDigit + k) = static_cast<uint8_t>(1 + randomBelow(game, kDigitSides));
+        for (int k = 0; k < kSecretDigitCount; ++k)
+            state.secretDigit(k) = static_cast<uint8_t>(1 + randomBelow(game, kDigitSides));
     const int object = state.currentObject;
     WorldObject* site = inRange(object, 1, kObjectCount - 1) ? &state.objectTable[object] : nullptr;
     if (!site || site->raidCount != kLockMark) {

@@ -18,7 +18,7 @@ constexpr int32_t kCrystalPrice = 80000;
 // What the place's extra says it tells: the digit of lock wheel 1, 2 or 3;
 // any other place tells 0.
 int toldDigit(const GameState& state, int extra) {
-    if (inRange(extra, 1, 3)) return state.quest(Quest::kFirstDigit + extra - 1);
+    if (inRange(extra, 1, 3)) return state.secretDigit(extra - 1);
     return 0;
 }
 

@@ -25,8 +25,6 @@ constexpr int kTauntColour = 32;
 constexpr int kOutcomeColour = 255;
 constexpr int kTauntPauseMs = 200;
 constexpr int kFieldLookMs = 15;  // the pace of a battle on the screen
-constexpr int16_t kBeatenByTheParty = 50;  // roamer state of a unit the party has beaten
-constexpr int16_t kUnitGone = 90;          // roamer state of a unit that is no more
 constexpr int kHalvedAbove = 2;            // the winners' troop counts above this are split
 constexpr int kFightingTypes = 5;          // troop types 0..4; type 5 are the workers
 constexpr int kWorkers = 5;
@@ -138,7 +136,7 @@ void Encounter::run() {
     if (attacker_ == kPartyAttacks && std::all_of(state_.partyTroops.begin(), state_.partyTroops.begin() + kCountsWithoutTroops,
                                       [](uint16_t count) { return count == 0; })) {
         showMessage(game_, Message::kSuicidal, MessageBoxPicture::kGeneral);
-        if (state_.gameOver == 0) playSong(game_, Song::kOverworld);
+        if (state_.gameOver == GameOver::kPlaying) playSong(game_, Song::kOverworld);
         return;
     }
     if (attacker_ > 0) showCastleAttacked();
@@ -379,10 +377,8 @@ void Encounter::outcomeOfOtherArmies() {
             ++state_.unitsDestroyed;
             if (state_.salanUnitCount > 0) --state_.salanUnitCount;
             unit.kind = Kind::kEmpty;
-            // Roamer A may have drawn roamer B's unit: neither marches on with it.
-            if (state_.raiderA == attacker_) state_.raiderAState = kUnitGone;
-            if (state_.raiderB == attacker_) state_.raiderBState = kUnitGone;
-            if (state_.raiderC == attacker_) state_.raiderCState = kUnitGone;
+            // One raider may have drawn the other's unit: neither marches on with it.
+            state_.setRoamersOf(attacker_, RoamerState::kGone);
         }
         setOverlay(state_, unit.cellKey, 0);
         if (unit.kind == Kind::kEmpty) unit.cellKey = 0;
@@ -398,7 +394,7 @@ void Encounter::outcomeForTheParty() {
         outcomeLine(objectName(object).c_str(), 1);
         outcomeLine("VERNICHTEND GESCHLAGEN", 2);
         switch (object.kind) {
-        case Kind::kSalanOwnCastle: state_.gameOver = 2; break;
+        case Kind::kSalanOwnCastle: state_.gameOver = GameOver::kVictory; break;
         case Kind::kEnemyCamp:
             object.kind = Kind::kConqueredCamp;
             ++state_.campsConquered;
@@ -412,9 +408,7 @@ void Encounter::outcomeForTheParty() {
             removeFromPartyCell(state_, object);
             break;
         case Kind::kSalanUnit:
-            if (state_.raiderA == beaten) state_.raiderAState = kBeatenByTheParty;
-            if (state_.raiderB == beaten) state_.raiderBState = kBeatenByTheParty;
-            if (state_.raiderC == beaten) state_.raiderCState = kBeatenByTheParty;
+            state_.setRoamersOf(beaten, RoamerState::kBeaten);
             waitForClick(game_);
             showAndTakeLoot(game_);
             removeFromPartyCell(state_, object);
@@ -437,7 +431,7 @@ void Encounter::outcomeForTheParty() {
     outcomeLine(objectName(object).c_str(), 0);
     outcomeLine("HAT UNS MEHR ALS ERFOLGREICH", 2);
     outcomeLine("GESCHLAGEN !!!", 3);
-    state_.gameOver = 1;
+    state_.gameOver = GameOver::kDefeat;
     waitForClick(game_);
 }
 
@@ -447,7 +441,7 @@ void Encounter::exit() {
     loadPictureInto(game_, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
     loadPictureInto(game_, kTerrainPage, "EISK1.MCP");
     applyPalette(game_);
-    if (state_.gameOver == 0) playSong(game_, Song::kOverworld);
+    if (state_.gameOver == GameOver::kPlaying) playSong(game_, Song::kOverworld);
 }
 
 }  // namespace

@@ -194,15 +194,15 @@ void liberateNeutralCastle(Game& game) {
         waitForClick(game);
     }
     state.recruitingAllowed = 1;
-    state.truceState = 2;
-    state.quest(Quest::kRescue) = 1;
+    state.truceState = Truce::kEnded;
+    state.setStage(Rescue::kCastleBeaten);
     rebuildWorldAfterRescue(game, state.neutralCastle);
     if (inRange(state.neutralCastle, 1, kObjectCount - 1)) state.objectTable[state.neutralCastle].status = 0;
     playRescueScene(game);
     state.castleCount = 1;  // the freed castle is the only one left
     state.neutralCastle = 0;
-    state.pantraOrderDone = 4;
-    state.pantraOrder = 0;
+    state.pantraOrderDone = Order::kRespect;
+    state.pantraOrder = Order::kNone;
     state.pantraOrderObject = 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "ground/SceneKit.h"
@@ -19,7 +20,7 @@ namespace {
 using namespace layout::conversation;
 
 constexpr int kSlotCount = 14;
-constexpr int kNoFlag = -1;
+constexpr std::optional<Known> kNoFlag;
 constexpr int kNameColour = 0;
 constexpr int kTopicColour = 14;
 constexpr int kAskedColour = 13;
@@ -41,9 +42,9 @@ struct TopicSlot {
 struct TopicRow {
     int row;
     uint8_t topic;
-    int offeredWhen;
+    std::optional<Known> offeredWhen;
     int answer;  // entry of "E1.MES", or -1: the person knows nothing
-    std::array<int, 2> tells;
+    std::array<std::optional<Known>, 2> tells;
 };
 
 constexpr int kKnowsNothing = -1;
@@ -97,7 +98,7 @@ const char* pictureOf(int personType) {
 template <size_t N>
 void offerTopics(Game& game, Conversation& talk, const std::array<TopicRow, N>& rows) {
     for (const TopicRow& row : rows) {
-        if (row.offeredWhen != kNoFlag && game.state.known(row.offeredWhen) != 1) continue;
+        if (row.offeredWhen && game.state.known(*row.offeredWhen) != 1) continue;
         TopicSlot& slot = talk.slots[row.row];
         slot.topic = row.topic;
         slot.answerKind = row.answer == kKnowsNothing ? 0 : 1;
@@ -175,8 +176,8 @@ void showAnswer(Game& game, const Conversation& talk) {
 void ask(Game& game, Conversation& talk, int row) {
     talk.slots[row].asked = 1;
     if (const TopicRow* topic = rowOf(talk, row))
-        for (int flag : topic->tells)
-            if (flag != kNoFlag) game.state.known(flag) = 1;
+        for (const std::optional<Known>& flag : topic->tells)
+            if (flag) game.state.known(*flag) = 1;
     composeAnswer(game, talk, row);
     showAnswer(game, talk);
 }

@@ -19,7 +19,6 @@ namespace {
 using namespace layout::castleHall;
 
 constexpr uint8_t kLastFriendlyStatus = 4;
-constexpr int kStoreOpensAtStage = 4;
 constexpr int kRaiderColour = 252;
 constexpr int kRefusalShownMs = 300;
 
@@ -40,12 +39,14 @@ bool showHall(Game& game, const char* hallPicture, bool friendly) {
         drawPlaceLine(game, state.cheapTown, kCheapTown, kWhite);
         drawPlaceLine(game, state.dearTown, kDearTown, kWhite);
         // The cease-fire stops the marches: nothing to report then.
-        if (state.truceState == 0) {
-            drawPlaceLine(game, state.raiderB, kRaiderB, kRaiderColour);
-            drawPlaceLine(game, state.raiderBTarget, kRaiderBTarget, kWhite);
-            drawPlaceLine(game, state.raiderA, kRaiderA, kRaiderColour);
-            drawPlaceLine(game, state.raiderATarget, kRaiderATarget, kWhite);
-            inDanger = state.raiderATarget == state.currentObject || state.raiderBTarget == state.currentObject;
+        if (state.truceState == Truce::kNone) {
+            const Roamer& first = state.roamers[kFirstRaider];
+            const Roamer& second = state.roamers[kSecondRaider];
+            drawPlaceLine(game, second.unit, kRaiderB, kRaiderColour);
+            drawPlaceLine(game, second.target, kRaiderBTarget, kWhite);
+            drawPlaceLine(game, first.unit, kRaiderA, kRaiderColour);
+            drawPlaceLine(game, first.target, kRaiderATarget, kWhite);
+            inDanger = first.target == state.currentObject || second.target == state.currentObject;
             if (inDanger)
                 drawText(game, kScenePage, "WIR SIND IN GEFAHR", kDanger.rect.left, kDanger.rect.top, kWhite,
                          kTransparent);
@@ -91,7 +92,7 @@ void visitFriendlyCastle(Game& game) {
             }
             runReinforceScene(game);
         } else {
-            if (game.state.quest(Quest::kPantraStage) < kStoreOpensAtStage) {
+            if (game.state.stage<PantraStage>() < PantraStage::kRespect) {
                 refuseEntry(game);
                 continue;
             }

@@ -28,29 +28,29 @@ void drawCastleName(Game& game, const layout::Area& where) {
 // then he takes the fire, then the ice.
 void bargainForSupport(Game& game) {
     GameState& state = game.state;
-    uint8_t& talks = state.quest(Quest::kPrinceTalks);
-    if (talks == 2) {
+    const PrinceTalks talks = state.stage<PrinceTalks>();
+    if (talks == PrinceTalks::kWantsIce) {
         if (state.partyGoods[kEisAmStiel] >= kIceWanted) {
             state.partyGoods[kEisAmStiel] -= kIceWanted;
-            talks = 3;
+            state.setStage(PrinceTalks::kAgreed);
             state.pantraOrderObject = 0;
-            state.pantraOrderDone = 3;
-            state.pantraOrder = 0;
+            state.pantraOrderDone = Order::kSupport;
+            state.pantraOrder = Order::kNone;
             showNarration(game, dialogue::kPrinceAgrees);
         } else {
             showNarration(game, dialogue::kPrinceWantsIce);
         }
-    } else if (talks == 1) {
+    } else if (talks == PrinceTalks::kWantsFire) {
         if (state.partyGoods[kKaminfeuer] >= kFireWanted) {
             state.partyGoods[kKaminfeuer] -= kFireWanted;
-            talks = 2;
+            state.setStage(PrinceTalks::kWantsIce);
             showNarration(game, dialogue::kPrinceWantsIce);
         } else {
             showNarration(game, dialogue::kPrinceWantsFire);
         }
-    } else if (talks == 0) {
+    } else if (talks == PrinceTalks::kNotYet) {
         showNarration(game, dialogue::kPrinceWantsFire);
-        talks = 1;
+        state.setStage(PrinceTalks::kWantsFire);
     }
 }
 
@@ -64,12 +64,12 @@ void visitNeutralPrince(Game& game) {
     const SceneClick click = waitForAreaClick(game, {layout::princeHall::kTalk}, BackButton::Returns);
     if (click.back) return;
     loadScenePicture(game, "EISK81D.MCP");
-    if (state.pantraOrder == 2) {
+    if (state.pantraOrder == Order::kLetter) {
         // The letter: told again at every visit until order 3 comes.
         showNarration(game, dialogue::kPrinceLetter);
-        state.pantraOrderDone = 2;
+        state.pantraOrderDone = Order::kLetter;
         state.pantraOrderObject = 0;
-    } else if (state.pantraOrder == 3) {
+    } else if (state.pantraOrder == Order::kSupport) {
         bargainForSupport(game);
     }
 }

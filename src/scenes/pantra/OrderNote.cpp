@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr uint8_t kDancerNoticeShown = 2;
-
 // The location line, black one pixel right and down, then white.
 void drawPlaceLine(Game& game, int object, layout::Point at) {
     formatObjectLocation(game, object);
@@ -27,14 +25,14 @@ void drawPlaceLine(Game& game, int object, layout::Point at) {
 void showOrderNote(Game& game) {
     const GameState& state = game.state;
     enterScene(game);
-    if (state.quest(Quest::kPantraStage) == 1 && state.campsConquered < kCampsForFirstOrder) {
+    if (state.stage<PantraStage>() == PantraStage::kHired && state.campsConquered < kCampsForFirstOrder) {
         loadScenePictureWithPalette(game, "EISA0A.MCP");
     } else {
-        loadScenePictureWithPalette(game, "EISA" + std::to_string(state.pantraOrder) + ".MCP");
-        if (state.pantraOrder > 0 && state.pantraOrderObject > 0)
+        loadScenePictureWithPalette(game, "EISA" + std::to_string(static_cast<int>(state.pantraOrder)) + ".MCP");
+        if (state.pantraOrder > Order::kNone && state.pantraOrderObject > 0)
             drawPlaceLine(game, state.pantraOrderObject, layout::orderNote::kOrderPlace);
-        const int dancerTown = state.counters[Counter::kDancerTown];
-        if (dancerTown > 0 && state.quest(Quest::kDancerNotice) == kDancerNoticeShown)
+        const int dancerTown = state.counter(Counter::kDancerTown);
+        if (dancerTown > 0 && state.stage<DancerNotice>() == DancerNotice::kShown)
             drawPlaceLine(game, dancerTown, layout::orderNote::kDancerPlace);
     }
     dissolveToScreen(game, kScenePage);

@@ -25,7 +25,7 @@ constexpr int32_t kHiringChips = 30000;
 
 constexpr char kComeBack[] = "KOMM ZURUECK WENN DU ERFOLG HATTEST !";
 
-uint8_t& stage(Game& game) { return game.state.quest(Quest::kPantraStage); }
+PantraStage stage(const Game& game) { return game.state.stage<PantraStage>(); }
 
 // The court's lines, typed across the foot of the picture on the screen.
 void typeLine(Game& game, int row, const std::string& text) {
@@ -38,7 +38,7 @@ std::string orderTownName(const Game& game) {
 }
 
 void showCeaseFire(Game& game) {
-    game.state.quest(Quest::kPrinceTalks) = 4;
+    game.state.setStage(PrinceTalks::kCeaseFireShown);
     loadScenePictureWithPalette(game, "EISK81E1.MCP");
     dissolveToScreen(game, kScenePage);
     showNarration(game, dialogue::kCeaseFire);
@@ -47,7 +47,7 @@ void showCeaseFire(Game& game) {
     loadScenePicture(game, "EISK81E2.MCP");
     dissolveToScreen(game, kScenePage);
     waitForClick(game);
-    game.state.truceState = 1;
+    game.state.truceState = Truce::kHolds;
     wipeToColour(game, 0, kSceneWipeDelayMs);
 }
 
@@ -84,7 +84,7 @@ void hireParty(Game& game) {
     typeLine(game, 1, "ICH GEBE DIR 30000 CHIPS");
     typeLine(game, 2, "UND EINE KLEINE ABER SCHLAGKRAEFTIGE TRUPPE");
     typeLine(game, 3, kComeBack);
-    stage(game) = 1;
+    state.setStage(PantraStage::kHired);
     state.known(Known::kHired) = 1;
     waitForClick(game);
 }
@@ -96,9 +96,9 @@ void giveFirstOrder(Game& game) {
     typeLine(game, 1, "LASTRA LEBT IN ....");
     typeLine(game, 2, orderTownName(game));
     typeLine(game, 3, kComeBack);
-    state.pantraOrder = 1;
+    state.pantraOrder = Order::kFindLastra;
     waitForClick(game);
-    state.gamePhase = 2;
+    state.gamePhase = GamePhase::kFirstOrder;
 }
 
 void giveLetterOrder(Game& game) {
@@ -108,7 +108,7 @@ void giveLetterOrder(Game& game) {
     typeLine(game, 1, "SUCHE EINEN NEUTRALEN EISPRINZEN AUF");
     typeLine(game, 2, "DER AUCH BEREIT IST UNS ZU HELFEN");
     typeLine(game, 3, kComeBack);
-    state.pantraOrder = 2;
+    state.pantraOrder = Order::kLetter;
     waitForClick(game);
     state.known(Known::kSecondOrder) = 1;
     wipeToColour(game, 0, kSceneWipeDelayMs);
@@ -122,7 +122,7 @@ void giveSupportOrder(Game& game) {
     typeLine(game, 1, "SUCHE DEN NEUTRALEN EISPRINZEN AUF");
     typeLine(game, 2, "SAG IHM ICH BIN DABEI HA HA");
     typeLine(game, 3, kComeBack);
-    game.state.pantraOrder = 3;
+    game.state.pantraOrder = Order::kSupport;
     waitForClick(game);
 }
 
@@ -138,7 +138,7 @@ void giveRespectOrder(Game& game) {
     dissolveToScreen(game, kScenePage);
     typeLine(game, 2, "LEHRE DEM <NEUTRALEN> RESPEKT");
     typeLine(game, 3, kComeBack);
-    game.state.pantraOrder = 4;
+    game.state.pantraOrder = Order::kRespect;
     waitForClick(game);
     loadScenePicture(game, "EISK110C.MCP");
     dissolveToScreen(game, kScenePage);
@@ -148,17 +148,17 @@ void giveRespectOrder(Game& game) {
 
 // A reported order moves the chain on by one stage; the report is used up.
 void takeReport(Game& game) {
-    if (game.state.pantraOrderDone == 0) return;
-    ++stage(game);
-    game.state.pantraOrderDone = 0;
+    if (game.state.pantraOrderDone == Order::kNone) return;
+    game.state.setStage(static_cast<PantraStage>(static_cast<uint8_t>(stage(game)) + 1));
+    game.state.pantraOrderDone = Order::kNone;
 }
 
 // Orders 5 and 6 come after the rescue, in the cleaning lady's picture.
 void giveLateOrder(Game& game) {
     GameState& state = game.state;
     takeReport(game);
-    const bool newspaper = stage(game) == 5;
-    if (!newspaper && stage(game) != 6) return;
+    const bool newspaper = stage(game) == PantraStage::kNewspaper;
+    if (!newspaper && stage(game) != PantraStage::kMask) return;
     loadScenePictureWithPalette(game, "EISK111.MCP");
     showNarration(game, newspaper ? dialogue::kOrder5 : dialogue::kOrder6);
     using layout::lateOrders::kOrderGiver;
@@ -171,7 +171,7 @@ void giveLateOrder(Game& game) {
     typeLine(game, 1, newspaper ? "DIE ZEITUNGSFRAU LEBT IN ...." : "DIE SALANDARSTELLERIN LEBT IN ....");
     typeLine(game, 2, orderTownName(game));
     typeLine(game, 3, newspaper ? kComeBack : "KOMM ZURUECK WENN DU DIE MASKE HAST !");
-    state.pantraOrder = newspaper ? 5 : 6;
+    state.pantraOrder = newspaper ? Order::kNewspaper : Order::kMask;
     waitForClick(game);
 }
 
@@ -184,27 +184,27 @@ void refuse(Game& game, const char* first, const char* second) {
 // The visit from the reception on: a refusal, the hiring, or the next order.
 void receiveParty(Game& game) {
     GameState& state = game.state;
-    if (state.quest(Quest::kPrinceTalks) == 3) showCeaseFire(game);
+    if (state.stage<PrinceTalks>() == PrinceTalks::kAgreed) showCeaseFire(game);
     showReceptionHall(game);
-    if (stage(game) == 1 && state.campsConquered < kCampsForFirstOrder)
+    if (stage(game) == PantraStage::kHired && state.campsConquered < kCampsForFirstOrder)
         return refuse(game, "DU SOLLTEST ZUERST DEINE LOYALITAET", "BEWEISEN - DANN KOMM WIEDER !");
-    if (state.pantraOrderDone == 0 && state.pantraOrder > 0)
+    if (state.pantraOrderDone == Order::kNone && state.pantraOrder > Order::kNone)
         return refuse(game, "DU SOLLTEST ZUERST DEINEN AUFTRAG", "ERLEDIGEN - DANN KOMM WIEDER !");
-    if (state.quest(Quest::kRescue) > 1) {
+    if (state.stage<Rescue>() > Rescue::kCastleBeaten) {
         typeLine(game, 3, "MOMENT - DIE PUTZFRAU EMPFAENGT DICH GLEICH");
         waitForClick(game);
         return giveLateOrder(game);
     }
     typeLine(game, 3, "MOMENT - PANTRA EMPFAENGT DICH GLEICH");
     waitForClick(game);
-    if (stage(game) == 0) return hireParty(game);
+    if (stage(game) == PantraStage::kNotHired) return hireParty(game);
 
     takeReport(game);
     switch (stage(game)) {
-    case 1: return giveFirstOrder(game);
-    case 2: return giveLetterOrder(game);
-    case 3: return giveSupportOrder(game);
-    case 4: return giveRespectOrder(game);
+    case PantraStage::kHired: return giveFirstOrder(game);
+    case PantraStage::kLetter: return giveLetterOrder(game);
+    case PantraStage::kSupport: return giveSupportOrder(game);
+    case PantraStage::kRespect: return giveRespectOrder(game);
     default: return giveLateOrder(game);
     }
 }
@@ -216,9 +216,9 @@ void runPantraScene(Game& game) {
     enterScene(game);
     playSong(game, Song::kCourt);
     state.known(Known::kCastleVisited) = 1;
-    if (state.quest(Quest::kRescue) == 1) {
+    if (state.stage<Rescue>() == Rescue::kCastleBeaten) {
         // Just rescued: Pantra gives the next order at once.
-        state.quest(Quest::kRescue) = 2;
+        state.setStage(Rescue::kReceived);
         giveLateOrder(game);
     } else {
         receiveParty(game);

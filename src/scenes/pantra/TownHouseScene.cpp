@@ -42,10 +42,10 @@ void findLastra(Game& game) {
     typeText(game, "SIE IST IN AEUSSERSTER GEFAHR !", kCentred, layout::lastraWarning::kLines[1].rect.top, kWhite,
              kTransparent);
     waitForClick(game);
-    state.pantraOrderDone = 1;
-    state.pantraOrder = 0;
+    state.pantraOrderDone = Order::kFindLastra;
+    state.pantraOrder = Order::kNone;
     state.pantraOrderObject = 0;
-    state.gamePhase = 3;
+    state.gamePhase = GamePhase::kLastraFound;
 }
 
 void findNewspaperWoman(Game& game) {
@@ -55,8 +55,8 @@ void findNewspaperWoman(Game& game) {
     // Her second picture keeps the first one's colours.
     loadPictureInto(game, kScenePage, "EISK123.MCP", PictureLoad::WithPalette);
     showNarration(game, dialogue::kNewspaperWomanNews);
-    state.pantraOrderDone = 5;
-    state.pantraOrder = 0;  // the town stays named: order 6 sends the party back there
+    state.pantraOrderDone = Order::kNewspaper;
+    state.pantraOrder = Order::kNone;  // the town stays named: order 6 sends the party back there
 }
 
 bool anotherTownOfKind1(const GameState& state, int town) {
@@ -81,34 +81,34 @@ void meetActress(Game& game) {
     GameState& state = game.state;
     loadScenePictureWithPalette(game, "EISK123.MCP");
     showNarration(game, dialogue::kActressMet);
-    state.quest(Quest::kDisguise) = 1;
+    state.setStage(Disguise::kActressMet);
     const int town = state.currentObject;
-    state.counters[Counter::kActressTown] = static_cast<int16_t>(town);
-    state.counters[Counter::kDancerTown] = drawDancerTown(game, town);
+    state.counter(Counter::kActressTown) = static_cast<int16_t>(town);
+    state.counter(Counter::kDancerTown) = drawDancerTown(game, town);
     // Without a second town there is nobody to announce: the errand stops here.
-    if (state.counters[Counter::kDancerTown] != 0) state.quest(Quest::kDancerNotice) = 1;
+    if (state.counter(Counter::kDancerTown) != 0) state.setStage(DancerNotice::kPending);
 }
 
 void visitActress(Game& game) {
     GameState& state = game.state;
-    const uint8_t disguise = state.quest(Quest::kDisguise);
-    if (disguise == 1) {
+    const Disguise disguise = state.stage<Disguise>();
+    if (disguise == Disguise::kActressMet) {
         loadScenePictureWithPalette(game, "EISK123.MCP");
         showNarration(game, dialogue::kActressWaits);
-    } else if (disguise == 2) {
+    } else if (disguise == Disguise::kDancerAgreed) {
         loadScenePictureWithPalette(game, "EISK123.MCP");
         showNarration(game, dialogue::kMaskHandedOver);
-        state.quest(Quest::kDisguise) = 3;
-        state.counters[Counter::kActressTown] = 0;
-        state.pantraOrderDone = 6;
-        state.pantraOrder = 0;
+        state.setStage(Disguise::kMaskHandedOver);
+        state.counter(Counter::kActressTown) = 0;
+        state.pantraOrderDone = Order::kMask;
+        state.pantraOrder = Order::kNone;
         state.pantraOrderObject = 0;
         loadScenePicture(game, "EISK121.MCP");
         showPage(game, kScenePage);
         state.known(Known::kMaskHandedOver) = 1;
         // The mask ends the errands: Pantra's castle is left in ruins.
         replaceFirstObjectOfKind(state, Kind::kPantraCastle, Kind::kEmpty, Tile::kCastleRuin);
-        state.quest(Quest::kEventChain) = 1;
+        state.setStage(EventChain::kCounting);
         state.stepCounter = 0;
         waitForClick(game);
     }
@@ -125,8 +125,8 @@ void visitDancer(Game& game) {
     loadScenePicture(game, "EISK124.MCP");
     showPage(game, kScenePage);
     waitForClick(game);
-    state.quest(Quest::kDisguise) = 2;
-    state.counters[Counter::kDancerTown] = 0;
+    state.setStage(Disguise::kDancerAgreed);
+    state.counter(Counter::kDancerTown) = 0;
 }
 
 enum class House { Actress, Dancer, OrderTown };
@@ -138,9 +138,9 @@ void visit(Game& game, House house) {
     case House::Actress: visitActress(game); break;
     case House::Dancer: visitDancer(game); break;
     case House::OrderTown:
-        if (state.pantraOrder == 1) findLastra(game);
-        else if (state.pantraOrder == 5) findNewspaperWoman(game);
-        else if (state.pantraOrder == 6 && state.quest(Quest::kDisguise) == 0) meetActress(game);
+        if (state.pantraOrder == Order::kFindLastra) findLastra(game);
+        else if (state.pantraOrder == Order::kNewspaper) findNewspaperWoman(game);
+        else if (state.pantraOrder == Order::kMask && state.stage<Disguise>() == Disguise::kNotYet) meetActress(game);
         break;
     }
     leaveScenePicture(game);
@@ -152,9 +152,9 @@ void runTownHouseScene(Game& game) {
     const GameState& state = game.state;
     const int town = state.currentObject;
     // A cleared errand town is 0, which no town is.
-    if (town != 0 && town == state.counters[Counter::kActressTown]) return visit(game, House::Actress);
-    if (town != 0 && town == state.counters[Counter::kDancerTown]) return visit(game, House::Dancer);
-    if (state.pantraOrder == 0 || town != state.pantraOrderObject)
+    if (town != 0 && town == state.counter(Counter::kActressTown)) return visit(game, House::Actress);
+    if (town != 0 && town == state.counter(Counter::kDancerTown)) return visit(game, House::Dancer);
+    if (state.pantraOrder == Order::kNone || town != state.pantraOrderObject)
         return showMessage(game, Message::kNobodyHome, MessageBoxPicture::kTown);
     visit(game, House::OrderTown);
 }

@@ -11,7 +11,6 @@ namespace {
 
 using namespace layout::scoutReport;
 
-constexpr int kDisguiseWorks = 3;
 
 bool isTown(int kind) { return inRange(kind, Kind::kTownFirst, Kind::kTownLast); }
 
@@ -66,7 +65,7 @@ void runScoutScene(Game& game) {
     state.currentObject = static_cast<uint16_t>(object);
     const WorldObject& place = state.objectTable[object];
     if (showsNothing(place.kind)) return;
-    const bool disguised = state.quest(Quest::kDisguise) >= kDisguiseWorks;
+    const bool disguised = state.stage<Disguise>() >= Disguise::kMaskHandedOver;
     const char* picture = reportFor(place.kind, disguised);
     if (!picture) {
         if (!disguised) turnedAway(game);

@@ -20,9 +20,9 @@ void drawTask(Game& game, const TaskRow& row, int y) {
 }  // namespace
 
 std::array<TaskRow, 10> taskRows(const GameState& state) {
-    const bool rescued = state.quest(Quest::kRescue) != 0;
+    const bool rescued = state.stage<Rescue>() != Rescue::kNotYet;
     const bool hired = state.known(Known::kHired) == 1;
-    const bool truceMade = state.quest(Quest::kPantraStage) > 3;
+    const bool truceMade = state.stage<PantraStage>() > PantraStage::kSupport;
     return {{
         {" 1. SUCHE DAS SCHLOSS DER PANTRA AUF", true, state.known(Known::kCastleVisited) == 1},
         {" 2. HILF DER PANTRA IM KAMPF GEGEN SALAN", hired, rescued},

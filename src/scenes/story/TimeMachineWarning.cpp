@@ -12,5 +12,5 @@ void showTimeMachineWarning(Game& game) {
     pauseMs(game, 50);
     showMessage(game, Message::kTimeMachineInUse, MessageBoxPicture::kTimeMachine);
     game.state.stepCounter = 0;
-    game.state.quest(Quest::kEventChain) = 2;
+    game.state.setStage(EventChain::kWarned);
 }

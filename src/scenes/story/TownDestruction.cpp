@@ -41,14 +41,14 @@ void runTownDestruction(Game& game, int townKind) {
     uint8_t& rounds = state.quest(Quest::kEventRounds);
     ++rounds;
     if (rounds >= kLastRound) {
-        state.quest(Quest::kEventChain) = 4;  // the time machine is done
+        state.setStage(EventChain::kFinished);  // the time machine is done
         wipeToColour(game, 0, kSceneWipeDelayMs);
         showAndWait(game, "EISK130E.MCP", PictureLoad::WithPalette);
         showAndWait(game, "EISK130H.MCP");
         showAndWait(game, "EISK130F.MCP");
         showAndWait(game, "EISK130G.MCP");
     } else {
-        state.quest(Quest::kEventChain) = 1;  // and again after the next steps
+        state.setStage(EventChain::kCounting);  // and again after the next steps
     }
     leaveScenePicture(game);
 }

@@ -25,11 +25,11 @@ using namespace layout::townSquare;
 void showDancerNotice(Game& game) {
     using namespace layout::dancerNotice;
     GameState& state = game.state;
-    state.quest(Quest::kDancerNotice) = 2;
+    state.setStage(DancerNotice::kShown);
     loadPictureInto(game, kFramePage, "EISK158A.MCP", PictureLoad::WithPalette);
     applyPalette(game);
     dissolveToScreen(game, kFramePage);
-    const int dancerTown = state.counters[Counter::kDancerTown];
+    const int dancerTown = state.counter(Counter::kDancerTown);
     const std::string name = inRange(dancerTown, 0, kObjectCount - 1) ? objectName(state.objectTable[dancerTown]) : "";
     typeTextShadowed(game, "DIE TAENZERIN BEFINDET SICH DERZEIT IN ....", kLeft, kRight, kNoticeRow, kWhite,
                      kTransparent);
@@ -45,7 +45,7 @@ void runTownScene(Game& game) {
     rollRecruitOffers(game);
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    if (state.quest(Quest::kDancerNotice) == 1) showDancerNotice(game);
+    if (state.stage<DancerNotice>() == DancerNotice::kPending) showDancerNotice(game);
     loadPictureInto(game, kFramePage, "EISK6.MCP", PictureLoad::WithPalette);
     applyPalette(game);
     playSong(game, Song::kTown);
