@@ -118,7 +118,7 @@ FileList listFiles(Game& game, const std::string& pattern) {
 }
 
 FileChoice chooseFile(Game& game, FileMode mode, const std::string& pattern) {
-    loadScenePictureWithPalette(game, "FILE.MCP");
+    loadScenePictureWithPalette(game, layout::fileSelector::kPicture);
     if (mode == FileMode::Load) {
         drawText(game, kScenePage, "LADEN", kLoadWord.x, kLoadWord.y, kModeWordColour, kTransparent);
     } else {

@@ -125,7 +125,7 @@ void runEventChain(Game& game) {
     uint8_t& chain = state.questFlags[Quest::kEventChain];
     if (chain == 1 && state.stepCounter > 40) showTimeMachineWarning(game);
     if (chain == 2 && state.stepCounter > 20) {
-        loadPictureInto(game, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
+        loadPictureInto(game, kFramePage, layout::frame::kPicture, PictureLoad::WithPalette);
         applyPalette(game);
         chain = 3;
     }

@@ -14,6 +14,7 @@
 #include "ground/GameState.h"
 #include "ground/Random.h"
 #include "platform/Platform.h"
+#include "screen/Layout.h"
 
 constexpr bool inRange(int value, int low, int high) { return value >= low && value <= high; }
 
@@ -93,6 +94,7 @@ struct Game {
     std::optional<uint32_t> seedOverride;  // --seed N; otherwise start-up seeds from the clock
     int passRate = 0;           // overworld passes per second (set from the command line)
     bool showHotspots = false;  // debug: outline the click rectangles of the screen
+    layout::PicturesHeld pictures;  // the declared pictures the waits look at
     std::string worldFileName = "EIS.WLD";
     bool programEnded = false;  // the farewell has been shown
     int32_t enteredAmount = 0;  // the amount typed on the keypad, 0..kAmountLimit

@@ -265,15 +265,15 @@ TEST_F(OverworldTest, ThePanelButtonsOpenTheirScenes) {
         const layout::Area& button;
         SceneTrace opening;
     } cases[] = {
-        {frame::kInspect, {trace::box(4, 5, 5)}},
+        {frame::kInspect, {trace::box(layout::inspectionBox::kPicture.file, 5, 5)}},
         {frame::kShields, {trace::picture("EISK141.MCP", kScenePage, true)}},
         {frame::kCrystals, {trace::picture("EIS205.MCP", kScenePage, true)}},
         {frame::kTasks, {trace::picture("EISK150.MCP", kScenePage, true)}},
-        {frame::kOptions, {trace::box(60, 20, 20)}},
+        {frame::kOptions, {trace::box(layout::optionsBox::kPicture.file, 20, 20)}},
         {frame::kStatus, {trace::picture("EISK41.MCP", kScenePage, false)}},
         {frame::kOrder, {trace::picture("EISA0.MCP", kScenePage, true)}},
         {frame::kPause, {trace::typed("PAUSE", 240, 102, 255), trace::wait()}},
-        {frame::kMenu, {trace::wipe(0, 5), trace::box(50, 10, 10)}},
+        {frame::kMenu, {trace::wipe(0, 5), trace::box(layout::mainMenu::kPicture.file, 10, 10)}},
     };
     for (const auto& c : cases) {
         platform().startTrace();

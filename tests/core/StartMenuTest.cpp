@@ -143,7 +143,7 @@ namespace {
 // The start menu over the frame from black, then the menu box.
 const SceneTrace kBackdropAndMenu = {
     trace::wipe(0, 0),       trace::picture("EISK0.MCP", kFramePage, true), trace::paletteApplied(),
-    trace::show(kFramePage), trace::box(50, 10, 10),
+    trace::show(kFramePage), trace::box(layout::mainMenu::kPicture.file, 10, 10),
 };
 
 // From the menu to play, as the world and the saved game both start it.
@@ -190,15 +190,15 @@ TEST_F(StartMenuTraceTest, QuittingAtOnceShowsTheMenuOverTheFrame) {
 TEST_F(StartMenuTraceTest, TheFrameBesideTheMenuTellsOfTheHelpPage) {
     game().comforts.helpPage = true;
     EXPECT_TRUE(traceHas(run(kQuit), {trace::show(kFramePage), trace::drawn("F1 = HILFE", kScreenPage, 248, 102, 255),
-                                      trace::box(50, 10, 10)}));
+                                      trace::box(layout::mainMenu::kPicture.file, 10, 10)}));
 }
 
 // F1 at the menu shows the help page, then the menu over its frame again.
 TEST_F(StartMenuTraceTest, F1AtTheMenuShowsTheHelpPage) {
     game().comforts.helpPage = true;
     EXPECT_TRUE(traceHas(run("wait 100\nkey F1\nwait 500\n" + clickAnywhere() + "wait 500\n" + kQuit),
-                         {trace::box(50, 10, 10), trace::picture("HILFE.MCP", kScenePage, true),
-                          trace::picture("EISK0.MCP", kFramePage, true), trace::box(50, 10, 10)}));
+                         {trace::box(layout::mainMenu::kPicture.file, 10, 10), trace::picture("HILFE.MCP", kScenePage, true),
+                          trace::picture("EISK0.MCP", kFramePage, true), trace::box(layout::mainMenu::kPicture.file, 10, 10)}));
     game().comforts.helpPage = false;
     EXPECT_FALSE(traceHas(run("wait 100\nkey F1\nwait 500\n" + kQuit), {trace::picture("HILFE.MCP", kScenePage, true)}));
 }
@@ -209,8 +209,8 @@ TEST_F(StartMenuTraceTest, F1AtTheMenuShowsTheHelpPage) {
 TEST_F(StartMenuTraceTest, ABandWithoutUseDrawsTheBoxAgain) {
     const SceneTrace& shown = run(rightClick() + kSaveGame + kMusic + kQuit);
     EXPECT_TRUE(traceIs(only(shown, {TraceKind::Picture, TraceKind::Box}),
-                        {trace::picture("EISK0.MCP", kFramePage, true), trace::box(50, 10, 10),
-                         trace::box(50, 10, 10), trace::box(50, 10, 10)}));
+                        {trace::picture("EISK0.MCP", kFramePage, true), trace::box(layout::mainMenu::kPicture.file, 10, 10),
+                         trace::box(layout::mainMenu::kPicture.file, 10, 10), trace::box(layout::mainMenu::kPicture.file, 10, 10)}));
 }
 
 TEST_F(StartMenuTraceTest, ANewGameAndALoadedGameStartPlayTheSameWay) {

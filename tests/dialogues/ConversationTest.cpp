@@ -157,6 +157,9 @@ TEST_F(ConversationTest, WithoutTheAnswersFileTheComposedLinesShow) {
 }
 
 TEST_F(ConversationTest, SomeoneElseOffersNothingAndGivesNothing) {
+    // Someone else has no picture: the talk waits on the conversation's places
+    // over whatever page 4 holds.
+    game().pictures.checked = false;
     talk(3, topic(0) + topic(1) + topic(7) + clickOn(kLeave));
     EXPECT_EQ(game().state.quest(Quest::kGoodsSack), 0);
     EXPECT_EQ(game().state.quest(Quest::kTeleporterSet), 0);

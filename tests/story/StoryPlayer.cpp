@@ -40,6 +40,7 @@ StoryPlayer::StoryPlayer(const std::filesystem::path& dataDir, const std::filesy
     : seed_(seed) {
     platform_ = std::make_unique<PlayerPlatform>(dataDir, savesDir, false);
     game_ = std::make_unique<Game>(*platform_);
+    game_->pictures.checked = true;
     game_->seedOverride = seed;
     game_->passRate = passRate;
     platform_->askForLines([this] {

@@ -41,6 +41,8 @@ TEST_F(MessageBoxTest, BoxNumbersPickTheirPictures) {
         colours[box.file] = colour;
         writeBox(box.file, colour);
     }
+    // Every box with a text and OK here, box 20 too, which never has them.
+    game().pictures.checked = false;
     for (const auto& box : boxes) {
         script(clickOk());
         showMessage(game(), Message::kNobodyNear, box.box);

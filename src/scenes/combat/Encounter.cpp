@@ -14,6 +14,8 @@
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
 #include "screen/layout/CombatLayout.h"
+#include "screen/layout/CoreLayout.h"
+#include "screen/layout/PantraLayout.h"
 #include "text/Font.h"
 #include "ground/MessageBox.h"
 
@@ -52,25 +54,25 @@ void removeFromPartyCell(GameState& state, WorldObject& object) {
     setOverlay(state, state.partyCellKey, 0);
 }
 
-const char* backgroundFor(const GameState& state, int attacker) {
-    if (attacker > 0) return "EISK53.MCP";
+const layout::PictureLayout& backgroundFor(const GameState& state, int attacker) {
+    if (attacker > 0) return layout::battleScreen::kAttackedCastle;
     switch (state.objectTable[state.currentObject].kind) {
-    case Kind::kEnemyCamp: return "EISK56.MCP";
+    case Kind::kEnemyCamp: return layout::battleScreen::kCamp;
     case Kind::kCastle:
-    case Kind::kPantraCastle: return "EISK55.MCP";
+    case Kind::kPantraCastle: return layout::battleScreen::kCastle;
     // The Salan's own castle is fought for on the field before a Salan
     // castle, not on the open field of the units and gangs.
     case Kind::kSalanCastle:
-    case Kind::kSalanOwnCastle: return "EISK54.MCP";
-    default: return "EISK57.MCP";
+    case Kind::kSalanOwnCastle: return layout::battleScreen::kSalanCastle;
+    default: return layout::battleScreen::kOpenField;
     }
 }
 
-const char* spriteSheetFor(const GameState& state) {
+const layout::PictureLayout& spriteSheetFor(const GameState& state) {
     const int kind = state.objectTable[state.currentObject].kind;
-    if (neutralCastle(state)) return "EISK59C.MCP";
-    if (kind == Kind::kTalkingGang || kind == Kind::kFightingGang) return "EISK59D.MCP";
-    return "EISK59A.MCP";
+    if (neutralCastle(state)) return layout::battleSheet::kNeutralCastleSheet;
+    if (kind == Kind::kTalkingGang || kind == Kind::kFightingGang) return layout::battleSheet::kGangSheet;
+    return layout::battleSheet::kFirstSheet;
 }
 
 bool isGang(int kind) { return kind == Kind::kTalkingGang || kind == Kind::kFightingGang; }
@@ -168,7 +170,7 @@ void Encounter::setSpriteRows() {
 
 void Encounter::showCastleAttacked() {
     wipeToColour(game_, 0, kSceneWipeDelayMs);
-    loadPictureInto(game_, kFramePage, "EISK50.MCP", PictureLoad::WithPalette);
+    loadPictureInto(game_, kFramePage, layout::castleAttackNotice::kPicture, PictureLoad::WithPalette);
     applyPalette(game_);
     showPage(game_, kFramePage);
     formatObjectLocation(game_, state_.currentObject);
@@ -343,7 +345,7 @@ void Encounter::outcome() {
     withdrawUnits(game_, battle_, Retreat::No, attacker_);
     drawBattlefield(game_, battle_);
     wipeToColour(game_, 0, kSceneWipeDelayMs);
-    loadPictureInto(game_, kTerrainPage, "EISK59B.MCP", PictureLoad::WithPalette);
+    loadPictureInto(game_, kTerrainPage, layout::battleOutcome::kPicture, PictureLoad::WithPalette);
     applyPalette(game_);
     showPage(game_, kTerrainPage);
     if (attacker_ > 0)
@@ -444,8 +446,8 @@ void Encounter::outcomeForTheParty() {
 void Encounter::exit() {
     hideMouse(game_);
     wipeToColour(game_, 0, kSceneWipeDelayMs);
-    loadPictureInto(game_, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
-    loadPictureInto(game_, kTerrainPage, "EISK1.MCP");
+    loadPictureInto(game_, kFramePage, layout::frame::kPicture, PictureLoad::WithPalette);
+    loadPictureInto(game_, kTerrainPage, layout::terrainSheet::kPicture);
     applyPalette(game_);
     if (state_.gameOver == 0) playSong(game_, Song::kOverworld);
 }

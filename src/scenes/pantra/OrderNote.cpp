@@ -1,5 +1,6 @@
 #include "scenes/pantra/OrderNote.h"
 
+#include <iterator>
 #include <string>
 
 #include "ground/SceneKit.h"
@@ -28,9 +29,11 @@ void showOrderNote(Game& game) {
     const GameState& state = game.state;
     enterScene(game);
     if (state.quest(Quest::kPantraStage) == 1 && state.campsConquered < kCampsForFirstOrder) {
-        loadScenePictureWithPalette(game, "EISA0A.MCP");
+        loadScenePictureWithPalette(game, layout::orderNote::kLoyaltyNote);
     } else {
-        loadScenePictureWithPalette(game, "EISA" + std::to_string(state.pantraOrder) + ".MCP");
+        // An order beyond the notes (a damaged saved game) leaves the page as it is.
+        if (state.pantraOrder < std::size(layout::orderNote::kNotes))
+            loadScenePictureWithPalette(game, layout::orderNote::kNotes[state.pantraOrder]);
         if (state.pantraOrder > 0 && state.pantraOrderObject > 0)
             drawPlaceLine(game, state.pantraOrderObject, layout::orderNote::kOrderPlace);
         const int dancerTown = state.counters[Counter::kDancerTown];

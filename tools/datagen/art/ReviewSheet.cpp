@@ -12,6 +12,13 @@
 #include "datagen/art/Lettering.h"
 #include "datagen/art/Picture.h"
 #include "platform/PngShot.h"
+#include "screen/layout/CombatLayout.h"
+#include "screen/layout/CoreLayout.h"
+#include "screen/layout/DialogueLayout.h"
+#include "screen/layout/PantraLayout.h"
+#include "screen/layout/PartyLayout.h"
+#include "screen/layout/StoryLayout.h"
+#include "screen/layout/TownLayout.h"
 
 namespace {
 
@@ -30,54 +37,54 @@ struct SceneGroup {
 const std::vector<SceneGroup>& sceneGroups() {
     static const std::vector<SceneGroup> groups = {
         {"OVERWORLD, MENUS AND BOXES",
-         {"EISK0.MCP", "EISK0A.MCP", "EISK1.MCP", "EISK2.MCP", "EISB50.MCB", "EISB60.MCB", "EISB4.MCB", "EISB2.MCB",
-          "EISB3.MCB", "EISB10.MCB", "EISB11.MCB", "EISB30.MCB", "EISB40.MCB", "EISB5.MCB", "FILE.MCP", "EISK0B.MCP",
-          "EIS205.MCP", "EISK150.MCP"}},
+         {layout::frame::kPicture.file, layout::frame::kAlarmPicture.file, layout::terrainSheet::kPicture.file, layout::overlaySheet::kPicture.file, layout::mainMenu::kPicture.file, layout::optionsBox::kPicture.file, layout::inspectionBox::kPicture.file, layout::messageBox::kGeneralBox.file,
+          layout::messageBox::kTownBox.file, layout::messageBox::kUnitsMergeBox.file, layout::messageBox::kUnitAbsorbsBox.file, layout::messageBox::kRecruitingBox.file, layout::messageBox::kTimeMachineBox.file, layout::statisticsBox::kPicture.file, layout::fileSelector::kPicture.file, layout::mapOverview::kPicture.file,
+          layout::crystals::kPicture.file, layout::taskList::kPicture.file}},
         {"OPENING",
-         {"EISK160.MCP", "EISK160A.MCP", "EISK160B.MCP", "EISK160C.MCP", "EISK160D.MCP", "EISK160E.MCP", "EISK160F.MCP",
-          "EISK160G.MCP", "EISK160H.MCP", "EISK160I.MCP"}},
+         {layout::openingScene::kFirst.file, layout::openingCaptions::kPicture.file, layout::openingScene::kSecond.file, layout::openingScene::kThird.file, layout::openingScene::kFlight[0].file, layout::openingScene::kFlight[1].file, layout::openingScene::kFlight[2].file,
+          layout::openingScene::kFlash[0].file, layout::openingScene::kFlash[1].file, layout::openingScene::kFlash[2].file}},
         {"INTRO: LOGO, TITLE, STORY PAGES, THE STORY KEEPER",
-         {"QOR0.MCP", "QOR2.MCP", "EIST0.MCP", "EIST1.MCP", "EIST2.MCP", "EIST3.MCP", "EIST4.MCP", "EIST5.MCP",
-          "EISK63D.MCP", "EIST8.MCP", "EIST9.MCP", "EISK63.MCP", "EISK63A.MCP", "EISK63B.MCP", "EISK63C.MCP",
-          "EISK63E.MCP", "EISK61.MCP"}},
-        {"TOWN, SHOP, RECRUITING", {"EISK6.MCP", "EISK158A.MCP", "EISK8.MCP", "EISK9.MCP", "EISK9A.MCP"}},
+         {layout::studioLogo::kPicture.file, layout::studioValley::kPicture.file, layout::title::kBackground.file, layout::title::kFrames[0].file, layout::title::kFrames[1].file, layout::title::kFrames[2].file, layout::title::kFrames[3].file, layout::title::kFrames[4].file,
+          layout::title::kApproach[4].file, layout::storyPages::kPages[0].file, layout::storyPages::kPages[1].file, layout::title::kApproach[0].file, layout::title::kApproach[1].file, layout::title::kApproach[2].file, layout::title::kApproach[3].file,
+          layout::talkingHead::kFacePicture.file, layout::talkingHead::kPicture.file}},
+        {"TOWN, SHOP, RECRUITING", {layout::townSquare::kPicture.file, layout::dancerNotice::kPicture.file, layout::shop::kPicture.file, layout::recruiting::kPicture.file, layout::paymentIcons::kPicture.file}},
         {"RAID",
-         {"EISK15A.MCP", "EISK31.MCP", "EISK30.MCP", "EISK32.MCP", "EISK33.MCP", "EISK35.MCP", "EISK36.MCP", "EISK37.MCP",
-          "EISK38.MCP", "EISK39.MCP", "EISK42.MCP", "EISK42A.MCP"}},
-        {"CONVERSATIONS", {"EISD1.MCP", "EISD1A.MCP", "EISD1B.MCP", "EISD2.MCP", "EISD2A.MCP"}},
+         {layout::raidRefused::kPicture.file, layout::raidCostumes::kPicture.file, layout::costumeSheet::kPicture.file, layout::raidDisguise::kPicture.file, layout::raidLoot::kPicture.file, layout::raidGuard::kGuards[0].file, layout::raidGuard::kGuards[1].file, layout::raidGuard::kGuards[2].file,
+          layout::raidGuard::kLost.file, layout::raidGuard::kWon.file, layout::raidSpoils::kPicture.file, layout::raidVolunteers::kPicture.file}},
+        {"CONVERSATIONS", {layout::conversation::kCastorPicture.file, layout::castorGift::kGift.file, layout::castorGift::kPicture.file, layout::conversation::kAutomatonPicture.file, layout::automatonGift::kPicture.file}},
         {"PANTRA'S COURT AND THE ORDER NOTES",
-         {"EISK106.MCP", "EISK110.MCP", "EISK104.MCP", "EISK101.MCP", "EISK81C.MCP", "EISK110B.MCP", "EISK81E1.MCP",
-          "EISK81E2.MCP", "EISK81E3.MCP", "EISK110C.MCP", "EISK111.MCP", "EISA0.MCP", "EISA0A.MCP", "EISA1.MCP",
-          "EISA2.MCP", "EISA3.MCP", "EISA4.MCP", "EISA5.MCP", "EISA6.MCP"}},
+         {layout::reception::kPicture.file, layout::question::kPantraAsks.file, layout::pantraSpeaks::kPicture.file, layout::pantraGives::kPicture.file, layout::courtPictures::kSecondOrder.file, layout::speakers::kPantraOrders.file, layout::ceaseFire::kPicture.file,
+          layout::ceaseFire::kAfter.file, layout::speakers::kPantraCeaseFire.file, layout::authorisation::kPicture.file, layout::lateOrders::kPicture.file, layout::orderNote::kNotes[0].file, layout::orderNote::kLoyaltyNote.file, layout::orderNote::kNotes[1].file,
+          layout::orderNote::kNotes[2].file, layout::orderNote::kNotes[3].file, layout::orderNote::kNotes[4].file, layout::orderNote::kNotes[5].file, layout::orderNote::kNotes[6].file}},
         {"TOWN HOUSES",
-         {"EISK120.MCP", "EISK122.MCP", "EISK123.MCP", "EISK121.MCP", "EISK125.MCP", "EISK126.MCP", "EISK124.MCP"}},
+         {layout::question::kLastraAsks.file, layout::speakers::kNewspaperWoman.file, layout::speakers::kActress.file, layout::courtPictures::kMaskHandedOver.file, layout::speakers::kDancer.file, layout::question::kDancerAsks.file, layout::courtPictures::kDancerAgrees.file}},
         {"CASTLES AND THE NEUTRAL PRINCE",
-         {"EISK81A.MCP", "EISK81D.MCP", "EISK85.MCP", "EISK153.MCP", "EISK84a.MCP", "EISK82.PIC", "EISK81.MCP"}},
+         {layout::princeHall::kPicture.file, layout::speakers::kPrince.file, layout::attackQuestion::kPicture.file, layout::castleHall::kGate.file, layout::castleHall::kPicture.file, layout::refusalPage::kPicture.file, layout::castleArrival::kPicture.file}},
         {"DEPOTS, REINFORCEMENT, GANGS",
-         {"EISK70.MCP", "EISK71.MCP", "EISK159.MCP", "EISK72.MCP", "EISK155.MCP", "EISK156.MCP", "EISK12B.MCP",
-          "EISK12A.MCP"}},
+         {layout::depotPage::kDepotTroops.file, layout::depotPage::kDepotGoods.file, layout::depotPage::kCastleGoods.file, layout::depotPage::kHelpTroops.file, layout::depotPage::kSecondGoodsDepot.file, layout::depotPage::kGoodsDepot.file, layout::gangDemand::kPicture.file,
+          layout::troopList::kGang.file}},
         {"ENCOUNTERS AND BATTLES",
-         {"EISK50.MCP", "EISK53.MCP", "EISK54.MCP", "EISK55.MCP", "EISK56.MCP", "EISK57.MCP", "EISK59A.MCP",
-          "EISK59C.MCP", "EISK59D.MCP", "EISK59A1.MCP", "EISK59D1.MCP", "EISK59B.MCP"}},
-        {"COCKPIT", {"EISK180.MCP", "EISK181.MCP", "EISK182.MCP"}},
+         {layout::castleAttackNotice::kPicture.file, layout::battleScreen::kAttackedCastle.file, layout::battleScreen::kSalanCastle.file, layout::battleScreen::kCastle.file, layout::battleScreen::kCamp.file, layout::battleScreen::kOpenField.file, layout::battleSheet::kFirstSheet.file,
+          layout::battleSheet::kNeutralCastleSheet.file, layout::battleSheet::kGangSheet.file, layout::offer::kCampOffer.file, layout::offer::kOtherOffer.file, layout::battleOutcome::kPicture.file}},
+        {"COCKPIT", {layout::cockpit::kPicture.file, layout::cockpit::kNothingToShoot.file, layout::targetView::kPicture.file}},
         {"LIBERATION AND THE NEW ORDER",
-         {"EISK110D.MCP", "EISK110E.MCP", "EISK110F.MCP", "EISK86A.MCP", "EISK86B.MCP", "EISK86C.MCP", "EISK86D.MCP",
-          "EISK86E.MCP", "EISK86F.MCP", "EISK86G.MCP", "EISK86H.MCP"}},
+         {layout::liberation::kFreeing[0].file, layout::liberation::kFreeing[1].file, layout::liberation::kFreeing[2].file, layout::liberation::kRescue[0].file, layout::liberation::kRescue[1].file, layout::liberation::kRescue[2].file, layout::liberation::kRescue[3].file,
+          layout::liberation::kRescue[4].file, layout::liberation::kRescue[5].file, layout::liberation::kRescue[6].file, layout::liberation::kRescue[7].file}},
         {"SHIELD GENERATORS, CRYSTALS, CODE LOCK",
-         {"EISK141.MCP", "EISK141A.MCP", "EIS203.MCP", "EIS204.MCP", "EIS200.MCP", "EIS201.MCP", "EIS202.MCP",
-          "EISK154.MCP", "EISK142A.MCP", "EISK142C.MCP", "EISK142B.MCP", "EISK151.MCP", "EISK151A.MCP", "EISK152.MCP",
-          "EISK152A.MCP", "EISK161.MCP", "EISK158.MCP"}},
+         {layout::generatorCount::kPicture.file, layout::generator::kPicture.file, layout::generatorLosses::kBlast.file, layout::generatorLosses::kPicture.file, layout::crystalTrader::kGreeting.file, layout::crystalTrader::kPicture.file, layout::crystalTrader::kFarewell.file,
+          layout::digitPlace::kPicture.file, layout::lockDoor::kPicture.file, layout::lockPanel::kPicture.file, layout::lockDoor::kNoLock.file, layout::lockOpened::kOpening.file, layout::lockOpened::kOpened.file, layout::lockOpened::kPicture.file,
+          layout::lockOpenedImages::kPicture.file, layout::salanCastle::kLockClosed.file, layout::salanCastle::kNotYet.file}},
         {"TIME MACHINE",
-         {"EISK130.MCP", "EISK130C.MCP", "EISK130A.MCP", "EISK130B.MCP", "EISK130D.MCP", "EISK130E.MCP", "EISK130H.MCP",
-          "EISK130F.MCP", "EISK130G.MCP"}},
+         {layout::townDestruction::kTown.file, layout::townDestruction::kAlarm.file, layout::townDestruction::kFlames[0].file, layout::townDestruction::kFlames[1].file, layout::townDestruction::kRuins.file, layout::townDestruction::kAftermath[0].file, layout::townDestruction::kAftermath[1].file,
+          layout::townDestruction::kAftermath[2].file, layout::townDestruction::kAftermath[3].file}},
         {"TELEPORTER, PARTY DISPLAYS, CLOSED PLACES",
-         {"EISK4.MCP", "EISK3.MCP", "EISK3A.MCP", "EISK12.MCP", "EISK41.MCP", "EISK14.MCP", "EISK13.MCP", "EISK10.MCP",
-          "EISK157.MCP", "EISK15.MCP", "EISK65.MCP"}},
-        {"DEFEAT", {"EISK140.MCP", "EISK140A.MCP", "EISK140B.MCP", "EISK140C.MCP"}},
+         {layout::teleporter::kPicture.file, layout::goodsSack::kPicture.file, layout::goodsSack::kLoot.file, layout::troopList::kPicture.file, layout::statusPage::kPicture.file, layout::scoutReport::kTown.file, layout::scoutReport::kCastle.file, layout::scoutReport::kCamp.file,
+          layout::scoutReport::kTurnedAway.file, layout::closedPlaces::kTown.file, layout::closedPlaces::kOther.file}},
+        {"DEFEAT", {layout::defeat::kPicture.file, layout::defeat::kBelow.file, layout::defeatStrip::kPicture.file, layout::defeat::kEnd.file}},
         {"VICTORY",
-         {"EISK170.MCP", "EISK170A.MCP", "EISK170B.MCP", "EISK170C.MCP", "EISK170D.MCP", "EISK170E.MCP", "EISK170F.MCP",
-          "EISK170G.MCP", "EISK170H.MCP", "EISK170I.MCP", "EISK170J.MCP", "EISK170K.MCP", "EISK170L.MCP", "EISK171.MCP",
-          "EISK175.MCP", "EISK177.MCP", "EISK178.MCP", "EISK176.MCP", "EISK179.MCP"}},
+         {layout::victory::kPicture.file, layout::victory::kFrames[0].file, layout::victory::kFrames[1].file, layout::victory::kFrames[2].file, layout::victory::kFrames[3].file, layout::victory::kFrames[4].file, layout::victory::kFrames[5].file,
+          layout::victory::kFrames[6].file, layout::victory::kFrames[7].file, layout::victory::kFrames[8].file, layout::victory::kFrames[9].file, layout::victory::kFrames[10].file, layout::victory::kFrames[11].file, layout::victory::kFrames[12].file,
+          layout::victory::kRiseGround.file, layout::victoryStrip::kFirstPicture.file, layout::victoryStrip::kSecondPicture.file, layout::victory::kThirdStrip.file, layout::victory::kLast.file}},
     };
     return groups;
 }
