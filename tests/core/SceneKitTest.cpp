@@ -40,7 +40,7 @@ namespace menu = layout::mainMenu;
 TEST_F(SceneKitTest, TheAreaWaitIgnoresClicksBesideItsAreasAndTellsWhichWasHit) {
     SceneClick click;
     playScene(platform(),
-              clickBetween(menu::kNewGame, menu::kLoadGame) + clickOnNoAreaOf("EISB50.MCB") + clickOn(menu::kLoadGame),
+              clickBetween(menu::kNewGame, menu::kLoadGame) + clickOnNoAreaOf(layout::mainMenu::kPicture.file) + clickOn(menu::kLoadGame),
               [&] { click = waitForAreaClick(game(), {menu::kNewGame, menu::kLoadGame}); });
     EXPECT_TRUE(click.on(menu::kLoadGame));
     EXPECT_FALSE(click.back);

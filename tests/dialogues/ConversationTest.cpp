@@ -21,7 +21,7 @@ constexpr int kSectRow = 5;
 
 std::string topic(int row) { return clickOnRowOf(kTopics, kTopicPitch, row); }
 // Beside the topics and the buttons: it only turns a page or goes on.
-std::string anyClick() { return clickOnNoAreaOf("EISD1.MCP"); }
+std::string anyClick() { return clickOnNoAreaOf(layout::conversation::kCastorPicture.file); }
 
 // What a topic row shows: 14 offered, 13 asked in this conversation, 0 empty.
 using Rows = std::array<int, 13>;
@@ -205,19 +205,19 @@ TEST_F(ConversationTest, TheFirstTalkWithCastorStepByStep) {
     const SceneTrace seen = seenOf(platform().sceneTrace());
     const SceneTrace expected = joined({
         {trace::paletteSaved(), trace::wipe(0, 5)},
-        topicList("EISD1.MCP", "Castor", {{1, 0}, {2, 1}, {7, 7}}, listWait),
+        topicList(layout::conversation::kCastorPicture.file, "Castor", {{1, 0}, {2, 1}, {7, 7}}, listWait),
         {trace::drawn("Castor", kComposePage, 160, 4, 0), shadowedBetween("ANTWORT 0", 2, 248, 110, 255),
          trace::wait()},
-        topicList("EISD1.MCP", "Castor", {{-1, 0}, {2, 1}, {3, 2}, {7, 7}}, listWait),
-        {trace::wipe(0, 5), trace::picture("EISD1A.MCP", kScenePage, true), trace::paletteApplied(),
-         trace::wipeIn(5), trace::pause(500), trace::picture("EISD1B.MCP", kScenePage, false),
+        topicList(layout::conversation::kCastorPicture.file, "Castor", {{-1, 0}, {2, 1}, {3, 2}, {7, 7}}, listWait),
+        {trace::wipe(0, 5), trace::picture(layout::castorGift::kGift.file, kScenePage, true), trace::paletteApplied(),
+         trace::wipeIn(5), trace::pause(500), trace::picture(layout::castorGift::kPicture.file, kScenePage, false),
          typedCentred("NIMM MEINEN WARENSACK - ICH BRAUCH IHN NICHT !", 190, 255), trace::wait()},
         leaving(),
     });
     EXPECT_TRUE(traceIs(seen, expected));
     // The sack's second picture is shown before the words.
     EXPECT_TRUE(traceHas(without(platform().sceneTrace(), {TraceKind::CursorShown, TraceKind::CursorHidden}),
-                         {trace::picture("EISD1B.MCP", kScenePage, false), trace::show(kScenePage),
+                         {trace::picture(layout::castorGift::kPicture.file, kScenePage, false), trace::show(kScenePage),
                           typedCentred("NIMM MEINEN WARENSACK - ICH BRAUCH IHN NICHT !", 190, 255)}));
 }
 
@@ -226,9 +226,9 @@ TEST_F(ConversationTest, TheAutomatonsGiftStepByStep) {
     talk(kAutomaton, clickOn(kLeave) + anyClick());
     EXPECT_TRUE(traceIs(seenOf(platform().sceneTrace()),
                         joined({{trace::paletteSaved(), trace::wipe(0, 5)},
-                                topicList("EISD2.MCP", "Eisautomat", {{1, 0}, {2, 1}, {7, 7}},
+                                topicList(layout::conversation::kAutomatonPicture.file, "Eisautomat", {{1, 0}, {2, 1}, {7, 7}},
                                           waitOn({kLeave, kTopics})),
-                                {trace::wipe(0, 5), trace::picture("EISD2A.MCP", kScenePage, true),
+                                {trace::wipe(0, 5), trace::picture(layout::automatonGift::kPicture.file, kScenePage, true),
                                  trace::paletteApplied(), trace::wipeIn(5), trace::pause(500),
                                  typedCentred("NIMM MEIN TELEPORTER-SET - ICH BRAUCH ES NICHT MEHR!", 190, 255),
                                  trace::wait()},

@@ -2,6 +2,8 @@
 #include "scenes/pantra/PantraScene.h"
 
 #include "pantra/PantraFixture.h"
+#include "screen/layout/DialogueLayout.h"
+#include "screen/layout/PantraLayout.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ TEST_F(PantraSceneTest, AfterTheLastOrderTheCleaningLadyReceivesAndNothingMoreIs
     setChain(6, 0, 6);
     state().campsConquered = 8;
     state().quest(Quest::kRescue) = 2;
-    writePlainPicture("EISK106.MCP", 77);
+    writePlainPicture(layout::reception::kPicture.file, 77);
     visit(goOn());
     expectChain(7, 0, 0);
     EXPECT_TRUE(lineShownAtClick(0, "MOMENT - DIE PUTZFRAU EMPFAENGT DICH GLEICH", 190));
@@ -122,8 +124,8 @@ TEST_F(PantraSceneTest, EightCampsEarnTheFirstOrderAndTheHiringIsNotRepeated) {
 TEST_F(PantraSceneTest, JustRescuedPantraGivesTheFifthOrderWithoutReceptionOrGreeting) {
     setChain(4, 0, 4);
     state().quest(Quest::kRescue) = 1;
-    writePlainPicture("EISK106.MCP", 106);
-    writePlainPicture("EISK111.MCP", 111);
+    writePlainPicture(layout::reception::kPicture.file, 106);
+    writePlainPicture(layout::lateOrders::kPicture.file, 111);
     visit(narration() + goOn());
     expectChain(5, 5, 0);
     EXPECT_EQ(state().quest(Quest::kRescue), 2);
@@ -149,13 +151,13 @@ protected:
     }
     static SceneTrace arriving() { return {trace::paletteSaved(), trace::wipe(0, 5), trace::song(3)}; }
     static SceneTrace reception(const char* greeting) {
-        return {trace::picture("EISK106.MCP", kScenePage, true), trace::drawn("PANTRA", kScenePage, 200, 20, 255),
+        return {trace::picture(layout::reception::kPicture.file, kScenePage, true), trace::drawn("PANTRA", kScenePage, 200, 20, 255),
                 trace::paletteApplied(), courtLine(greeting, 190), trace::wait()};
     }
     static SceneTrace leavingCourt() {
         return {trace::wipe(0, 5), trace::paletteRestored(), trace::paletteApplied(), trace::song(1)};
     }
-    static SceneTrace orderPicture() { return {trace::picture("EISK101.MCP", kScenePage, false), trace::dissolve(kScenePage)}; }
+    static SceneTrace orderPicture() { return {trace::picture(layout::pantraGives::kPicture.file, kScenePage, false), trace::dissolve(kScenePage)}; }
     std::string townName() { return objectName(state().objectTable[state().pantraOrderObject]); }
 };
 
@@ -166,9 +168,9 @@ TEST_F(PantraStoryTest, TheHiring) {
     setChain(0, 0, 0);
     const SceneTrace story = visitTraced(goOn() + answer(4) + answer(3) + answer(2) + narration() + goOn());
     EXPECT_TRUE(traceIs(story, joined({arriving(), reception(kPantraGreets),
-                                       {trace::picture("EISK110.MCP", kScenePage, false)},
+                                       {trace::picture(layout::question::kPantraAsks.file, kScenePage, false)},
                                        questionOf(0, 4), questionOf(1, 3), questionOf(2, 2),
-                                       {trace::picture("EISK104.MCP", kScenePage, false)},
+                                       {trace::picture(layout::pantraSpeaks::kPicture.file, kScenePage, false)},
                                        narrationOf(3, 0, 100, 310, 70), orderPicture(),
                                        {courtLine("ICH GEBE DIR 30000 CHIPS", 170),
                                         courtLine("UND EINE KLEINE ABER SCHLAGKRAEFTIGE TRUPPE", 180),
@@ -181,7 +183,7 @@ TEST_F(PantraStoryTest, TheFirstAndSecondOrders) {
     state().campsConquered = 8;
     SceneTrace story = visitTraced(goOn() + narration() + goOn());
     EXPECT_TRUE(traceIs(story, joined({arriving(), reception(kPantraGreets),
-                                       {trace::picture("EISK104.MCP", kScenePage, false)},
+                                       {trace::picture(layout::pantraSpeaks::kPicture.file, kScenePage, false)},
                                        narrationOf(3, 2, 100, 310, 70), orderPicture(),
                                        {courtLine("LASTRA LEBT IN ....", 170), courtLine(townName(), 180),
                                         courtLine(kComeBack, 190), trace::wait()},
@@ -190,12 +192,12 @@ TEST_F(PantraStoryTest, TheFirstAndSecondOrders) {
     setChain(1, 0, 1);
     story = visitTraced(goOn() + narration() + goOn() + goOn());
     EXPECT_TRUE(traceIs(story, joined({arriving(), reception(kPantraGreets),
-                                       {trace::picture("EISK104.MCP", kScenePage, false)},
+                                       {trace::picture(layout::pantraSpeaks::kPicture.file, kScenePage, false)},
                                        narrationOf(3, 3, 100, 310, 70), orderPicture(),
                                        {courtLine("NUN HIER IST DAS SCHREIBEN", 160),
                                         courtLine("SUCHE EINEN NEUTRALEN EISPRINZEN AUF", 170),
                                         courtLine("DER AUCH BEREIT IST UNS ZU HELFEN", 180), courtLine(kComeBack, 190),
-                                        trace::wait(), trace::wipe(0, 5), trace::picture("EISK81C.MCP", kScenePage, true),
+                                        trace::wait(), trace::wipe(0, 5), trace::picture(layout::courtPictures::kSecondOrder.file, kScenePage, true),
                                         trace::paletteApplied(), trace::dissolve(kScenePage), trace::wait()},
                                        leavingCourt()})));
 }
@@ -204,7 +206,7 @@ TEST_F(PantraStoryTest, TheThirdOrder) {
     setChain(2, 2, 2);
     const SceneTrace story = visitTraced(goOn() + narration() + goOn());
     EXPECT_TRUE(traceIs(story, joined({arriving(), reception(kPantraGreets),
-                                       {trace::picture("EISK110B.MCP", kScenePage, false)},
+                                       {trace::picture(layout::speakers::kPantraOrders.file, kScenePage, false)},
                                        narrationOf(3, 18, 60, 310, 138), orderPicture(),
                                        {courtLine("SUCHE DEN NEUTRALEN EISPRINZEN AUF", 170),
                                         courtLine("SAG IHM ICH BIN DABEI HA HA", 180), courtLine(kComeBack, 190),
@@ -222,23 +224,23 @@ TEST_F(PantraStoryTest, TheCeaseFireAndTheFourthOrder) {
     EXPECT_EQ(state().truceState, 1);
     EXPECT_EQ(state().quest(Quest::kPrinceTalks), 4);
     EXPECT_TRUE(traceIs(story, joined({arriving(),
-                                       {trace::picture("EISK81E1.MCP", kScenePage, true), trace::paletteApplied(),
+                                       {trace::picture(layout::ceaseFire::kPicture.file, kScenePage, true), trace::paletteApplied(),
                                         trace::dissolve(kScenePage)},
                                        narrationOf(4, 0, 20, 310, 40),
                                        {trace::dissolve(kScenePage), trace::wait(),
-                                        trace::picture("EISK81E2.MCP", kScenePage, false), trace::dissolve(kScenePage),
+                                        trace::picture(layout::ceaseFire::kAfter.file, kScenePage, false), trace::dissolve(kScenePage),
                                         trace::wait(), trace::wipe(0, 5)},
                                        reception(kPantraGreets),
-                                       {trace::wipe(0, 5), trace::picture("EISK81E3.MCP", kScenePage, true),
+                                       {trace::wipe(0, 5), trace::picture(layout::speakers::kPantraCeaseFire.file, kScenePage, true),
                                         trace::paletteApplied()},
                                        narrationOf(4, 2, 60, 310, 138),
-                                       {trace::wipe(0, 5), trace::picture("EISK110B.MCP", kScenePage, true),
+                                       {trace::wipe(0, 5), trace::picture(layout::speakers::kPantraOrders.file, kScenePage, true),
                                         trace::paletteApplied()},
                                        narrationOf(3, 41, 60, 310, 138),
-                                       {trace::wipe(0, 5), trace::picture("EISK101.MCP", kScenePage, true),
+                                       {trace::wipe(0, 5), trace::picture(layout::pantraGives::kPicture.file, kScenePage, true),
                                         trace::paletteApplied(), trace::dissolve(kScenePage),
                                         courtLine("LEHRE DEM <NEUTRALEN> RESPEKT", 180), courtLine(kComeBack, 190),
-                                        trace::wait(), trace::picture("EISK110C.MCP", kScenePage, false),
+                                        trace::wait(), trace::picture(layout::authorisation::kPicture.file, kScenePage, false),
                                         trace::dissolve(kScenePage),
                                         courtLine("BEVOR ICHS VERGESSE - DIE VOLLMACHT !", 190), trace::wait()},
                                        leavingCourt()})));
@@ -252,7 +254,7 @@ TEST_F(PantraStoryTest, TheFifthAndSixthOrders) {
     SceneTrace story = visitTraced(narration() + goOn());
     const std::string town = townName();
     const auto lateOrder = [&](int entry, const char* first, const char* last) {
-        return joined({{trace::picture("EISK111.MCP", kScenePage, true), trace::paletteApplied()},
+        return joined({{trace::picture(layout::lateOrders::kPicture.file, kScenePage, true), trace::paletteApplied()},
                        narrationOf(4, entry, 60, 310, 138),
                        {trace::dissolve(kScenePage), courtLine(first, 170), courtLine(town, 180), courtLine(last, 190),
                         trace::wait()}});
@@ -293,7 +295,7 @@ TEST_F(PantraStoryTest, TheRefusalsAndTheirEdges) {
         }
         const char* second = c.order ? "ERLEDIGEN - DANN KOMM WIEDER !" : "BEWEISEN - DANN KOMM WIEDER !";
         EXPECT_TRUE(traceIs(story, joined({arriving(),
-                                           {trace::picture("EISK106.MCP", kScenePage, true),
+                                           {trace::picture(layout::reception::kPicture.file, kScenePage, true),
                                             trace::drawn("PANTRA", kScenePage, 200, 20, 255), trace::paletteApplied(),
                                             courtLine(c.first, 180), courtLine(second, 190), trace::wait()},
                                            leavingCourt()})));

@@ -6,6 +6,9 @@
 
 #include "frame/CommandBar.h"
 #include "core/HandWorld.h"
+#include "screen/layout/PantraLayout.h"
+#include "screen/layout/PartyLayout.h"
+#include "screen/layout/StoryLayout.h"
 #include "support/SceneDriver.h"
 #include "support/SceneFixture.h"
 #include "support/TraceMatch.h"
@@ -37,17 +40,17 @@ TEST_F(OpenedByTest, EachCommandOpensItsPictureOnlyWhereItsConditionHolds) {
         };
     };
     const Case cases[] = {
-        {"entering the depot of kind 150", Kind::kGoodsDepot, kEnter, none, "EISK156.MCP", true},
-        {"raiding the depot of kind 150", Kind::kGoodsDepot, kRaid, none, "EISK156.MCP", true},
-        {"entering the depot of kind 152", Kind::kGoodsDepotB, kEnter, none, "EISK155.MCP", true},
-        {"raiding the depot of kind 152", Kind::kGoodsDepotB, kRaid, none, "EISK155.MCP", false},
-        {"the Salan's castle with the lock closed", Kind::kSalanOwnCastle, kAttack, none, "EISK161.MCP", true},
-        {"the Salan's castle with three units left", Kind::kSalanOwnCastle, kAttack, unitsLeft(3), "EISK158.MCP", true},
-        {"the Salan's castle with two units left", Kind::kSalanOwnCastle, kAttack, unitsLeft(2), "EISK158.MCP", false},
-        {"attacking a town of kind 1", 1, kAttack, none, "EISK15.MCP", true},
-        {"attacking a town of kind 6", 6, kAttack, none, "EISK15.MCP", true},
-        {"entering a castle at stage 1", Kind::kCastle, kEnter, stage(1), "EISK65.MCP", true},
-        {"entering a castle at stage 2", Kind::kCastle, kEnter, stage(2), "EISK65.MCP", false},
+        {"entering the depot of kind 150", Kind::kGoodsDepot, kEnter, none, layout::depotPage::kGoodsDepot.file, true},
+        {"raiding the depot of kind 150", Kind::kGoodsDepot, kRaid, none, layout::depotPage::kGoodsDepot.file, true},
+        {"entering the depot of kind 152", Kind::kGoodsDepotB, kEnter, none, layout::depotPage::kSecondGoodsDepot.file, true},
+        {"raiding the depot of kind 152", Kind::kGoodsDepotB, kRaid, none, layout::depotPage::kSecondGoodsDepot.file, false},
+        {"the Salan's castle with the lock closed", Kind::kSalanOwnCastle, kAttack, none, layout::salanCastle::kLockClosed.file, true},
+        {"the Salan's castle with three units left", Kind::kSalanOwnCastle, kAttack, unitsLeft(3), layout::salanCastle::kNotYet.file, true},
+        {"the Salan's castle with two units left", Kind::kSalanOwnCastle, kAttack, unitsLeft(2), layout::salanCastle::kNotYet.file, false},
+        {"attacking a town of kind 1", 1, kAttack, none, layout::closedPlaces::kTown.file, true},
+        {"attacking a town of kind 6", 6, kAttack, none, layout::closedPlaces::kTown.file, true},
+        {"entering a castle at stage 1", Kind::kCastle, kEnter, stage(1), layout::closedPlaces::kOther.file, true},
+        {"entering a castle at stage 2", Kind::kCastle, kEnter, stage(2), layout::closedPlaces::kOther.file, false},
     };
     for (const Case& c : cases) {
         game().state = GameState{};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/HandWorld.h"
+#include "screen/layout/CoreLayout.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
 #include "support/TraceMatch.h"
@@ -213,7 +214,7 @@ protected:
 // row 185 (24 bytes: x 88), then the list and one wait a click.
 TEST_F(FileSelectorTraceTest, ThePanelShowsTheModeTheCountAndTheList) {
     const std::vector<std::string> names = {"F01.EST", "F02.EST"};
-    SceneTrace expected = {trace::picture("FILE.MCP", kScenePage, true), trace::paletteApplied(),
+    SceneTrace expected = {trace::picture(layout::fileSelector::kPicture.file, kScenePage, true), trace::paletteApplied(),
                            trace::drawn("LADEN", kScenePage, 265, 23, 0),
                            trace::drawn("2   *.EST Files gefunden", kScenePage, 88, 185, 0)};
     for (const TraceEvent& ev : redraw(0, 0, names)) expected.push_back(ev);
@@ -223,7 +224,7 @@ TEST_F(FileSelectorTraceTest, ThePanelShowsTheModeTheCountAndTheList) {
     EXPECT_TRUE(traceIs(run(FileMode::Load, listRow(1) + kCancel), expected));
 
     EXPECT_TRUE(traceHas(run(FileMode::Save, kCancel),
-                         {trace::picture("FILE.MCP", kScenePage, true), trace::drawn("SPEICHERN", kScenePage, 253, 23, 0),
+                         {trace::picture(layout::fileSelector::kPicture.file, kScenePage, true), trace::drawn("SPEICHERN", kScenePage, 253, 23, 0),
                           trace::drawn("NEU", kScenePage, 81, 128, 31),
                           trace::drawn("2   *.EST Files gefunden", kScenePage, 88, 185, 0)}));
     // Page down shows entries 6 to 11, all empty slots; the chosen one stays first.

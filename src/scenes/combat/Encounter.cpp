@@ -23,8 +23,6 @@ namespace {
 
 namespace screen = layout::battleScreen;
 
-constexpr int kTauntColour = 32;
-constexpr int kOutcomeColour = 255;
 constexpr int kTauntPauseMs = 200;
 constexpr int kFieldLookMs = 15;  // the pace of a battle on the screen
 constexpr int16_t kBeatenByTheParty = 50;  // roamer state of a unit the party has beaten
@@ -121,7 +119,7 @@ private:
     void exit();
     void outcomeLine(const char* text, int line) {
         typeText(game_, text, kCentred, layout::battleOutcome::kFirstLineY + layout::battleOutcome::kLinePitch * line,
-                 kOutcomeColour, kTransparent);
+                 layout::battleOutcome::kOutcomeColour, kTransparent);
     }
 
     Game& game_;
@@ -175,7 +173,7 @@ void Encounter::showCastleAttacked() {
     showPage(game_, kFramePage);
     formatObjectLocation(game_, state_.currentObject);
     typeTextShadowed(game_, game_.fileNameBuffer(), screen::kNoticeLeft, screen::kNoticeRight, screen::kNoticeY,
-                     kOutcomeColour, kTransparent);
+                     screen::kNoticeColour, kTransparent);
     waitForClick(game_);
 }
 
@@ -218,7 +216,7 @@ void Encounter::tauntBeforeBattle() {
 
 // A taunt stays until a click, then the field comes back.
 void Encounter::typeTaunt(const char* taunt) {
-    typeText(game_, taunt, kCentred, screen::kTauntY, kTauntColour, kTransparent);
+    typeText(game_, taunt, kCentred, screen::kTauntY, screen::kTauntColour, kTransparent);
     waitForClick(game_);
     drawBattlefield(game_, battle_);
     pauseMs(game_, kTauntPauseMs);
@@ -266,8 +264,8 @@ bool Encounter::stepDone(Battle&) {
     hideMouse(game_);
     drawBattlePanel(game_, BattlePanel::HaltIcon, kTerrainPage, kTerrainPage);
     drawBattlePanel(game_, BattlePanel::TalkPanel, kTerrainPage, kScreenPage);
-    typeText(game_, "HALTET ein .... !!!", kCentred, screen::kTauntY, kTauntColour, kTransparent);
-    typeText(game_, "wir machen euch ein Angebot", kCentred, screen::kSecondTauntY, kTauntColour, kTransparent);
+    typeText(game_, "HALTET ein .... !!!", kCentred, screen::kTauntY, screen::kTauntColour, kTransparent);
+    typeText(game_, "wir machen euch ein Angebot", kCentred, screen::kSecondTauntY, screen::kTauntColour, kTransparent);
     waitForClick(game_);
     const OfferResult result = receiveOffer(game_, attacked().kind);
     readLeftPress(game_);
@@ -314,7 +312,7 @@ Next Encounter::negotiate() {
         typeTaunt(answer.taunt);
         return Next::Menu;
     }
-    typeText(game_, "OKAY ich ich werde verhandeln ...", kCentred, screen::kTauntY, kTauntColour, kTransparent);
+    typeText(game_, "OKAY ich ich werde verhandeln ...", kCentred, screen::kTauntY, screen::kTauntColour, kTransparent);
     waitForClick(game_);
     return afterOffer(receiveOffer(game_, attacked().kind));
 }

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kOfferLineColour = 255;
 constexpr int kProudStatus = 4;
 constexpr int kTermsBelow = 35;     // the other side's count under which it offers terms
 constexpr int kTermsMargin = 10;    // and by how much it must be outnumbered
@@ -85,7 +84,7 @@ OfferResult receiveOffer(Game& game, int kind) {
     for (int line = 0; line < kOfferLines; ++line) {
         setTextLine(game.messageLines[line], kOffers[chosen].lines[line]);
         typeTextShadowed(game, game.messageLines[line].data(), offer::kLinesLeft, offer::kLinesRight,
-                         offer::kFirstLineY + offer::kLinePitch * line, kOfferLineColour, kTransparent);
+                         offer::kFirstLineY + offer::kLinePitch * line, offer::kLineColour, kTransparent);
     }
     const SceneClick click = waitForAreaClick(game, {offer::kAccept, offer::kRefuse});
     OfferResult result = OfferResult::Refused;

@@ -20,10 +20,6 @@ using namespace layout::conversation;
 
 constexpr int kSlotCount = 14;
 constexpr int kNoFlag = -1;
-constexpr int kNameColour = 0;
-constexpr int kTopicColour = 14;
-constexpr int kAskedColour = 13;
-constexpr int kAnswerColour = 255;
 constexpr int kGiftPauseMs = 500;
 
 enum class Person { Castor = 1, Automaton = 2 };

@@ -20,7 +20,6 @@ using namespace layout::castleHall;
 
 constexpr uint8_t kLastFriendlyStatus = 4;
 constexpr int kStoreOpensAtStage = 4;
-constexpr int kRaiderColour = 252;
 constexpr int kRefusalShownMs = 300;
 
 void drawPlaceLine(Game& game, int object, layout::Point at, int colour) {

@@ -71,6 +71,7 @@ constexpr Point kMenuOrigin{78, 32};
 constexpr Point kTalkPanelOrigin{63, 0};
 constexpr int kTauntY = 170;
 constexpr int kSecondTauntY = 180;
+constexpr uint8_t kTauntColour = 32;
 // The battle menu as it lies on the screen; during the battle its talk
 // button reaches two rows higher, and any other click resumes the fight.
 constexpr Rect onScreen(const Rect& onSheet) {
@@ -87,6 +88,7 @@ constexpr Area kTalkInBattle{"talk", Use::Click, {kTalk.rect.left, 67, kTalk.rec
 constexpr auto kMenu = collect(kRetreat, kTalk, kFight, kTalkInBattle);
 // The castle attacked in a battle between other armies ("EISK50.MCP").
 constexpr int kNoticeLeft = 20, kNoticeRight = 300, kNoticeY = 190;
+constexpr uint8_t kNoticeColour = 255;
 // The fields: a castle attacked by a Salan unit, before a Salan castle, before
 // a castle of the party's side, before an enemy camp, and the open field.
 constexpr PictureLayout kAttackedCastle = picture("EISK53.MCP", kAreas, kMenu);
@@ -102,6 +104,7 @@ constexpr Area kAccept{"accept", Use::Click, {240, 166, 273, 191}};
 constexpr Area kRefuse{"refuse", Use::Click, {278, 166, 312, 191}};
 constexpr Area kOffer{"offer", Use::Text, {24, 80, 197, 108}};
 constexpr int kLinesLeft = 20, kLinesRight = 220, kFirstLineY = 80, kLinePitch = 10;
+constexpr uint8_t kLineColour = 255;
 constexpr auto kAreas = collect(kAccept, kRefuse, kOffer);
 constexpr PictureLayout kCampOffer = picture("EISK59A1.MCP", kAreas);
 constexpr PictureLayout kOtherOffer = picture("EISK59D1.MCP", kAreas);
@@ -111,6 +114,7 @@ constexpr PictureLayout kOtherOffer = picture("EISK59D1.MCP", kAreas);
 namespace battleOutcome {
 constexpr Area kOutcome{"outcome", Use::Text, {84, 140, 244, 177}};
 constexpr int kFirstLineY = 140, kLinePitch = 10;
+constexpr uint8_t kOutcomeColour = 255;
 constexpr auto kAreas = collect(kOutcome);
 constexpr PictureLayout kPicture = picture("EISK59B.MCP", kAreas);
 }  // namespace battleOutcome

@@ -216,6 +216,7 @@ constexpr uint8_t kNameColour = 0, kChosenNameColour = 31, kChosenColour = 42;
 constexpr Point kEditorEnd{220, 166};
 constexpr int kEditorMarkerGap = 2;
 constexpr uint8_t kEditorTextColour = 255, kEditorMarkerColour = 0;
+constexpr uint8_t kEditorMarkerLastColour = 200;  // it cycles from 0 to this while the editor waits
 constexpr auto kAreas = collect(kList, kOneUp, kPageUp, kFirstPage, kLastPage, kPageDown, kOneDown, kMainButton,
                                 kNewName, kSpareButton, kCancel, kModeWord, kChosenNumber, kChosenName, kPrompt,
                                 kCountLine);

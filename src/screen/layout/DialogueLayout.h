@@ -27,6 +27,8 @@ constexpr Area kAnswer{"answer", Use::Text, {2, 110, 248, 188}};
 constexpr Point kNamePlace{160, 4};
 constexpr Point kFirstTopic{150, 20};  // rows 10 apart, the shadow one right and one down
 constexpr int kTopicPitch = 10;
+// The name and the topics' shadows in black; a topic once asked in its own colour.
+constexpr uint8_t kNameColour = 0, kTopicColour = 14, kAskedColour = 13, kAnswerColour = 255;
 constexpr int kDrawnTopics = 13;
 constexpr int kClickableTopics = 10;
 // The answer, eight lines a page.
@@ -119,6 +121,7 @@ constexpr TextBox kOnBlack{20, 310, 100, 160};
 // Beside the talking face of the intro ("EISK63E.MCP"); lines of 36 letters
 // or more would reach under the face.
 constexpr TextBox kBesideFace{80, 310, 60, 100};
+constexpr uint8_t kTextColour = 255;  // the words of narrations and of questions
 }  // namespace narration
 
 // "EISD1B.MCP" and "EISD2A.MCP": gift pictures with a line of words.
