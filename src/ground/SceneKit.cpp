@@ -151,7 +151,8 @@ void checkHeld(const Game& game, const AreaList& areas) {
     if (!game.pictures.checked) return;
     const auto& pages = game.pictures.pages;
     for (const layout::Area* area : areas.areas()) {
-        if (std::any_of(pages.begin(), pages.end(), [&](const layout::PictureLayout* held) { return holds(held, *area); }))
+        if (std::any_of(pages.begin(), pages.end(),
+                        [&](const layout::PictureLayout* held) { return holds(held, *area); }))
             continue;
         std::string held;
         for (const layout::PictureLayout* picture : pages) held += std::string(" ") + (picture ? picture->file : "-");

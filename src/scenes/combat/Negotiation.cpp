@@ -79,7 +79,8 @@ void acceptOffer(GameState& state, int offer) {
 OfferResult receiveOffer(Game& game, int kind) {
     namespace offer = layout::offer;
     const int chosen = randomBelow(game, kOfferCount);
-    loadPictureInto(game, kScenePage, kind == Kind::kEnemyCamp ? layout::offer::kCampOffer : layout::offer::kOtherOffer);
+    loadPictureInto(game, kScenePage,
+                    kind == Kind::kEnemyCamp ? layout::offer::kCampOffer : layout::offer::kOtherOffer);
     dissolveToScreen(game, kScenePage);
     for (int line = 0; line < kOfferLines; ++line) {
         setTextLine(game.messageLines[line], kOffers[chosen].lines[line]);

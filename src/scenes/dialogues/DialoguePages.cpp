@@ -121,7 +121,8 @@ bool presentEntries(Game& game, int entry, const layout::TextBox& box, int fileN
         const int lastLine = std::min<int>(game.messageLastLine, kMessageLineCount - 1);
         for (int j = 0; j <= lastLine; ++j) {
             if (talking) animateTalkingHead(game, headOff, kOverlayPage, kScreenPage, kHeadDelayMs);
-            typeTextShadowed(game, game.messageLines[j].data(), box.left, box.right, y, layout::narration::kTextColour, kTransparent);
+            typeTextShadowed(game, game.messageLines[j].data(), box.left, box.right, y, layout::narration::kTextColour,
+                             kTransparent);
             y += layout::TextBox::kLinePitch;
             if (y >= box.yEnd && j < lastLine) {
                 if (skipped()) return false;

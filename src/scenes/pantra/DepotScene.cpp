@@ -20,8 +20,8 @@ using layout::overlaySheet::kDepotFrame;
 
 // Clicks on the page until its exit; the page key switches pages when the
 // scene has a second page.
-void runTransferPages(Game& game, const TransferPage& troops, const TransferPage* goods, const layout::PictureLayout& troopPicture,
-                      const layout::PictureLayout* goodsPicture) {
+void runTransferPages(Game& game, const TransferPage& troops, const TransferPage* goods,
+                      const layout::PictureLayout& troopPicture, const layout::PictureLayout* goodsPicture) {
     const TransferPage* page = &troops;
     int selected = 0;
     for (;;) {
@@ -50,8 +50,9 @@ void runDepotScene(Game& game, DepotOpener openedBy) {
     game.enteredAmount = 0;
     const TransferPage troops{kTroopRows, state.partyTroops.data(), place.troops.data(), kDepotFrame, true};
     const TransferPage goods{kGoodsRows, state.partyGoods.data(), place.goods.data(), kDepotFrame, true};
-    runTransferPages(game, troops, &goods, layout::depotPage::kDepotTroops,
-                     openedBy == DepotOpener::Castle ? &layout::depotPage::kCastleGoods : &layout::depotPage::kDepotGoods);
+    runTransferPages(
+        game, troops, &goods, layout::depotPage::kDepotTroops,
+        openedBy == DepotOpener::Castle ? &layout::depotPage::kCastleGoods : &layout::depotPage::kDepotGoods);
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
     if (openedBy == DepotOpener::Overworld) {

@@ -53,7 +53,8 @@ void showCeaseFire(Game& game) {
 }
 
 void showReceptionHall(Game& game) {
-    loadPictureInto(game, kScenePage, layout::reception::kPicture, PictureLoad::WithPalette);  // applied once the name is on it
+    loadPictureInto(game, kScenePage, layout::reception::kPicture,
+                    PictureLoad::WithPalette);  // applied once the name is on it
     const std::string name = objectName(placeRecord(game.state, game.state.currentObject));
     const layout::Rect& at = layout::reception::kCastleName.rect;
     drawText(game, kScenePage, name.c_str(), at.left, at.top, kWhite, kTransparent);

@@ -5,7 +5,8 @@
 #include "screen/layout/StoryLayout.h"
 
 void showRefusalPicture(Game& game, Refusal which) {
-    enterScenePicture(game, which == Refusal::LockClosed ? layout::salanCastle::kLockClosed : layout::salanCastle::kNotYet);
+    enterScenePicture(game,
+                      which == Refusal::LockClosed ? layout::salanCastle::kLockClosed : layout::salanCastle::kNotYet);
     dissolveToScreen(game, kScenePage);
     waitForSceneClick(game, {});
     leaveScenePicture(game);

@@ -199,7 +199,7 @@ namespace castleHall {
 constexpr Point kCheapTown{20, 40}, kDearTown{20, 60};
 constexpr Point kRaiderB{20, 90}, kRaiderBTarget{20, 100};
 constexpr Point kRaiderA{20, 130}, kRaiderATarget{20, 140};
-constexpr uint8_t kRaiderColour = 252;  // the raiders' lines
+constexpr uint8_t kRaiderColour = 252;                   // the raiders' lines
 constexpr PictureLayout kGate = picture("EISK153.MCP");  // before the hall
 constexpr PictureLayout kPicture = picture("EISK84a.MCP", kAreas);
 }  // namespace castleHall

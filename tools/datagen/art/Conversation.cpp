@@ -154,7 +154,9 @@ std::vector<uint8_t> conversation(const BuildContext& context, const std::string
 
 }  // namespace
 
-std::vector<uint8_t> makeCastorTalk(const BuildContext& context) { return conversation(context, layout::conversation::kCastorPicture.file, castor); }
+std::vector<uint8_t> makeCastorTalk(const BuildContext& context) {
+    return conversation(context, layout::conversation::kCastorPicture.file, castor);
+}
 
 std::vector<uint8_t> makeAutomatonTalk(const BuildContext& context) {
     return conversation(context, layout::conversation::kAutomatonPicture.file, iceAutomaton);

@@ -92,7 +92,8 @@ std::vector<uint8_t> makeLockTablet(const BuildContext& context) {
 
 std::vector<uint8_t> makeLockImages(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
-    const Rect first = areaOf(layout::lockOpenedImages::kPicture.file, "first image"), second = areaOf(layout::lockOpenedImages::kPicture.file, "second image");
+    const Rect first = areaOf(layout::lockOpenedImages::kPicture.file, "first image"),
+               second = areaOf(layout::lockOpenedImages::kPicture.file, "second image");
     // The lock's works: wheels turning behind the door.
     canvas.fill(first.grown(-4), ramp::kStone.at(3));
     for (auto [x, y, r] : {std::tuple{50, 60, 30}, std::tuple{104, 100, 24}, std::tuple{60, 140, 20}}) {

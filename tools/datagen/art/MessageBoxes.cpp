@@ -54,11 +54,13 @@ std::vector<uint8_t> makeTownMessageBox(const BuildContext& context) {
 }
 
 std::vector<uint8_t> makeSalanGatherBox(const BuildContext& context) {
-    return messageBoxFile(context, {layout::messageBox::kUnitsMergeBox.file, "MELDUNG DER SPAEHER", dialog::kSalan, Icon::Raid});
+    return messageBoxFile(context,
+                          {layout::messageBox::kUnitsMergeBox.file, "MELDUNG DER SPAEHER", dialog::kSalan, Icon::Raid});
 }
 
 std::vector<uint8_t> makeSalanAbsorbBox(const BuildContext& context) {
-    return messageBoxFile(context, {layout::messageBox::kUnitAbsorbsBox.file, "DIE SALAN RUECKEN VOR", dialog::kSalan, Icon::Attack});
+    return messageBoxFile(
+        context, {layout::messageBox::kUnitAbsorbsBox.file, "DIE SALAN RUECKEN VOR", dialog::kSalan, Icon::Attack});
 }
 
 std::vector<uint8_t> makeTimeMachineBox(const BuildContext& context) {

@@ -106,7 +106,8 @@ std::vector<uint8_t> openingFile(const BuildContext& context, int frame) { retur
 
 std::vector<uint8_t> makeOpeningCaptions(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
-    const Rect first = areaOf(layout::openingCaptions::kPicture.file, "caption 1"), second = areaOf(layout::openingCaptions::kPicture.file, "caption 2");
+    const Rect first = areaOf(layout::openingCaptions::kPicture.file, "caption 1"),
+               second = areaOf(layout::openingCaptions::kPicture.file, "caption 2");
     const Rect third = areaOf(layout::openingCaptions::kPicture.file, "caption 3");
     drawTitleCentred(canvas, "FROSTMARK", first.centreX(), first.y0 + 4, ramp::kIce);
     drawLabelCentred(canvas, "DIE WELT AUS EIS", {first.x0, first.y0 + 26, first.x1, first.y1 - 4}, ramp::kIce.at(28));

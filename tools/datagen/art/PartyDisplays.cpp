@@ -137,7 +137,8 @@ std::vector<uint8_t> makeLoot(const BuildContext& context) {
 }
 
 std::vector<uint8_t> makeTroopList(const BuildContext& context) {
-    return mcpFile(troopRows(context, layout::troopList::kPicture.file, "TRUPPEN", {ramp::kIce, ramp::kRed, Hat::Hood, 0, false}, 141));
+    return mcpFile(troopRows(context, layout::troopList::kPicture.file, "TRUPPEN",
+                             {ramp::kIce, ramp::kRed, Hat::Hood, 0, false}, 141));
 }
 
 std::vector<uint8_t> makeGangJoins(const BuildContext& context) {

@@ -217,9 +217,15 @@ std::vector<uint8_t> makeLootChoice(const BuildContext& context) {
     return mcpFile(canvas);
 }
 
-std::vector<uint8_t> makeGuardSalan(const BuildContext& context) { return guardPicture(context, layout::raidGuard::kGuards[0].file, 0); }
-std::vector<uint8_t> makeGuardPine(const BuildContext& context) { return guardPicture(context, layout::raidGuard::kGuards[1].file, 1); }
-std::vector<uint8_t> makeGuardRed(const BuildContext& context) { return guardPicture(context, layout::raidGuard::kGuards[2].file, 2); }
+std::vector<uint8_t> makeGuardSalan(const BuildContext& context) {
+    return guardPicture(context, layout::raidGuard::kGuards[0].file, 0);
+}
+std::vector<uint8_t> makeGuardPine(const BuildContext& context) {
+    return guardPicture(context, layout::raidGuard::kGuards[1].file, 1);
+}
+std::vector<uint8_t> makeGuardRed(const BuildContext& context) {
+    return guardPicture(context, layout::raidGuard::kGuards[2].file, 2);
+}
 
 std::vector<uint8_t> makeRaidLost(const BuildContext& context) {
     Canvas canvas = closedGateWithTitle(context, false, "VERJAGT !", ramp::kRed);
