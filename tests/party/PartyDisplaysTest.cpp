@@ -8,6 +8,7 @@
 #include "scenes/party/LootDisplay.h"
 #include "scenes/party/ScoutScene.h"
 #include "scenes/party/StatusPanel.h"
+#include "scenes/party/TeleporterScene.h"
 #include "scenes/party/TroopList.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
@@ -151,6 +152,36 @@ TEST_F(PartyDisplaysTest, TheSmallDisplaysCloseOnOneClickAndBringThePaletteBack)
         playScene(platform(), kClick, scene);
         EXPECT_EQ(pixel(kScenePage, 0, 0), colour);
         EXPECT_EQ(game().screen.palette, before) << int(colour);
+    }
+}
+
+// Each display composes its figures over its own picture, not over whatever
+// the page held before.
+TEST_F(PartyDisplaysTest, EachDisplayComposesOverItsOwnPicture) {
+    WorldObject& town = placeObject(state(), 30, 2, 20, 20, 2);
+    state().partyCellKey = static_cast<uint16_t>(cellKey(20, 20));
+    state().currentObject = 30;
+    town.value = 5;
+    const struct {
+        const char* picture;
+        std::function<void()> scene;
+        std::string clicks;
+    } displays[] = {
+        {layout::goodsSack::kPicture.file, [&] { showGoodsSack(game()); }, kClick},
+        {layout::goodsSack::kLoot.file, [&] { showAndTakeLoot(game()); }, ""},
+        {layout::troopList::kPicture.file, [&] { showTroopList(game()); }, kClick},
+        {layout::statusPage::kPicture.file, [&] { showStatusPanel(game()); }, kClick},
+        {layout::scoutReport::kTown.file, [&] { runScoutScene(game()); }, kClick},
+        {layout::teleporter::kPicture.file, [&] { runTeleporterScene(game()); }, clickOn(layout::teleporter::kClose)},
+    };
+    uint8_t colour = 20;
+    for (const auto& display : displays) {
+        writePlainPicture(display.picture, ++colour);
+        clearPage(game(), 0, kScenePage);
+        clearPage(game(), 0, kComposePage);
+        playScene(platform(), display.clicks, display.scene);
+        EXPECT_EQ(pixel(kComposePage, 0, 0), colour) << display.picture;
+        EXPECT_EQ(pixel(kComposePage, 319, 199), colour) << display.picture;
     }
 }
 
