@@ -9,7 +9,7 @@
 #include "text/Font.h"
 
 void showCrystals(Game& game) {
-    enterScenePicture(game, "EIS205.MCP");
+    enterScenePicture(game, layout::crystals::kPicture);
     dissolveToScreen(game, kScenePage);
     const std::string text = "DU HAST " + std::to_string(game.state.crystals()) + " KRISTALLE";
     typeText(game, text.c_str(), kCentred, layout::crystals::kCountLine.rect.top, kWhite, kTransparent);

@@ -20,7 +20,6 @@ using namespace layout::fileSelector;
 constexpr int kNameLength = 8;
 
 constexpr int kScanDelete = 83;
-constexpr int kMarkerColours = 200;
 
 FileArea areaOf(const std::string& pattern) {
     // Saved games belong to the player; worlds also come with the game.
@@ -118,7 +117,7 @@ FileList listFiles(Game& game, const std::string& pattern) {
 }
 
 FileChoice chooseFile(Game& game, FileMode mode, const std::string& pattern) {
-    loadScenePictureWithPalette(game, "FILE.MCP");
+    loadScenePictureWithPalette(game, layout::fileSelector::kPicture);
     if (mode == FileMode::Load) {
         drawText(game, kScenePage, "LADEN", kLoadWord.x, kLoadWord.y, kModeWordColour, kTransparent);
     } else {
@@ -191,7 +190,7 @@ void editFileName(Game& game, int rightX, int y, int maxLength) {
         bool redraw = false;
         while (!redraw) {
             // The marker cycles through the palette while the editor waits.
-            markerColour = markerColour >= kMarkerColours ? 0 : markerColour + 1;
+            markerColour = markerColour >= kEditorMarkerLastColour ? 0 : markerColour + 1;
             drawText(game, kScreenPage, "<", markerX, y, markerColour, kTransparent);
             if (!keyWaiting(game)) {
                 game.platform.delayMs(5);

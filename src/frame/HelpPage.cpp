@@ -47,7 +47,7 @@ private:
 }  // namespace
 
 void showHelpPage(Game& game) {
-    enterScenePicture(game, "HILFE.MCP");
+    enterScenePicture(game, layout::helpPage::kPicture);
     HelpWriter page(game);
     const auto& buttons = namedButtons();
     page.heading("BEFEHLE DER LEISTE UNTEN, VON LINKS");

@@ -19,7 +19,7 @@ namespace {
 
 // The file selector used page 3; the overlay sheet and its palette return.
 void reloadOverlaySheet(Game& game) {
-    loadPictureInto(game, kOverlayPage, "EISK2.MCP", PictureLoad::WithPalette);
+    loadPictureInto(game, kOverlayPage, layout::overlaySheet::kPicture, PictureLoad::WithPalette);
     applyPalette(game);
 }
 
@@ -92,7 +92,7 @@ InGameMenuOutcome runCloseQuestion(Game& game) {
     if (gameIsSaved(game)) return InGameMenuOutcome::EndProgram;
     // A close while the question waits ends the program at once.
     game.platform.setCloseAsks(false);
-    showBox(game, 61, kOrigin);
+    showBox(game, kPicture);
     const SceneClick click =
         waitForAreaClick(game, AreaList{kSave, kQuit, kGoOn}.key(kKeyEnter, kSave).key(kKeyEscape, kGoOn),
                          BackButton::Returns);

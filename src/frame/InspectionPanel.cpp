@@ -129,7 +129,7 @@ std::optional<int> scrollInspection(int top, int count, int clickY) {
 void showInspectionPanel(Game& game) {
     const InspectionList list = buildInspectionList(game.state);
     int top = 1;
-    showBox(game, 4, kOrigin);
+    showBox(game, kPicture);
     saveScreenToPage(game, kPanelPage);
     // The spot and the button first; the scroll buttons are placed by row.
     const AreaList areas{kHiddenSpot, kClose, kUpOne, kPageUp, kFirst, kLast, kPageDown, kDownOne};

@@ -6,14 +6,15 @@
 #include "screen/Pages.h"
 #include "screen/layout/CoreLayout.h"
 #include "scenes/story/RiseReveal.h"
+#include "screen/layout/DialogueLayout.h"
 
 namespace {
 
 // Each title frame replaces the one before on the screen (false: the player
 // skipped the rest with the right button).
-bool showTitleFrame(Game& game, int ms, const char* name) {
+bool showTitleFrame(Game& game, int ms, const layout::PictureLayout& picture) {
     if (pauseUnlessClicked(game, ms)) return false;
-    loadPictureInto(game, kFramePage, name);
+    loadPictureInto(game, kFramePage, picture);
     showPage(game, kFramePage);
     return true;
 }
@@ -21,8 +22,8 @@ bool showTitleFrame(Game& game, int ms, const char* name) {
 // A wait for any click; false when it was the right button alone.
 bool waitUnlessSkipped(Game& game) { return !waitForAnyClick(game).back; }
 
-void dissolveIn(Game& game, const char* name) {
-    loadPictureInto(game, kScenePage, name);
+void dissolveIn(Game& game, const layout::PictureLayout& picture) {
+    loadPictureInto(game, kScenePage, picture);
     dissolveToScreen(game, kScenePage);
 }
 
@@ -33,9 +34,9 @@ void dissolveIn(Game& game, const char* name) {
 bool playIntro(Game& game) {
     using namespace layout;
     clearPage(game, 0, kScreenPage);
-    loadPictureInto(game, kFramePage, "QOR0.MCP", PictureLoad::WithPalette);
+    loadPictureInto(game, kFramePage, studioLogo::kPicture, PictureLoad::WithPalette);
     clearPage(game, 0, kTerrainPage);
-    loadPictureInto(game, kOverlayPage, "QOR2.MCP");
+    loadPictureInto(game, kOverlayPage, studioValley::kPicture);
     applyPalette(game);
     dissolveToScreen(game, kTerrainPage);
     riseReveal(game, studioLogo::kLogoRise);
@@ -46,39 +47,39 @@ bool playIntro(Game& game) {
     fadeOut(game, 5);
 
     clearPage(game, 0, kScreenPage);
-    loadPictureInto(game, kFramePage, "EIST0.MCP", PictureLoad::WithPalette);
+    loadPictureInto(game, kFramePage, title::kBackground, PictureLoad::WithPalette);
     applyPalette(game);
     showPage(game, kFramePage);
-    if (!showTitleFrame(game, 300, "EIST1.MCP")) return false;
-    if (!showTitleFrame(game, 300, "EIST2.MCP")) return false;
-    if (!showTitleFrame(game, 2000, "EIST3.MCP")) return false;
-    if (!showTitleFrame(game, 2500, "EIST4.MCP")) return false;
-    if (!showTitleFrame(game, 500, "EIST5.MCP")) return false;
+    if (!showTitleFrame(game, 300, title::kFrames[0])) return false;
+    if (!showTitleFrame(game, 300, title::kFrames[1])) return false;
+    if (!showTitleFrame(game, 2000, title::kFrames[2])) return false;
+    if (!showTitleFrame(game, 2500, title::kFrames[3])) return false;
+    if (!showTitleFrame(game, 500, title::kFrames[4])) return false;
     if (!waitUnlessSkipped(game)) return false;
 
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPictureInto(game, kTerrainPage, "EISK63D.MCP", PictureLoad::WithPalette);
+    loadPictureInto(game, kTerrainPage, title::kApproach[4], PictureLoad::WithPalette);
     applyPalette(game);
     dissolveToScreen(game, kTerrainPage);
-    for (const char* page : {"EIST8.MCP", "EIST9.MCP"}) {
+    for (const PictureLayout& page : storyPages::kPages) {
         loadPictureInto(game, kFramePage, page);
         riseReveal(game, storyPages::kRise);
         if (!waitUnlessSkipped(game)) return false;
     }
 
     wipeToColour(game, 0, 0);
-    dissolveIn(game, "EISK63.MCP");
+    dissolveIn(game, title::kApproach[0]);
     if (pauseUnlessClicked(game, 500)) return false;
-    dissolveIn(game, "EISK63A.MCP");
+    dissolveIn(game, title::kApproach[1]);
     if (pauseUnlessClicked(game, 500)) return false;
-    dissolveIn(game, "EISK63B.MCP");
+    dissolveIn(game, title::kApproach[2]);
     if (pauseUnlessClicked(game, 500)) return false;
-    dissolveIn(game, "EISK63C.MCP");
+    dissolveIn(game, title::kApproach[3]);
     if (!waitUnlessSkipped(game)) return false;
-    dissolveIn(game, "EISK63D.MCP");
+    dissolveIn(game, title::kApproach[4]);
     if (pauseUnlessClicked(game, 500)) return false;
-    loadPictureInto(game, kScenePage, "EISK63E.MCP");
-    loadPictureInto(game, kOverlayPage, "EISK61.MCP");
+    loadPictureInto(game, kScenePage, talkingHead::kFacePicture);
+    loadPictureInto(game, kOverlayPage, talkingHead::kPicture);
     dissolveToScreen(game, kScenePage);
 
     const DialogueEntry& speaker = dialogue::kIntroFace;

@@ -19,7 +19,7 @@ const char* musicLine(const Game& game) {
 }  // namespace
 
 MenuChoice mainMenu(Game& game) {
-    showBox(game, 50, kOrigin);
+    showBox(game, kPicture);
     // Not redrawn after a switch: the caller shows the menu again.
     drawTextAt(game, kScreenPage, musicLine(game), kMusicLine, kWhite);
 

@@ -12,7 +12,7 @@ using namespace layout::optionsBox;
 }  // namespace
 
 void runOptionsPanel(Game& game) {
-    showBox(game, 60, kOrigin);
+    showBox(game, kPicture);
     const SceneClick click = waitForAreaClick(game, {kView, kFog, kClose});
     GameState& state = game.state;
     if (click.on(kView)) {

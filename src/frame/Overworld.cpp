@@ -123,7 +123,7 @@ void runEventChain(Game& game) {
     GameState& state = game.state;
     if (state.stage<EventChain>() == EventChain::kCounting && state.stepCounter > 40) showTimeMachineWarning(game);
     if (state.stage<EventChain>() == EventChain::kWarned && state.stepCounter > 20) {
-        loadPictureInto(game, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
+        loadPictureInto(game, kFramePage, layout::frame::kPicture, PictureLoad::WithPalette);
         applyPalette(game);
         state.setStage(EventChain::kAlarm);
     }

@@ -14,6 +14,7 @@
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
 #include "frame/FileSelector.h"
+#include "screen/layout/CoreLayout.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ namespace {
 void showMenuBackdrop(Game& game) {
     hideMouse(game);
     wipeToColour(game, 0, 0);
-    loadPictureInto(game, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
+    loadPictureInto(game, kFramePage, layout::frame::kPicture, PictureLoad::WithPalette);
     applyPalette(game);
     showPage(game, kFramePage);
     // Beside the menu, where help is to be had (the help-page comfort).
@@ -35,10 +36,10 @@ bool playUntilDefeat(Game& game) { return runOverworld(game) == PlayEnd::Defeat;
 }  // namespace
 
 void loadOverworldPictures(Game& game) {
-    loadPictureInto(game, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
+    loadPictureInto(game, kFramePage, layout::frame::kPicture, PictureLoad::WithPalette);
     applyPalette(game);
-    loadPictureInto(game, kTerrainPage, "EISK1.MCP");
-    loadPictureInto(game, kOverlayPage, "EISK2.MCP");
+    loadPictureInto(game, kTerrainPage, layout::terrainSheet::kPicture);
+    loadPictureInto(game, kOverlayPage, layout::overlaySheet::kPicture);
 }
 
 void startPlay(Game& game) {

@@ -13,6 +13,7 @@
 #include "ground/GameState.h"
 #include "ground/Random.h"
 #include "platform/Settings.h"
+#include "screen/Layout.h"
 #include "text/TextDisplay.h"
 
 constexpr bool inRange(int value, int low, int high) { return value >= low && value <= high; }
@@ -30,6 +31,7 @@ struct Game : TextDisplay {
     std::optional<uint32_t> seedOverride;  // --seed N; otherwise start-up seeds from the clock
     int passRate = 0;           // overworld passes per second (set from the command line)
     bool showHotspots = false;  // debug: outline the click rectangles of the screen
+    layout::PicturesHeld pictures;  // the declared pictures the waits look at
     std::string worldFileName = "EIS.WLD";
     bool programEnded = false;  // the farewell has been shown
     int32_t enteredAmount = 0;  // the amount typed on the keypad, 0..kAmountLimit

@@ -13,15 +13,15 @@ using namespace layout::messageBox;
 namespace stats = layout::statisticsBox;
 
 
-const char* boxFile(int boxNumber) {
+const layout::PictureLayout& boxPicture(int boxNumber) {
     switch (boxNumber) {
-    case MessageBoxPicture::kTown: return "EISB3.MCB";
-    case MessageBoxPicture::kUnitsMerge: return "EISB10.MCB";
-    case MessageBoxPicture::kUnitAbsorbs: return "EISB11.MCB";
-    case MessageBoxPicture::kRecruiting: return "EISB30.MCB";
-    case MessageBoxPicture::kTimeMachine: return "EISB40.MCB";
-    case MessageBoxPicture::kStatistics: return "EISB5.MCB";
-    default: return "EISB2.MCB";
+    case MessageBoxPicture::kTown: return kTownBox;
+    case MessageBoxPicture::kUnitsMerge: return kUnitsMergeBox;
+    case MessageBoxPicture::kUnitAbsorbs: return kUnitAbsorbsBox;
+    case MessageBoxPicture::kRecruiting: return kRecruitingBox;
+    case MessageBoxPicture::kTimeMachine: return kTimeMachineBox;
+    case MessageBoxPicture::kStatistics: return stats::kPicture;
+    default: return kGeneralBox;
     }
 }
 
@@ -125,7 +125,7 @@ StrengthStatistics countStrengths(const GameState& state) {
 
 void showMessage(Game& game, int messageNumber, int boxNumber) {
     traceScene(game, trace::message, messageNumber, boxNumber);
-    loadBoxFile(game, kComposePage, boxFile(boxNumber));
+    loadBoxInto(game, kComposePage, boxPicture(boxNumber));
     hideMouse(game);
     drawBox(game, kComposePage, kScreenPage, game.screen.boxPixelCount, game.screen.boxWidth, kOrigin.x, kOrigin.y);
 

@@ -1,6 +1,7 @@
 #include "ground/SceneKit.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "music/Music.h"
 #include "screen/Input.h"
@@ -15,9 +16,9 @@ void enterScene(Game& game) {
     wipeToColour(game, 0, kSceneWipeDelayMs);
 }
 
-void enterScenePicture(Game& game, const std::string& pictureName) {
+void enterScenePicture(Game& game, const layout::PictureLayout& picture) {
     enterScene(game);
-    loadScenePictureWithPalette(game, pictureName);
+    loadScenePictureWithPalette(game, picture);
 }
 
 void leaveScenePicture(Game& game) {
@@ -27,27 +28,48 @@ void leaveScenePicture(Game& game) {
     applyPalette(game);
 }
 
-void loadPictureInto(Game& game, int page, const std::string& pictureName, PictureLoad load) {
-    loadPicture(game, kComposePage, page, pictureName, load == PictureLoad::WithPalette ? 1 : 0);
+namespace {
+
+void nowHeld(Game& game, int page, const layout::PictureLayout& picture) {
+    if (page >= 0 && page < static_cast<int>(game.pictures.pages.size())) game.pictures.pages[page] = &picture;
 }
 
-void loadScenePicture(Game& game, const std::string& pictureName) { loadPictureInto(game, kScenePage, pictureName); }
+}  // namespace
 
-void loadScenePictureWithPalette(Game& game, const std::string& pictureName) {
-    loadPictureInto(game, kScenePage, pictureName, PictureLoad::WithPalette);
+void loadPictureInto(Game& game, int page, const layout::PictureLayout& picture, PictureLoad load) {
+    loadPicture(game, kComposePage, page, picture.file, load == PictureLoad::WithPalette ? 1 : 0);
+    game.pictures.pages[kComposePage] = nullptr;  // read through
+    nowHeld(game, page, picture);
+}
+
+void loadRawPictureInto(Game& game, int page, const layout::PictureLayout& picture) {
+    loadRawPicture(game, page, picture.file);
+    nowHeld(game, page, picture);
+}
+
+void loadBoxInto(Game& game, int page, const layout::PictureLayout& box) {
+    loadBoxFile(game, page, box.file);
+    nowHeld(game, page, box);
+}
+
+void loadScenePicture(Game& game, const layout::PictureLayout& picture) { loadPictureInto(game, kScenePage, picture); }
+
+void loadScenePictureWithPalette(Game& game, const layout::PictureLayout& picture) {
+    loadPictureInto(game, kScenePage, picture, PictureLoad::WithPalette);
     applyPalette(game);
 }
 
-void fadeToPicture(Game& game, int page, const std::string& pictureName) {
+void fadeToPicture(Game& game, int page, const layout::PictureLayout& picture) {
     fadeOut(game, kFadeStepDelayMs);
     clearPage(game, 0, kScreenPage);
-    loadPictureInto(game, page, pictureName, PictureLoad::WithPalette);
+    loadPictureInto(game, page, picture, PictureLoad::WithPalette);
     applyPalette(game);
 }
 
-void showBox(Game& game, int box, layout::Point origin) {
-    traceScene(game, trace::box, box, int{origin.x}, int{origin.y});
-    loadBoxFile(game, kScenePage, "EISB" + std::to_string(box) + ".MCB");
+void showBox(Game& game, const layout::PictureLayout& box) {
+    const layout::Point origin = box.origin;
+    traceScene(game, trace::box, std::string(box.file), int{origin.x}, int{origin.y});
+    loadBoxInto(game, kScenePage, box);
     saveScreenToPage(game, kComposePage);
     drawBox(game, kScenePage, kComposePage, game.screen.boxPixelCount, game.screen.boxWidth, origin.x, origin.y);
     showPage(game, kComposePage);
@@ -116,6 +138,28 @@ std::string areaNames(const AreaList& areas) {
 TraceEvent waitOn(const AreaList& areas) { return trace::wait(areaNames(areas)); }
 TraceEvent buttonDownOn(const AreaList& areas) { return trace::waitForButtonDown(areaNames(areas)); }
 
+bool holds(const layout::PictureLayout* picture, const layout::Area& area) {
+    if (!picture) return false;
+    const auto same = [&](const layout::Area& own) { return layout::sameArea(own, area); };
+    return std::any_of(picture->begin(), picture->end(), same) ||
+           std::any_of(picture->places, picture->places + picture->placeCount, same);
+}
+
+// While checked, a wait on an area of no picture the pages hold stops the
+// game: the scene waits on the places of a picture it has not loaded.
+void checkHeld(const Game& game, const AreaList& areas) {
+    if (!game.pictures.checked) return;
+    const auto& pages = game.pictures.pages;
+    for (const layout::Area* area : areas.areas()) {
+        if (std::any_of(pages.begin(), pages.end(),
+                        [&](const layout::PictureLayout* held) { return holds(held, *area); }))
+            continue;
+        std::string held;
+        for (const layout::PictureLayout* picture : pages) held += std::string(" ") + (picture ? picture->file : "-");
+        throw std::logic_error(std::string("a wait on '") + area->name + "', which no page holds:" + held);
+    }
+}
+
 // A click at (x, y) on the first listed area that holds it.
 SceneClick clickAt(const AreaList& areas, int x, int y, bool back) {
     SceneClick click;
@@ -137,6 +181,7 @@ SceneClick clickHere(const Game& game, const AreaList& areas) {
 
 // One click, or the first key the list names or `takes` (Esc always).
 SceneClick waitForClickOrNamedKey(Game& game, const AreaList& areas, const std::function<bool(int key)>& takes) {
+    checkHeld(game, areas);
     outlineAreas(game, kScreenPage, areas);
     showMouse(game);
     traceScene(game, waitOn, areas);
@@ -174,6 +219,7 @@ SceneClick waitForSceneKey(Game& game, const AreaList& areas, const std::functio
 }
 
 SceneClick waitForButtonDown(Game& game, const AreaList& areas) {
+    checkHeld(game, areas);
     outlineAreas(game, kScreenPage, areas);
     traceScene(game, buttonDownOn, areas);
     InputState& input = game.input;

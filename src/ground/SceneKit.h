@@ -2,7 +2,7 @@
 // picture, boxes over the screen, and the click wait over the areas of the
 // layout table (screen/Layout.h). A scene reads like its steps:
 //
-//     enterScenePicture(game, "EISK6.MCP");
+//     enterScenePicture(game, townSquare::kPicture);
 //     ...
 //     const SceneClick click = waitForAreaClick(game, {townSquare::kLeave, townSquare::kShopDoor});
 //     if (click.back || click.on(townSquare::kLeave)) ...
@@ -32,28 +32,33 @@ void enterScene(Game& game);
 // As enterScene, then loads the picture into page 4 with its palette, which
 // is then applied. The caller shows page 4 the way its scene does (shown,
 // dissolved, composed on page 5).
-void enterScenePicture(Game& game, const std::string& pictureName);
+void enterScenePicture(Game& game, const layout::PictureLayout& picture);
 // Wipes the screen black and brings back the palette saved on entering.
 void leaveScenePicture(Game& game);
 
 // A scene's picture into page 4: alone, keeping the colours in force, or
 // with its own palette, which is then applied.
-void loadScenePicture(Game& game, const std::string& pictureName);
-void loadScenePictureWithPalette(Game& game, const std::string& pictureName);
+void loadScenePicture(Game& game, const layout::PictureLayout& picture);
+void loadScenePictureWithPalette(Game& game, const layout::PictureLayout& picture);
 
 // Fades the screen out to black, clears it and loads the picture into the
 // page with its palette, applied: the endings show it from black.
-void fadeToPicture(Game& game, int page, const std::string& pictureName);
+void fadeToPicture(Game& game, int page, const layout::PictureLayout& picture);
 
 // Loads a picture into the page through page 5, as every file is read; with
-// its palette, which then replaces the current one (not yet applied).
+// its palette, which then replaces the current one (not yet applied). The
+// page holds that picture then, for the check of the waits.
 enum class PictureLoad { PictureOnly, WithPalette };
-void loadPictureInto(Game& game, int page, const std::string& pictureName,
+void loadPictureInto(Game& game, int page, const layout::PictureLayout& picture,
                      PictureLoad load = PictureLoad::PictureOnly);
+// The raw page of a picture into the page, which holds it then.
+void loadRawPictureInto(Game& game, int page, const layout::PictureLayout& picture);
+// A box picture into the page, for drawBox; the page holds it then.
+void loadBoxInto(Game& game, int page, const layout::PictureLayout& box);
 
-// Draws box picture "EISB<box>.MCB" over a copy of the screen with its
-// top-left corner at origin and shows it; the box stays loaded in page 4.
-void showBox(Game& game, int box, layout::Point origin);
+// Draws the box over a copy of the screen with its top-left corner at the
+// box's origin and shows it; the box stays loaded in page 4.
+void showBox(Game& game, const layout::PictureLayout& box);
 
 // ---- Clicks ----
 

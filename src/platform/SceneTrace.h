@@ -22,7 +22,7 @@ enum class TraceKind {
     Rise,             // text: the strip of page 1; a: x; b: first row; c: the row above the last; d: step;
                       // e: the page it rises over
     Text,             // text; a: x; b: y; c: colour; d: TraceText; e: page (drawn) or 0
-    Box,              // a: box number; b, c: origin
+    Box,              // text: the box picture; b, c: origin
     Message,          // a: message number; b: box number
     Song,             // a: song number
     SongStopped,
@@ -87,7 +87,7 @@ inline TraceEvent typed(const std::string& text, int x, int y, int colour) {
 inline TraceEvent typedShadowed(const std::string& text, int x, int y, int colour) {
     return event(TraceKind::Text, text, x, y, colour, kTextTypedShadowed);
 }
-inline TraceEvent box(int number, int x, int y) { return event(TraceKind::Box, {}, number, x, y); }
+inline TraceEvent box(const std::string& picture, int x, int y) { return event(TraceKind::Box, picture, 0, x, y); }
 inline TraceEvent message(int number, int box) { return event(TraceKind::Message, {}, number, box); }
 inline TraceEvent song(int number) { return event(TraceKind::Song, {}, number); }
 inline TraceEvent songStopped() { return event(TraceKind::SongStopped); }
@@ -125,7 +125,7 @@ inline std::string describe(const TraceEvent& ev) {
         return std::string(how) + " \"" + ev.text + "\" at " + n(ev.a) + "," + n(ev.b) + " colour " + n(ev.c) +
                (ev.d == kTextDrawn ? " page " + n(ev.e) : "");
     }
-    case TraceKind::Box: return "box " + n(ev.a) + " at " + n(ev.b) + "," + n(ev.c);
+    case TraceKind::Box: return "box " + ev.text + " at " + n(ev.b) + "," + n(ev.c);
     case TraceKind::Message: return "message " + n(ev.a) + " box " + n(ev.b);
     case TraceKind::Song: return "song " + n(ev.a);
     case TraceKind::SongStopped: return "song stopped";

@@ -1,8 +1,8 @@
 // Where the scenes click, copy, write and paste on each picture: the one
 // table that the game tests its clicks against, the art generator draws its
 // pictures by, --show-hotspots outlines and the tests click. One namespace a
-// picture (in the headers of layout/); a picture that shares another's layout
-// says so in the registry. Rectangles are in screen pixels with inclusive
+// picture (in the headers of layout/), which declares its picture file; one
+// that shares another's layout is declared with its areas. Rectangles are in screen pixels with inclusive
 // bounds, those of boxes too (the box is drawn at its origin).
 #pragma once
 
@@ -134,16 +134,45 @@ struct Rise {
     int8_t background = 2;  // the page it rises over
 };
 
-// One picture's areas for the art generator, the outlines and the tests.
+// A picture file and its layout, declared in the picture's namespace
+// (`layout::shop::kPicture`): the scenes load it and wait on its areas, the
+// registry and the art generator read it. Pictures without areas (story
+// pages, title frames) are declared all the same, so the file name is
+// written only here.
 struct PictureLayout {
-    const char* picture;
-    const Area* areas;
-    size_t count;
+    const char* file;
+    const Area* areas = nullptr;
+    size_t count = 0;
     Point origin{0, 0};  // where a box is drawn; (0, 0) for full pictures
+    // Places the scenes click that the picture does not draw as controls of
+    // their own (the rows of a drawn list, a hidden spot): only waits look at them.
+    const Area* places = nullptr;
+    size_t placeCount = 0;
     const Area* begin() const { return areas; }
     const Area* end() const { return areas + count; }
 };
 
+template <size_t N>
+constexpr PictureLayout picture(const char* file, const Areas<N>& areas, Point origin = {0, 0}) {
+    return {file, areas.data(), N, origin};
+}
+template <size_t N, size_t M>
+constexpr PictureLayout picture(const char* file, const Areas<N>& areas, const Areas<M>& places,
+                                Point origin = {0, 0}) {
+    return {file, areas.data(), N, origin, places.data(), M};
+}
+constexpr PictureLayout picture(const char* file) { return {file}; }
+
+// The declared picture each page holds, as the scene kit loaded them (page
+// 0 the screen, 5 the page files are read through). A wait on areas of no
+// picture held is a scene's mistake; `checked` (the tests switch it on)
+// makes every wait look.
+struct PicturesHeld {
+    std::array<const PictureLayout*, 6> pages{};
+    bool checked = false;
+};
+
+// The pictures with areas, for the art generator, the outlines and the tests.
 const std::vector<PictureLayout>& pictureLayouts();
 
 // The layout of that picture (names matched exactly); nullptr when it has none.

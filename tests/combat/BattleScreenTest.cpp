@@ -139,9 +139,9 @@ TEST_F(BattleRowsTest, EachKindOfBattleDrawsItsFiguresFromItsRows) {
         {"the party at the neutral castle", 0, true, {101, 149}},
         {"a Salan unit at a castle", 30, false, {133, 149}},
     };
-    writePicture("EISK59A.MCP", figureRowColour);
-    writePicture("EISK59C.MCP", figureRowColour);
-    writePlainPicture("EISK59B.MCP", 0);  // the outcome's picture replaces the sheet
+    writePicture(layout::battleSheet::kFirstSheet.file, figureRowColour);
+    writePicture(layout::battleSheet::kNeutralCastleSheet.file, figureRowColour);
+    writePlainPicture(layout::battleOutcome::kPicture.file, 0);  // the outcome's picture replaces the sheet
     const std::string click = clickAnywhere();
     for (const Case& c : cases) {
         GameState& state = game().state;
@@ -175,12 +175,12 @@ TEST_F(BattleRowsTest, EachKindOfBattleDrawsItsFiguresFromItsRows) {
 using TalkPanelTest = BasicSceneFixture<ClickShotPlatform>;
 
 TEST_F(TalkPanelTest, TauntsAreTypedOnTheTalkPanelWithTheNegotiationsIcon) {
-    writePicture("EISK59A.MCP", [](int x, int y) -> uint8_t {
+    writePicture(layout::battleSheet::kFirstSheet.file, [](int x, int y) -> uint8_t {
         if (x >= 127) return 77;                       // the talk panel
         if (x < 33 && y >= 112 && y < 127) return 88;  // icon 4
         return 0;
     });
-    writePlainPicture("EISK57.MCP", 5);
+    writePlainPicture(layout::battleScreen::kOpenField.file, 5);
     GameState& state = game().state;
     fillLand(state, 1, 1, 99, 99);
     state.partyX = state.partyY = 50;

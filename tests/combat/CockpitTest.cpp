@@ -318,7 +318,7 @@ TEST_F(ExplosionTest, SixFramesOverTheTargetsTile) {
     for (int y = tile.top; y <= tile.bottom; ++y)
         for (int x = tile.left; x <= tile.right; ++x) game().page(kOverlayPage)[y * kScreenWidth + x] = 90;
     // Each frame marks only its top row, with 60 + its number.
-    writePicture("EISK182.MCP", [](int x, int y) -> uint8_t {
+    writePicture(layout::targetView::kPicture.file, [](int x, int y) -> uint8_t {
         if (y < 144) return 5;
         if (y != 144) return 0;
         if (x >= 285) return 66;
@@ -385,7 +385,7 @@ SceneTrace cockpitPass(const char* heading, int shots, int ammunition, int fuel,
             trace::waitForButtonDown("fuel to goods, goods to fuel, ammunition to goods, goods to ammunition, "
                                      "turn right, turn left, range up, range down, fire, drive, get out")};
 }
-const SceneTrace kCockpitPicture = {trace::picture("EISK180.MCP", kScenePage, true), trace::paletteApplied()};
+const SceneTrace kCockpitPicture = {trace::picture(layout::cockpit::kPicture.file, kScenePage, true), trace::paletteApplied()};
 
 TEST_F(CockpitTest, EachPassShowsTheHeadingAndTheNumbers) {
     state().ammunition = 120;
@@ -418,7 +418,7 @@ TEST_F(CockpitTest, AMissShowsItsPictureOnBlack) {
     play(clickOn(kFire) + kAnywhere + clickOn(kGetOut));
     EXPECT_TRUE(traceIs(withoutCursor(platform().sceneTrace()),
                         joined({kCockpitPicture, cockpitPass("O", 1, 50, 0, 5),
-                                {trace::picture("EISK181.MCP", kScenePage, true), trace::wipe(0, 0),
+                                {trace::picture(layout::cockpit::kNothingToShoot.file, kScenePage, true), trace::wipe(0, 0),
                                  trace::paletteApplied(), trace::dissolve(kScenePage), trace::wait(),
                                  trace::wipe(0, 0)},
                                 kCockpitPicture, cockpitPass("O", 1, 50, 0, 5)})));
@@ -439,7 +439,7 @@ TEST_F(CockpitTest, AHitListsTheLossesRowByRow) {
         state().ammunition = 100;
         platform().startTrace();
         play(clickOn(kFire) + kAnywhere + clickOn(kGetOut));
-        SceneTrace expected = {trace::picture("EISK182.MCP", kFramePage, false)};
+        SceneTrace expected = {trace::picture(layout::targetView::kPicture.file, kFramePage, false)};
         for (int frame = 0; frame < 6; ++frame) expected.push_back(trace::pause(10));
         expected.push_back(shadowedBetween("VERLUSTE", 20, 180, 20, 255));
         const char* names[] = {"ARBEITER", "EISSTOCKWERFER", "SCHNEEKETTENSCHWINGER", "SCHNEEBALLWERFER",
@@ -450,7 +450,7 @@ TEST_F(CockpitTest, AHitListsTheLossesRowByRow) {
             expected.push_back(trace::pause(100));
         }
         if (!anyLoss) expected.push_back(shadowedBetween("FEHLSCHUSS", 20, 180, 106, 255));
-        expected.insert(expected.end(), {trace::wait(), trace::picture("EISK0.MCP", kFramePage, false)});
+        expected.insert(expected.end(), {trace::wait(), trace::picture(layout::frame::kPicture.file, kFramePage, false)});
         const SceneTrace pass = cockpitPass("O", 1, 50, 0, 5);
         expected.insert(expected.end(), pass.begin(), pass.end());
         const SceneTrace traced = withoutCursor(platform().sceneTrace());

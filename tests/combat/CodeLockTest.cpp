@@ -11,6 +11,7 @@
 #include "combat/ShieldTestKit.h"
 #include "core/HandWorld.h"
 #include "screen/layout/CombatLayout.h"
+#include "screen/layout/CoreLayout.h"
 #include "support/SceneDriver.h"
 
 namespace {
@@ -100,8 +101,8 @@ TEST_F(CodeLockTest, EachDigitOfAWheelEndsOnItsFifteenthRow) {
 // Opened, the lock's two images rise from the bottom row over the right
 // half, one row a frame, until the top of the image stands on row 11.
 TEST_F(CodeLockTest, TheImagesRiseToRowEleven) {
-    writePlainPicture("EISK152.MCP", 50);
-    writePicture("EISK152A.MCP", [](int x, int y) { return static_cast<uint8_t>(x < 160 ? 100 + y % 100 : 210); });
+    writePlainPicture(layout::lockOpened::kPicture.file, 50);
+    writePicture(layout::lockOpenedImages::kPicture.file, [](int x, int y) { return static_cast<uint8_t>(x < 160 ? 100 + y % 100 : 210); });
     play(clickOn(layout::lockDoor::kLock) + setWheels(3, 1, 6) + kThroughTheOpenedLock);
     ASSERT_EQ(presses().size(), 7u);
     const auto shown = [&](size_t press, int x, int y) { return presses()[press][y * kScreenWidth + x]; };
@@ -118,8 +119,8 @@ TEST_F(CodeLockTest, TheImagesRiseToRowEleven) {
 // row 15 d + 37 of its column (x 205, 229, 253); only the upper 180 rows
 // of the panel reach the screen, so the marker's own place never shows.
 TEST_F(CodeLockTest, EachWheelShowsItsMarkerAtItsDigit) {
-    writePlainPicture("EISK142A.MCP", 20);
-    writePicture("EISK142C.MCP", [](int x, int y) -> uint8_t { return x < 20 && y >= 183 && y < 199 ? 77 : 30; });
+    writePlainPicture(layout::lockDoor::kPicture.file, 20);
+    writePicture(layout::lockPanel::kPicture.file, [](int x, int y) -> uint8_t { return x < 20 && y >= 183 && y < 199 ? 77 : 30; });
     play(clickOn(layout::lockDoor::kLock) + setWheel(0, 3) + setWheel(2, 6) + rightClick());
     ASSERT_EQ(presses().size(), 4u);
     const auto shown = [&](size_t press, int x, int y) { return presses()[press][y * kScreenWidth + x]; };
@@ -238,18 +239,18 @@ TEST_F(CodeLockTest, TheLockOpensThroughItsPicturesInOrder) {
     const SceneTrace atTheDoor = {trace::cursorShown(), waitOn({layout::lockDoor::kLock}), trace::cursorHidden()};
     const SceneTrace atAWheel = {trace::cursorShown(), waitOn({kWheelA, kWheelB, kWheelC}), trace::cursorHidden()};
     EXPECT_TRUE(traceIs(platform().sceneTrace(),
-                        joined({enteringPicture("EISK142A.MCP"), {trace::dissolve(kScenePage)}, atTheDoor,
-                                {trace::picture("EISK142C.MCP", kScenePage, false)}, atAWheel, atAWheel, atAWheel,
+                        joined({enteringPicture(layout::lockDoor::kPicture.file), {trace::dissolve(kScenePage)}, atTheDoor,
+                                {trace::picture(layout::lockPanel::kPicture.file, kScenePage, false)}, atAWheel, atAWheel, atAWheel,
                                 {trace::pause(400)}, atAWheel, atAWheel, atAWheel,
-                                {trace::pause(400), trace::wipe(0, 5), trace::picture("EISK151.MCP", kScenePage, true),
+                                {trace::pause(400), trace::wipe(0, 5), trace::picture(layout::lockOpened::kOpening.file, kScenePage, true),
                                  trace::paletteApplied(), trace::dissolve(kScenePage), trace::pause(500),
-                                 trace::picture("EISK151A.MCP", kScenePage, false), trace::dissolve(kScenePage),
-                                 trace::wait(), trace::picture("EISK152.MCP", kTerrainPage, false),
-                                 trace::picture("EISK152A.MCP", kFramePage, false),
+                                 trace::picture(layout::lockOpened::kOpened.file, kScenePage, false), trace::dissolve(kScenePage),
+                                 trace::wait(), trace::picture(layout::lockOpened::kPicture.file, kTerrainPage, false),
+                                 trace::picture(layout::lockOpenedImages::kPicture.file, kFramePage, false),
                                  trace::rise(0, 0, 160, 189, kTerrainPage, 160, 199, 10, 1), trace::wait(),
                                  trace::rise(160, 0, 160, 189, kTerrainPage, 160, 199, 10, 1), trace::wait(),
-                                 trace::picture("EISK0.MCP", kFramePage, false),
-                                 trace::picture("EISK1.MCP", kTerrainPage, false)},
+                                 trace::picture(layout::frame::kPicture.file, kFramePage, false),
+                                 trace::picture(layout::terrainSheet::kPicture.file, kTerrainPage, false)},
                                 leaving()})));
 }
 
@@ -260,13 +261,13 @@ TEST_F(CodeLockTest, TheClosedDoorAndTheWayBackShowOnlyTheirPicture) {
     platform().startTrace();
     play(kAnywhere);
     EXPECT_TRUE(traceIs(withoutCursor(platform().sceneTrace()),
-                        joined({enteringPicture("EISK142B.MCP"), {trace::dissolve(kScenePage), trace::wait()},
+                        joined({enteringPicture(layout::lockDoor::kNoLock.file), {trace::dissolve(kScenePage), trace::wait()},
                                 leaving()})));
     state().currentObject = 6;
     platform().startTrace();
     play(rightClick());
     EXPECT_TRUE(traceIs(withoutCursor(platform().sceneTrace()),
-                        joined({enteringPicture("EISK142A.MCP"),
+                        joined({enteringPicture(layout::lockDoor::kPicture.file),
                                 {trace::dissolve(kScenePage), waitOn({layout::lockDoor::kLock})}, leaving()})));
 }
 
@@ -276,7 +277,7 @@ TEST_F(DigitPlaceTest, ThePlaceTypesItsThreeLinesOnItsPicture) {
     platform().startTrace();
     visit(3, kAnywhere);
     EXPECT_TRUE(traceIs(withoutCursor(platform().sceneTrace()),
-                        joined({enteringPicture("EISK154.MCP"),
+                        joined({enteringPicture(layout::digitPlace::kPicture.file),
                                 {trace::dissolve(kScenePage), typedCentred("ICH SAGE DIR", 150, 255),
                                  typedCentred("DA SIND VIELE TASTEN", 160, 255),
                                  typedCentred("NIMM DIE 6. DAVON", 170, 255), trace::wait()},

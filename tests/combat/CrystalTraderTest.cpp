@@ -34,14 +34,14 @@ TEST_F(CrystalTraderTest, TheOfferShowsThePurseAndWaitsOnItsButtons) {
     visit(clickOn(kNo) + clickAnywhere());
     const TraceEvent waitOnTheRow = waitOn({kBuy, kNo, kButtonRow});
     EXPECT_TRUE(traceHas(platform().sceneTrace(),
-                         {trace::picture("EIS200.MCP", kScenePage, true), trace::paletteApplied(),
-                          trace::dissolve(kScenePage), trace::wait(), trace::picture("EIS201.MCP", kScenePage, false),
+                         {trace::picture(layout::crystalTrader::kGreeting.file, kScenePage, true), trace::paletteApplied(),
+                          trace::dissolve(kScenePage), trace::wait(), trace::picture(layout::crystalTrader::kPicture.file, kScenePage, false),
                           trace::drawn("KRISTALLE", kScenePage, 10, 180, 255),
                           trace::drawn("CHIPS", kScenePage, 10, 190, 255),
                           trace::drawn("2", kScenePage, 70, 180, 255),
                           trace::drawn("250000", kScenePage, 70, 190, 255), trace::dissolve(kScenePage),
                           trace::cursorShown(), waitOnTheRow, trace::cursorHidden(),
-                          trace::picture("EIS202.MCP", kScenePage, false), trace::dissolve(kScenePage),
+                          trace::picture(layout::crystalTrader::kFarewell.file, kScenePage, false), trace::dissolve(kScenePage),
                           trace::wait()}));
     EXPECT_EQ(game().state.chips, 250000);
 }
@@ -56,7 +56,7 @@ TEST_F(CrystalTraderTest, AClickInTheRowBesideTheButtonsEndsTheVisit) {
         visit(besideTheRow + inTheRow);
         EXPECT_EQ(game().state.chips, 250000) << inTheRow;
         EXPECT_EQ(game().state.crystals(), 2) << inTheRow;
-        EXPECT_TRUE(traceLacks(platform().sceneTrace(), trace::picture("EIS202.MCP", kScenePage, false)))
+        EXPECT_TRUE(traceLacks(platform().sceneTrace(), trace::picture(layout::crystalTrader::kFarewell.file, kScenePage, false)))
             << inTheRow;
         EXPECT_EQ(only(platform().sceneTrace(), {TraceKind::Wait}).size(), 1u + 3u) << "three clicks on the offer";
     }
@@ -64,7 +64,7 @@ TEST_F(CrystalTraderTest, AClickInTheRowBesideTheButtonsEndsTheVisit) {
     visit(clickOnEdge(kBuy, AreaSide::Right));
     EXPECT_EQ(game().state.chips, 170000);
     visit(rightClickAt({kNo.rect.left, kNo.rect.bottom}) + clickAnywhere());
-    EXPECT_TRUE(traceHas(platform().sceneTrace(), {trace::picture("EIS202.MCP", kScenePage, false)}));
+    EXPECT_TRUE(traceHas(platform().sceneTrace(), {trace::picture(layout::crystalTrader::kFarewell.file, kScenePage, false)}));
     EXPECT_EQ(game().state.crystals(), 3);
 }
 

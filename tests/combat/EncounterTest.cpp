@@ -261,20 +261,20 @@ struct OutcomeCase {
 
 TEST_F(EncounterTest, EachKindBeatenHasItsOutcome) {
     const OutcomeCase cases[] = {
-        {"camp", Kind::kEnemyCamp, 31, "EISK56.MCP", 1,
+        {"camp", Kind::kEnemyCamp, 31, layout::battleScreen::kCamp.file, 1,
          [](GameState& s) {
              EXPECT_EQ(s.objectTable[kTarget].kind, Kind::kConqueredCamp);
              EXPECT_EQ(s.campsConquered, 1);
              EXPECT_EQ(s.objectMap[cellIndex(kPartyX, kPartyY)], 21 | kExplored);
          }},
-        {"gang", Kind::kFightingGang, 42, "EISK57.MCP", 2,
+        {"gang", Kind::kFightingGang, 42, layout::battleScreen::kOpenField.file, 2,
          [](GameState& s) {
              EXPECT_EQ(s.objectTable[kTarget].kind, 0);
              EXPECT_EQ(s.objectMap[cellIndex(kPartyX, kPartyY)], 0);
          }},
-        {"talking gang", Kind::kTalkingGang, 41, "EISK57.MCP", 2,
+        {"talking gang", Kind::kTalkingGang, 41, layout::battleScreen::kOpenField.file, 2,
          [](GameState& s) { EXPECT_EQ(s.objectTable[kTarget].kind, 0); }},
-        {"Salan unit", Kind::kSalanUnit, 30, "EISK57.MCP", 2,
+        {"Salan unit", Kind::kSalanUnit, 30, layout::battleScreen::kOpenField.file, 2,
          [](GameState& s) {
              EXPECT_EQ(s.objectTable[kTarget].kind, 0);
              EXPECT_EQ(s.objectTable[kTarget].cellKey, 0);
@@ -284,7 +284,7 @@ TEST_F(EncounterTest, EachKindBeatenHasItsOutcome) {
              EXPECT_EQ(s.roamers[kSecondRaider].state, RoamerState::kMarching);
              EXPECT_EQ(s.roamers[kGatherer].state, RoamerState::kBeaten);
          }},
-        {"Salan castle", Kind::kSalanCastle, 32, "EISK54.MCP", 1,
+        {"Salan castle", Kind::kSalanCastle, 32, layout::battleScreen::kSalanCastle.file, 1,
          [](GameState& s) {
              EXPECT_EQ(s.objectTable[kTarget].kind, Kind::kCastle);
              EXPECT_EQ(s.objectTable[kTarget].status, 0);
@@ -292,7 +292,7 @@ TEST_F(EncounterTest, EachKindBeatenHasItsOutcome) {
              EXPECT_EQ(s.castleCount, 3);
              EXPECT_EQ(s.unitsDestroyed, 1);
          }},
-        {"Salan's castle", Kind::kSalanOwnCastle, 34, "EISK54.MCP", 1,
+        {"Salan's castle", Kind::kSalanOwnCastle, 34, layout::battleScreen::kSalanCastle.file, 1,
          [](GameState& s) { EXPECT_EQ(s.gameOver, GameOver::kVictory); }},
     };
     for (const OutcomeCase& c : cases) {

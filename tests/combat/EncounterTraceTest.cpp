@@ -13,6 +13,10 @@
 #include "combat/EncounterFixture.h"
 #include "scenes/combat/Negotiation.h"
 #include "ground/ObjectLocation.h"
+#include "screen/layout/CombatLayout.h"
+#include "screen/layout/CoreLayout.h"
+#include "screen/layout/PantraLayout.h"
+#include "screen/layout/PartyLayout.h"
 #include "support/Seeds.h"
 
 namespace {
@@ -30,8 +34,8 @@ protected:
     }
 };
 
-const SceneTrace kBackToTheOverworld = {trace::wipe(0, 5), trace::picture("EISK0.MCP", kFramePage, true),
-                                        trace::picture("EISK1.MCP", kTerrainPage, false), trace::paletteApplied(),
+const SceneTrace kBackToTheOverworld = {trace::wipe(0, 5), trace::picture(layout::frame::kPicture.file, kFramePage, true),
+                                        trace::picture(layout::terrainSheet::kPicture.file, kTerrainPage, false), trace::paletteApplied(),
                                         trace::song(1)};
 const TraceEvent kMenuWait = waitOn({screen::kRetreat, screen::kTalk, screen::kFight});
 const TraceEvent kBattleMenuWait = waitOn({screen::kRetreat, screen::kTalkInBattle});
@@ -56,17 +60,17 @@ TEST_F(EncounterTraceTest, EachKindOfPlaceHasItsBattlePictures) {
         const char* sheet;
     };
     const Case cases[] = {
-        {"camp", Kind::kEnemyCamp, false, 0, "EISK56.MCP", "EISK59A.MCP"},
-        {"castle", Kind::kCastle, false, 0, "EISK55.MCP", "EISK59A.MCP"},
-        {"neutral castle", Kind::kCastle, true, 0, "EISK55.MCP", "EISK59C.MCP"},
-        {"Pantra's castle", Kind::kPantraCastle, false, 0, "EISK55.MCP", "EISK59A.MCP"},
-        {"Salan castle", Kind::kSalanCastle, false, 0, "EISK54.MCP", "EISK59A.MCP"},
-        {"Salan unit", Kind::kSalanUnit, false, 0, "EISK57.MCP", "EISK59A.MCP"},
-        {"the Salan's castle", Kind::kSalanOwnCastle, false, 0, "EISK54.MCP", "EISK59A.MCP"},
-        {"talking gang", Kind::kTalkingGang, false, 0, "EISK57.MCP", "EISK59D.MCP"},
-        {"fighting gang", Kind::kFightingGang, false, 0, "EISK57.MCP", "EISK59D.MCP"},
-        {"a Salan unit at a castle", Kind::kCastle, false, 30, "EISK53.MCP", "EISK59A.MCP"},
-        {"the first record's unit at a castle", Kind::kCastle, false, 1, "EISK53.MCP", "EISK59A.MCP"},
+        {"camp", Kind::kEnemyCamp, false, 0, layout::battleScreen::kCamp.file, layout::battleSheet::kFirstSheet.file},
+        {"castle", Kind::kCastle, false, 0, layout::battleScreen::kCastle.file, layout::battleSheet::kFirstSheet.file},
+        {"neutral castle", Kind::kCastle, true, 0, layout::battleScreen::kCastle.file, layout::battleSheet::kNeutralCastleSheet.file},
+        {"Pantra's castle", Kind::kPantraCastle, false, 0, layout::battleScreen::kCastle.file, layout::battleSheet::kFirstSheet.file},
+        {"Salan castle", Kind::kSalanCastle, false, 0, layout::battleScreen::kSalanCastle.file, layout::battleSheet::kFirstSheet.file},
+        {"Salan unit", Kind::kSalanUnit, false, 0, layout::battleScreen::kOpenField.file, layout::battleSheet::kFirstSheet.file},
+        {"the Salan's castle", Kind::kSalanOwnCastle, false, 0, layout::battleScreen::kSalanCastle.file, layout::battleSheet::kFirstSheet.file},
+        {"talking gang", Kind::kTalkingGang, false, 0, layout::battleScreen::kOpenField.file, layout::battleSheet::kGangSheet.file},
+        {"fighting gang", Kind::kFightingGang, false, 0, layout::battleScreen::kOpenField.file, layout::battleSheet::kGangSheet.file},
+        {"a Salan unit at a castle", Kind::kCastle, false, 30, layout::battleScreen::kAttackedCastle.file, layout::battleSheet::kFirstSheet.file},
+        {"the first record's unit at a castle", Kind::kCastle, false, 1, layout::battleScreen::kAttackedCastle.file, layout::battleSheet::kFirstSheet.file},
     };
     for (const Case& c : cases) {
         placeTarget(c.kind, 22, 5);
@@ -78,7 +82,7 @@ TEST_F(EncounterTraceTest, EachKindOfPlaceHasItsBattlePictures) {
         encounterUntilTheScriptEnds(c.attacker ? clickAnywhere() : "", c.attacker);
         SceneTrace expected;
         if (c.attacker)
-            expected = {trace::wipe(0, 5), trace::picture("EISK50.MCP", kFramePage, true), trace::paletteApplied()};
+            expected = {trace::wipe(0, 5), trace::picture(layout::castleAttackNotice::kPicture.file, kFramePage, true), trace::paletteApplied()};
         expected.insert(expected.end(), {trace::wipe(0, 5), trace::picture(c.background, kFramePage, true),
                                          trace::picture(c.sheet, kTerrainPage, false), trace::song(4),
                                          trace::paletteApplied()});
@@ -134,7 +138,7 @@ TEST_F(EncounterTraceTest, TheTauntBeforeTheBattleIsTypedOnTheTalkPanel) {
 
 // The other side's halt: two lines typed centred at rows 170 and 180 in
 // colour 32 and a click; then the offer on its picture, page 4 dissolved
-// in (a camp's "EISK59A1.MCP", another's "EISK59D1.MCP"), its three lines
+// in (a camp's layout::offer::kCampOffer.file, another's layout::offer::kOtherOffer.file), its three lines
 // typed with shadows between columns 20 and 220 at rows 80, 90 and 100,
 // and a wait on accept and refuse.
 TEST_F(EncounterTraceTest, TheHaltAndTheOfferAreTypedInTheirPlaces) {
@@ -149,7 +153,7 @@ TEST_F(EncounterTraceTest, TheHaltAndTheOfferAreTypedInTheirPlaces) {
         EXPECT_TRUE(traceHas(traced(),
                              joined({{typedCentred("HALTET ein .... !!!", 170, kTauntColour),
                                       typedCentred("wir machen euch ein Angebot", 180, kTauntColour), trace::wait(),
-                                      trace::picture(camp ? "EISK59A1.MCP" : "EISK59D1.MCP", kScenePage, false),
+                                      trace::picture(camp ? layout::offer::kCampOffer.file : layout::offer::kOtherOffer.file, kScenePage, false),
                                       trace::dissolve(kScenePage),
                                       shadowedBetween(offer.lines[0], 20, 220, 80, 255),
                                       shadowedBetween(offer.lines[1], 20, 220, 90, 255),
@@ -159,7 +163,7 @@ TEST_F(EncounterTraceTest, TheHaltAndTheOfferAreTypedInTheirPlaces) {
                                      kBackToTheOverworld})))
             << int(kind);
         // Settled: no outcome.
-        EXPECT_TRUE(traceLacks(traced(), trace::picture("EISK59B.MCP", kTerrainPage, true)));
+        EXPECT_TRUE(traceLacks(traced(), trace::picture(layout::battleOutcome::kPicture.file, kTerrainPage, true)));
     }
 }
 
@@ -187,14 +191,14 @@ TEST_F(EncounterTraceTest, AnAgreementToNegotiateBringsTheOffer) {
               clickOn(layout::offer::kAccept));
     EXPECT_TRUE(traceHas(traced(), {kBattleMenuWait, trace::cursorHidden(),
                                     typedCentred("OKAY ich ich werde verhandeln ...", 170, kTauntColour),
-                                    trace::wait(), trace::picture("EISK59A1.MCP", kScenePage, false),
+                                    trace::wait(), trace::picture(layout::offer::kCampOffer.file, kScenePage, false),
                                     shadowedBetween(kOffers[0].lines[0], 20, 220, 80, 255)}));
 }
 
-// The outcome: the field withdrawn, black, "EISK59B.MCP" into page 2 with
+// The outcome: the field withdrawn, black, layout::battleOutcome::kPicture.file into page 2 with
 // its palette and shown; its lines typed centred in white; a click.
 SceneTrace outcomePicture() {
-    return {trace::wipe(0, 5), trace::picture("EISK59B.MCP", kTerrainPage, true), trace::paletteApplied(),
+    return {trace::wipe(0, 5), trace::picture(layout::battleOutcome::kPicture.file, kTerrainPage, true), trace::paletteApplied(),
             trace::show(kTerrainPage)};
 }
 
@@ -245,7 +249,7 @@ TEST_F(EncounterTraceTest, BeatenGangsAndUnitsShowTheLootBetweenTwoClicks) {
         platform().startTrace();
         encounter((kind == Kind::kSalanUnit ? clickOn(screen::kFight) : "") + kLetItRun + kAnyClick + kAnyClick);
         EXPECT_TRUE(traceHas(traced(), joined({{typedCentred("VERNICHTEND GESCHLAGEN", 160, 255), trace::wait(),
-                                                trace::picture("EISK3A.MCP", kScenePage, true), trace::wait()},
+                                                trace::picture(layout::goodsSack::kLoot.file, kScenePage, true), trace::wait()},
                                                kBackToTheOverworld})))
             << int(kind);
     }
@@ -254,7 +258,7 @@ TEST_F(EncounterTraceTest, BeatenGangsAndUnitsShowTheLootBetweenTwoClicks) {
     encounter(clickOn(screen::kFight) + kLetItRun + kAnyClick);
     EXPECT_EQ(state().gameOver, GameOver::kVictory);
     EXPECT_TRUE(traceHas(traced(), {typedCentred("VERNICHTEND GESCHLAGEN", 160, 255), trace::wait(),
-                                    trace::picture("EISK0.MCP", kFramePage, true)}));
+                                    trace::picture(layout::frame::kPicture.file, kFramePage, true)}));
     EXPECT_TRUE(traceLacks(traced(), trace::song(1)));
 }
 
@@ -265,9 +269,9 @@ TEST_F(EncounterTraceTest, ASurrenderOtherThanACampsShowsTheLoot) {
     game().random.seed(seedGiving({{kOfferCount, 1}}));  // the first draw: they give up
     encounter(kHalt + clickOn(layout::offer::kAccept) + kAnyClick);
     EXPECT_TRUE(traceHas(traced(), joined({{waitOn({layout::offer::kAccept, layout::offer::kRefuse}),
-                                            trace::picture("EISK3A.MCP", kScenePage, true), trace::wait()},
+                                            trace::picture(layout::goodsSack::kLoot.file, kScenePage, true), trace::wait()},
                                            kBackToTheOverworld})));
-    EXPECT_TRUE(traceLacks(traced(), trace::picture("EISK59B.MCP", kTerrainPage, true)));
+    EXPECT_TRUE(traceLacks(traced(), trace::picture(layout::battleOutcome::kPicture.file, kTerrainPage, true)));
 }
 
 // The other side's offer test is made after every step until it offers: a
@@ -295,7 +299,7 @@ TEST_F(EncounterTraceTest, TheLiberationFollowsTheOutcomesClick) {
     const auto line = std::find(story.begin(), story.end(), typedCentred("VERNICHTEND GESCHLAGEN", 160, 255));
     ASSERT_LT(line + 2, story.end());
     EXPECT_EQ(line[1], trace::wait());
-    EXPECT_EQ(line[2], trace::picture("EISK110D.MCP", kScenePage, true));
+    EXPECT_EQ(line[2], trace::picture(layout::liberation::kFreeing[0].file, kScenePage, true));
 }
 
 // A stalled battle ends without an outcome: no picture of it, no line.
@@ -305,7 +309,7 @@ TEST_F(EncounterTraceTest, AStalledBattleShowsNoOutcome) {
     game().random.seed(2);  // the fronts lock in the fifth round
     platform().loadScript(clickOn(screen::kFight) + kLetItRun);
     runEncounter(game(), 0);
-    EXPECT_TRUE(traceLacks(traced(), trace::picture("EISK59B.MCP", kTerrainPage, true)));
+    EXPECT_TRUE(traceLacks(traced(), trace::picture(layout::battleOutcome::kPicture.file, kTerrainPage, true)));
     EXPECT_TRUE(only(traced(), {TraceKind::Text, TraceKind::Box, TraceKind::Message}).size() ==
                 only(traced(), [](const TraceEvent& ev) { return ev.kind == TraceKind::Text && ev.d == kTextDrawn; })
                     .size())
@@ -327,7 +331,7 @@ TEST_F(EncounterTraceTest, TheBattleOfOtherArmiesNamesTheCastleAndWhoWasBeaten) 
     const std::string location = game().fileNameBuffer();
     platform().startTrace();
     encounter(kAnyClick + kAnyClick, kUnit);
-    EXPECT_TRUE(traceHas(traced(), {trace::wipe(0, 5), trace::picture("EISK50.MCP", kFramePage, true),
+    EXPECT_TRUE(traceHas(traced(), {trace::wipe(0, 5), trace::picture(layout::castleAttackNotice::kPicture.file, kFramePage, true),
                                     trace::paletteApplied(), trace::show(kFramePage),
                                     shadowedBetween(location, 20, 300, 190, 255), trace::wait()}));
     EXPECT_TRUE(traceHas(traced(), joined({outcomePicture(),

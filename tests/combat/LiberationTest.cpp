@@ -17,6 +17,7 @@
 #include "frame/Overworld.h"
 #include "ground/WorldFiles.h"
 #include "dialogues/DialogueFixture.h"
+#include "screen/layout/CombatLayout.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
 
@@ -316,16 +317,16 @@ TEST_F(LiberationTest, TheRescueShowsItsPicturesAndNarrationsInOrder) {
         return SceneTrace{trace::picture(name, kScenePage, false), trace::show(kScenePage)};
     };
     const SceneTrace pictures = joined({
-        {trace::picture("EISK110D.MCP", kScenePage, true), trace::wipe(0, 5), trace::paletteApplied(),
-         trace::dissolve(kScenePage), trace::wait(), trace::picture("EISK110E.MCP", kScenePage, false),
-         trace::dissolve(kScenePage), trace::wait(), trace::picture("EISK110F.MCP", kScenePage, false),
+        {trace::picture(layout::liberation::kFreeing[0].file, kScenePage, true), trace::wipe(0, 5), trace::paletteApplied(),
+         trace::dissolve(kScenePage), trace::wait(), trace::picture(layout::liberation::kFreeing[1].file, kScenePage, false),
+         trace::dissolve(kScenePage), trace::wait(), trace::picture(layout::liberation::kFreeing[2].file, kScenePage, false),
          trace::dissolve(kScenePage), trace::wait()},
-        {trace::wipe(0, 5), trace::picture("EISK86A.MCP", kScenePage, true), trace::paletteApplied(),
+        {trace::wipe(0, 5), trace::picture(layout::liberation::kRescue[0].file, kScenePage, true), trace::paletteApplied(),
          trace::dissolve(kScenePage), trace::pause(800)},
-        without("EISK86B.MCP"), {trace::pause(100)}, without("EISK86C.MCP"), {trace::wait(), trace::wipe(0, 5)},
-        withPalette("EISK86D.MCP"), {trace::pause(800)}, withPalette("EISK86E.MCP"), {trace::wait()},
-        withPalette("EISK86F.MCP"), {trace::pause(800)}, withPalette("EISK86G.MCP"), {trace::pause(800)},
-        withPalette("EISK86H.MCP"), {trace::wait()},
+        without(layout::liberation::kRescue[1].file), {trace::pause(100)}, without(layout::liberation::kRescue[2].file), {trace::wait(), trace::wipe(0, 5)},
+        withPalette(layout::liberation::kRescue[3].file), {trace::pause(800)}, withPalette(layout::liberation::kRescue[4].file), {trace::wait()},
+        withPalette(layout::liberation::kRescue[5].file), {trace::pause(800)}, withPalette(layout::liberation::kRescue[6].file), {trace::pause(800)},
+        withPalette(layout::liberation::kRescue[7].file), {trace::wait()},
     });
     EXPECT_TRUE(traceHas(traced, pictures));
     EXPECT_EQ(storyOf(traced).size(), only(pictures, {TraceKind::Picture, TraceKind::Pause}).size() + 2)
@@ -339,9 +340,9 @@ TEST_F(LiberationTest, TheRescueShowsItsPicturesAndNarrationsInOrder) {
                traced.begin();
     };
     EXPECT_EQ(textsOf(traced), (std::vector<std::string>{"VORHER", "NACHHER"}));
-    EXPECT_GT(textAt("VORHER"), at(trace::picture("EISK110F.MCP", kScenePage, false)));
-    EXPECT_LT(textAt("VORHER"), at(trace::picture("EISK86A.MCP", kScenePage, true)));
-    EXPECT_GT(textAt("NACHHER"), at(trace::picture("EISK86H.MCP", kScenePage, true)));
+    EXPECT_GT(textAt("VORHER"), at(trace::picture(layout::liberation::kFreeing[2].file, kScenePage, false)));
+    EXPECT_LT(textAt("VORHER"), at(trace::picture(layout::liberation::kRescue[0].file, kScenePage, true)));
+    EXPECT_GT(textAt("NACHHER"), at(trace::picture(layout::liberation::kRescue[7].file, kScenePage, true)));
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(ShieldGeneratorTest, TheCountSceneTypesItsLineOnItsPicture) {
     platform().startTrace();
     playScene(platform(), kAnywhere, [&] { showShieldGeneratorCount(game()); });
     EXPECT_TRUE(traceIs(withoutCursor(platform().sceneTrace()),
-                        joined({enteringPicture("EISK141.MCP"),
+                        joined({enteringPicture(layout::generatorCount::kPicture.file),
                                 {trace::dissolve(kScenePage),
                                  typedCentred("ES EXISTIEREN NOCH 3 SCHILDGENERATOREN !", 180, 255), trace::wait()},
                                 leaving()})));
@@ -97,7 +97,7 @@ TEST_F(ShieldGeneratorTest, TheGeneratorWaitsForLeaveOrDestroy) {
     destroyWith(8, clickBeside(kDestroy, AreaSide::Top) + clickOn(kDestroy));
     const SceneTrace waitOnce = {trace::cursorShown(), waitOn({kLeave, kDestroy}), trace::cursorHidden()};
     EXPECT_TRUE(traceHas(platform().sceneTrace(),
-                         joined({enteringPicture("EISK141A.MCP"),
+                         joined({enteringPicture(layout::generator::kPicture.file),
                                  {trace::dissolve(kScenePage),
                                   typedCentred("ES EXISTIEREN NOCH 3 SCHILDGENERATOREN !", 154, 255)},
                                  waitOnce, waitOnce, leaving()})));
@@ -114,9 +114,9 @@ TEST_F(ShieldGeneratorTest, TheBlastListsEachTypesLossesOnItsPicture) {
     platform().startTrace();
     destroyWith(3, clickOn(kDestroy) + kAnywhere + kAnywhere);
     SceneTrace expected = {waitOn({kLeave, kDestroy}),
-                           trace::wipe(0, 0), trace::picture("EIS203.MCP", kScenePage, true),
+                           trace::wipe(0, 0), trace::picture(layout::generatorLosses::kBlast.file, kScenePage, true),
                            trace::paletteApplied(), trace::dissolve(kScenePage), trace::wait(),
-                           trace::wipe(0, 0), trace::picture("EIS204.MCP", kScenePage, true),
+                           trace::wipe(0, 0), trace::picture(layout::generatorLosses::kPicture.file, kScenePage, true),
                            trace::paletteApplied(), trace::dissolve(kScenePage)};
     const int losses[] = {0, 9, 2, 0, 0, 19};
     for (int type = 0; type < 6; ++type) {

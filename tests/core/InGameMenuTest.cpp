@@ -10,6 +10,7 @@
 #include "core/HandWorld.h"
 #include "frame/Overworld.h"
 #include "ground/WorldFiles.h"
+#include "screen/layout/CoreLayout.h"
 #include "support/GameFixture.h"
 #include "support/TraceMatch.h"
 #include "ground/MessageBox.h"
@@ -114,7 +115,7 @@ TEST_F(InGameMenuTest, WipesAndOverlaySheetsOnEachWayBack) {
     fillLand(land, 1, 1, 99, 99);
     writeDataFile("B.WLD", encodeWorld(land));
     const TraceEvent wipe = trace::wipe(0, 5);
-    const TraceEvent sheet = trace::picture("EISK2.MCP", kOverlayPage, true);
+    const TraceEvent sheet = trace::picture(layout::overlaySheet::kPicture.file, kOverlayPage, true);
     struct Case {
         const char* what;
         std::string lines;
@@ -124,7 +125,7 @@ TEST_F(InGameMenuTest, WipesAndOverlaySheetsOnEachWayBack) {
         {"right click", rightClickOn(menu::kNewGame), {wipe, sheet}},
         {"new game cancelled", kNewGame + kFileCancel, {wipe, wipe, sheet}},
         {"new game", kNewGame + fileRow(0) + kFileMain,
-         {wipe, wipe, sheet, wipe, trace::picture("EISK2.MCP", kOverlayPage, false)}},
+         {wipe, wipe, sheet, wipe, trace::picture(layout::overlaySheet::kPicture.file, kOverlayPage, false)}},
         {"load cancelled", kLoadGame + kFileCancel, {wipe, wipe, sheet, wipe, sheet}},
         {"load", kLoadGame + fileRow(0) + kFileMain, {wipe, wipe, sheet, wipe, sheet}},
         {"save cancelled", kSaveGame + kFileCancel, {wipe, wipe, sheet}},
@@ -135,7 +136,7 @@ TEST_F(InGameMenuTest, WipesAndOverlaySheetsOnEachWayBack) {
         platform().startTrace();
         EXPECT_EQ(menu(c.lines), InGameMenuOutcome::ReturnToPlay) << c.what;
         const SceneTrace steps = only(platform().sceneTrace(), [](const TraceEvent& ev) {
-            return ev.kind == TraceKind::Wipe || (ev.kind == TraceKind::Picture && ev.text == "EISK2.MCP");
+            return ev.kind == TraceKind::Wipe || (ev.kind == TraceKind::Picture && ev.text == layout::overlaySheet::kPicture.file);
         });
         EXPECT_TRUE(traceIs(steps, c.steps)) << c.what;
         // The sheet's palette is applied at once on the way back.

@@ -187,7 +187,7 @@ TEST_F(InspectionPanelTraceTest, TheRowsInTheirColumnsThenTheWait) {
     platform().startTrace();
     playScene(platform(), clickOn(inspect::kRows) + clickOn(inspect::kDownOne) + clickOn(inspect::kClose),
               [&] { showInspectionPanel(game()); });
-    SceneTrace expected = {trace::box(4, 5, 5), trace::show(kComposePage)};
+    SceneTrace expected = {trace::box(layout::inspectionBox::kPicture.file, 5, 5), trace::show(kComposePage)};
     for (const SceneTrace& part : {drawing, wait, wait, drawing, wait})
         expected.insert(expected.end(), part.begin(), part.end());
     EXPECT_TRUE(traceIs(platform().sceneTrace(), expected));

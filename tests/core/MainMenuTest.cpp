@@ -59,7 +59,7 @@ TEST_F(MainMenuTest, TheBoxAndTheMusicLineBeforeTheWait) {
         platform().startTrace();
         EXPECT_EQ(choose(clickOn(menu::kQuit)), MenuChoice::Quit);
         EXPECT_TRUE(traceIs(platform().sceneTrace(),
-                            {trace::box(50, 10, 10), trace::show(kComposePage),
+                            {trace::box(layout::mainMenu::kPicture.file, 10, 10), trace::show(kComposePage),
                              trace::drawn(c.line, kScreenPage, 30, 155, 255), trace::cursorShown(), wait,
                              trace::cursorHidden()}))
             << c.line;

@@ -54,7 +54,7 @@ TEST_F(OptionsPanelTest, TheBoxWaitsOnItsRowOfButtons) {
     visit(clickBeside(options::kView, AreaSide::Top) + clickOn(options::kClose));
     const TraceEvent wait = waitOn({options::kView, options::kFog, options::kClose});
     EXPECT_TRUE(traceIs(platform().sceneTrace(),
-                        {trace::box(60, 20, 20), trace::show(kComposePage),
+                        {trace::box(layout::optionsBox::kPicture.file, 20, 20), trace::show(kComposePage),
                          trace::cursorShown(), wait, trace::cursorHidden(),
                          trace::cursorShown(), wait, trace::cursorHidden()}));
 }

@@ -32,9 +32,9 @@ protected:
         fillLand(game().state, 1, 1, 99, 99);
         game().state.viewX = 47;
         game().state.viewY = 48;
-        loadPicture(game(), kComposePage, kFramePage, "EISK0.MCP", 1);
-        loadPicture(game(), kComposePage, kTerrainPage, "EISK1.MCP", 0);
-        loadPicture(game(), kComposePage, kOverlayPage, "EISK2.MCP", 0);
+        loadPicture(game(), kComposePage, kFramePage, layout::frame::kPicture.file, 1);
+        loadPicture(game(), kComposePage, kTerrainPage, layout::terrainSheet::kPicture.file, 0);
+        loadPicture(game(), kComposePage, kOverlayPage, layout::overlaySheet::kPicture.file, 0);
         loadFont(game(), "C_Z88.FNT");
     }
 
@@ -128,8 +128,8 @@ TEST_F(OverworldComfortsTest, EscOpensTheMenuAndF1TheHelpPageUnlessSwitchedOff) 
         const char* picture;
         bool Comforts::*comfort;
     } cases[] = {
-        {"key Esc\n", "EISB50.MCB", &Comforts::keys},
-        {"key F1\n", "HILFE.MCP", &Comforts::helpPage},
+        {"key Esc\n", layout::mainMenu::kPicture.file, &Comforts::keys},
+        {"key F1\n", layout::helpPage::kPicture.file, &Comforts::helpPage},
     };
     for (const auto& c : cases) {
         for (const bool on : {true, false}) {
@@ -186,7 +186,7 @@ TEST_F(OverworldComfortsTest, ASaveThroughTheMenuIsToldInThePanelForAWhile) {
 TEST_F(OverworldComfortsTest, ClosingTheWindowDuringPlayAsksFirst) {
     namespace box = layout::closeBox;
     EXPECT_FALSE(playsToTheScriptsEnd("wait 100\nclose\nwait 300\n" + clickOn(box::kQuit)));
-    EXPECT_TRUE(platform().read("EISB61.MCB"));
+    EXPECT_TRUE(platform().read(layout::closeBox::kPicture.file));
     EXPECT_TRUE(playsToTheScriptsEnd("wait 100\nclose\nwait 300\n" + clickOn(box::kGoOn) + "wait 300\n"
                                      "key #0\nkey #77\nwait 100\n"));
     EXPECT_EQ(game().state.stepCounter, 1) << "play went on";
@@ -201,7 +201,7 @@ TEST_F(OverworldComfortsTest, ClosingTheWindowDuringPlayAsksFirst) {
     // As it was saved: no question.
     platform().filesRead.clear();
     EXPECT_FALSE(playsToTheScriptsEnd("wait 100\nclose\nwait 300\n"));
-    EXPECT_FALSE(platform().read("EISB61.MCB"));
+    EXPECT_FALSE(platform().read(layout::closeBox::kPicture.file));
 
     game().state.chips += 1;
     game().comforts.closeQuestion = false;

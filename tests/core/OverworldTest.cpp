@@ -11,6 +11,11 @@
 #include "core/HandWorld.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
+#include "screen/layout/CombatLayout.h"
+#include "screen/layout/CoreLayout.h"
+#include "screen/layout/PantraLayout.h"
+#include "screen/layout/PartyLayout.h"
+#include "screen/layout/StoryLayout.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
 #include "support/TraceMatch.h"
@@ -266,15 +271,15 @@ TEST_F(OverworldTest, ThePanelButtonsOpenTheirScenes) {
         const layout::Area& button;
         SceneTrace opening;
     } cases[] = {
-        {frame::kInspect, {trace::box(4, 5, 5)}},
-        {frame::kShields, {trace::picture("EISK141.MCP", kScenePage, true)}},
-        {frame::kCrystals, {trace::picture("EIS205.MCP", kScenePage, true)}},
-        {frame::kTasks, {trace::picture("EISK150.MCP", kScenePage, true)}},
-        {frame::kOptions, {trace::box(60, 20, 20)}},
-        {frame::kStatus, {trace::picture("EISK41.MCP", kScenePage, false)}},
-        {frame::kOrder, {trace::picture("EISA0.MCP", kScenePage, true)}},
+        {frame::kInspect, {trace::box(layout::inspectionBox::kPicture.file, 5, 5)}},
+        {frame::kShields, {trace::picture(layout::generatorCount::kPicture.file, kScenePage, true)}},
+        {frame::kCrystals, {trace::picture(layout::crystals::kPicture.file, kScenePage, true)}},
+        {frame::kTasks, {trace::picture(layout::taskList::kPicture.file, kScenePage, true)}},
+        {frame::kOptions, {trace::box(layout::optionsBox::kPicture.file, 20, 20)}},
+        {frame::kStatus, {trace::picture(layout::statusPage::kPicture.file, kScenePage, false)}},
+        {frame::kOrder, {trace::picture(layout::orderNote::kNotes[0].file, kScenePage, true)}},
         {frame::kPause, {trace::typed("PAUSE", 240, 102, 255), trace::wait()}},
-        {frame::kMenu, {trace::wipe(0, 5), trace::box(50, 10, 10)}},
+        {frame::kMenu, {trace::wipe(0, 5), trace::box(layout::mainMenu::kPicture.file, 10, 10)}},
     };
     for (const auto& c : cases) {
         platform().startTrace();
@@ -392,7 +397,7 @@ TEST_F(CrystalsDisplayTest, TheCountIsTypedCentredOnLine180) {
     platform().startTrace();
     playScene(platform(), clickAnywhere(), [&] { showCrystals(game()); });
     EXPECT_TRUE(traceIs(platform().sceneTrace(),
-                        {trace::paletteSaved(), trace::wipe(0, 5), trace::picture("EIS205.MCP", kScenePage, true),
+                        {trace::paletteSaved(), trace::wipe(0, 5), trace::picture(layout::crystals::kPicture.file, kScenePage, true),
                          trace::paletteApplied(), trace::dissolve(kScenePage),
                          trace::typed("DU HAST 12345 KRISTALLE", 99, 180, 255), trace::wait(), trace::wipe(0, 5),
                          trace::paletteRestored(), trace::paletteApplied()}));

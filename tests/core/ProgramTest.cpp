@@ -41,6 +41,7 @@ protected:
         TextScreenPlatform platform(dir_.path(), dir_.path(), fmPresent);
         platform.loadScript(lines);
         Game game(platform);
+        game.pictures.checked = true;
         game.seedOverride = 1;
         try {
             runProgram(game);

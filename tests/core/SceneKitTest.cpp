@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
+#include "screen/layout/CombatLayout.h"
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/DialogueLayout.h"
 #include "screen/layout/TownLayout.h"
@@ -12,6 +14,7 @@
 #include "support/SceneDriver.h"
 #include "support/TraceMatch.h"
 #include "screen/Input.h"
+#include "ground/MessageBox.h"
 
 namespace {
 
@@ -26,14 +29,18 @@ public:
     std::vector<bool> cursorAtReads;
 };
 
-using SceneKitTest = BasicGameFixture<CursorWatchingPlatform>;
+// The waits alone, on areas of several pictures and of none: unchecked.
+class SceneKitTest : public BasicGameFixture<CursorWatchingPlatform> {
+protected:
+    SceneKitTest() { game().pictures.checked = false; }
+};
 
 namespace menu = layout::mainMenu;
 
 TEST_F(SceneKitTest, TheAreaWaitIgnoresClicksBesideItsAreasAndTellsWhichWasHit) {
     SceneClick click;
     playScene(platform(),
-              clickBetween(menu::kNewGame, menu::kLoadGame) + clickOnNoAreaOf("EISB50.MCB") + clickOn(menu::kLoadGame),
+              clickBetween(menu::kNewGame, menu::kLoadGame) + clickOnNoAreaOf(layout::mainMenu::kPicture.file) + clickOn(menu::kLoadGame),
               [&] { click = waitForAreaClick(game(), {menu::kNewGame, menu::kLoadGame}); });
     EXPECT_TRUE(click.on(menu::kLoadGame));
     EXPECT_FALSE(click.back);
@@ -140,7 +147,8 @@ using SceneKitTraceTest = GameFixture;
 TEST_F(SceneKitTraceTest, EnteringLeavingAndFadingToAPicture) {
     showMouse(game());
     platform().startTrace();
-    enterScenePicture(game(), "EISK99.MCP");
+    const layout::PictureLayout lookout = layout::picture("EISK99.MCP");
+    enterScenePicture(game(), lookout);
     leaveScenePicture(game());
     EXPECT_TRUE(traceIs(platform().sceneTrace(),
                         {trace::cursorHidden(), trace::paletteSaved(), trace::wipe(0, 5),
@@ -150,10 +158,43 @@ TEST_F(SceneKitTraceTest, EnteringLeavingAndFadingToAPicture) {
     game().screen.palette.fill(3);
     game().screen.palette[100] = 20;
     platform().startTrace();
-    fadeToPicture(game(), kTerrainPage, "EISK98.MCP");
+    fadeToPicture(game(), kTerrainPage, layout::picture("EISK98.MCP"));
     EXPECT_TRUE(traceIs(platform().sceneTrace(),
                         {trace::fade(20, 8), trace::cleared(0), trace::picture("EISK98.MCP", kTerrainPage, true),
                          trace::paletteApplied()}));
+}
+
+// The waits look at the areas of the declared pictures the pages hold, a
+// box's too; a picture read through page 5 takes the place of what page 5
+// held. A wait on the areas of any other picture is the scene's mistake
+// and stops it.
+TEST_F(SceneKitTraceTest, AWaitOnTheAreasOfAPictureNoPageHoldsIsCaught) {
+    namespace shop = layout::shop;
+    namespace square = layout::townSquare;
+    const auto waitOn = [&](const AreaList& areas) {
+        platform().loadScript(clickOn(*areas.areas().front()));
+        waitForAreaClick(game(), areas);
+    };
+    ASSERT_TRUE(game().pictures.checked);
+    EXPECT_THROW(waitOn({shop::kLeave}), std::logic_error);  // nothing loaded yet
+
+    enterScenePicture(game(), shop::kPicture);
+    waitOn(AreaList{shop::kLeave}.add(shop::kKeypad));
+    EXPECT_THROW(waitOn({square::kShopDoor}), std::logic_error);
+    EXPECT_THROW(waitOn({shop::kLeave, square::kShopDoor}), std::logic_error);
+
+    platform().loadScript(clickOk());
+    showMessage(game(), Message::kOutOfStock, MessageBoxPicture::kTown);  // the box is read into page 5
+    waitOn({shop::kMode, layout::messageBox::kOk});
+    loadPictureInto(game(), kFramePage, square::kPicture);
+    waitOn({square::kShopDoor, shop::kMode});
+    EXPECT_THROW(waitOn({layout::messageBox::kOk}), std::logic_error);
+
+    loadScenePicture(game(), layout::crystalTrader::kGreeting);
+    EXPECT_THROW(waitOn({shop::kMode}), std::logic_error);
+    // Places the picture does not draw count as its own.
+    loadPictureInto(game(), kFramePage, layout::crystalTrader::kPicture);
+    waitOn({layout::crystalTrader::kButtonRow});
 }
 
 }  // namespace

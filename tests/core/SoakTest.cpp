@@ -42,6 +42,11 @@
 #include "ground/WorldFiles.h"
 #include "screen/Input.h"
 #include "screen/Layout.h"
+#include "screen/layout/CombatLayout.h"
+#include "screen/layout/CoreLayout.h"
+#include "screen/layout/PartyLayout.h"
+#include "screen/layout/StoryLayout.h"
+#include "screen/layout/TownLayout.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
 
@@ -95,7 +100,7 @@ public:
         };
         if (endsWith(".MCP") || endsWith(".MCB") || endsWith(".PIC")) {
             // The tile sheets come with the frame; they are no scene.
-            if (upper != "EISK1.MCP" && upper != "EISK2.MCP") lastPicture = upper;
+            if (upper != layout::terrainSheet::kPicture.file && upper != layout::overlaySheet::kPicture.file) lastPicture = upper;
             picturesSeen.insert(upper);
         }
         return HeadlessPlatform::readFile(area, name, maxBytes);
@@ -698,7 +703,7 @@ private:
     }
     bool onOverworld() {
         const std::string& picture = platform().lastPicture;
-        if (picture == "EISK0.MCP" || picture == "EISK0A.MCP") noteFrame();
+        if (picture == layout::frame::kPicture.file || picture == layout::frame::kAlarmPicture.file) noteFrame();
         const auto screen = barHalves(platform().screen());
         for (const auto& bar : frameBars_)
             if (screen[0] == bar[0] || screen[1] == bar[1]) return true;
@@ -776,15 +781,15 @@ TEST_F(SoakFixture, RandomPlayReachesTheScenes) {
     std::string all;
     for (const std::string& picture : seen) all += " " + picture;
     const std::vector<std::pair<const char*, std::vector<const char*>>> kScenes = {
-        {"a town", {"EISK6.MCP"}},
-        {"a battle", {"EISK53.MCP", "EISK54.MCP", "EISK55.MCP", "EISK56.MCP", "EISK57.MCP"}},
-        {"a shop or a recruiting office", {"EISK8.MCP", "EISK9.MCP"}},
-        {"the goods sack", {"EISK3.MCP", "EISK3A.MCP"}},
-        {"the troop list", {"EISK12.MCP", "EISK12A.MCP"}},
-        {"the status page", {"EISK41.MCP"}},
-        {"the task list", {"EISK150.MCP"}},
-        {"the map overview", {"EISK0B.MCP"}},
-        {"a saved game", {"FILE.MCP"}},
+        {"a town", {layout::townSquare::kPicture.file}},
+        {"a battle", {layout::battleScreen::kAttackedCastle.file, layout::battleScreen::kSalanCastle.file, layout::battleScreen::kCastle.file, layout::battleScreen::kCamp.file, layout::battleScreen::kOpenField.file}},
+        {"a shop or a recruiting office", {layout::shop::kPicture.file, layout::recruiting::kPicture.file}},
+        {"the goods sack", {layout::goodsSack::kPicture.file, layout::goodsSack::kLoot.file}},
+        {"the troop list", {layout::troopList::kPicture.file, layout::troopList::kGang.file}},
+        {"the status page", {layout::statusPage::kPicture.file}},
+        {"the task list", {layout::taskList::kPicture.file}},
+        {"the map overview", {layout::mapOverview::kPicture.file}},
+        {"a saved game", {layout::fileSelector::kPicture.file}},
     };
     for (const auto& [scene, pictures] : kScenes) {
         const bool reached = std::any_of(pictures.begin(), pictures.end(),

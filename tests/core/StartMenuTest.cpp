@@ -13,6 +13,8 @@
 #include "ground/WorldFiles.h"
 #include "music/Music.h"
 #include "screen/Input.h"
+#include "screen/layout/CoreLayout.h"
+#include "screen/layout/StoryLayout.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
 #include "support/TraceMatch.h"
@@ -142,17 +144,17 @@ namespace {
 
 // The start menu over the frame from black, then the menu box.
 const SceneTrace kBackdropAndMenu = {
-    trace::wipe(0, 0),       trace::picture("EISK0.MCP", kFramePage, true), trace::paletteApplied(),
-    trace::show(kFramePage), trace::box(50, 10, 10),
+    trace::wipe(0, 0),       trace::picture(layout::frame::kPicture.file, kFramePage, true), trace::paletteApplied(),
+    trace::show(kFramePage), trace::box(layout::mainMenu::kPicture.file, 10, 10),
 };
 
 // From the menu to play, as the world and the saved game both start it.
 const SceneTrace kIntoPlay = {
     trace::wipe(0, 5),
-    trace::picture("EISK0.MCP", kFramePage, true),
+    trace::picture(layout::frame::kPicture.file, kFramePage, true),
     trace::paletteApplied(),
-    trace::picture("EISK1.MCP", kTerrainPage, false),
-    trace::picture("EISK2.MCP", kOverlayPage, false),
+    trace::picture(layout::terrainSheet::kPicture.file, kTerrainPage, false),
+    trace::picture(layout::overlaySheet::kPicture.file, kOverlayPage, false),
     trace::song(1),
 };
 
@@ -190,17 +192,17 @@ TEST_F(StartMenuTraceTest, QuittingAtOnceShowsTheMenuOverTheFrame) {
 TEST_F(StartMenuTraceTest, TheFrameBesideTheMenuTellsOfTheHelpPage) {
     game().comforts.helpPage = true;
     EXPECT_TRUE(traceHas(run(kQuit), {trace::show(kFramePage), trace::drawn("F1 = HILFE", kScreenPage, 248, 102, 255),
-                                      trace::box(50, 10, 10)}));
+                                      trace::box(layout::mainMenu::kPicture.file, 10, 10)}));
 }
 
 // F1 at the menu shows the help page, then the menu over its frame again.
 TEST_F(StartMenuTraceTest, F1AtTheMenuShowsTheHelpPage) {
     game().comforts.helpPage = true;
     EXPECT_TRUE(traceHas(run("wait 100\nkey F1\nwait 500\n" + clickAnywhere() + "wait 500\n" + kQuit),
-                         {trace::box(50, 10, 10), trace::picture("HILFE.MCP", kScenePage, true),
-                          trace::picture("EISK0.MCP", kFramePage, true), trace::box(50, 10, 10)}));
+                         {trace::box(layout::mainMenu::kPicture.file, 10, 10), trace::picture(layout::helpPage::kPicture.file, kScenePage, true),
+                          trace::picture(layout::frame::kPicture.file, kFramePage, true), trace::box(layout::mainMenu::kPicture.file, 10, 10)}));
     game().comforts.helpPage = false;
-    EXPECT_FALSE(traceHas(run("wait 100\nkey F1\nwait 500\n" + kQuit), {trace::picture("HILFE.MCP", kScenePage, true)}));
+    EXPECT_FALSE(traceHas(run("wait 100\nkey F1\nwait 500\n" + kQuit), {trace::picture(layout::helpPage::kPicture.file, kScenePage, true)}));
 }
 
 // The right button and the save band draw the box again over the screen as
@@ -209,14 +211,14 @@ TEST_F(StartMenuTraceTest, F1AtTheMenuShowsTheHelpPage) {
 TEST_F(StartMenuTraceTest, ABandWithoutUseDrawsTheBoxAgain) {
     const SceneTrace& shown = run(rightClick() + kSaveGame + kMusic + kQuit);
     EXPECT_TRUE(traceIs(only(shown, {TraceKind::Picture, TraceKind::Box}),
-                        {trace::picture("EISK0.MCP", kFramePage, true), trace::box(50, 10, 10),
-                         trace::box(50, 10, 10), trace::box(50, 10, 10)}));
+                        {trace::picture(layout::frame::kPicture.file, kFramePage, true), trace::box(layout::mainMenu::kPicture.file, 10, 10),
+                         trace::box(layout::mainMenu::kPicture.file, 10, 10), trace::box(layout::mainMenu::kPicture.file, 10, 10)}));
 }
 
 TEST_F(StartMenuTraceTest, ANewGameAndALoadedGameStartPlayTheSameWay) {
     EXPECT_TRUE(traceHas(run(kNewGame + kFileMain + kMenuButton + kQuit),
                          joined({kBackdropAndMenu,
-                                 {trace::wipe(0, 5), trace::picture("FILE.MCP", kScenePage, true)},
+                                 {trace::wipe(0, 5), trace::picture(layout::fileSelector::kPicture.file, kScenePage, true)},
                                  {trace::drawn("1   *.WLD Files gefunden", kScenePage, 88, 185, 0)},
                                  kIntoPlay})));
     EXPECT_EQ(game().worldFileName, "B.WLD");
@@ -224,7 +226,7 @@ TEST_F(StartMenuTraceTest, ANewGameAndALoadedGameStartPlayTheSameWay) {
     writeSavedGame(game(), "ALT.EST");
     EXPECT_TRUE(traceHas(run(kLoadGame + kFileMain + kMenuButton + kQuit),
                          joined({kBackdropAndMenu,
-                                 {trace::wipe(0, 5), trace::picture("FILE.MCP", kScenePage, true),
+                                 {trace::wipe(0, 5), trace::picture(layout::fileSelector::kPicture.file, kScenePage, true),
                                   trace::drawn("1   *.EST Files gefunden", kScenePage, 88, 185, 0)},
                                  kIntoPlay})));
 }

@@ -7,6 +7,8 @@
 #include "ground/SceneKit.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
+#include "screen/layout/CoreLayout.h"
+#include "screen/layout/DialogueLayout.h"
 #include "screen/layout/StoryLayout.h"
 #include "scenes/story/OpeningScene.h"
 #include "support/SceneDriver.h"
@@ -52,9 +54,9 @@ TEST_F(TitleAndIntroTest, APauseLastsItsTimeUnlessAFreshClickCutsItShort) {
 // The title scene has only pauses: it plays on by itself, a click skips a
 // pause, and it ends faded out over the last caption.
 TEST_F(TitleAndIntroTest, TheTitlePlaysThroughByItselfOrClickByClick) {
-    writePicture("EISK160A.MCP", [](int, int y) -> uint8_t { return y < 114 ? 9 : 0; });
-    writePlainPicture("EISK160.MCP", 1, 20);
-    writePlainPicture("EISK160I.MCP", 2);
+    writePicture(layout::openingCaptions::kPicture.file, [](int, int y) -> uint8_t { return y < 114 ? 9 : 0; });
+    writePlainPicture(layout::openingScene::kFirst.file, 1, 20);
+    writePlainPicture(layout::openingScene::kFlash[2].file, 2);
     const uint32_t untouched = timed("wait 60000\n", [&] { playOpeningScene(game()); });
     EXPECT_GE(untouched, 3000u + 2000 + 3 * 800 + 3 * 100 + 3000);
     const layout::Rect& caption = layout::openingCaptions::kCaption3.rect;
@@ -75,8 +77,8 @@ TEST_F(TitleAndIntroTest, TheTitlePlaysThroughByItselfOrClickByClick) {
 // Three waits of their own and the speaker's pages; with the pauses cut
 // short the intro ends black and faded out, whatever the speaker says.
 TEST_F(TitleAndIntroTest, TheIntroCanBeClickedThroughToItsEnd) {
-    writePlainPicture("QOR0.MCP", 4, 10);
-    writePlainPicture("EIST5.MCP", 5);
+    writePlainPicture(layout::studioLogo::kPicture.file, 4, 10);
+    writePlainPicture(layout::title::kFrames[4].file, 5);
     std::string clicks;
     for (int n = 0; n < 60; ++n) clicks += clickAnywhere();
     script(clicks);
@@ -134,30 +136,30 @@ TEST_F(TitleAndIntroTest, TheIntroShowsItsPicturesInOrderWithTheirPauses) {
     };
     const TraceEvent storyRise = trace::rise(0, 0, 320, 189, kTerrainPage, 0, 199, 10, 2);
     const SceneTrace steps[] = {
-        {trace::cleared(0), trace::picture("QOR0.MCP", kFramePage, true),
-         trace::picture("QOR2.MCP", kOverlayPage, false),
+        {trace::cleared(0), trace::picture(layout::studioLogo::kPicture.file, kFramePage, true),
+         trace::picture(layout::studioValley::kPicture.file, kOverlayPage, false),
          trace::paletteApplied(), trace::dissolve(kTerrainPage),
          trace::rise(0, 0, 320, 40, kTerrainPage, 0, 199, 64, 1), trace::pauseOrClick(2000),
          trace::dissolve(kOverlayPage), trace::rise(0, 155, 100, 16, kOverlayPage, 135, 199, 130, 1),
          trace::pauseOrClick(1000)},
-        {trace::cleared(0), trace::picture("EIST0.MCP", kFramePage, true), trace::paletteApplied(),
+        {trace::cleared(0), trace::picture(layout::title::kBackground.file, kFramePage, true), trace::paletteApplied(),
          trace::show(kFramePage),
          trace::pauseOrClick(300)},
-        frame("EIST1.MCP"), {trace::pauseOrClick(300)},
-        frame("EIST2.MCP"), {trace::pauseOrClick(2000)},
-        frame("EIST3.MCP"), {trace::pauseOrClick(2500)},
-        frame("EIST4.MCP"), {trace::pauseOrClick(500)},
-        frame("EIST5.MCP"), click,
-        {trace::wipe(0, 5), trace::picture("EISK63D.MCP", kTerrainPage, true), trace::paletteApplied(),
-         trace::dissolve(kTerrainPage), trace::picture("EIST8.MCP", kFramePage, false), storyRise},
-        click, {trace::picture("EIST9.MCP", kFramePage, false), storyRise}, click,
+        frame(layout::title::kFrames[0].file), {trace::pauseOrClick(300)},
+        frame(layout::title::kFrames[1].file), {trace::pauseOrClick(2000)},
+        frame(layout::title::kFrames[2].file), {trace::pauseOrClick(2500)},
+        frame(layout::title::kFrames[3].file), {trace::pauseOrClick(500)},
+        frame(layout::title::kFrames[4].file), click,
+        {trace::wipe(0, 5), trace::picture(layout::title::kApproach[4].file, kTerrainPage, true), trace::paletteApplied(),
+         trace::dissolve(kTerrainPage), trace::picture(layout::storyPages::kPages[0].file, kFramePage, false), storyRise},
+        click, {trace::picture(layout::storyPages::kPages[1].file, kFramePage, false), storyRise}, click,
         {trace::wipe(0, 0)},
-        dissolved("EISK63.MCP"), {trace::pauseOrClick(500)},
-        dissolved("EISK63A.MCP"), {trace::pauseOrClick(500)},
-        dissolved("EISK63B.MCP"), {trace::pauseOrClick(500)},
-        dissolved("EISK63C.MCP"), click,
-        dissolved("EISK63D.MCP"), {trace::pauseOrClick(500)},
-        {trace::picture("EISK63E.MCP", kScenePage, false), trace::picture("EISK61.MCP", kOverlayPage, false),
+        dissolved(layout::title::kApproach[0].file), {trace::pauseOrClick(500)},
+        dissolved(layout::title::kApproach[1].file), {trace::pauseOrClick(500)},
+        dissolved(layout::title::kApproach[2].file), {trace::pauseOrClick(500)},
+        dissolved(layout::title::kApproach[3].file), click,
+        dissolved(layout::title::kApproach[4].file), {trace::pauseOrClick(500)},
+        {trace::picture(layout::talkingHead::kFacePicture.file, kScenePage, false), trace::picture(layout::talkingHead::kPicture.file, kOverlayPage, false),
          trace::dissolve(kScenePage)},
     };
     SceneTrace expected;
@@ -173,7 +175,7 @@ TEST_F(TitleAndIntroTest, TheIntroShowsItsPicturesInOrderWithTheirPauses) {
     EXPECT_EQ(fades[0].b, 5);
     EXPECT_EQ(fades[1].b, 8);
     const SceneTrace& all = platform().sceneTrace();
-    EXPECT_TRUE(traceHas(all, {trace::pauseOrClick(1000), fades[0], trace::picture("EIST0.MCP", kFramePage, true)}));
+    EXPECT_TRUE(traceHas(all, {trace::pauseOrClick(1000), fades[0], trace::picture(layout::title::kBackground.file, kFramePage, true)}));
     ASSERT_GE(all.size(), 2u);
     EXPECT_EQ(all[all.size() - 2], fades[1]) << "the intro ends with the fade";
     EXPECT_EQ(all.back(), trace::cleared(0)) << "and a black screen";
@@ -192,16 +194,16 @@ TEST_F(TitleAndIntroTest, TheTitleShowsItsPicturesAndCaptionsInOrder) {
     const auto into = [](const char* name, int page) { return trace::picture(name, page, false); };
     const auto caption = [](int top, int height) { return trace::rise(0, top, 260, height, kTerrainPage, 20, 70, 10, 1); };
     const SceneTrace expected = {
-        trace::cleared(0), into("EISK160A.MCP", kFramePage), trace::picture("EISK160.MCP", kTerrainPage, true),
+        trace::cleared(0), into(layout::openingCaptions::kPicture.file, kFramePage), trace::picture(layout::openingScene::kFirst.file, kTerrainPage, true),
         trace::paletteApplied(),
-        into("EISK160B.MCP", kOverlayPage), into("EISK160C.MCP", kScenePage), trace::dissolve(kTerrainPage),
+        into(layout::openingScene::kSecond.file, kOverlayPage), into(layout::openingScene::kThird.file, kScenePage), trace::dissolve(kTerrainPage),
         caption(0, 42), trace::pauseOrClick(3000),
         trace::dissolve(kTerrainPage), caption(42, 20), trace::pauseOrClick(2000),
-        trace::show(kScenePage), into("EISK160D.MCP", kTerrainPage), into("EISK160E.MCP", kOverlayPage),
-        into("EISK160F.MCP", kScenePage),
+        trace::show(kScenePage), into(layout::openingScene::kFlight[0].file, kTerrainPage), into(layout::openingScene::kFlight[1].file, kOverlayPage),
+        into(layout::openingScene::kFlight[2].file, kScenePage),
         trace::show(kTerrainPage), trace::pauseOrClick(800), trace::show(kOverlayPage), trace::pauseOrClick(800),
         trace::show(kScenePage), trace::pauseOrClick(800),
-        into("EISK160G.MCP", kScenePage), into("EISK160H.MCP", kOverlayPage), into("EISK160I.MCP", kTerrainPage),
+        into(layout::openingScene::kFlash[0].file, kScenePage), into(layout::openingScene::kFlash[1].file, kOverlayPage), into(layout::openingScene::kFlash[2].file, kTerrainPage),
         trace::show(kScenePage), trace::pauseOrClick(100), trace::show(kOverlayPage), trace::pauseOrClick(100),
         trace::show(kTerrainPage), trace::pauseOrClick(100),
         caption(62, 52), trace::pauseOrClick(3000),

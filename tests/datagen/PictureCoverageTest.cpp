@@ -135,6 +135,32 @@ TEST(PictureCoverage, TheScenesTheSourcesAndTheCatalogueNameTheSamePictures) {
     }
 }
 
+// A picture's file name is written in its layout declaration and nowhere
+// else in the game or the art generator: the catalogue that makes the data
+// set and the start-up check of the data set aside.
+TEST(PictureCoverage, PictureNamesAreWrittenOnlyInTheLayoutDeclarations) {
+    static const std::regex literal(R"rx("[A-Za-z0-9_]+\.(MCP|MCB|PIC)")rx");
+    const auto allowed = [](const std::string& file) {
+        return file.rfind("src/screen/layout/", 0) == 0 || file == "src/platform/DataCheck.cpp" ||
+               file.rfind("tools/datagen/Catalogue.", 0) == 0;
+    };
+    int declaring = 0;
+    for (const char* tree : {"src", "tools"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(kRepository / tree)) {
+            const std::string extension = entry.path().extension().string();
+            if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+            std::ifstream stream(entry.path());
+            const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+            const std::string file = std::filesystem::relative(entry.path(), kRepository).string();
+            if (!std::regex_search(text, literal)) continue;
+            if (allowed(file))
+                ++declaring;
+            else
+                ADD_FAILURE() << file << " writes a picture's file name: name it by its layout declaration";
+        }
+    EXPECT_GT(declaring, 0) << "no picture names found where they are declared";
+}
+
 class BuiltPictureTest : public GameFixture {
 protected:
     BuiltPictureTest() { rebuild(FROSTMARK_DATA_DIR, false); }

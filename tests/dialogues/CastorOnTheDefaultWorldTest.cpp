@@ -48,7 +48,7 @@ TEST_F(CastorOnTheDefaultWorldTest, TheGoodsSackFromCastor) {
     script(clickOn(mainMenu::kNewGame) + clickOn(fileSelector::kMainButton) +  // "EIS.WLD"
            repeated(clickOn(frame::kArrowRight), 12) + repeated(clickOn(frame::kArrowUp), 2) +
            clickOn(iconOf(Command::kTalk)) +                              // Castor
-           firstTopic + clickOn(conversation::kNextPage) + clickOnNoAreaOf("EISD1.MCP") +  // his story, two pages
+           firstTopic + clickOn(conversation::kNextPage) + clickOnNoAreaOf(conversation::kCastorPicture.file) +  // his story, two pages
            clickOn(conversation::kLeave) + clickAnywhere() +                   // the sack, then the map
            clickOn(frame::kMenu) + clickOn(mainMenu::kSaveGame) + clickOn(fileSelector::kNewName) +
            "type castor\nkey Enter\nwait 100\n" + clickOn(frame::kMenu) + clickOn(mainMenu::kQuit));

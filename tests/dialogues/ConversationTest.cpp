@@ -29,7 +29,7 @@ constexpr uint8_t kGiftColour = 32;
 
 std::string topic(int row) { return clickOnRowOf(kTopics, kTopicPitch, row); }
 // Beside the topics and the buttons: it only turns a page or goes on.
-std::string anyClick() { return clickOnNoAreaOf("EISD1.MCP"); }
+std::string anyClick() { return clickOnNoAreaOf(layout::conversation::kCastorPicture.file); }
 
 // What a topic row shows: 14 offered, 13 asked in this conversation, 0 empty.
 using Rows = std::array<int, 13>;
@@ -46,9 +46,9 @@ protected:
         for (int entry = 0; entry < 12; ++entry) answers.push_back("ANTWORT " + std::to_string(entry) + "#");
         answers[4] = "1*2*3*4*5*6*7*8*9#";  // Castor on the sect: nine lines
         writeDataFile("E1.MES", messageFile(answers));
-        writePlainPicture("EISD1.MCP", kCastorColour);
-        writePlainPicture("EISD2.MCP", kAutomatonColour);
-        for (const char* gift : {"EISD1A.MCP", "EISD1B.MCP", "EISD2A.MCP"}) writePlainPicture(gift, kGiftColour);
+        writePlainPicture(layout::conversation::kCastorPicture.file, kCastorColour);
+        writePlainPicture(layout::conversation::kAutomatonPicture.file, kAutomatonColour);
+        for (const char* gift : {layout::castorGift::kGift.file, layout::castorGift::kPicture.file, layout::automatonGift::kPicture.file}) writePlainPicture(gift, kGiftColour);
     }
     Rows rowsOn(const Page& page) {
         Rows rows{};
@@ -188,6 +188,9 @@ TEST_F(ConversationTest, WithoutTheAnswersFileTheComposedLinesShow) {
 }
 
 TEST_F(ConversationTest, SomeoneElseOffersNothingAndGivesNothing) {
+    // Someone else has no picture: the talk waits on the conversation's places
+    // over whatever page 4 holds.
+    game().pictures.checked = false;
     talk(3, topic(0) + topic(1) + topic(7) + clickOn(kLeave));
     EXPECT_EQ(game().state.quest(Quest::kGoodsSack), 0);
     EXPECT_EQ(game().state.quest(Quest::kTeleporterSet), 0);
@@ -233,19 +236,19 @@ TEST_F(ConversationTest, TheFirstTalkWithCastorStepByStep) {
     const SceneTrace seen = seenOf(platform().sceneTrace());
     const SceneTrace expected = joined({
         {trace::paletteSaved(), trace::wipe(0, 5)},
-        topicList("EISD1.MCP", "Castor", {{1, 0}, {2, 1}, {7, 7}}, listWait),
+        topicList(layout::conversation::kCastorPicture.file, "Castor", {{1, 0}, {2, 1}, {7, 7}}, listWait),
         {trace::drawn("Castor", kComposePage, 160, 4, 0), shadowedBetween("ANTWORT 0", 2, 248, 110, 255),
          trace::wait()},
-        topicList("EISD1.MCP", "Castor", {{-1, 0}, {2, 1}, {3, 2}, {7, 7}}, listWait),
-        {trace::wipe(0, 5), trace::picture("EISD1A.MCP", kScenePage, true), trace::paletteApplied(),
-         trace::wipeIn(5), trace::pause(500), trace::picture("EISD1B.MCP", kScenePage, false),
+        topicList(layout::conversation::kCastorPicture.file, "Castor", {{-1, 0}, {2, 1}, {3, 2}, {7, 7}}, listWait),
+        {trace::wipe(0, 5), trace::picture(layout::castorGift::kGift.file, kScenePage, true), trace::paletteApplied(),
+         trace::wipeIn(5), trace::pause(500), trace::picture(layout::castorGift::kPicture.file, kScenePage, false),
          typedCentred("NIMM MEINEN WARENSACK - ICH BRAUCH IHN NICHT !", 190, 255), trace::wait()},
         leaving(),
     });
     EXPECT_TRUE(traceIs(seen, expected));
     // The sack's second picture is shown before the words.
     EXPECT_TRUE(traceHas(without(platform().sceneTrace(), {TraceKind::CursorShown, TraceKind::CursorHidden}),
-                         {trace::picture("EISD1B.MCP", kScenePage, false), trace::show(kScenePage),
+                         {trace::picture(layout::castorGift::kPicture.file, kScenePage, false), trace::show(kScenePage),
                           typedCentred("NIMM MEINEN WARENSACK - ICH BRAUCH IHN NICHT !", 190, 255)}));
 }
 
@@ -258,14 +261,14 @@ TEST_F(ConversationTest, WithEverythingKnownEachPersonOffersAllTopics) {
     talk(kCastor, clickOn(kLeave));
     EXPECT_TRUE(traceIs(seenOf(platform().sceneTrace()),
                         joined({{trace::paletteSaved(), trace::wipe(0, 5)},
-                                topicList("EISD1.MCP", "Castor",
+                                topicList(layout::conversation::kCastorPicture.file, "Castor",
                                           {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {8, 6}, {7, 7}}, listWait),
                                 leaving()})));
     platform().startTrace();
     talk(kAutomaton, clickOn(kLeave));
     EXPECT_TRUE(traceIs(seenOf(platform().sceneTrace()),
                         joined({{trace::paletteSaved(), trace::wipe(0, 5)},
-                                topicList("EISD2.MCP", "Eisautomat", {{1, 0}, {2, 1}, {9, 2}, {10, 3}, {6, 5}, {7, 7}},
+                                topicList(layout::conversation::kAutomatonPicture.file, "Eisautomat", {{1, 0}, {2, 1}, {9, 2}, {10, 3}, {6, 5}, {7, 7}},
                                           listWait),
                                 leaving()})));
 }
@@ -277,9 +280,9 @@ TEST_F(ConversationTest, TheAutomatonsGiftStepByStep) {
     EXPECT_EQ(coloursIn(shots()[1].data(), {0, 0, 319, 189}), std::set<uint8_t>{kGiftColour});
     EXPECT_TRUE(traceIs(seenOf(platform().sceneTrace()),
                         joined({{trace::paletteSaved(), trace::wipe(0, 5)},
-                                topicList("EISD2.MCP", "Eisautomat", {{1, 0}, {2, 1}, {7, 7}},
+                                topicList(layout::conversation::kAutomatonPicture.file, "Eisautomat", {{1, 0}, {2, 1}, {7, 7}},
                                           waitOn({kLeave, kTopics})),
-                                {trace::wipe(0, 5), trace::picture("EISD2A.MCP", kScenePage, true),
+                                {trace::wipe(0, 5), trace::picture(layout::automatonGift::kPicture.file, kScenePage, true),
                                  trace::paletteApplied(), trace::wipeIn(5), trace::pause(500),
                                  typedCentred("NIMM MEIN TELEPORTER-SET - ICH BRAUCH ES NICHT MEHR!", 190, 255),
                                  trace::wait()},

@@ -29,7 +29,11 @@ std::string clicks(int count) {
 
 class DialoguePagesTest : public DialogueFixture {
 protected:
-    DialoguePagesTest() { paintPage(kScenePage, kPicture); }
+    // Page 4 stands for a question picture.
+    DialoguePagesTest() {
+        paintPage(kScenePage, kPicture);
+        game().pictures.pages[kScenePage] = &layout::question::kPantraAsks;
+    }
     const std::vector<Page>& shots() { return platform().screensAtClicks; }
 };
 

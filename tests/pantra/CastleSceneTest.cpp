@@ -4,6 +4,7 @@
 #include "scenes/pantra/NeutralCastleScene.h"
 
 #include "pantra/PantraFixture.h"
+#include "screen/layout/DialogueLayout.h"
 #include "screen/layout/PantraLayout.h"
 
 namespace {
@@ -36,7 +37,7 @@ protected:
 
 TEST_F(CastleSceneTest, AHostileCastleSendsThePartyAway) {
     castle().status = 5;
-    writePlainPicture("EISK81.MCP", 81);
+    writePlainPicture(layout::castleArrival::kPicture.file, 81);
     visit(clickOn(kHelp) + goOn());
     EXPECT_EQ(screensAtClicks()[0][100 * kScreenWidth + 100], 81);
     EXPECT_TRUE(plainLineShownAtClick(1, "NA DIE HELFEN UNS BESTIMMT NICHT", 170));
@@ -46,7 +47,7 @@ TEST_F(CastleSceneTest, AHostileCastleSendsThePartyAway) {
 
 TEST_F(CastleSceneTest, AFriendlyCastleOfStatusFourTellsTheTownsAndRefusesWhatItNeedNot) {
     castle().status = 4;
-    writePlainPicture("EISK153.MCP", 153);
+    writePlainPicture(layout::castleHall::kGate.file, 153);
     visit(goOn() + clickBeside(kEnter, AreaSide::Left) + clickOn(kEnter) + clickOn(kHelp) + goOn() + rightClick() + clickOn(kLeave));
     EXPECT_EQ(screensAtClicks()[0][100 * kScreenWidth + 100], 153) << "the arrival comes first";
     EXPECT_TRUE(plainLineShownAtClick(4, "WIR SIND NICHT IN GEFAHR UND BRAUCHEN", 170));
@@ -64,7 +65,7 @@ TEST_F(CastleSceneTest, AFriendlyCastleOfStatusFourTellsTheTownsAndRefusesWhatIt
 TEST_F(CastleSceneTest, TheMarchesAndTheDangerShowOnlyWhileThereIsWar) {
     state().roamers[kFirstRaider].unit = kUnit;
     state().roamers[kFirstRaider].target = kCastle;
-    writePlainPicture("EISK84a.MCP", 84);
+    writePlainPicture(layout::castleHall::kPicture.file, 84);
     for (const Truce truce : {Truce::kNone, Truce::kHolds}) {
         state().truceState = truce;
         visit(goOn() + clickOn(kLeave));
@@ -110,7 +111,7 @@ TEST_F(CastleSceneTest, ThePrinceHasNothingToSayOutsideOrdersTwoAndThree) {
     state().currentObject = kPrince;
     for (const Order order : {Order::kNone, Order::kFindLastra, Order::kRespect}) {
         state().pantraOrder = order;
-        visit(clickOnNoAreaOf("EISK81A.MCP") + clickOn(layout::princeHall::kTalk));
+        visit(clickOnNoAreaOf(layout::princeHall::kPicture.file) + clickOn(layout::princeHall::kTalk));
         EXPECT_EQ(state().pantraOrderDone, Order::kNone);
         EXPECT_EQ(state().pantraOrder, order);
         EXPECT_EQ(state().stage<PrinceTalks>(), PrinceTalks::kNotYet);
@@ -150,9 +151,9 @@ TEST_F(CastleStoryTest, AFriendlyHallAtWarInDanger) {
     const SceneTrace story = visitTraced(goOn() + clickOn(kEnter) + clickOn(kLeave));
     const TraceEvent hallWait = waitOn({kLeave, kHelp, kEnter});
     EXPECT_TRUE(traceIs(story, joined({{trace::paletteSaved(), trace::wipe(0, 5),
-                                        trace::picture("EISK153.MCP", kScenePage, true), trace::paletteApplied(),
+                                        trace::picture(layout::castleHall::kGate.file, kScenePage, true), trace::paletteApplied(),
                                         trace::dissolve(kScenePage), trace::wait(),
-                                        trace::picture("EISK84a.MCP", kScenePage, true),
+                                        trace::picture(layout::castleHall::kPicture.file, kScenePage, true),
                                         trace::drawn("EISBURG", kScenePage, 200, 10, 255),
                                         trace::drawn("EISLINGN..  X 7   Y 42", kScenePage, 20, 40, 255),
                                         trace::drawn("KALTBERG..  X 70   Y 70", kScenePage, 20, 60, 255),
@@ -175,7 +176,7 @@ TEST_F(CastleStoryTest, HelpNotNeededAndAHostileHall) {
     SceneTrace story = visitTraced(goOn() + clickOn(kHelp) + goOn() + clickOn(kLeave));
     EXPECT_TRUE(traceHas(story, {trace::drawn("KALTBERG..  X 70   Y 70", kScenePage, 20, 60, 255),
                                  trace::paletteApplied(), waitOn({kLeave, kHelp, kEnter}),
-                                 trace::picture("EISK82.PIC", kComposePage, false),
+                                 trace::picture(layout::refusalPage::kPicture.file, kComposePage, false),
                                  typedCentred("WIR SIND NICHT IN GEFAHR UND BRAUCHEN", 170, 255),
                                  typedCentred("DEINE HILFE IM AUGENBLICK NICHT !", 180, 255), trace::wait(),
                                  waitOn({kLeave, kHelp, kEnter}), trace::wipe(0, 5)}));
@@ -184,7 +185,7 @@ TEST_F(CastleStoryTest, HelpNotNeededAndAHostileHall) {
     castle().status = 5;
     story = visitTraced(goOn() + goOn());
     EXPECT_TRUE(traceIs(story, joined({{trace::paletteSaved(), trace::wipe(0, 5),
-                                        trace::picture("EISK81.MCP", kScenePage, true),
+                                        trace::picture(layout::castleArrival::kPicture.file, kScenePage, true),
                                         trace::drawn("EISBURG", kScenePage, 200, 10, 255), trace::paletteApplied(),
                                         trace::wait()},
                                        leaving(),
@@ -218,10 +219,10 @@ TEST_F(CastleStoryTest, ThePrinceTellsTheEntryOfEachStep) {
         state().partyGoods[0] = t.ice;
         const SceneTrace story = visitTraced(clickOn(layout::princeHall::kTalk) + narration());
         EXPECT_TRUE(traceIs(story, joined({{trace::paletteSaved(), trace::wipe(0, 5),
-                                            trace::picture("EISK81A.MCP", kScenePage, true), trace::paletteApplied(),
+                                            trace::picture(layout::princeHall::kPicture.file, kScenePage, true), trace::paletteApplied(),
                                             trace::drawn("PRINZ", kScenePage, 200, 10, 255),
                                             waitOn({layout::princeHall::kTalk}),
-                                            trace::picture("EISK81D.MCP", kScenePage, false)},
+                                            trace::picture(layout::speakers::kPrince.file, kScenePage, false)},
                                            narrationOf(3, t.entry, 60, 310, 138), leaving()})));
     }
 }
@@ -232,7 +233,7 @@ TEST_F(CastleStoryTest, TheAttackQuestion) {
     platform().startTrace();
     playScene(platform(), clickOn(kBack), [&] { confirmAttack(game()); });
     EXPECT_TRUE(traceIs(storyOfOrders(platform().sceneTrace()),
-                        joined({enteringPicture("EISK85.MCP"),
+                        joined({enteringPicture(layout::attackQuestion::kPicture.file),
                                 {trace::drawn("PRINZ", kScenePage, 200, 20, 255), waitOn({kAttack, kBack})},
                                 leaving()})));
 }

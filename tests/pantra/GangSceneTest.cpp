@@ -3,6 +3,7 @@
 
 #include "pantra/PantraFixture.h"
 #include "screen/layout/PantraLayout.h"
+#include "screen/layout/PartyLayout.h"
 #include "support/Seeds.h"
 
 namespace {
@@ -130,11 +131,11 @@ TEST_F(GangSceneTest, TheDemandAndTheMenWhoJoinInTheirPlaces) {
     }
     const TraceEvent answers = waitOn({kLeave, kPay, kRefuse});
     EXPECT_TRUE(traceIs(storyOfOrders(platform().sceneTrace()),
-                        joined({{trace::paletteSaved(), trace::wipe(0, 5), trace::picture("EISK12B.MCP", kScenePage, true),
+                        joined({{trace::paletteSaved(), trace::wipe(0, 5), trace::picture(layout::gangDemand::kPicture.file, kScenePage, true),
                                  trace::paletteApplied(), trace::dissolve(kScenePage),
                                  shadowedBetween("36 STIEL AM EIS", 110, 310, 65, 255),
                                  shadowedBetween("DU HAST 40", 110, 310, 110, 255), answers, answers,
-                                 trace::picture("EISK12A.MCP", kScenePage, false)},
+                                 trace::picture(layout::troopList::kGang.file, kScenePage, false)},
                                 joining,
                                 {trace::dissolve(kComposePage), trace::wait()},
                                 leaving()})));

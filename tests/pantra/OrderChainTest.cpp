@@ -5,6 +5,7 @@
 #include "scenes/pantra/TownHouseScene.h"
 
 #include "pantra/PantraFixture.h"
+#include "screen/layout/DialogueLayout.h"
 #include "screen/layout/PantraLayout.h"
 
 namespace {
@@ -154,7 +155,7 @@ TEST_F(TownHouseErrandTest, LastraAsksAgainAfterAnAnswerThatLeadsNowhere) {
 TEST_F(TownHouseErrandTest, LastrasWarningIsTypedBelowHerPicture) {
     state().pantraOrder = Order::kFindLastra;
     state().pantraOrderObject = kFirstTown;
-    writePlainPicture("EISK120.MCP", 120);
+    writePlainPicture(layout::question::kLastraAsks.file, 120);
     atHouse(kFirstTown, answer(2) + answer(2) + goOn());
     const Page& shown = screensAtClicks().back();
     EXPECT_EQ(shown[131 * kScreenWidth + 5], 120) << "the picture's top";

@@ -4,15 +4,16 @@
 #include "ground/ObjectLocation.h"
 
 #include "pantra/PantraFixture.h"
+#include "screen/layout/PantraLayout.h"
 
 namespace {
 
 class OrderNoteTest : public PantraFixture {
 protected:
     OrderNoteTest() {
-        for (const char* name : {"EISA0.MCP", "EISA1.MCP", "EISA2.MCP", "EISA5.MCP", "EISA6.MCP"})
+        for (const char* name : {layout::orderNote::kNotes[0].file, layout::orderNote::kNotes[1].file, layout::orderNote::kNotes[2].file, layout::orderNote::kNotes[5].file, layout::orderNote::kNotes[6].file})
             writePlainPicture(name, static_cast<uint8_t>(100 + name[4] - '0'));
-        writePlainPicture("EISA0A.MCP", 99);
+        writePlainPicture(layout::orderNote::kLoyaltyNote.file, 99);
     }
     void show() {
         playScene(platform(), goOn(), [&] { showOrderNote(game()); });
@@ -82,7 +83,7 @@ TEST_F(OrderNoteTest, TheNoteIsDissolvedInWithItsPlacesShadowed) {
     show();
     const std::string first = "EISLINGN..  X 7   Y 42", second = "FROSTHAF..  X 60   Y 12";
     EXPECT_TRUE(traceIs(storyOfOrders(platform().sceneTrace()),
-                        joined({enteringPicture("EISA6.MCP"),
+                        joined({enteringPicture(layout::orderNote::kNotes[6].file),
                                 {trace::drawn(first, kScenePage, 171, 161, 0), trace::drawn(first, kScenePage, 170, 160, 255),
                                  trace::drawn(second, kScenePage, 171, 171, 0),
                                  trace::drawn(second, kScenePage, 170, 170, 255), trace::dissolve(kScenePage),

@@ -2,6 +2,8 @@
 #include "scenes/pantra/PantraScene.h"
 
 #include "pantra/PantraFixture.h"
+#include "screen/layout/DialogueLayout.h"
+#include "screen/layout/PantraLayout.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ TEST_F(PantraSceneTest, AfterTheLastOrderTheCleaningLadyReceivesAndNothingMoreIs
     setChain(PantraStage::kMask, Order::kNone, Order::kMask);
     state().campsConquered = 8;
     state().setStage(Rescue::kReceived);
-    writePlainPicture("EISK106.MCP", 77);
+    writePlainPicture(layout::reception::kPicture.file, 77);
     visit(goOn());
     expectChain(PantraStage::kAllDone, Order::kNone, Order::kNone);
     EXPECT_TRUE(lineShownAtClick(0, "MOMENT - DIE PUTZFRAU EMPFAENGT DICH GLEICH", 190));
@@ -125,8 +127,8 @@ TEST_F(PantraSceneTest, EightCampsEarnTheFirstOrderAndTheHiringIsNotRepeated) {
 TEST_F(PantraSceneTest, JustRescuedPantraGivesTheFifthOrderWithoutReceptionOrGreeting) {
     setChain(PantraStage::kRespect, Order::kNone, Order::kRespect);
     state().setStage(Rescue::kCastleBeaten);
-    writePlainPicture("EISK106.MCP", 106);
-    writePlainPicture("EISK111.MCP", 111);
+    writePlainPicture(layout::reception::kPicture.file, 106);
+    writePlainPicture(layout::lateOrders::kPicture.file, 111);
     visit(narration() + goOn());
     expectChain(PantraStage::kNewspaper, Order::kNewspaper, Order::kNone);
     EXPECT_EQ(state().stage<Rescue>(), Rescue::kReceived);
@@ -152,13 +154,13 @@ protected:
     }
     static SceneTrace arriving() { return {trace::paletteSaved(), trace::wipe(0, 5), trace::song(3)}; }
     static SceneTrace reception(const char* greeting) {
-        return {trace::picture("EISK106.MCP", kScenePage, true), trace::drawn("PANTRA", kScenePage, 200, 20, 255),
+        return {trace::picture(layout::reception::kPicture.file, kScenePage, true), trace::drawn("PANTRA", kScenePage, 200, 20, 255),
                 trace::paletteApplied(), courtLine(greeting, 190), trace::wait()};
     }
     static SceneTrace leavingCourt() {
         return {trace::wipe(0, 5), trace::paletteRestored(), trace::paletteApplied(), trace::song(1)};
     }
-    static SceneTrace orderPicture() { return {trace::picture("EISK101.MCP", kScenePage, false), trace::dissolve(kScenePage)}; }
+    static SceneTrace orderPicture() { return {trace::picture(layout::pantraGives::kPicture.file, kScenePage, false), trace::dissolve(kScenePage)}; }
     std::string townName() { return objectName(state().objectTable[state().pantraOrderObject]); }
 };
 
@@ -169,9 +171,9 @@ TEST_F(PantraStoryTest, TheHiring) {
     setChain(PantraStage::kNotHired, Order::kNone, Order::kNone);
     const SceneTrace story = visitTraced(goOn() + answer(4) + answer(3) + answer(2) + narration() + goOn());
     EXPECT_TRUE(traceIs(story, joined({arriving(), reception(kPantraGreets),
-                                       {trace::picture("EISK110.MCP", kScenePage, false)},
+                                       {trace::picture(layout::question::kPantraAsks.file, kScenePage, false)},
                                        questionOf(0, 4), questionOf(1, 3), questionOf(2, 2),
-                                       {trace::picture("EISK104.MCP", kScenePage, false)},
+                                       {trace::picture(layout::pantraSpeaks::kPicture.file, kScenePage, false)},
                                        narrationOf(3, 0, 100, 310, 70), orderPicture(),
                                        {courtLine("ICH GEBE DIR 30000 CHIPS", 170),
                                         courtLine("UND EINE KLEINE ABER SCHLAGKRAEFTIGE TRUPPE", 180),
@@ -184,7 +186,7 @@ TEST_F(PantraStoryTest, TheFirstAndSecondOrders) {
     state().campsConquered = 8;
     SceneTrace story = visitTraced(goOn() + narration() + goOn());
     EXPECT_TRUE(traceIs(story, joined({arriving(), reception(kPantraGreets),
-                                       {trace::picture("EISK104.MCP", kScenePage, false)},
+                                       {trace::picture(layout::pantraSpeaks::kPicture.file, kScenePage, false)},
                                        narrationOf(3, 2, 100, 310, 70), orderPicture(),
                                        {courtLine("LASTRA LEBT IN ....", 170), courtLine(townName(), 180),
                                         courtLine(kComeBack, 190), trace::wait()},
@@ -193,12 +195,12 @@ TEST_F(PantraStoryTest, TheFirstAndSecondOrders) {
     setChain(PantraStage::kHired, Order::kNone, Order::kFindLastra);
     story = visitTraced(goOn() + narration() + goOn() + goOn());
     EXPECT_TRUE(traceIs(story, joined({arriving(), reception(kPantraGreets),
-                                       {trace::picture("EISK104.MCP", kScenePage, false)},
+                                       {trace::picture(layout::pantraSpeaks::kPicture.file, kScenePage, false)},
                                        narrationOf(3, 3, 100, 310, 70), orderPicture(),
                                        {courtLine("NUN HIER IST DAS SCHREIBEN", 160),
                                         courtLine("SUCHE EINEN NEUTRALEN EISPRINZEN AUF", 170),
                                         courtLine("DER AUCH BEREIT IST UNS ZU HELFEN", 180), courtLine(kComeBack, 190),
-                                        trace::wait(), trace::wipe(0, 5), trace::picture("EISK81C.MCP", kScenePage, true),
+                                        trace::wait(), trace::wipe(0, 5), trace::picture(layout::courtPictures::kSecondOrder.file, kScenePage, true),
                                         trace::paletteApplied(), trace::dissolve(kScenePage), trace::wait()},
                                        leavingCourt()})));
 }
@@ -207,7 +209,7 @@ TEST_F(PantraStoryTest, TheThirdOrder) {
     setChain(PantraStage::kLetter, Order::kLetter, Order::kLetter);
     const SceneTrace story = visitTraced(goOn() + narration() + goOn());
     EXPECT_TRUE(traceIs(story, joined({arriving(), reception(kPantraGreets),
-                                       {trace::picture("EISK110B.MCP", kScenePage, false)},
+                                       {trace::picture(layout::speakers::kPantraOrders.file, kScenePage, false)},
                                        narrationOf(3, 18, 60, 310, 138), orderPicture(),
                                        {courtLine("SUCHE DEN NEUTRALEN EISPRINZEN AUF", 170),
                                         courtLine("SAG IHM ICH BIN DABEI HA HA", 180), courtLine(kComeBack, 190),
@@ -225,23 +227,23 @@ TEST_F(PantraStoryTest, TheCeaseFireAndTheFourthOrder) {
     EXPECT_EQ(state().truceState, Truce::kHolds);
     EXPECT_EQ(state().stage<PrinceTalks>(), PrinceTalks::kCeaseFireShown);
     EXPECT_TRUE(traceIs(story, joined({arriving(),
-                                       {trace::picture("EISK81E1.MCP", kScenePage, true), trace::paletteApplied(),
+                                       {trace::picture(layout::ceaseFire::kPicture.file, kScenePage, true), trace::paletteApplied(),
                                         trace::dissolve(kScenePage)},
                                        narrationOf(4, 0, 20, 310, 40),
                                        {trace::dissolve(kScenePage), trace::wait(),
-                                        trace::picture("EISK81E2.MCP", kScenePage, false), trace::dissolve(kScenePage),
+                                        trace::picture(layout::ceaseFire::kAfter.file, kScenePage, false), trace::dissolve(kScenePage),
                                         trace::wait(), trace::wipe(0, 5)},
                                        reception(kPantraGreets),
-                                       {trace::wipe(0, 5), trace::picture("EISK81E3.MCP", kScenePage, true),
+                                       {trace::wipe(0, 5), trace::picture(layout::speakers::kPantraCeaseFire.file, kScenePage, true),
                                         trace::paletteApplied()},
                                        narrationOf(4, 2, 60, 310, 138),
-                                       {trace::wipe(0, 5), trace::picture("EISK110B.MCP", kScenePage, true),
+                                       {trace::wipe(0, 5), trace::picture(layout::speakers::kPantraOrders.file, kScenePage, true),
                                         trace::paletteApplied()},
                                        narrationOf(3, 41, 60, 310, 138),
-                                       {trace::wipe(0, 5), trace::picture("EISK101.MCP", kScenePage, true),
+                                       {trace::wipe(0, 5), trace::picture(layout::pantraGives::kPicture.file, kScenePage, true),
                                         trace::paletteApplied(), trace::dissolve(kScenePage),
                                         courtLine("LEHRE DEM <NEUTRALEN> RESPEKT", 180), courtLine(kComeBack, 190),
-                                        trace::wait(), trace::picture("EISK110C.MCP", kScenePage, false),
+                                        trace::wait(), trace::picture(layout::authorisation::kPicture.file, kScenePage, false),
                                         trace::dissolve(kScenePage),
                                         courtLine("BEVOR ICHS VERGESSE - DIE VOLLMACHT !", 190), trace::wait()},
                                        leavingCourt()})));
@@ -255,7 +257,7 @@ TEST_F(PantraStoryTest, TheFifthAndSixthOrders) {
     SceneTrace story = visitTraced(narration() + goOn());
     const std::string town = townName();
     const auto lateOrder = [&](int entry, const char* first, const char* last) {
-        return joined({{trace::picture("EISK111.MCP", kScenePage, true), trace::paletteApplied()},
+        return joined({{trace::picture(layout::lateOrders::kPicture.file, kScenePage, true), trace::paletteApplied()},
                        narrationOf(4, entry, 60, 310, 138),
                        {trace::dissolve(kScenePage), courtLine(first, 170), courtLine(town, 180), courtLine(last, 190),
                         trace::wait()}});
@@ -299,7 +301,7 @@ TEST_F(PantraStoryTest, TheRefusalsAndTheirEdges) {
         const char* second =
             c.order != Order::kNone ? "ERLEDIGEN - DANN KOMM WIEDER !" : "BEWEISEN - DANN KOMM WIEDER !";
         EXPECT_TRUE(traceIs(story, joined({arriving(),
-                                           {trace::picture("EISK106.MCP", kScenePage, true),
+                                           {trace::picture(layout::reception::kPicture.file, kScenePage, true),
                                             trace::drawn("PANTRA", kScenePage, 200, 20, 255), trace::paletteApplied(),
                                             courtLine(c.first, 180), courtLine(second, 190), trace::wait()},
                                            leavingCourt()})));

@@ -4,6 +4,8 @@
 
 #include "ground/MessageBox.h"
 #include "pantra/PantraFixture.h"
+#include "screen/layout/DialogueLayout.h"
+#include "screen/layout/PantraLayout.h"
 
 namespace {
 
@@ -73,7 +75,7 @@ TEST_F(TownHouseStoryTest, LastraIsAskedUntilAnAnswerCountsAndWarns) {
     state().pantraOrder = Order::kFindLastra;
     state().pantraOrderObject = kFirstTown;
     const SceneTrace story = knockTraced(kFirstTown, answer(1) + answer(2) + answer(3) + answer(2) + goOn());
-    EXPECT_TRUE(traceIs(story, house({withPalette("EISK120.MCP"), questionOf(3, 1), questionOf(3, 2),
+    EXPECT_TRUE(traceIs(story, house({withPalette(layout::question::kLastraAsks.file), questionOf(3, 1), questionOf(3, 2),
                                       questionOf(4, 3), questionOf(4, 2),
                                       {typedCentred("GEHE SOFORT ZURUECK ZU PANTRA", 170, 255),
                                        typedCentred("SIE IST IN AEUSSERSTER GEFAHR !", 180, 255), trace::wait()}})));
@@ -83,12 +85,12 @@ TEST_F(TownHouseStoryTest, TheNewspaperWomanAndTheActressFirstMet) {
     state().pantraOrder = Order::kNewspaper;
     state().pantraOrderObject = kFirstTown;
     SceneTrace story = knockTraced(kFirstTown, narration() + narration());
-    EXPECT_TRUE(traceIs(story, house({withPalette("EISK122.MCP"), narrated(4, 28),
-                                      {trace::picture("EISK123.MCP", kScenePage, true)}, narrated(4, 30)})));
+    EXPECT_TRUE(traceIs(story, house({withPalette(layout::speakers::kNewspaperWoman.file), narrated(4, 28),
+                                      {trace::picture(layout::speakers::kActress.file, kScenePage, true)}, narrated(4, 30)})));
 
     state().pantraOrder = Order::kMask;
     story = knockTraced(kFirstTown, narration());
-    EXPECT_TRUE(traceIs(story, house({withPalette("EISK123.MCP"), narrated(5, 0)})));
+    EXPECT_TRUE(traceIs(story, house({withPalette(layout::speakers::kActress.file), narrated(5, 0)})));
     EXPECT_EQ(state().counter(Counter::kDancerTown), kSecondTown);
 }
 
@@ -98,12 +100,12 @@ TEST_F(TownHouseStoryTest, TheActressWaitsForTheDancerAndThenHandsOverTheMask) {
     state().counter(Counter::kActressTown) = kFirstTown;
     state().setStage(Disguise::kActressMet);
     SceneTrace story = knockTraced(kFirstTown, narration());
-    EXPECT_TRUE(traceIs(story, house({withPalette("EISK123.MCP"), narrated(5, 23)})));
+    EXPECT_TRUE(traceIs(story, house({withPalette(layout::speakers::kActress.file), narrated(5, 23)})));
 
     state().setStage(Disguise::kDancerAgreed);
     story = knockTraced(kFirstTown, narration() + goOn());
-    EXPECT_TRUE(traceIs(story, house({withPalette("EISK123.MCP"), narrated(5, 18),
-                                      {trace::picture("EISK121.MCP", kScenePage, false), trace::wait()}})));
+    EXPECT_TRUE(traceIs(story, house({withPalette(layout::speakers::kActress.file), narrated(5, 18),
+                                      {trace::picture(layout::courtPictures::kMaskHandedOver.file, kScenePage, false), trace::wait()}})));
 }
 
 TEST_F(TownHouseStoryTest, TheDancerIsAskedUntilSheAgreesOrNot) {
@@ -111,14 +113,14 @@ TEST_F(TownHouseStoryTest, TheDancerIsAskedUntilSheAgreesOrNot) {
     state().counter(Counter::kDancerTown) = kFirstTown;
     state().setStage(Disguise::kActressMet);
     SceneTrace story = knockTraced(kFirstTown, narration() + answer(1) + answer(3));
-    const SceneTrace meeting = joined({withPalette("EISK125.MCP"), narrated(5, 12),
-                                       {trace::picture("EISK126.MCP", kScenePage, false)}});
+    const SceneTrace meeting = joined({withPalette(layout::speakers::kDancer.file), narrated(5, 12),
+                                       {trace::picture(layout::question::kDancerAsks.file, kScenePage, false)}});
     EXPECT_TRUE(traceIs(story, house({meeting, questionOf(5, 1), questionOf(5, 3)})));
 
     story = knockTraced(kFirstTown, narration() + answer(2) + narration() + goOn());
-    EXPECT_TRUE(traceIs(story, house({meeting, questionOf(5, 2), {trace::picture("EISK125.MCP", kScenePage, false)},
+    EXPECT_TRUE(traceIs(story, house({meeting, questionOf(5, 2), {trace::picture(layout::speakers::kDancer.file, kScenePage, false)},
                                       narrated(5, 16),
-                                      {trace::picture("EISK124.MCP", kScenePage, false), trace::wait()}})));
+                                      {trace::picture(layout::courtPictures::kDancerAgrees.file, kScenePage, false), trace::wait()}})));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "scenes/pantra/TransferPage.h"
 
 #include "pantra/PantraFixture.h"
+#include "screen/layout/PantraLayout.h"
 
 namespace {
 
@@ -97,8 +98,8 @@ TEST_F(DepotTest, ThePageKeyComesBackToTheTroopsWithTheFirstRowChosen) {
 }
 
 TEST_F(DepotTest, TheGoodsPictureTellsACastleStoreFromACamp) {
-    writePlainPicture("EISK71.MCP", 71);
-    writePlainPicture("EISK159.MCP", 159);
+    writePlainPicture(layout::depotPage::kDepotGoods.file, 71);
+    writePlainPicture(layout::depotPage::kCastleGoods.file, 159);
     for (const DepotOpener opener : {DepotOpener::Overworld, DepotOpener::Castle}) {
         state().currentObject = opener == DepotOpener::Castle ? kCastle : kCamp;
         playScene(platform(), keypadPage(kKeypad) + clickOn(kExit), [&] { runDepotScene(game(), opener); });
@@ -160,7 +161,7 @@ TEST_F(DepotTest, TheTraceShowsTheCountsInTheirPlacesAndThePaletteByOpener) {
                               clickOn(kExit),
               [&] { runDepotScene(game(), DepotOpener::Overworld); });
     const SceneTrace traced = storyOfOrders(platform().sceneTrace());
-    EXPECT_TRUE(traceHas(traced, enteringPicture("EISK70.MCP")));
+    EXPECT_TRUE(traceHas(traced, enteringPicture(layout::depotPage::kDepotTroops.file)));
     const SceneTrace shown = joined({shadowedNumberEndingAt(7, kComposePage, 190, 88, 255),
                                      {trace::drawn("250", kComposePage, 41, 88 + 42 + 1, 0),
                                       trace::drawn("250", kComposePage, 40, 88 + 42, 255)},
@@ -176,7 +177,7 @@ TEST_F(DepotTest, TheTraceShowsTheCountsInTheirPlacesAndThePaletteByOpener) {
     playScene(platform(), clickOn(kExit), [&] { runDepotScene(game(), DepotOpener::Castle); });
     EXPECT_TRUE(traceLacks(platform().sceneTrace(), trace::paletteSaved()));
     EXPECT_TRUE(traceLacks(platform().sceneTrace(), trace::paletteRestored()));
-    EXPECT_TRUE(traceHas(platform().sceneTrace(), {trace::wipe(0, 5), trace::picture("EISK70.MCP", kScenePage, true),
+    EXPECT_TRUE(traceHas(platform().sceneTrace(), {trace::wipe(0, 5), trace::picture(layout::depotPage::kDepotTroops.file, kScenePage, true),
                                                    trace::paletteApplied(), trace::wipe(0, 5)}));
 }
 
@@ -190,7 +191,7 @@ TEST_F(ReinforceTest, TheTraceShowsItsPictureAndTheColumnSetAside) {
                               clickOn(kExit),
               [&] { runReinforceScene(game()); });
     const SceneTrace traced = storyOfOrders(platform().sceneTrace());
-    EXPECT_TRUE(traceHas(traced, {trace::wipe(0, 5), trace::picture("EISK72.MCP", kScenePage, true),
+    EXPECT_TRUE(traceHas(traced, {trace::wipe(0, 5), trace::picture(layout::depotPage::kHelpTroops.file, kScenePage, true),
                                   trace::paletteApplied(), numberEndingAt(18, kComposePage, 190, 88 + 21, 255),
                                   trace::drawn("12", kComposePage, 40, 88 + 21, 255), trace::wipe(0, 5)}));
     EXPECT_TRUE(traceLacks(traced, trace::paletteSaved()));

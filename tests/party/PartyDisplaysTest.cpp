@@ -69,7 +69,7 @@ TEST_F(PartyDisplaysTest, TheStatusPageCountsTheCampsHeldNowInItsOwnPalette) {
     state().chips = 123456;
     state().partyTroops[4] = 77;
     state().partyGoods[7] = 65000;
-    writePlainPicture("EISK41.MCP", 0, 90);
+    writePlainPicture(layout::statusPage::kPicture.file, 0, 90);
     const Palette before = game().screen.palette;
     playScene(platform(), kClick, [&] { showStatusPanel(game()); });
     using namespace layout::statusPage;
@@ -87,10 +87,10 @@ TEST_F(PartyDisplaysTest, TheStatusPageCountsTheCampsHeldNowInItsOwnPalette) {
 // Which report scouting opens, by the kind of place and the disguise:
 // each picture is drawn in a colour of its own.
 TEST_F(PartyDisplaysTest, ScoutingShowsTheReportOfThePlaceOrTheRefusalOrNothing) {
-    writePlainPicture("EISK14.MCP", 14);
-    writePlainPicture("EISK13.MCP", 13);
-    writePlainPicture("EISK10.MCP", 10);
-    writePlainPicture("EISK157.MCP", 157);
+    writePlainPicture(layout::scoutReport::kTown.file, 14);
+    writePlainPicture(layout::scoutReport::kCastle.file, 13);
+    writePlainPicture(layout::scoutReport::kCamp.file, 10);
+    writePlainPicture(layout::scoutReport::kTurnedAway.file, 157);
     // The disguise: none, the dancer's word only, the mask handed over.
     constexpr Disguise bare = Disguise::kNotYet, agreed = Disguise::kDancerAgreed, masked = Disguise::kMaskHandedOver;
     struct Case {
@@ -139,10 +139,10 @@ TEST_F(PartyDisplaysTest, TheScoutReportShowsMenStrengthAndTheTimeMachine) {
 }
 
 TEST_F(PartyDisplaysTest, TheSmallDisplaysCloseOnOneClickAndBringThePaletteBack) {
-    writePlainPicture("EISK15.MCP", 15, 7);
-    writePlainPicture("EISK65.MCP", 65, 8);
-    writePlainPicture("EISK3.MCP", 3, 9);
-    writePlainPicture("EISK12.MCP", 12, 11);
+    writePlainPicture(layout::closedPlaces::kTown.file, 15, 7);
+    writePlainPicture(layout::closedPlaces::kOther.file, 65, 8);
+    writePlainPicture(layout::goodsSack::kPicture.file, 3, 9);
+    writePlainPicture(layout::troopList::kPicture.file, 12, 11);
     const Palette before = game().screen.palette;
     const std::pair<std::function<void()>, uint8_t> scenes[] = {
         {[&] { showClosedPlace(game(), ClosedPlace::Town); }, 15},
@@ -169,12 +169,12 @@ TEST_F(PartyDisplaysTest, EachDisplayComposesOverItsOwnPicture) {
         std::function<void()> scene;
         std::string clicks;
     } displays[] = {
-        {"EISK3.MCP", [&] { showGoodsSack(game()); }, kClick},
-        {"EISK3A.MCP", [&] { showAndTakeLoot(game()); }, ""},
-        {"EISK12.MCP", [&] { showTroopList(game()); }, kClick},
-        {"EISK41.MCP", [&] { showStatusPanel(game()); }, kClick},
-        {"EISK14.MCP", [&] { runScoutScene(game()); }, kClick},
-        {"EISK4.MCP", [&] { runTeleporterScene(game()); }, clickOn(layout::teleporter::kClose)},
+        {layout::goodsSack::kPicture.file, [&] { showGoodsSack(game()); }, kClick},
+        {layout::goodsSack::kLoot.file, [&] { showAndTakeLoot(game()); }, ""},
+        {layout::troopList::kPicture.file, [&] { showTroopList(game()); }, kClick},
+        {layout::statusPage::kPicture.file, [&] { showStatusPanel(game()); }, kClick},
+        {layout::scoutReport::kTown.file, [&] { runScoutScene(game()); }, kClick},
+        {layout::teleporter::kPicture.file, [&] { runTeleporterScene(game()); }, clickOn(layout::teleporter::kClose)},
     };
     uint8_t colour = 20;
     for (const auto& display : displays) {
@@ -204,7 +204,7 @@ TEST_F(PartyDisplaysTest, TheGoodsSackShowsTheGoodsInTwoColumnsWithTheCursorForI
     playScene(platform(), kClick, [&] { showGoodsSack(game()); });
     EXPECT_TRUE(traceIs(platform().sceneTrace(),
                         joined({{trace::paletteSaved(), trace::cursorHidden(), trace::wipe(0, 0),
-                                 trace::picture("EISK3.MCP", kScenePage, true), trace::paletteApplied()},
+                                 trace::picture(layout::goodsSack::kPicture.file, kScenePage, true), trace::paletteApplied()},
                                 goodsColumns(state().partyGoods),
                                 {trace::show(kComposePage), trace::cursorShown(), trace::wait(), trace::cursorHidden(),
                                  trace::wipe(0, 0), trace::paletteRestored(), trace::paletteApplied()}})));
@@ -217,7 +217,7 @@ TEST_F(PartyDisplaysTest, TheLootShowsThePlacesGoodsAndLeavesTheWaitToItsCaller)
     traceFromTheOverworld();
     playScene(platform(), "", [&] { showAndTakeLoot(game()); });
     EXPECT_TRUE(traceIs(platform().sceneTrace(),
-                        joined({{trace::cursorHidden(), trace::wipe(0, 0), trace::picture("EISK3A.MCP", kScenePage, true),
+                        joined({{trace::cursorHidden(), trace::wipe(0, 0), trace::picture(layout::goodsSack::kLoot.file, kScenePage, true),
                                  trace::paletteApplied()},
                                 goodsColumns(place.goods),
                                 {trace::show(kComposePage)}})));
@@ -241,7 +241,7 @@ TEST_F(PartyDisplaysTest, TheTroopListShowsNoCursorForItsClick) {
         troops = joined({troops, drawnShadowed(std::to_string(state().partyTroops[t]), kComposePage, 120, 83 + 21 * t)});
     EXPECT_TRUE(traceIs(platform().sceneTrace(),
                         joined({{trace::cursorHidden(), trace::paletteSaved(), trace::wipe(0, 5),
-                                 trace::picture("EISK12.MCP", kScenePage, true), trace::paletteApplied()},
+                                 trace::picture(layout::troopList::kPicture.file, kScenePage, true), trace::paletteApplied()},
                                 troops,
                                 {trace::show(kComposePage), trace::wait()},
                                 kLeaveSlowly})));
@@ -263,7 +263,7 @@ TEST_F(PartyDisplaysTest, TheStatusPageDrawsItsFiguresRightAlignedInTheOverworld
     const auto figure = [](int32_t value, int rightX, int y) {
         return drawnRight(std::to_string(value), kComposePage, rightX, y, 255);
     };
-    SceneTrace expected = {trace::wipe(0, 0), trace::picture("EISK41.MCP", kScenePage, false)};
+    SceneTrace expected = {trace::wipe(0, 0), trace::picture(layout::statusPage::kPicture.file, kScenePage, false)};
     for (int t = 0; t < 5; ++t) expected.push_back(figure(state().partyTroops[t], 65, 17 + 13 * t));
     for (int g = 0; g < 8; ++g) expected.push_back(figure(state().partyGoods[g], 65, 82 + 13 * g));
     for (const TraceEvent& ev : {figure(1234567, 300, 173), figure(4, 300, 20), figure(2, 300, 50), figure(11, 215, 135),
@@ -287,7 +287,7 @@ TEST_F(PartyDisplaysTest, TheScoutReportIsDrawnBeforeItsPaletteComesIn) {
         report = joined({report, drawnShadowed(std::to_string(town.troops[t]), kComposePage, 60, 65 + 21 * t)});
     report.push_back(trace::drawn("ZEITMASCHINE", kComposePage, 20, 185, 255));
     EXPECT_TRUE(traceIs(platform().sceneTrace(),
-                        joined({{trace::paletteSaved(), trace::picture("EISK14.MCP", kScenePage, true),
+                        joined({{trace::paletteSaved(), trace::picture(layout::scoutReport::kTown.file, kScenePage, true),
                                  trace::cursorHidden(), trace::wipe(0, 5)},
                                 report,
                                 {trace::paletteApplied(), trace::show(kComposePage), trace::cursorShown(), trace::wait(),
@@ -304,7 +304,7 @@ TEST_F(PartyDisplaysTest, TheScoutReportIsDrawnBeforeItsPaletteComesIn) {
 // of their own; persons, the special places and an empty cell show nothing.
 TEST_F(PartyDisplaysTest, ScoutingIsTurnedAwayOrShowsNothingAtTheBoundsOfTheKinds) {
     const SceneTrace turnedAway = {trace::paletteSaved(), trace::paletteSaved(), trace::wipe(0, 2),
-                                   trace::picture("EISK157.MCP", kScenePage, true), trace::paletteApplied(),
+                                   trace::picture(layout::scoutReport::kTurnedAway.file, kScenePage, true), trace::paletteApplied(),
                                    trace::dissolve(kScenePage), trace::wait(), trace::wipe(0, 0),
                                    trace::paletteRestored(), trace::paletteApplied()};
     const SceneTrace nothing = {trace::paletteSaved()};
@@ -318,12 +318,12 @@ TEST_F(PartyDisplaysTest, ScoutingIsTurnedAwayOrShowsNothingAtTheBoundsOfTheKind
     };
     const Case cases[] = {
         {0, agreed, nullptr, true}, {7, agreed, nullptr, true}, {7, masked, nullptr, false},
-        {40, agreed, nullptr, true}, {40, masked, "EISK10.MCP", true}, {42, masked, nullptr, false},
-        {89, masked, nullptr, false}, {90, agreed, nullptr, true}, {92, masked, "EISK13.MCP", true},
+        {40, agreed, nullptr, true}, {40, masked, layout::scoutReport::kCamp.file, true}, {42, masked, nullptr, false},
+        {89, masked, nullptr, false}, {90, agreed, nullptr, true}, {92, masked, layout::scoutReport::kCastle.file, true},
         {93, masked, nullptr, false}, {99, agreed, nullptr, true}, {100, bare, nullptr, false},
         {101, agreed, nullptr, true}, {149, agreed, nullptr, true}, {149, masked, nullptr, false},
-        {150, bare, nullptr, false}, {255, bare, nullptr, false}, {6, bare, "EISK14.MCP", true},
-        {80, bare, "EISK13.MCP", true},
+        {150, bare, nullptr, false}, {255, bare, nullptr, false}, {6, bare, layout::scoutReport::kTown.file, true},
+        {80, bare, layout::scoutReport::kCastle.file, true},
     };
     state().partyCellKey = static_cast<uint16_t>(cellKey(20, 20));
     for (const Case& c : cases) {
@@ -346,7 +346,7 @@ TEST_F(PartyDisplaysTest, ScoutingIsTurnedAwayOrShowsNothingAtTheBoundsOfTheKind
 
 TEST_F(PartyDisplaysTest, AClosedPlaceShowsItsPictureWithoutACursorUntilAClick) {
     for (const auto& [place, picture] :
-         {std::pair{ClosedPlace::Town, "EISK15.MCP"}, std::pair{ClosedPlace::Castle, "EISK65.MCP"}}) {
+         {std::pair{ClosedPlace::Town, layout::closedPlaces::kTown.file}, std::pair{ClosedPlace::Castle, layout::closedPlaces::kOther.file}}) {
         traceFromTheOverworld();
         playScene(platform(), kClick, [&] { showClosedPlace(game(), place); });
         EXPECT_TRUE(traceIs(platform().sceneTrace(),

@@ -123,7 +123,7 @@ TEST_F(TeleporterTest, ThePageShowsTheLabelThePartyAndTheMarksAndRedrawsOnASelec
     platform().startTrace();
     run(onRow(kSelect, 4) + kCloseClick);
     EXPECT_TRUE(traceIs(without(platform().sceneTrace(), {TraceKind::CursorShown, TraceKind::CursorHidden}),
-                        joined({{trace::paletteSaved(), trace::wipe(0, 5), trace::picture("EISK4.MCP", kScenePage, true),
+                        joined({{trace::paletteSaved(), trace::wipe(0, 5), trace::picture(layout::teleporter::kPicture.file, kScenePage, true),
                                  trace::paletteApplied()},
                                 page("Pampa..."), {wait}, page("NORDHAFN"), {wait},
                                 {trace::wipe(0, 5), trace::paletteRestored(), trace::paletteApplied()}})));
@@ -133,7 +133,7 @@ TEST_F(TeleporterTest, ThePageShowsTheLabelThePartyAndTheMarksAndRedrawsOnASelec
 // before any selection it stands on the first.
 TEST_F(TeleporterTest, TheMarkerStandsOnTheSelectedRow) {
     const layout::Rect& marker = kMarker.rect;
-    writePicture("EISK4.MCP", [&](int x, int y) -> uint8_t {
+    writePicture(layout::teleporter::kPicture.file, [&](int x, int y) -> uint8_t {
         if (x < marker.left || x > marker.right || y < marker.top || y > marker.bottom) return 1;
         return x == marker.left && y == marker.top ? 0 : 9;  // its colour 0 is copied too
     });

@@ -221,6 +221,7 @@ TEST_P(RecordReplay, AGamePlayedInTheWindowReplaysHeadlessToTheSameSavedGame) {
         platform->acts = aPlayersGame(overworldSeconds() * 1000);
         platform->recordTo(recording, GetParam().seed);
         Game game(*platform);
+        game.pictures.checked = true;
         game.seedOverride = GetParam().seed;
         EXPECT_THROW(runProgram(game), QuitRequested);
         endProgram(game);

@@ -216,18 +216,18 @@ TEST(ClickAreaOracle, TheLayoutTableHoldsTheDescribedRectangles) {
 
     for (const layout::PictureLayout& entry : layout::pictureLayouts()) {
         const std::set<std::string> table = tableClickAreas(entry);
-        const auto found = byPicture.find(entry.picture);
+        const auto found = byPicture.find(entry.file);
         if (found == byPicture.end()) {
-            EXPECT_TRUE(table.empty()) << entry.picture << " has click areas the oracle does not list";
+            EXPECT_TRUE(table.empty()) << entry.file << " has click areas the oracle does not list";
             continue;
         }
         std::set<std::string> oracle;
         for (const OracleArea& area : found->second->areas)
             oracle.insert(describe(area.name, area.number, area.xFrom, area.xTo, area.yFrom, area.yTo));
         for (const std::string& area : oracle)
-            EXPECT_TRUE(table.count(area)) << entry.picture << " lacks " << area;
+            EXPECT_TRUE(table.count(area)) << entry.file << " lacks " << area;
         for (const std::string& area : table)
-            EXPECT_TRUE(oracle.count(area)) << entry.picture << " holds " << area << ", which the oracle does not";
+            EXPECT_TRUE(oracle.count(area)) << entry.file << " holds " << area << ", which the oracle does not";
         byPicture.erase(found);
     }
     for (const auto& [picture, group] : byPicture) ADD_FAILURE() << picture << " is not in the layout table";

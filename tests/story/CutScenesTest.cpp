@@ -62,8 +62,8 @@ TEST_F(CutScenesTest, TheThirdRaidEndsTheChainWithFourPicturesMore) {
     placeObject(state(), 5, 6, 40, 40, 6);
     state().setStage(EventChain::kAlarm);
     state().quest(Quest::kEventRounds) = 2;
-    writePlainPicture("EISK130.MCP", 1, 10);
-    writePlainPicture("EISK130E.MCP", 2, 30);
+    writePlainPicture(layout::townDestruction::kTown.file, 1, 10);
+    writePlainPicture(layout::townDestruction::kAftermath[0].file, 2, 30);
     const Palette before = game().screen.palette;
     playScene(platform(), clicks(6), [&] { runTownDestruction(game(), 6); });
     EXPECT_EQ(state().objectTable[5].kind, Kind::kEmpty);
@@ -117,7 +117,7 @@ TEST_F(CutScenesTest, ReplacingTakesTheLowestNumberAndNothingWhenThereIsNone) {
 }
 
 TEST_F(CutScenesTest, TheWarningTurnsTheFrameToTheAlarm) {
-    writePlainPicture("EISK0A.MCP", 11);
+    writePlainPicture(layout::frame::kAlarmPicture.file, 11);
     state().stepCounter = 41;
     state().setStage(EventChain::kCounting);
     playScene(platform(), clickOk(), [&] { showTimeMachineWarning(game()); });
@@ -127,8 +127,8 @@ TEST_F(CutScenesTest, TheWarningTurnsTheFrameToTheAlarm) {
 }
 
 TEST_F(CutScenesTest, EachRefusalShowsItsPictureUntilAClick) {
-    writePlainPicture("EISK161.MCP", 61, 5);
-    writePlainPicture("EISK158.MCP", 58, 9);
+    writePlainPicture(layout::salanCastle::kLockClosed.file, 61, 5);
+    writePlainPicture(layout::salanCastle::kNotYet.file, 58, 9);
     const Palette before = game().screen.palette;
     playScene(platform(), kClick, [&] { showRefusalPicture(game(), Refusal::LockClosed); });
     EXPECT_EQ(pixel(kScenePage, 5, 5), 61);
@@ -207,14 +207,14 @@ TEST_F(CutScenesTest, TheOpeningShowsItsPicturesRisesAndPausesInOrder) {
     EXPECT_TRUE(playOpeningScene(game()));
     EXPECT_TRUE(traceIs(
         seen(platform().sceneTrace()),
-        {trace::cleared(0), loaded("EISK160A.MCP", kFramePage), trace::picture("EISK160.MCP", kTerrainPage, true),
+        {trace::cleared(0), loaded(layout::openingCaptions::kPicture.file, kFramePage), trace::picture(layout::openingScene::kFirst.file, kTerrainPage, true),
          trace::paletteApplied(),
-         loaded("EISK160B.MCP", kOverlayPage), loaded("EISK160C.MCP", kScenePage), trace::dissolve(kTerrainPage),
+         loaded(layout::openingScene::kSecond.file, kOverlayPage), loaded(layout::openingScene::kThird.file, kScenePage), trace::dissolve(kTerrainPage),
          rise(0, 42), trace::pauseOrClick(3000), trace::dissolve(kTerrainPage), rise(42, 20), trace::pauseOrClick(2000),
-         trace::show(kScenePage), loaded("EISK160D.MCP", kTerrainPage), loaded("EISK160E.MCP", kOverlayPage),
-         loaded("EISK160F.MCP", kScenePage), trace::show(kTerrainPage), trace::pauseOrClick(800),
+         trace::show(kScenePage), loaded(layout::openingScene::kFlight[0].file, kTerrainPage), loaded(layout::openingScene::kFlight[1].file, kOverlayPage),
+         loaded(layout::openingScene::kFlight[2].file, kScenePage), trace::show(kTerrainPage), trace::pauseOrClick(800),
          trace::show(kOverlayPage), trace::pauseOrClick(800), trace::show(kScenePage), trace::pauseOrClick(800),
-         loaded("EISK160G.MCP", kScenePage), loaded("EISK160H.MCP", kOverlayPage), loaded("EISK160I.MCP", kTerrainPage),
+         loaded(layout::openingScene::kFlash[0].file, kScenePage), loaded(layout::openingScene::kFlash[1].file, kOverlayPage), loaded(layout::openingScene::kFlash[2].file, kTerrainPage),
          trace::show(kScenePage), trace::pauseOrClick(100), trace::show(kOverlayPage), trace::pauseOrClick(100),
          trace::show(kTerrainPage), trace::pauseOrClick(100), rise(62, 52), trace::pauseOrClick(3000), kFade}));
 }
@@ -223,8 +223,8 @@ TEST_F(CutScenesTest, TheWarningShowsTheAlarmFrameAndItsMessage) {
     platform().startTrace();
     playScene(platform(), clickOk(), [&] { showTimeMachineWarning(game()); });
     const SceneTrace& events = platform().sceneTrace();
-    EXPECT_TRUE(traceHas(events, {trace::picture("EISK0A.MCP", kFramePage, true), trace::paletteApplied(),
-                                  trace::pause(50),
+    EXPECT_TRUE(traceHas(events, {trace::picture(layout::frame::kAlarmPicture.file, kFramePage, true),
+                                  trace::paletteApplied(), trace::pause(50),
                                   trace::message(Message::kTimeMachineInUse, MessageBoxPicture::kTimeMachine)}));
     EXPECT_EQ(textsOf(events), std::vector<std::string>{"DIE ZEITMASCHINE WIRD BENUTZT !"});
 }
@@ -232,16 +232,16 @@ TEST_F(CutScenesTest, TheWarningShowsTheAlarmFrameAndItsMessage) {
 // A raid's flashes and pictures, and after the third raid the four pictures
 // of the time machine's end; the second raid still starts the chain over.
 TEST_F(CutScenesTest, ARaidShowsItsFlashesAndTheThirdItsEnd) {
-    SceneTrace raid = {trace::paletteSaved(), trace::wipe(0, 5), trace::picture("EISK130.MCP", kScenePage, true),
+    SceneTrace raid = {trace::paletteSaved(), trace::wipe(0, 5), trace::picture(layout::townDestruction::kTown.file, kScenePage, true),
                        trace::paletteApplied(), trace::dissolve(kScenePage), trace::pause(1000)};
-    raid = joined({raid, shownAt4("EISK130C.MCP"), {trace::wait()}});
+    raid = joined({raid, shownAt4(layout::townDestruction::kAlarm.file), {trace::wait()}});
     for (int flash = 0; flash < 5; ++flash)
-        raid = joined({raid, shownAt4("EISK130A.MCP"), shownAt4("EISK130B.MCP"), shownAt4("EISK130.MCP")});
-    raid = joined({raid, shownAt4("EISK130D.MCP"), {trace::wait()}});
-    const SceneTrace end = joined({{trace::wipe(0, 5), trace::picture("EISK130E.MCP", kScenePage, true),
+        raid = joined({raid, shownAt4(layout::townDestruction::kFlames[0].file), shownAt4(layout::townDestruction::kFlames[1].file), shownAt4(layout::townDestruction::kTown.file)});
+    raid = joined({raid, shownAt4(layout::townDestruction::kRuins.file), {trace::wait()}});
+    const SceneTrace end = joined({{trace::wipe(0, 5), trace::picture(layout::townDestruction::kAftermath[0].file, kScenePage, true),
                                     trace::paletteApplied(), trace::show(kScenePage), trace::wait()},
-                                   shownAt4("EISK130H.MCP"), {trace::wait()}, shownAt4("EISK130F.MCP"), {trace::wait()},
-                                   shownAt4("EISK130G.MCP"), {trace::wait()}});
+                                   shownAt4(layout::townDestruction::kAftermath[1].file), {trace::wait()}, shownAt4(layout::townDestruction::kAftermath[2].file), {trace::wait()},
+                                   shownAt4(layout::townDestruction::kAftermath[3].file), {trace::wait()}});
     struct Case {
         uint8_t roundsBefore;
         bool last;
@@ -270,7 +270,7 @@ TEST_F(CutScenesTest, ARaidTakesFiveTownsOfItsKindAtMost) {
 
 TEST_F(CutScenesTest, EachRefusalIsItsOwnPictureDissolvedIn) {
     for (const auto& [which, name] :
-         {std::pair{Refusal::LockClosed, "EISK161.MCP"}, std::pair{Refusal::TooManyUnits, "EISK158.MCP"}}) {
+         {std::pair{Refusal::LockClosed, layout::salanCastle::kLockClosed.file}, std::pair{Refusal::TooManyUnits, layout::salanCastle::kNotYet.file}}) {
         platform().startTrace();
         playScene(platform(), kClick, [&] { showRefusalPicture(game(), which); });
         EXPECT_TRUE(traceIs(seen(platform().sceneTrace()),
@@ -284,23 +284,23 @@ TEST_F(CutScenesTest, TheDefeatShowsItsThreePicturesAndTheRisingStrip) {
     platform().startTrace();
     playScene(platform(), clicks(3), [&] { playDefeatScene(game()); });
     EXPECT_TRUE(traceIs(seen(platform().sceneTrace()),
-                        {kFade, trace::cleared(0), trace::picture("EISK140.MCP", kScenePage, true), trace::paletteApplied(),
-                         trace::dissolve(kScenePage), trace::picture("EISK140A.MCP", kTerrainPage, false),
-                         trace::picture("EISK140B.MCP", kFramePage, false), trace::wait(),
+                        {kFade, trace::cleared(0), trace::picture(layout::defeat::kPicture.file, kScenePage, true), trace::paletteApplied(),
+                         trace::dissolve(kScenePage), trace::picture(layout::defeat::kBelow.file, kTerrainPage, false),
+                         trace::picture(layout::defeatStrip::kPicture.file, kFramePage, false), trace::wait(),
                          trace::rise(0, 0, 320, 177, kTerrainPage, 0, 199, 22, 1), trace::wait(), kFade,
-                         trace::cleared(0), trace::picture("EISK140C.MCP", kTerrainPage, true), trace::paletteApplied(),
+                         trace::cleared(0), trace::picture(layout::defeat::kEnd.file, kTerrainPage, true), trace::paletteApplied(),
                          trace::dissolve(kTerrainPage), trace::wait()}));
 }
 
 // One showing of the victory, from the first picture to the farewell.
 SceneTrace victoryOnce() {
-    SceneTrace steps = {kFade, trace::cleared(0), trace::picture("EISK170.MCP", kScenePage, true), trace::paletteApplied(),
+    SceneTrace steps = {kFade, trace::cleared(0), trace::picture(layout::victory::kPicture.file, kScenePage, true), trace::paletteApplied(),
                         trace::dissolve(kScenePage), trace::pause(800)};
     const std::pair<const char*, int> moments[] = {
-        {"EISK170A.MCP", 800},  {"EISK170B.MCP", 800},  {"EISK170C.MCP", 0},    {"EISK170D.MCP", 1000},
-        {"EISK170E.MCP", 2500}, {"EISK170F.MCP", 2500}, {"EISK170G.MCP", 2500}, {"EISK170H.MCP", 600},
-        {"EISK170I.MCP", 600},  {"EISK170J.MCP", 2500}, {"EISK170K.MCP", 1500}, {"EISK170L.MCP", 600},
-        {"EISK171.MCP", 600}};
+        {layout::victory::kFrames[0].file, 800},  {layout::victory::kFrames[1].file, 800},  {layout::victory::kFrames[2].file, 0},    {layout::victory::kFrames[3].file, 1000},
+        {layout::victory::kFrames[4].file, 2500}, {layout::victory::kFrames[5].file, 2500}, {layout::victory::kFrames[6].file, 2500}, {layout::victory::kFrames[7].file, 600},
+        {layout::victory::kFrames[8].file, 600},  {layout::victory::kFrames[9].file, 2500}, {layout::victory::kFrames[10].file, 1500}, {layout::victory::kFrames[11].file, 600},
+        {layout::victory::kFrames[12].file, 600}};
     for (const auto& [name, ms] : moments) {
         steps.push_back(trace::picture(name, kScenePage, false));
         steps.push_back(trace::dissolve(kScenePage));
@@ -308,12 +308,12 @@ SceneTrace victoryOnce() {
     }
     const auto strip = [](const char* name) { return trace::picture(name, kFramePage, false); };
     return joined({steps,
-                   {kFade, trace::cleared(0), trace::picture("EISK175.MCP", kTerrainPage, true), trace::paletteApplied(),
-                    strip("EISK177.MCP"), trace::dissolve(kTerrainPage),
-                    trace::rise(0, 0, 320, 190, kTerrainPage, 0, 199, 2, 1), trace::wait(), strip("EISK178.MCP"),
+                   {kFade, trace::cleared(0), trace::picture(layout::victory::kRiseGround.file, kTerrainPage, true), trace::paletteApplied(),
+                    strip(layout::victoryStrip::kFirstPicture.file), trace::dissolve(kTerrainPage),
+                    trace::rise(0, 0, 320, 190, kTerrainPage, 0, 199, 2, 1), trace::wait(), strip(layout::victoryStrip::kSecondPicture.file),
                     trace::dissolve(kTerrainPage), trace::rise(0, 0, 320, 164, kTerrainPage, 0, 199, 35, 1),
-                    trace::wait(), strip("EISK176.MCP"), trace::dissolve(kFramePage), trace::wait(),
-                    strip("EISK179.MCP"), trace::dissolve(kFramePage), trace::wait()}});
+                    trace::wait(), strip(layout::victory::kThirdStrip.file), trace::dissolve(kFramePage), trace::wait(),
+                    strip(layout::victory::kLast.file), trace::dissolve(kFramePage), trace::wait()}});
 }
 
 TEST_F(CutScenesTest, TheVictoryShowsItsPicturesInOrderWithTheirPauses) {

@@ -103,7 +103,7 @@ TEST_F(GoodsDepotTest, KeysWithoutAUseChangeNothing) {
 }
 
 TEST_F(GoodsDepotTest, TheCountsAndTheMarkShowTheSelectedRow) {
-    writePlainPicture("EISK156.MCP", 0, 20);
+    writePlainPicture(layout::depotPage::kGoodsDepot.file, 0, 20);
     const layout::Rect& mark = layout::overlaySheet::kGoodsDepotMark.rect;
     for (int y = mark.top; y <= mark.bottom; ++y)
         for (int x = mark.left; x <= mark.right; ++x) game().page(kOverlayPage)[y * kScreenWidth + x] = 9;
@@ -149,8 +149,8 @@ TEST_F(GoodsDepotTest, EachStepRedrawsThePageAndTheLeaveWipesItAway) {
     const TraceEvent wait = waitOn({kGoodsRows.toParty, kGoodsRows.toPlace, kGoodsRows.rows, kExit, kKeypad.band});
     const SceneTrace click = {trace::cursorShown(), wait, trace::cursorHidden()};
     for (const auto palette : {DepotPalette::SaveAndRestore, DepotPalette::Keep})
-        for (const auto& [picture, name] : {std::pair{GoodsDepotPicture::FirstDepot, "EISK156.MCP"},
-                                            std::pair{GoodsDepotPicture::SecondDepot, "EISK155.MCP"}}) {
+        for (const auto& [picture, name] : {std::pair{GoodsDepotPicture::FirstDepot, layout::depotPage::kGoodsDepot.file},
+                                            std::pair{GoodsDepotPicture::SecondDepot, layout::depotPage::kSecondGoodsDepot.file}}) {
             depot().goods = depotBefore;
             state().partyGoods = partyBefore;
             const bool keep = palette == DepotPalette::Keep;

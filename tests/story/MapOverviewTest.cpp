@@ -23,7 +23,7 @@ uint8_t swatchColour(const layout::Area& swatch) { return static_cast<uint8_t>(1
 class MapOverviewTest : public BasicSceneFixture<RecordingPlatform> {
 protected:
     MapOverviewTest() {
-        writePicture("EISK0B.MCP", [](int x, int y) -> uint8_t {
+        writePicture(layout::mapOverview::kPicture.file, [](int x, int y) -> uint8_t {
             for (const layout::Area& area : kAreas)
                 if (area.use == layout::Use::Copy && area.contains(x, y)) return swatchColour(area);
             return kMapGround;
@@ -130,7 +130,7 @@ TEST_F(MapOverviewTest, TheMarkBlinksBetweenTheTwoPagesUntilAClickAndNothingIsWi
     const SceneTrace& events = platform().sceneTrace();
     const SceneTrace blink = {trace::show(kScenePage), trace::pause(100), trace::show(kComposePage), trace::pause(100)};
     EXPECT_TRUE(traceIs(SceneTrace(events.begin(), events.begin() + 2),
-                        {trace::picture("EISK0B.MCP", kScenePage, true), trace::paletteApplied()}));
+                        {trace::picture(layout::mapOverview::kPicture.file, kScenePage, true), trace::paletteApplied()}));
     ASSERT_GE(events.size(), 2 + 2 * blink.size());
     for (size_t n = 2; n < events.size(); ++n)
         ASSERT_EQ(events[n], blink[(n - 2) % blink.size()]) << n << "\n" << listTrace(events);

@@ -6,6 +6,9 @@
 
 #include "frame/CommandBar.h"
 #include "core/HandWorld.h"
+#include "screen/layout/PantraLayout.h"
+#include "screen/layout/PartyLayout.h"
+#include "screen/layout/StoryLayout.h"
 #include "support/SceneDriver.h"
 #include "support/SceneFixture.h"
 #include "support/TraceMatch.h"
@@ -36,17 +39,17 @@ TEST_F(OpenedByTest, EachCommandOpensItsPictureOnlyWhereItsConditionHolds) {
         };
     };
     const Case cases[] = {
-        {"entering the depot of kind 150", Kind::kGoodsDepot, Command::kEnter, none, "EISK156.MCP", true},
-        {"raiding the depot of kind 150", Kind::kGoodsDepot, Command::kRaid, none, "EISK156.MCP", true},
-        {"entering the depot of kind 152", Kind::kGoodsDepotB, Command::kEnter, none, "EISK155.MCP", true},
-        {"raiding the depot of kind 152", Kind::kGoodsDepotB, Command::kRaid, none, "EISK155.MCP", false},
-        {"the Salan's castle with the lock closed", Kind::kSalanOwnCastle, Command::kAttack, none, "EISK161.MCP", true},
-        {"the Salan's castle with three units left", Kind::kSalanOwnCastle, Command::kAttack, unitsLeft(3), "EISK158.MCP", true},
-        {"the Salan's castle with two units left", Kind::kSalanOwnCastle, Command::kAttack, unitsLeft(2), "EISK158.MCP", false},
-        {"attacking a town of kind 1", 1, Command::kAttack, none, "EISK15.MCP", true},
-        {"attacking a town of kind 6", 6, Command::kAttack, none, "EISK15.MCP", true},
-        {"entering a castle at stage 1", Kind::kCastle, Command::kEnter, stage(PantraStage::kHired), "EISK65.MCP", true},
-        {"entering a castle at stage 2", Kind::kCastle, Command::kEnter, stage(PantraStage::kLetter), "EISK65.MCP", false},
+        {"entering the depot of kind 150", Kind::kGoodsDepot, Command::kEnter, none, layout::depotPage::kGoodsDepot.file, true},
+        {"raiding the depot of kind 150", Kind::kGoodsDepot, Command::kRaid, none, layout::depotPage::kGoodsDepot.file, true},
+        {"entering the depot of kind 152", Kind::kGoodsDepotB, Command::kEnter, none, layout::depotPage::kSecondGoodsDepot.file, true},
+        {"raiding the depot of kind 152", Kind::kGoodsDepotB, Command::kRaid, none, layout::depotPage::kSecondGoodsDepot.file, false},
+        {"the Salan's castle with the lock closed", Kind::kSalanOwnCastle, Command::kAttack, none, layout::salanCastle::kLockClosed.file, true},
+        {"the Salan's castle with three units left", Kind::kSalanOwnCastle, Command::kAttack, unitsLeft(3), layout::salanCastle::kNotYet.file, true},
+        {"the Salan's castle with two units left", Kind::kSalanOwnCastle, Command::kAttack, unitsLeft(2), layout::salanCastle::kNotYet.file, false},
+        {"attacking a town of kind 1", 1, Command::kAttack, none, layout::closedPlaces::kTown.file, true},
+        {"attacking a town of kind 6", 6, Command::kAttack, none, layout::closedPlaces::kTown.file, true},
+        {"entering a castle at stage 1", Kind::kCastle, Command::kEnter, stage(PantraStage::kHired), layout::closedPlaces::kOther.file, true},
+        {"entering a castle at stage 2", Kind::kCastle, Command::kEnter, stage(PantraStage::kLetter), layout::closedPlaces::kOther.file, false},
     };
     for (const Case& c : cases) {
         game().state = GameState{};

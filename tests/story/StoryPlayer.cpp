@@ -40,6 +40,7 @@ StoryPlayer::StoryPlayer(const std::filesystem::path& dataDir, const std::filesy
     : seed_(seed) {
     platform_ = std::make_unique<PlayerPlatform>(dataDir, savesDir, false);
     game_ = std::make_unique<Game>(*platform_);
+    game_->pictures.checked = true;
     game_->seedOverride = seed;
     game_->passRate = passRate;
     platform_->askForLines([this] {
@@ -153,7 +154,7 @@ bool StoryPlayer::overworldShown() {
     // The time machine's alarm gives the overworld a frame of its own.
     for (const std::vector<uint8_t>& known : overworldBars_)
         if (std::equal(bar, bar + barSize, known.begin())) return true;
-    if (platform_->lastPicture != "EISK2.MCP" && platform_->lastPicture != "EISK0A.MCP") return false;
+    if (platform_->lastPicture != layout::overlaySheet::kPicture.file && platform_->lastPicture != layout::frame::kAlarmPicture.file) return false;
     overworldBars_.emplace_back(bar, bar + barSize);
     return true;
 }
@@ -168,8 +169,8 @@ uint64_t StoryPlayer::screenHash() {
 }
 
 bool StoryPlayer::messageBoxOpen() const {
-    static const char* const kBoxes[] = {"EISB2.MCB", "EISB3.MCB", "EISB5.MCB", "EISB10.MCB",
-                                         "EISB11.MCB", "EISB30.MCB", "EISB40.MCB"};
+    static const char* const kBoxes[] = {layout::messageBox::kGeneralBox.file, layout::messageBox::kTownBox.file, layout::statisticsBox::kPicture.file, layout::messageBox::kUnitsMergeBox.file,
+                                         layout::messageBox::kUnitAbsorbsBox.file, layout::messageBox::kRecruitingBox.file, layout::messageBox::kTimeMachineBox.file};
     return std::find(std::begin(kBoxes), std::end(kBoxes), platform_->lastFile) != std::end(kBoxes);
 }
 

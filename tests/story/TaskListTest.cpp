@@ -116,7 +116,7 @@ TEST_F(TaskListTest, MarksFollowTheStoryBytesRowByRow) {
 }
 
 TEST_F(TaskListTest, ThePaletteComesBack) {
-    writePlainPicture("EISK150.MCP", 3, 40);
+    writePlainPicture(layout::taskList::kPicture.file, 3, 40);
     const Palette before = game().screen.palette;
     playScene(platform(), clickAnywhere(), [&] { showTaskList(game()); });
     EXPECT_EQ(game().screen.palette, before);
@@ -130,7 +130,7 @@ TEST_F(TaskListTest, TheListIsDrawnOnItsPictureAndDissolvedIn) {
     platform().startTrace();
     playScene(platform(), clickAnywhere(), [&] { showTaskList(game()); });
     EXPECT_TRUE(traceIs(without(platform().sceneTrace(), {TraceKind::CursorShown, TraceKind::CursorHidden}),
-                        {trace::paletteSaved(), trace::wipe(0, 5), trace::picture("EISK150.MCP", kScenePage, true),
+                        {trace::paletteSaved(), trace::wipe(0, 5), trace::picture(layout::taskList::kPicture.file, kScenePage, true),
                          trace::paletteApplied(), trace::drawn(kTask[1], kScenePage, 10, 40, 255),
                          trace::drawn("OKAY", kScenePage, 280, 40, 255), trace::dissolve(kScenePage), trace::wait(),
                          trace::wipe(0, 5), trace::paletteRestored(), trace::paletteApplied()}));

@@ -7,6 +7,7 @@
 #include "ground/World.h"
 #include "screen/layout/CombatLayout.h"
 #include "screen/layout/CoreLayout.h"
+#include "screen/layout/DialogueLayout.h"
 #include "screen/layout/PantraLayout.h"
 #include "screen/layout/TownLayout.h"
 #include "support/SceneDriver.h"
@@ -14,6 +15,17 @@
 
 namespace {
 
+// A click for the waits that take any click, in the middle of the screen.
+constexpr layout::Point kAnywhere{kScreenWidth / 2, kScreenHeight / 2};
+// Through the last battles and the endings one spot says no to whatever
+// comes: it lies on the refusal of an offer and on the ways out of the
+// pictures met there, so it is a point of its own, not one area's centre.
+constexpr layout::Point kWayOut{295, 180};
+static_assert(layout::offer::kRefuse.contains(kWayOut.x, kWayOut.y) &&
+              layout::generator::kLeave.contains(kWayOut.x, kWayOut.y) &&
+              layout::crystalTrader::kNo.contains(kWayOut.x, kWayOut.y) &&
+              layout::shop::kLeave.contains(kWayOut.x, kWayOut.y) &&
+              layout::raidCostumes::kGiveUp.contains(kWayOut.x, kWayOut.y));
 
 constexpr int kCampsForTheFirstOrder = 8;
 constexpr int kEisAmStiel = 0, kKaminfeuer = 3;
@@ -51,18 +63,18 @@ int partyMen(const GameState& s) {
 
 void Walkthrough::titleAndIntro() {
     stage = "the title and the intro";
-    for (int n = 0; n < 400 && p_.platform().lastPicture != "EISK0.MCP"; ++n) {
-        p_.click(160, 100);
+    for (int n = 0; n < 400 && p_.platform().lastPicture != layout::frame::kPicture.file; ++n) {
+        p_.click(kAnywhere.x, kAnywhere.y);
         p_.sync();
     }
-    check(p_.platform().lastPicture == "EISK0.MCP", "the start menu does not come");
+    check(p_.platform().lastPicture == layout::frame::kPicture.file, "the start menu does not come");
 }
 
 void Walkthrough::newGame() {
     stage = "a new game";
     p_.click(layout::mainMenu::kNewGame);
     p_.sync();
-    check(p_.platform().lastPicture == "FILE.MCP", "no file selector");
+    check(p_.platform().lastPicture == layout::fileSelector::kPicture.file, "no file selector");
     p_.click(layout::fileSelector::kListRows[0]);
     p_.click(layout::fileSelector::kMainButton);
     p_.sync();
@@ -80,7 +92,7 @@ void Walkthrough::goodsSack() {
             walkToRecord(castor);
             p_.command(Command::kTalk);
             p_.click(layout::conversation::kLeave);
-            p_.click(160, 100);  // the gift
+            p_.click(kAnywhere.x, kAnywhere.y);  // the gift
             p_.sync();
             p_.advanceToOverworld(stage);
         },
@@ -168,7 +180,7 @@ void Walkthrough::firstOrder() {
 void Walkthrough::enterTown(int town) {
     walkToRecord(town);
     p_.command(Command::kEnter);
-    if (s().stage<DancerNotice>() == DancerNotice::kPending) p_.click(160, 100);
+    if (s().stage<DancerNotice>() == DancerNotice::kPending) p_.click(kAnywhere.x, kAnywhere.y);
 }
 
 void Walkthrough::leaveTown() {
@@ -271,7 +283,7 @@ void Walkthrough::takeGarrison(int castle) {
     namespace depot = layout::depotPage;
     walkToRecord(castle);
     p_.command(Command::kEnter);
-    p_.click(160, 100);  // the arrival
+    p_.click(kAnywhere.x, kAnywhere.y);  // the arrival
     p_.click(layout::castleHall::kEnter);
     for (int t = 0; t < 5; ++t) {
         const layout::Rect& rows = depot::kTroopRows.rows.rect;
@@ -362,7 +374,7 @@ void Walkthrough::houseVisit(int town, const std::function<bool()>& done, const 
     enterTown(town);
     p_.click(layout::townSquare::kHouseDoor);
     p_.sync();
-    clickInTownUntil(160, 100, done);
+    clickInTownUntil(kAnywhere.x, kAnywhere.y, done);
     check(done(), what);
 }
 
@@ -437,16 +449,16 @@ void Walkthrough::loseABattle() {
     p_.click(layout::battleScreen::kFight);
     p_.sync();
     // Through the battle and the defeat until the start menu's backdrop.
-    for (int n = 0; n < 400 && !(p_.platform().lastPicture == "EISK0.MCP" && !p_.overworldShown()); ++n) {
+    for (int n = 0; n < 400 && !(p_.platform().lastPicture == layout::frame::kPicture.file && !p_.overworldShown()); ++n) {
         p_.wait(300);
-        p_.click(295, 180);
+        p_.click(kWayOut.x, kWayOut.y);
         p_.sync();
         if (p_.overworldShown()) p_.fail(stage + ": the party was not beaten");
     }
-    check(p_.platform().lastPicture == "EISK0.MCP", "no way back to the start menu");
+    check(p_.platform().lastPicture == layout::frame::kPicture.file, "no way back to the start menu");
     p_.click(layout::mainMenu::kNewGame);
     p_.sync();
-    check(p_.platform().lastPicture == "FILE.MCP", "the start menu does not answer");
+    check(p_.platform().lastPicture == layout::fileSelector::kPicture.file, "the start menu does not answer");
 }
 
 int Walkthrough::nearest(const std::function<bool(int)>& fits) {
@@ -569,7 +581,7 @@ void Walkthrough::crystalsAndGenerators() {
             const int32_t chips = s().chips;
             walkToRecord(trader);
             p_.command(Command::kEnter);
-            p_.click(160, 100);
+            p_.click(kAnywhere.x, kAnywhere.y);
             p_.click(layout::crystalTrader::kBuy);
             p_.sync();
             p_.advanceToOverworld(stage);
@@ -711,7 +723,7 @@ void Walkthrough::codeLock() {
         walkToRecord(site);
         p_.command(Command::kEnter);
         p_.sync();
-        if (p_.platform().lastPicture == "EISK142A.MCP") {
+        if (p_.platform().lastPicture == layout::lockDoor::kPicture.file) {
             p_.click(layout::lockDoor::kLock);
             const layout::Area* wheels[] = {&panel::kWheelA, &panel::kWheelB, &panel::kWheelC};
             for (int k = 0; k < 3; ++k) {
@@ -753,7 +765,7 @@ void Walkthrough::salanCastle() {
             p_.wait(300);
             p_.sync();
             if (!p_.ended() && p_.screenHash() == before) {
-                p_.click(295, 180);
+                p_.click(kWayOut.x, kWayOut.y);
                 p_.sync();
             }
         }

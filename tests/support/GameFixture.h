@@ -1,6 +1,6 @@
 // A fresh game per test on the headless backend (or a subclass of it), with
 // its own data and saves directories in a temporary folder that is removed
-// afterwards.
+// afterwards. Its waits are checked against the pictures shown.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,6 +30,7 @@ protected:
         game_.reset();
         platform_ = std::make_unique<PlatformType>(data, savesDir(), fmPresent);
         game_ = std::make_unique<Game>(*platform_);
+        game_->pictures.checked = true;
     }
 
     Game& game() { return *game_; }

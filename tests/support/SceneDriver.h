@@ -2,7 +2,9 @@
 // the layout table, and a run that fails when the scene returns before its
 // script is used up. Tests click the table's centres (never pixel literals),
 // so a scene that tests a rectangle of its own instead of the table's, and
-// a picture drawn elsewhere than the table says, both fail a test.
+// a picture drawn elsewhere than the table says, both fail a test. (The
+// walkthrough's one spot on every way out is a point it checks against the
+// areas it stands for.)
 #pragma once
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/HandWorld.h"
+#include "screen/layout/CoreLayout.h"
 #include "support/RecordingPlatform.h"
 #include "support/SceneDriver.h"
 #include "support/SceneFixture.h"
@@ -191,7 +192,7 @@ TEST_F(FileSelectorTest, SavingOverAListedFileOrUnderATypedName) {
 // Each redraw starts from the picture: the rows of a page down show only
 // the empty slots' marks, nothing of the names shown before.
 TEST_F(FileSelectorTest, ThePanelIsDrawnAfreshOverItsPicture) {
-    writePlainPicture("FILE.MCP", 7);
+    writePlainPicture(layout::fileSelector::kPicture.file, 7);
     makeSaves(2);
     EXPECT_EQ(choose(FileMode::Load, listRow(1) + kPageDown + kCancel), FileChoice::Cancelled);
     EXPECT_EQ(coloursIn(platform().screen(), {36, 31, 194, 94}), std::set<uint8_t>{7});  // right of the ">"
@@ -199,7 +200,7 @@ TEST_F(FileSelectorTest, ThePanelIsDrawnAfreshOverItsPicture) {
 
 // The editor shows the screen it opened on: the panel and the prompt stay.
 TEST_F(FileSelectorTest, TheEditorKeepsThePanelAndThePromptUnderTheName) {
-    writePlainPicture("FILE.MCP", 7);
+    writePlainPicture(layout::fileSelector::kPicture.file, 7);
     EXPECT_EQ(choose(FileMode::Save, kNewName + "type ab\nwait 100\nkey Enter\n"), FileChoice::Chosen);
     EXPECT_TRUE(areaShows(platform().screen(), files::kPrompt, files::kPromptColour));
     EXPECT_EQ(coloursIn(platform().screen(), {240, 0, 319, 20}), std::set<uint8_t>{7});
@@ -253,7 +254,7 @@ protected:
 // row 185 (24 bytes: x 88), then the list and one wait a click.
 TEST_F(FileSelectorTraceTest, ThePanelShowsTheModeTheCountAndTheList) {
     const std::vector<std::string> names = {"F01.EST", "F02.EST"};
-    SceneTrace expected = {trace::picture("FILE.MCP", kScenePage, true), trace::paletteApplied(),
+    SceneTrace expected = {trace::picture(layout::fileSelector::kPicture.file, kScenePage, true), trace::paletteApplied(),
                            trace::drawn("LADEN", kScenePage, 265, 23, 0),
                            trace::drawn("2   *.EST Files gefunden", kScenePage, 88, 185, 0)};
     for (const TraceEvent& ev : redraw(0, 0, names)) expected.push_back(ev);
@@ -263,7 +264,7 @@ TEST_F(FileSelectorTraceTest, ThePanelShowsTheModeTheCountAndTheList) {
     EXPECT_TRUE(traceIs(run(FileMode::Load, listRow(1) + kCancel), expected));
 
     EXPECT_TRUE(traceHas(run(FileMode::Save, kCancel),
-                         {trace::picture("FILE.MCP", kScenePage, true), trace::drawn("SPEICHERN", kScenePage, 253, 23, 0),
+                         {trace::picture(layout::fileSelector::kPicture.file, kScenePage, true), trace::drawn("SPEICHERN", kScenePage, 253, 23, 0),
                           trace::drawn("NEU", kScenePage, 81, 128, 31),
                           trace::drawn("2   *.EST Files gefunden", kScenePage, 88, 185, 0)}));
     // Page down shows entries 6 to 11, all empty slots; the chosen one stays first.

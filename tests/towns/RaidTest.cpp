@@ -66,9 +66,9 @@ TEST_F(RaidTest, NoMenOrAFourthRaidIsRefusedAndDrawsNothing) {
     town().raidCount = 3;
     play(kAnyClick, [&] { runRaidScene(game()); });  // the town on its guard, nothing else
     EXPECT_EQ(town().raidCount, 3);
-    EXPECT_TRUE(read("EISK15A.MCP"));
-    EXPECT_FALSE(read("EISK31.MCP"));
-    EXPECT_TRUE(read("EISK0.MCP"));
+    EXPECT_TRUE(read(layout::raidRefused::kPicture.file));
+    EXPECT_FALSE(read(layout::raidCostumes::kPicture.file));
+    EXPECT_TRUE(read(layout::frame::kPicture.file));
     Random untouched;
     untouched.seed(1994);
     EXPECT_EQ(game().random.next(), untouched.next());
@@ -98,8 +98,8 @@ TEST_F(RaidTest, AMatchingDisguisePassesAndAWrongOneNeedsFiveHitsOfEight) {
     };
     const std::vector<Case> cases = {
         {"matching", [](const RaidDraws& d) { return d.hits == 0; }, true, true, nullptr},
-        {"wrong, five hits", [](const RaidDraws& d) { return d.hits == 5; }, false, true, "EISK39.MCP"},
-        {"wrong, four hits", [](const RaidDraws& d) { return d.hits == 4; }, false, false, "EISK38.MCP"},
+        {"wrong, five hits", [](const RaidDraws& d) { return d.hits == 5; }, false, true, layout::raidGuard::kWon.file},
+        {"wrong, four hits", [](const RaidDraws& d) { return d.hits == 4; }, false, false, layout::raidGuard::kLost.file},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,9 +116,9 @@ TEST_F(RaidTest, AMatchingDisguisePassesAndAWrongOneNeedsFiveHitsOfEight) {
         EXPECT_EQ(town().raidCount, 1);
         EXPECT_EQ(state().chips > 0, c.robbed);
         EXPECT_TRUE(read("EISK3" + std::to_string(5 + guard) + ".MCP"));
-        for (const char* picture : {"EISK38.MCP", "EISK39.MCP"})
+        for (const char* picture : {layout::raidGuard::kLost.file, layout::raidGuard::kWon.file})
             EXPECT_EQ(read(picture), c.outcome && std::string(c.outcome) == picture) << picture;
-        EXPECT_EQ(read("EISK42.MCP"), c.robbed);
+        EXPECT_EQ(read(layout::raidSpoils::kPicture.file), c.robbed);
     }
 }
 
@@ -132,7 +132,7 @@ TEST_F(RaidTest, EachLootTakesWhatTheTownHasAndThePartyCanCarry) {
         town().troops.fill(0);
         raidPastTheGuard(seed, Loot::Volunteers);
         EXPECT_EQ(partyMen(), 10);  // no men of the drawn type, none found
-        EXPECT_TRUE(read("EISK42A.MCP"));
+        EXPECT_TRUE(read(layout::raidVolunteers::kPicture.file));
 
         town().troops = {100, 100, 100, 100, 100, 0, 0, 0};
         town().raidCount = 0;
@@ -176,7 +176,7 @@ TEST_F(RaidTest, TheGuardsRollTurnsAt100And200) {
     const struct {
         int roll, guard;
     } edges[] = {{0, 0}, {100, 0}, {101, 1}, {200, 1}, {201, 2}, {299, 2}};
-    const char* const pictures[] = {"EISK35.MCP", "EISK36.MCP", "EISK37.MCP"};
+    const char* const pictures[] = {layout::raidGuard::kGuards[0].file, layout::raidGuard::kGuards[1].file, layout::raidGuard::kGuards[2].file};
     for (const auto& edge : edges) {
         SCOPED_TRACE(edge.roll);
         town().raidCount = 0;
@@ -202,25 +202,25 @@ TEST_F(RaidTest, TheRaidShowsItsPicturesAndALostDiceFight) {
     SceneTrace dice;
     for (int n = 0; n < 8; ++n) dice.push_back(trace::pause(300));
     EXPECT_TRUE(traceIs(withoutCursor(platform().sceneTrace()),
-                        joined({{trace::wipe(0, 5), trace::picture("EISK30.MCP", kFramePage, false),
-                                 trace::picture("EISK31.MCP", kScenePage, true), trace::paletteApplied(),
+                        joined({{trace::wipe(0, 5), trace::picture(layout::costumeSheet::kPicture.file, kFramePage, false),
+                                 trace::picture(layout::raidCostumes::kPicture.file, kScenePage, true), trace::paletteApplied(),
                                  trace::show(kScenePage),
                                  waitOn({raidCostumes::kCostumes[0], raidCostumes::kCostumes[1],
                                          raidCostumes::kCostumes[2], raidCostumes::kCostumes[3],
                                          raidCostumes::kCostumes[4], raidCostumes::kGiveUp}),
-                                 trace::picture("EISK32.MCP", kScenePage, false), trace::show(kScenePage),
+                                 trace::picture(layout::raidDisguise::kPicture.file, kScenePage, false), trace::show(kScenePage),
                                  waitOn({raidDisguise::kDisguises[0], raidDisguise::kDisguises[1],
                                          raidDisguise::kDisguises[2]}),
-                                 trace::picture("EISK33.MCP", kFramePage, false), trace::show(kFramePage),
+                                 trace::picture(layout::raidLoot::kPicture.file, kFramePage, false), trace::show(kFramePage),
                                  waitOn({raidLoot::kGoods, raidLoot::kVolunteers, raidLoot::kChips}),
-                                 trace::picture("EISK37.MCP", kScenePage, false), trace::show(kScenePage),
+                                 trace::picture(layout::raidGuard::kGuards[2].file, kScenePage, false), trace::show(kScenePage),
                                  typedCentred("DIE TARNUNG IST WOHL KAUM DER RENNER !", 170, 255), trace::pause(400),
                                  typedCentred("WOLLT IHR EUCH TROTZEM BERAUBEN LASSEN ?", 180, 255), trace::wait(),
                                  trace::show(kScenePage)},
                                 dice,
                                 {numberEndingAt(4, kScreenPage, 10, 10, 255), trace::wait(),
-                                 trace::picture("EISK38.MCP", kScenePage, false), trace::show(kScenePage),
-                                 trace::wait(), trace::wipe(0, 5), trace::picture("EISK0.MCP", kFramePage, true),
+                                 trace::picture(layout::raidGuard::kLost.file, kScenePage, false), trace::show(kScenePage),
+                                 trace::wait(), trace::wipe(0, 5), trace::picture(layout::frame::kPicture.file, kFramePage, true),
                                  trace::paletteApplied()}})));
 }
 
@@ -263,14 +263,14 @@ TEST_F(RaidTest, EachLootsDrawsAtTheirEnds) {
         int y;
     };
     const std::vector<Case> cases = {
-        {"the fewest chips", Loot::Chips, {{5000, 0}}, 0, "EISK42.MCP", "Ihr raubt 300 CHIPS ", 140},
-        {"the most chips", Loot::Chips, {{5000, 4999}}, 0, "EISK42.MCP", "Ihr raubt 5299 CHIPS ", 140},
-        {"half the stock", Loot::Goods, {{8, 3}, {50, 0}}, 100, "EISK42.MCP", "Ihr raubt 50 mal KAMINFEUER", 140},
-        {"nearly all the stock", Loot::Goods, {{8, 7}, {50, 49}}, 100, "EISK42.MCP",
+        {"the fewest chips", Loot::Chips, {{5000, 0}}, 0, layout::raidSpoils::kPicture.file, "Ihr raubt 300 CHIPS ", 140},
+        {"the most chips", Loot::Chips, {{5000, 4999}}, 0, layout::raidSpoils::kPicture.file, "Ihr raubt 5299 CHIPS ", 140},
+        {"half the stock", Loot::Goods, {{8, 3}, {50, 0}}, 100, layout::raidSpoils::kPicture.file, "Ihr raubt 50 mal KAMINFEUER", 140},
+        {"nearly all the stock", Loot::Goods, {{8, 7}, {50, 49}}, 100, layout::raidSpoils::kPicture.file,
          "Ihr raubt 99 mal ALLES MOEGLICHE", 140},
-        {"49 volunteers", Loot::Volunteers, {{5, 2}, {50, 49}}, 49, "EISK42A.MCP",
+        {"49 volunteers", Loot::Volunteers, {{5, 2}, {50, 49}}, 49, layout::raidVolunteers::kPicture.file,
          "Ihr FINDET 49 FREIWILLIGE HA HA ", 120},
-        {"one man short", Loot::Volunteers, {{5, 4}, {50, 49}}, 48, "EISK42A.MCP",
+        {"one man short", Loot::Volunteers, {{5, 4}, {50, 49}}, 48, layout::raidVolunteers::kPicture.file,
          "Ihr FINDET 48 FREIWILLIGE HA HA ", 120},
     };
     for (const Case& c : cases) {
@@ -302,19 +302,19 @@ TEST_F(RaidTest, TheRefusalsNameTheirMessageAndPicture) {
     play(clickOn(layout::messageBox::kOk), [&] { runRaidScene(game()); });
     EXPECT_TRUE(traceHas(platform().sceneTrace(), {trace::message(Message::kTooFewMen, MessageBoxPicture::kGeneral),
                                                    trace::wipe(0, 5),
-                                                   trace::picture("EISK0.MCP", kFramePage, true)}));
+                                                   trace::picture(layout::frame::kPicture.file, kFramePage, true)}));
     // The third raid is still made.
     state().partyTroops[0] = 1;
     town().raidCount = 2;
     play(clickOn(layout::raidCostumes::kGiveUp), [&] { runRaidScene(game()); });
-    EXPECT_TRUE(read("EISK31.MCP"));
+    EXPECT_TRUE(read(layout::raidCostumes::kPicture.file));
     town().raidCount = 3;
     platform().startTrace();
     play(kAnyClick, [&] { runRaidScene(game()); });
     EXPECT_TRUE(traceIs(withoutCursor(platform().sceneTrace()),
-                        {trace::wipe(0, 5), trace::picture("EISK15A.MCP", kScenePage, true), trace::paletteApplied(),
+                        {trace::wipe(0, 5), trace::picture(layout::raidRefused::kPicture.file, kScenePage, true), trace::paletteApplied(),
                          trace::show(kScenePage), trace::wait(), trace::wipe(0, 5),
-                         trace::picture("EISK0.MCP", kFramePage, true), trace::paletteApplied()}));
+                         trace::picture(layout::frame::kPicture.file, kFramePage, true), trace::paletteApplied()}));
 }
 
 }  // namespace

@@ -122,8 +122,8 @@ TEST_F(RecruitTest, TheOfficeIsDrawnInItsPlaces) {
                           trace::drawn(std::to_string(partyMen), kComposePage, 68, 110, 70)};
     };
     EXPECT_TRUE(traceIs(withoutCursor(platform().sceneTrace()),
-                        joined({{trace::wipe(0, 5), trace::picture("EISK9A.MCP", kFramePage, true),
-                                 trace::picture("EISK9.MCP", kScenePage, true), trace::paletteApplied()},
+                        joined({{trace::wipe(0, 5), trace::picture(layout::paymentIcons::kPicture.file, kFramePage, true),
+                                 trace::picture(layout::recruiting::kPicture.file, kScenePage, true), trace::paletteApplied()},
                                 head("EISSTOCKWERFER", 20, 12),
                                 {trace::drawn("WIR WOLLEN ...", kComposePage, 67, 130, 255),
                                  trace::drawn("KAMINFEUER", kComposePage, 67, 140, 255),
@@ -133,7 +133,7 @@ TEST_F(RecruitTest, TheOfficeIsDrawnInItsPlaces) {
                                  trace::show(kComposePage), wait},
                                 head("SCHNEEKETTENSCHWINGER", 0, 4),
                                 {trace::show(kComposePage), wait, trace::wipe(0, 5),
-                                 trace::picture("EISK6.MCP", kFramePage, true), trace::paletteApplied()}})));
+                                 trace::picture(layout::townSquare::kPicture.file, kFramePage, true), trace::paletteApplied()}})));
 }
 
 // Chips are named by the goods table's entry 8.

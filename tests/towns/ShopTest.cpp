@@ -173,7 +173,7 @@ TEST_F(ShopTest, TheCounterIsDrawnInItsPlacesInEachMode) {
                             trace::drawn("EIS AM STIEL", kComposePage, 15, 21, 255)};
     const TraceEvent wait = waitOn({kLeave, kMode, kSlots, kKeypad.band});
     EXPECT_TRUE(traceIs(withoutCursor(platform().sceneTrace()),
-                        joined({enteringPicture("EISK8.MCP"),
+                        joined({enteringPicture(layout::shop::kPicture.file),
                                 top,
                                 {trace::drawn("DEINE WARE VERKAUFEN", kComposePage, 15, 11, 255)},
                                 shadowedNumberEndingAt(12, kComposePage, 111, 61, 25),

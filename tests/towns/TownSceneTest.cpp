@@ -4,6 +4,7 @@
 
 #include "ground/MessageBox.h"
 #include "screen/layout/CoreLayout.h"
+#include "screen/layout/PantraLayout.h"
 #include "screen/layout/TownLayout.h"
 #include "support/TraceSteps.h"
 #include "scenes/towns/PricesOfTheDay.h"
@@ -63,11 +64,11 @@ TEST_F(TownSceneTest, TheDancerNoticeShowsOnceInTheNextTownEntered) {
     // The first click only closes the notice.
     play(clickOn(kLeave) + clickOn(kLeave), [&] { runTownScene(game()); });
     EXPECT_EQ(state().stage<DancerNotice>(), DancerNotice::kShown);
-    EXPECT_TRUE(read("EISK158A.MCP"));
+    EXPECT_TRUE(read(layout::dancerNotice::kPicture.file));
     play(clickOn(kLeave), [&] { runTownScene(game()); });
-    EXPECT_FALSE(read("EISK158A.MCP"));
-    EXPECT_TRUE(read("EISK6.MCP"));
-    EXPECT_TRUE(read("EISK0.MCP"));
+    EXPECT_FALSE(read(layout::dancerNotice::kPicture.file));
+    EXPECT_TRUE(read(layout::townSquare::kPicture.file));
+    EXPECT_TRUE(read(layout::frame::kPicture.file));
 
     // A notice that names no record (a bad saved game) still shows, without a name.
     state().setStage(DancerNotice::kPending);
@@ -80,14 +81,14 @@ TEST_F(TownSceneTest, TheDancerNoticeShowsOnceInTheNextTownEntered) {
 // four doors; the way out brings back the overworld's sheet and song 1.
 TEST_F(TownSceneTest, TheSquareShowsTheTownByNameAndLeavesToTheOverworldSheet) {
     platform().startTrace();
-    play(clickOnNoAreaOf("EISK6.MCP") + clickOn(kLeave), [&] { runTownScene(game()); });
+    play(clickOnNoAreaOf(layout::townSquare::kPicture.file) + clickOn(kLeave), [&] { runTownScene(game()); });
     const SceneTrace square = {trace::drawn("LASTRA", kComposePage, 15, 11, 255), trace::show(kComposePage),
                                waitOn({kLeave, kRecruitingDoor, kHouseDoor, kShopDoor})};
     EXPECT_TRUE(traceIs(withoutCursor(platform().sceneTrace()),
-                        joined({{trace::wipe(0, 5), trace::picture("EISK6.MCP", kFramePage, true),
+                        joined({{trace::wipe(0, 5), trace::picture(layout::townSquare::kPicture.file, kFramePage, true),
                                  trace::paletteApplied(), trace::song(2)},
                                 square, square,  // a click beside the doors is ignored
-                                {trace::wipe(0, 5), trace::picture("EISK0.MCP", kFramePage, true),
+                                {trace::wipe(0, 5), trace::picture(layout::frame::kPicture.file, kFramePage, true),
                                  trace::paletteApplied(), trace::song(1)}})));
 }
 
@@ -102,7 +103,7 @@ TEST_F(TownSceneTest, EachClosedDoorNamesItsMessageAndBox) {
                          {trace::song(2), name,
                           trace::message(Message::kRecruitingClosed, MessageBoxPicture::kRecruiting), name,
                           trace::message(Message::kNoSackNoEntry, MessageBoxPicture::kTown), name,
-                          trace::picture("EISK0.MCP", kFramePage, true)}));
+                          trace::picture(layout::frame::kPicture.file, kFramePage, true)}));
 }
 
 // The notice: its picture dissolved in from page 1, two shadowed lines
@@ -115,10 +116,10 @@ TEST_F(TownSceneTest, TheDancerNoticeNamesTheTownOnItsTwoLines) {
     play(clickOn(kLeave) + clickOn(kLeave), [&] { runTownScene(game()); });
     const std::string notice = "DIE TAENZERIN BEFINDET SICH DERZEIT IN ....";
     EXPECT_TRUE(traceHas(withoutCursor(platform().sceneTrace()),
-                         {trace::wipe(0, 5), trace::picture("EISK158A.MCP", kFramePage, true),
+                         {trace::wipe(0, 5), trace::picture(layout::dancerNotice::kPicture.file, kFramePage, true),
                           trace::paletteApplied(), trace::dissolve(kFramePage),
                           shadowedBetween(notice, 10, 310, 175, 255), shadowedBetween("HAFEN", 10, 310, 185, 255),
-                          trace::wait(), trace::wipe(0, 0), trace::picture("EISK6.MCP", kFramePage, true),
+                          trace::wait(), trace::wipe(0, 0), trace::picture(layout::townSquare::kPicture.file, kFramePage, true),
                           trace::paletteApplied(), trace::song(2)}));
 }
 

@@ -31,7 +31,7 @@ int printLayout() {
     std::printf("{");
     const char* pictureComma = "";
     for (const layout::PictureLayout& picture : layout::pictureLayouts()) {
-        std::printf("%s\n  \"%s\": [", pictureComma, picture.picture);
+        std::printf("%s\n  \"%s\": [", pictureComma, picture.file);
         const char* areaComma = "";
         for (const layout::Area& area : picture) {
             static const char* const uses[] = {"click", "copy", "text", "stage"};

@@ -11,6 +11,7 @@
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
 #include "screen/layout/CombatLayout.h"
+#include "screen/layout/CoreLayout.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ bool runLockPanel(Game& game) {
     using namespace layout::lockPanel;
     const GameState& state = game.state;
     const std::array<const layout::Area*, kSecretDigitCount> columns = {&kWheelA, &kWheelB, &kWheelC};
-    loadPictureInto(game, kScenePage, "EISK142C.MCP");
+    loadPictureInto(game, kScenePage, layout::lockPanel::kPicture);
     for (;;) {
         Wheels wheels{};
         drawWheels(game, wheels);
@@ -81,20 +82,20 @@ void revealImage(Game& game, const layout::Area& image) {
 
 void openLock(Game& game, WorldObject* site) {
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadScenePictureWithPalette(game, "EISK151.MCP");
+    loadScenePictureWithPalette(game, layout::lockOpened::kOpening);
     dissolveToScreen(game, kScenePage);
     pauseMs(game, kOpeningPauseMs);
-    loadPictureInto(game, kScenePage, "EISK151A.MCP");
+    loadPictureInto(game, kScenePage, layout::lockOpened::kOpened);
     dissolveToScreen(game, kScenePage);
     if (site) site->raidCount = 0;
     waitForClick(game);
-    loadPictureInto(game, kTerrainPage, "EISK152.MCP");
-    loadPictureInto(game, kFramePage, "EISK152A.MCP");
+    loadPictureInto(game, kTerrainPage, layout::lockOpened::kPicture);
+    loadPictureInto(game, kFramePage, layout::lockOpenedImages::kPicture);
     revealImage(game, layout::lockOpenedImages::kFirstImage);
     revealImage(game, layout::lockOpenedImages::kSecondImage);
     game.state.quest(Quest::kLockOpened) = 1;
-    loadPictureInto(game, kFramePage, "EISK0.MCP");
-    loadPictureInto(game, kTerrainPage, "EISK1.MCP");
+    loadPictureInto(game, kFramePage, layout::frame::kPicture);
+    loadPictureInto(game, kTerrainPage, layout::terrainSheet::kPicture);
 }
 
 }  // namespace
@@ -107,13 +108,13 @@ void runCodeLock(Game& game) {
     const int object = state.currentObject;
     WorldObject* site = inRange(object, 1, kObjectCount - 1) ? &state.objectTable[object] : nullptr;
     if (!site || site->raidCount != kLockMark) {
-        enterScenePicture(game, "EISK142B.MCP");
+        enterScenePicture(game, layout::lockDoor::kNoLock);
         dissolveToScreen(game, kScenePage);
         waitForClick(game);
         leaveScenePicture(game);
         return;
     }
-    enterScenePicture(game, "EISK142A.MCP");
+    enterScenePicture(game, layout::lockDoor::kPicture);
     dissolveToScreen(game, kScenePage);
     const SceneClick door = waitForAreaClick(game, {layout::lockDoor::kLock}, BackButton::Returns);
     if (!door.back && runLockPanel(game)) openLock(game, site);

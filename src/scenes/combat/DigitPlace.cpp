@@ -26,10 +26,10 @@ int toldDigit(const GameState& state, int extra) {
 void runCrystalTrader(Game& game) {
     using namespace layout::crystalTrader;
     GameState& state = game.state;
-    enterScenePicture(game, "EIS200.MCP");
+    enterScenePicture(game, layout::crystalTrader::kGreeting);
     dissolveToScreen(game, kScenePage);
     waitForClick(game);
-    loadPictureInto(game, kScenePage, "EIS201.MCP");
+    loadPictureInto(game, kScenePage, layout::crystalTrader::kPicture);
     drawTextAt(game, kScenePage, "KRISTALLE", kCrystalsLabel, kTextColour);
     drawTextAt(game, kScenePage, "CHIPS", kChipsLabel, kTextColour);
     drawNumberAt(game, kScenePage, state.crystals(), kCrystalsAt, kTextColour);
@@ -42,7 +42,7 @@ void runCrystalTrader(Game& game) {
             ++state.crystals();
         }
     } else if (click.on(kNo)) {
-        loadPictureInto(game, kScenePage, "EIS202.MCP");
+        loadPictureInto(game, kScenePage, layout::crystalTrader::kFarewell);
         dissolveToScreen(game, kScenePage);
         waitForClick(game);
     }  // beside both buttons in their row: the trader lets the party go
@@ -53,7 +53,7 @@ void tellDigit(Game& game, int digit) {
     using namespace layout::digitPlace;
     const std::array<std::string, 3> lines = {"ICH SAGE DIR", "DA SIND VIELE TASTEN",
                                               "NIMM DIE " + std::to_string(digit) + ". DAVON"};
-    enterScenePicture(game, "EISK154.MCP");
+    enterScenePicture(game, layout::digitPlace::kPicture);
     dissolveToScreen(game, kScenePage);
     int y = kDigitLines.rect.top;
     for (const std::string& line : lines) {

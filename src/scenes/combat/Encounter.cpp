@@ -14,6 +14,8 @@
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
 #include "screen/layout/CombatLayout.h"
+#include "screen/layout/CoreLayout.h"
+#include "screen/layout/PantraLayout.h"
 #include "text/Font.h"
 #include "ground/MessageBox.h"
 
@@ -21,8 +23,6 @@ namespace {
 
 namespace screen = layout::battleScreen;
 
-constexpr int kTauntColour = 32;
-constexpr int kOutcomeColour = 255;
 constexpr int kTauntPauseMs = 200;
 constexpr int kFieldLookMs = 15;  // the pace of a battle on the screen
 constexpr int kHalvedAbove = 2;            // the winners' troop counts above this are split
@@ -50,25 +50,25 @@ void removeFromPartyCell(GameState& state, WorldObject& object) {
     setOverlay(state, state.partyCellKey, 0);
 }
 
-const char* backgroundFor(const GameState& state, int attacker) {
-    if (attacker > 0) return "EISK53.MCP";
+const layout::PictureLayout& backgroundFor(const GameState& state, int attacker) {
+    if (attacker > 0) return layout::battleScreen::kAttackedCastle;
     switch (state.objectTable[state.currentObject].kind) {
-    case Kind::kEnemyCamp: return "EISK56.MCP";
+    case Kind::kEnemyCamp: return layout::battleScreen::kCamp;
     case Kind::kCastle:
-    case Kind::kPantraCastle: return "EISK55.MCP";
+    case Kind::kPantraCastle: return layout::battleScreen::kCastle;
     // The Salan's own castle is fought for on the field before a Salan
     // castle, not on the open field of the units and gangs.
     case Kind::kSalanCastle:
-    case Kind::kSalanOwnCastle: return "EISK54.MCP";
-    default: return "EISK57.MCP";
+    case Kind::kSalanOwnCastle: return layout::battleScreen::kSalanCastle;
+    default: return layout::battleScreen::kOpenField;
     }
 }
 
-const char* spriteSheetFor(const GameState& state) {
+const layout::PictureLayout& spriteSheetFor(const GameState& state) {
     const int kind = state.objectTable[state.currentObject].kind;
-    if (neutralCastle(state)) return "EISK59C.MCP";
-    if (kind == Kind::kTalkingGang || kind == Kind::kFightingGang) return "EISK59D.MCP";
-    return "EISK59A.MCP";
+    if (neutralCastle(state)) return layout::battleSheet::kNeutralCastleSheet;
+    if (kind == Kind::kTalkingGang || kind == Kind::kFightingGang) return layout::battleSheet::kGangSheet;
+    return layout::battleSheet::kFirstSheet;
 }
 
 bool isGang(int kind) { return kind == Kind::kTalkingGang || kind == Kind::kFightingGang; }
@@ -117,7 +117,7 @@ private:
     void exit();
     void outcomeLine(const char* text, int line) {
         typeText(game_, text, kCentred, layout::battleOutcome::kFirstLineY + layout::battleOutcome::kLinePitch * line,
-                 kOutcomeColour, kTransparent);
+                 layout::battleOutcome::kOutcomeColour, kTransparent);
     }
 
     Game& game_;
@@ -166,12 +166,12 @@ void Encounter::setSpriteRows() {
 
 void Encounter::showCastleAttacked() {
     wipeToColour(game_, 0, kSceneWipeDelayMs);
-    loadPictureInto(game_, kFramePage, "EISK50.MCP", PictureLoad::WithPalette);
+    loadPictureInto(game_, kFramePage, layout::castleAttackNotice::kPicture, PictureLoad::WithPalette);
     applyPalette(game_);
     showPage(game_, kFramePage);
     formatObjectLocation(game_, state_.currentObject);
     typeTextShadowed(game_, game_.fileNameBuffer(), screen::kNoticeLeft, screen::kNoticeRight, screen::kNoticeY,
-                     kOutcomeColour, kTransparent);
+                     screen::kNoticeColour, kTransparent);
     waitForClick(game_);
 }
 
@@ -214,7 +214,7 @@ void Encounter::tauntBeforeBattle() {
 
 // A taunt stays until a click, then the field comes back.
 void Encounter::typeTaunt(const char* taunt) {
-    typeText(game_, taunt, kCentred, screen::kTauntY, kTauntColour, kTransparent);
+    typeText(game_, taunt, kCentred, screen::kTauntY, screen::kTauntColour, kTransparent);
     waitForClick(game_);
     drawBattlefield(game_, battle_);
     pauseMs(game_, kTauntPauseMs);
@@ -262,8 +262,8 @@ bool Encounter::stepDone(Battle&) {
     hideMouse(game_);
     drawBattlePanel(game_, BattlePanel::HaltIcon, kTerrainPage, kTerrainPage);
     drawBattlePanel(game_, BattlePanel::TalkPanel, kTerrainPage, kScreenPage);
-    typeText(game_, "HALTET ein .... !!!", kCentred, screen::kTauntY, kTauntColour, kTransparent);
-    typeText(game_, "wir machen euch ein Angebot", kCentred, screen::kSecondTauntY, kTauntColour, kTransparent);
+    typeText(game_, "HALTET ein .... !!!", kCentred, screen::kTauntY, screen::kTauntColour, kTransparent);
+    typeText(game_, "wir machen euch ein Angebot", kCentred, screen::kSecondTauntY, screen::kTauntColour, kTransparent);
     waitForClick(game_);
     const OfferResult result = receiveOffer(game_, attacked().kind);
     readLeftPress(game_);
@@ -310,7 +310,7 @@ Next Encounter::negotiate() {
         typeTaunt(answer.taunt);
         return Next::Menu;
     }
-    typeText(game_, "OKAY ich ich werde verhandeln ...", kCentred, screen::kTauntY, kTauntColour, kTransparent);
+    typeText(game_, "OKAY ich ich werde verhandeln ...", kCentred, screen::kTauntY, screen::kTauntColour, kTransparent);
     waitForClick(game_);
     return afterOffer(receiveOffer(game_, attacked().kind));
 }
@@ -341,7 +341,7 @@ void Encounter::outcome() {
     withdrawUnits(game_, battle_, Retreat::No, attacker_);
     drawBattlefield(game_, battle_);
     wipeToColour(game_, 0, kSceneWipeDelayMs);
-    loadPictureInto(game_, kTerrainPage, "EISK59B.MCP", PictureLoad::WithPalette);
+    loadPictureInto(game_, kTerrainPage, layout::battleOutcome::kPicture, PictureLoad::WithPalette);
     applyPalette(game_);
     showPage(game_, kTerrainPage);
     if (attacker_ > 0)
@@ -438,8 +438,8 @@ void Encounter::outcomeForTheParty() {
 void Encounter::exit() {
     hideMouse(game_);
     wipeToColour(game_, 0, kSceneWipeDelayMs);
-    loadPictureInto(game_, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
-    loadPictureInto(game_, kTerrainPage, "EISK1.MCP");
+    loadPictureInto(game_, kFramePage, layout::frame::kPicture, PictureLoad::WithPalette);
+    loadPictureInto(game_, kTerrainPage, layout::terrainSheet::kPicture);
     applyPalette(game_);
     if (state_.gameOver == GameOver::kPlaying) playSong(game_, Song::kOverworld);
 }

@@ -14,6 +14,7 @@
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
+#include "screen/layout/CombatLayout.h"
 
 namespace {
 
@@ -163,12 +164,12 @@ void placeDungeons(Game& game) {
     }
 }
 
-void showWithPalette(Game& game, const char* picture) {
+void showWithPalette(Game& game, const layout::PictureLayout& picture) {
     loadScenePictureWithPalette(game, picture);
     showPage(game, kScenePage);
 }
 
-void showWithoutPalette(Game& game, const char* picture) {
+void showWithoutPalette(Game& game, const layout::PictureLayout& picture) {
     loadPictureInto(game, kScenePage, picture);
     showPage(game, kScenePage);
 }
@@ -183,13 +184,13 @@ void narrate(Game& game, const DialogueEntry& narration) {
 
 void liberateNeutralCastle(Game& game) {
     GameState& state = game.state;
-    loadPictureInto(game, kScenePage, "EISK110D.MCP", PictureLoad::WithPalette);
+    loadPictureInto(game, kScenePage, layout::liberation::kFreeing[0], PictureLoad::WithPalette);
     wipeToColour(game, 0, kSceneWipeDelayMs);
     applyPalette(game);
     dissolveToScreen(game, kScenePage);
     waitForClick(game);
-    for (const char* picture : {"EISK110E.MCP", "EISK110F.MCP"}) {
-        loadPictureInto(game, kScenePage, picture);
+    for (const layout::PictureLayout* picture : {&layout::liberation::kFreeing[1], &layout::liberation::kFreeing[2]}) {
+        loadPictureInto(game, kScenePage, *picture);
         dissolveToScreen(game, kScenePage);
         waitForClick(game);
     }
@@ -215,23 +216,23 @@ void rebuildWorldAfterRescue(Game& game, int keep) {
 void playRescueScene(Game& game) {
     narrate(game, dialogue::kRescueBefore);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadScenePictureWithPalette(game, "EISK86A.MCP");
+    loadScenePictureWithPalette(game, layout::liberation::kRescue[0]);
     dissolveToScreen(game, kScenePage);
     pauseMs(game, kScenePauseMs);
-    showWithoutPalette(game, "EISK86B.MCP");
+    showWithoutPalette(game, layout::liberation::kRescue[1]);
     pauseMs(game, kFlashMs);
-    showWithoutPalette(game, "EISK86C.MCP");
+    showWithoutPalette(game, layout::liberation::kRescue[2]);
     waitForClick(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    showWithPalette(game, "EISK86D.MCP");
+    showWithPalette(game, layout::liberation::kRescue[3]);
     pauseMs(game, kScenePauseMs);
-    showWithPalette(game, "EISK86E.MCP");
+    showWithPalette(game, layout::liberation::kRescue[4]);
     waitForClick(game);
-    showWithPalette(game, "EISK86F.MCP");
+    showWithPalette(game, layout::liberation::kRescue[5]);
     pauseMs(game, kScenePauseMs);
-    showWithPalette(game, "EISK86G.MCP");
+    showWithPalette(game, layout::liberation::kRescue[6]);
     pauseMs(game, kScenePauseMs);
-    showWithPalette(game, "EISK86H.MCP");
+    showWithPalette(game, layout::liberation::kRescue[7]);
     waitForClick(game);
     narrate(game, dialogue::kRescueAfter);
 }

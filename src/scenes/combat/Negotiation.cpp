@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kOfferLineColour = 255;
 constexpr int kProudStatus = 4;
 constexpr int kTermsBelow = 35;     // the other side's count under which it offers terms
 constexpr int kTermsMargin = 10;    // and by how much it must be outnumbered
@@ -80,12 +79,13 @@ void acceptOffer(GameState& state, int offer) {
 OfferResult receiveOffer(Game& game, int kind) {
     namespace offer = layout::offer;
     const int chosen = randomBelow(game, kOfferCount);
-    loadPictureInto(game, kScenePage, kind == Kind::kEnemyCamp ? "EISK59A1.MCP" : "EISK59D1.MCP");
+    loadPictureInto(game, kScenePage,
+                    kind == Kind::kEnemyCamp ? layout::offer::kCampOffer : layout::offer::kOtherOffer);
     dissolveToScreen(game, kScenePage);
     for (int line = 0; line < kOfferLines; ++line) {
         setTextLine(game.messageLines[line], kOffers[chosen].lines[line]);
         typeTextShadowed(game, game.messageLines[line].data(), offer::kLinesLeft, offer::kLinesRight,
-                         offer::kFirstLineY + offer::kLinePitch * line, kOfferLineColour, kTransparent);
+                         offer::kFirstLineY + offer::kLinePitch * line, offer::kLineColour, kTransparent);
     }
     const SceneClick click = waitForAreaClick(game, {offer::kAccept, offer::kRefuse});
     OfferResult result = OfferResult::Refused;

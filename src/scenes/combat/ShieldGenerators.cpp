@@ -46,11 +46,11 @@ void destroyGenerator(GameState& state, int generators) {
 void blowUpOnParty(Game& game) {
     using namespace layout::generatorLosses;
     wipeToColour(game, 0, 0);
-    loadScenePictureWithPalette(game, "EIS203.MCP");
+    loadScenePictureWithPalette(game, layout::generatorLosses::kBlast);
     dissolveToScreen(game, kScenePage);
     waitForClick(game);
     wipeToColour(game, 0, 0);
-    loadScenePictureWithPalette(game, "EIS204.MCP");
+    loadScenePictureWithPalette(game, layout::generatorLosses::kPicture);
     dissolveToScreen(game, kScenePage);
     GameState& state = game.state;
     int y = kFirstLossRow;
@@ -67,7 +67,7 @@ void blowUpOnParty(Game& game) {
 
 void showShieldGeneratorCount(Game& game) {
     const std::string text = countLine(countGenerators(game.state));
-    enterScenePicture(game, "EISK141.MCP");
+    enterScenePicture(game, layout::generatorCount::kPicture);
     dissolveToScreen(game, kScenePage);
     using namespace layout::generatorCount;
     typeText(game, text.c_str(), kCentred, kCountLine.rect.top, kTextColour, kTransparent);
@@ -79,7 +79,7 @@ void runShieldGenerator(Game& game) {
     using namespace layout::generator;
     const int generators = countGenerators(game.state);
     const std::string text = countLine(generators);
-    enterScenePicture(game, "EISK141A.MCP");
+    enterScenePicture(game, layout::generator::kPicture);
     dissolveToScreen(game, kScenePage);
     typeText(game, text.c_str(), kCentred, kCountLine.rect.top, kTextColour, kTransparent);
     const SceneClick click = waitForAreaClick(game, {kLeave, kDestroy});

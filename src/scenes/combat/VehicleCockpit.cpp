@@ -184,7 +184,7 @@ bool fire(Game& game) {
     const int16_t object = findObjectAtKey(state, cellKey(target.x, target.y));
     const int kind = object > 0 ? state.objectTable[object].kind : 0;
     if (!canBeShotAt(kind)) {
-        loadPictureInto(game, kScenePage, "EISK181.MCP", PictureLoad::WithPalette);
+        loadPictureInto(game, kScenePage, layout::cockpit::kNothingToShoot, PictureLoad::WithPalette);
         wipeToColour(game, 0, 0);
         applyPalette(game);
         dissolveToScreen(game, kScenePage);
@@ -193,7 +193,7 @@ bool fire(Game& game) {
         return false;
     }
     state.ammunition = static_cast<int16_t>(state.ammunition - kShotCost);
-    loadPictureInto(game, kFramePage, "EISK182.MCP");
+    loadPictureInto(game, kFramePage, layout::targetView::kPicture);
     if (const int overlay = overlayTileAt(state, target); overlay != 0) {
         const layout::Rect& at = layout::targetView::kTarget.rect;
         drawSheetTile(game, kOverlayPage, overlay, kFramePage, at.left, at.top, true);
@@ -204,7 +204,7 @@ bool fire(Game& game) {
     takeLosses(game, state.objectTable[object]);
     waitForClick(game);
     waitForButtonsUp(game);
-    loadPictureInto(game, kFramePage, "EISK0.MCP");
+    loadPictureInto(game, kFramePage, layout::frame::kPicture);
     return true;
 }
 
@@ -249,7 +249,7 @@ CockpitEnd runCockpitLoop(Game& game) {
 
 void runVehicleCockpit(Game& game) {
     for (;;) {
-        loadScenePictureWithPalette(game, "EISK180.MCP");
+        loadScenePictureWithPalette(game, layout::cockpit::kPicture);
         if (runCockpitLoop(game) != CockpitEnd::Reload) return;
     }
 }

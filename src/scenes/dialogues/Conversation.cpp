@@ -21,10 +21,6 @@ using namespace layout::conversation;
 
 constexpr int kSlotCount = 14;
 constexpr std::optional<Known> kNoFlag;
-constexpr int kNameColour = 0;
-constexpr int kTopicColour = 14;
-constexpr int kAskedColour = 13;
-constexpr int kAnswerColour = 255;
 constexpr int kGiftPauseMs = 500;
 
 enum class Person { Castor = 1, Automaton = 2 };
@@ -89,9 +85,9 @@ const TopicRow* rowOf(const Conversation& talk, int row) {
     return nullptr;
 }
 
-const char* pictureOf(int personType) {
-    if (personType == static_cast<int>(Person::Castor)) return "EISD1.MCP";
-    if (personType == static_cast<int>(Person::Automaton)) return "EISD2.MCP";
+const layout::PictureLayout* pictureOf(int personType) {
+    if (personType == static_cast<int>(Person::Castor)) return &layout::conversation::kCastorPicture;
+    if (personType == static_cast<int>(Person::Automaton)) return &layout::conversation::kAutomatonPicture;
     return nullptr;
 }
 
@@ -113,8 +109,8 @@ void composePicture(Game& game, const Conversation& talk) {
 }
 
 void showTopicList(Game& game, Conversation& talk) {
-    if (const char* picture = pictureOf(talk.personType)) {
-        loadPictureInto(game, kScenePage, picture, PictureLoad::WithPalette);
+    if (const layout::PictureLayout* picture = pictureOf(talk.personType)) {
+        loadPictureInto(game, kScenePage, *picture, PictureLoad::WithPalette);
         talk.personName = talk.personType == static_cast<int>(Person::Castor) ? "Castor" : "Eisautomat";
         if (talk.personType == static_cast<int>(Person::Castor)) offerTopics(game, talk, kCastorTopics);
         else offerTopics(game, talk, kAutomatonTopics);
@@ -183,7 +179,7 @@ void ask(Game& game, Conversation& talk, int row) {
 }
 
 // The gift's picture, with its own palette, wiped in from black.
-void showGiftPicture(Game& game, const char* picture) {
+void showGiftPicture(Game& game, const layout::PictureLayout& picture) {
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
     loadScenePictureWithPalette(game, picture);
@@ -194,8 +190,8 @@ void showGiftPicture(Game& game, const char* picture) {
 
 void handOverGift(Game& game, int personType) {
     if (personType == static_cast<int>(Person::Castor) && game.state.quest(Quest::kGoodsSack) == 0) {
-        showGiftPicture(game, "EISD1A.MCP");
-        loadPictureInto(game, kScenePage, "EISD1B.MCP");
+        showGiftPicture(game, layout::castorGift::kGift);
+        loadPictureInto(game, kScenePage, layout::castorGift::kPicture);
         showPage(game, kScenePage);
         typeText(game, "NIMM MEINEN WARENSACK - ICH BRAUCH IHN NICHT !", kCentred,
                  layout::castorGift::kWords.rect.top, kAnswerColour, kTransparent);
@@ -203,7 +199,7 @@ void handOverGift(Game& game, int personType) {
         game.state.quest(Quest::kGoodsSack) = 1;
     }
     if (personType == static_cast<int>(Person::Automaton) && game.state.quest(Quest::kTeleporterSet) == 0) {
-        showGiftPicture(game, "EISD2A.MCP");
+        showGiftPicture(game, layout::automatonGift::kPicture);
         typeText(game, "NIMM MEIN TELEPORTER-SET - ICH BRAUCH ES NICHT MEHR!", kCentred,
                  layout::automatonGift::kWords.rect.top, kAnswerColour, kTransparent);
         waitForClick(game);

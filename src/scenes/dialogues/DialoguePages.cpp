@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kHeaderBytes = 3;
 constexpr int kHighestEntry = 255;  // entry numbers are bytes
-constexpr int kTextColour = 255;
 constexpr int kHeadDelayMs = 100;
 constexpr int kChosenAnswerMs = 500;
 
@@ -122,7 +121,8 @@ bool presentEntries(Game& game, int entry, const layout::TextBox& box, int fileN
         const int lastLine = std::min<int>(game.messageLastLine, kMessageLineCount - 1);
         for (int j = 0; j <= lastLine; ++j) {
             if (talking) animateTalkingHead(game, headOff, kOverlayPage, kScreenPage, kHeadDelayMs);
-            typeTextShadowed(game, game.messageLines[j].data(), box.left, box.right, y, kTextColour, kTransparent);
+            typeTextShadowed(game, game.messageLines[j].data(), box.left, box.right, y, layout::narration::kTextColour,
+                             kTransparent);
             y += layout::TextBox::kLinePitch;
             if (y >= box.yEnd && j < lastLine) {
                 if (skipped()) return false;
@@ -200,22 +200,22 @@ int askDialogueChoice(Game& game, int entry) {
 
     readMessageEntry(game, entry, "E2.MES");
     upperPicture();
-    typeLine(0, kQuestionLine, kTextColour, kTransparent);
+    typeLine(0, kQuestionLine, layout::narration::kTextColour, kTransparent);
 
     copyPage(game, kScreenPage, kComposePage);
     copyBlock(game, kScenePage, 0, kLowerTop, kScreenWidth, kLowerRows, kComposePage, 0, kLowerTop);
     for (int n = 1; n <= 5; ++n)
         drawText(game, kComposePage, game.messageLines[n].data(), kAnswerTextX, kAnswerTextY + kAnswerPitch * (n - 1),
-                 kTextColour, kTransparent);
+                 layout::narration::kTextColour, kTransparent);
     showPage(game, kComposePage);
 
     const int answer = waitForAnswerBar(game);
 
     upperPicture();
-    typeLine(answer, kChosenLine, kTextColour, kTransparent);
+    typeLine(answer, kChosenLine, layout::narration::kTextColour, kTransparent);
     pauseMs(game, kChosenAnswerMs);
     typeLine(answer, kChosenLine, 0, 0);
-    typeLine(answer + 5, kQuestionLine, kTextColour, kTransparent);
+    typeLine(answer + 5, kQuestionLine, layout::narration::kTextColour, kTransparent);
     waitForClick(game);
     return answer;
 }

@@ -19,7 +19,6 @@ namespace {
 using namespace layout::castleHall;
 
 constexpr uint8_t kLastFriendlyStatus = 4;
-constexpr int kRaiderColour = 252;
 constexpr int kRefusalShownMs = 300;
 
 void drawPlaceLine(Game& game, int object, layout::Point at, int colour) {
@@ -29,7 +28,7 @@ void drawPlaceLine(Game& game, int object, layout::Point at, int colour) {
 
 // Loads the hall and writes what the castle knows; true when a Salan unit
 // marches on it.
-bool showHall(Game& game, const char* hallPicture, bool friendly) {
+bool showHall(Game& game, const layout::PictureLayout& hallPicture, bool friendly) {
     const GameState& state = game.state;
     loadPictureInto(game, kScenePage, hallPicture, PictureLoad::WithPalette);
     const std::string name = objectName(placeRecord(state, state.currentObject));
@@ -60,7 +59,7 @@ bool showHall(Game& game, const char* hallPicture, bool friendly) {
 void refuseHelp(Game& game) {
     using layout::refusalPage::kLines;
     hideMouse(game);
-    loadRawPicture(game, kComposePage, "EISK82.PIC");
+    loadRawPictureInto(game, kComposePage, layout::refusalPage::kPicture);
     showPage(game, kComposePage);
     typeText(game, "WIR SIND NICHT IN GEFAHR UND BRAUCHEN", kCentred, kLines[0].rect.top, kWhite, kTransparent);
     typeText(game, "DEINE HILFE IM AUGENBLICK NICHT !", kCentred, kLines[1].rect.top, kWhite, kTransparent);
@@ -78,10 +77,10 @@ void refuseEntry(Game& game) {
 
 // A castle of the party's side: what it knows, its help and its store.
 void visitFriendlyCastle(Game& game) {
-    loadScenePictureWithPalette(game, "EISK153.MCP");
+    loadScenePictureWithPalette(game, layout::castleHall::kGate);
     dissolveToScreen(game, kScenePage);
     waitForClick(game);
-    bool inDanger = showHall(game, "EISK84a.MCP", true);
+    bool inDanger = showHall(game, layout::castleHall::kPicture, true);
     for (;;) {
         const SceneClick click = waitForAreaClick(game, {kLeave, kHelp, kEnter});
         if (click.on(kLeave)) return;
@@ -98,7 +97,7 @@ void visitFriendlyCastle(Game& game) {
             }
             runDepotScene(game, DepotOpener::Castle);
         }
-        inDanger = showHall(game, "EISK84a.MCP", true);
+        inDanger = showHall(game, layout::castleHall::kPicture, true);
     }
 }
 
@@ -114,7 +113,7 @@ void runCastleScene(Game& game) {
         visitFriendlyCastle(game);
     } else {
         hostile = true;
-        showHall(game, "EISK81.MCP", false);
+        showHall(game, layout::castleArrival::kPicture, false);
         waitForClick(game);
     }
     leaveScenePicture(game);

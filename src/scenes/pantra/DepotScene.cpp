@@ -10,6 +10,7 @@
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
 #include "screen/layout/CoreLayout.h"
+#include "screen/layout/PantraLayout.h"
 
 namespace {
 
@@ -19,8 +20,8 @@ using layout::overlaySheet::kDepotFrame;
 
 // Clicks on the page until its exit; the page key switches pages when the
 // scene has a second page.
-void runTransferPages(Game& game, const TransferPage& troops, const TransferPage* goods, const char* troopPicture,
-                      const char* goodsPicture) {
+void runTransferPages(Game& game, const TransferPage& troops, const TransferPage* goods,
+                      const layout::PictureLayout& troopPicture, const layout::PictureLayout* goodsPicture) {
     const TransferPage* page = &troops;
     int selected = 0;
     for (;;) {
@@ -30,7 +31,7 @@ void runTransferPages(Game& game, const TransferPage& troops, const TransferPage
         if (result == TransferClick::Exit) return;
         if (result == TransferClick::Page && goods) {
             const bool toGoods = page == &troops;
-            loadScenePicture(game, toGoods ? goodsPicture : troopPicture);
+            loadScenePicture(game, toGoods ? *goodsPicture : troopPicture);
             page = toGoods ? goods : &troops;
             selected = 0;
         }
@@ -45,12 +46,13 @@ void runDepotScene(Game& game, DepotOpener openedBy) {
     hideMouse(game);
     if (openedBy == DepotOpener::Overworld) savePalette(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadScenePictureWithPalette(game, "EISK70.MCP");
+    loadScenePictureWithPalette(game, layout::depotPage::kDepotTroops);
     game.enteredAmount = 0;
     const TransferPage troops{kTroopRows, state.partyTroops.data(), place.troops.data(), kDepotFrame, true};
     const TransferPage goods{kGoodsRows, state.partyGoods.data(), place.goods.data(), kDepotFrame, true};
-    runTransferPages(game, troops, &goods, "EISK70.MCP",
-                     openedBy == DepotOpener::Castle ? "EISK159.MCP" : "EISK71.MCP");
+    runTransferPages(
+        game, troops, &goods, layout::depotPage::kDepotTroops,
+        openedBy == DepotOpener::Castle ? &layout::depotPage::kCastleGoods : &layout::depotPage::kDepotGoods);
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
     if (openedBy == DepotOpener::Overworld) {
@@ -65,10 +67,10 @@ void runReinforceScene(Game& game) {
     std::array<uint16_t, kTroopTypeCount> stationTroops{};
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadScenePictureWithPalette(game, "EISK72.MCP");
+    loadScenePictureWithPalette(game, layout::depotPage::kHelpTroops);
     game.enteredAmount = 0;
     const TransferPage troops{kTroopRows, state.partyTroops.data(), stationTroops.data(), kDepotFrame, false};
-    runTransferPages(game, troops, nullptr, "EISK72.MCP", nullptr);
+    runTransferPages(game, troops, nullptr, layout::depotPage::kHelpTroops, nullptr);
     for (int type = 0; type < kTroopTypeCount; ++type)
         castle.troops[type] = static_cast<uint16_t>(std::min(kAmountLimit, castle.troops[type] + stationTroops[type]));
     // The hall reloads its picture and palette.

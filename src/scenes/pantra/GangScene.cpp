@@ -30,7 +30,7 @@ void typeInto(Game& game, const layout::Area& area, const std::string& text) {
 // leaves the map.
 void joinParty(Game& game, WorldObject& gang) {
     GameState& state = game.state;
-    loadScenePicture(game, "EISK12A.MCP");
+    loadScenePicture(game, layout::troopList::kGang);
     copyPage(game, kScenePage, kComposePage);
     for (int type = 0; type < 5; ++type) {
         const layout::Rect& at = layout::troopList::kTroops[type].rect;
@@ -69,7 +69,7 @@ void runGangScene(Game& game) {
     WorldObject& gang = placeRecord(state, state.currentObject);
 
     enterScene(game);
-    loadScenePictureWithPalette(game, "EISK12B.MCP");
+    loadScenePictureWithPalette(game, layout::gangDemand::kPicture);
     dissolveToScreen(game, kScenePage);
     typeInto(game, kDemand, std::to_string(demand.quantity) + " " + kGoodsNames[demand.goods]);
     typeInto(game, kStock, "DU HAST " + std::to_string(state.partyGoods[demand.goods]));

@@ -9,6 +9,7 @@
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
+#include "screen/layout/DialogueLayout.h"
 #include "screen/layout/PantraLayout.h"
 #include "text/Font.h"
 
@@ -58,12 +59,12 @@ void bargainForSupport(Game& game) {
 
 void visitNeutralPrince(Game& game) {
     GameState& state = game.state;
-    loadScenePictureWithPalette(game, "EISK81A.MCP");
+    loadScenePictureWithPalette(game, layout::princeHall::kPicture);
     drawCastleName(game, layout::princeHall::kCastleName);
     showPage(game, kScenePage);
     const SceneClick click = waitForAreaClick(game, {layout::princeHall::kTalk}, BackButton::Returns);
     if (click.back) return;
-    loadScenePicture(game, "EISK81D.MCP");
+    loadScenePicture(game, layout::speakers::kPrince);
     if (state.pantraOrder == Order::kLetter) {
         // The letter: told again at every visit until order 3 comes.
         showNarration(game, dialogue::kPrinceLetter);
@@ -77,7 +78,7 @@ void visitNeutralPrince(Game& game) {
 bool confirmAttack(Game& game) {
     using namespace layout::attackQuestion;
     enterScene(game);
-    loadScenePictureWithPalette(game, "EISK85.MCP");
+    loadScenePictureWithPalette(game, layout::attackQuestion::kPicture);
     drawCastleName(game, kCastleName);
     showPage(game, kScenePage);
     const bool attack = waitForAreaClick(game, {kAttack, kBack}).on(kAttack);

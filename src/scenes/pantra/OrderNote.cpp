@@ -1,5 +1,6 @@
 #include "scenes/pantra/OrderNote.h"
 
+#include <iterator>
 #include <string>
 
 #include "ground/SceneKit.h"
@@ -26,9 +27,12 @@ void showOrderNote(Game& game) {
     const GameState& state = game.state;
     enterScene(game);
     if (state.stage<PantraStage>() == PantraStage::kHired && state.campsConquered < kCampsForFirstOrder) {
-        loadScenePictureWithPalette(game, "EISA0A.MCP");
+        loadScenePictureWithPalette(game, layout::orderNote::kLoyaltyNote);
     } else {
-        loadScenePictureWithPalette(game, "EISA" + std::to_string(static_cast<int>(state.pantraOrder)) + ".MCP");
+        // An order beyond the notes (a damaged saved game) leaves the page as it is.
+        const auto order = static_cast<size_t>(state.pantraOrder);
+        if (order < std::size(layout::orderNote::kNotes))
+            loadScenePictureWithPalette(game, layout::orderNote::kNotes[order]);
         if (state.pantraOrder > Order::kNone && state.pantraOrderObject > 0)
             drawPlaceLine(game, state.pantraOrderObject, layout::orderNote::kOrderPlace);
         const int dancerTown = state.counter(Counter::kDancerTown);

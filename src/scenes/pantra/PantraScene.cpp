@@ -14,6 +14,7 @@
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
+#include "screen/layout/DialogueLayout.h"
 #include "screen/layout/PantraLayout.h"
 #include "text/Font.h"
 
@@ -39,12 +40,12 @@ std::string orderTownName(const Game& game) {
 
 void showCeaseFire(Game& game) {
     game.state.setStage(PrinceTalks::kCeaseFireShown);
-    loadScenePictureWithPalette(game, "EISK81E1.MCP");
+    loadScenePictureWithPalette(game, layout::ceaseFire::kPicture);
     dissolveToScreen(game, kScenePage);
     showNarration(game, dialogue::kCeaseFire);
     dissolveToScreen(game, kScenePage);
     waitForClick(game);
-    loadScenePicture(game, "EISK81E2.MCP");
+    loadScenePicture(game, layout::ceaseFire::kAfter);
     dissolveToScreen(game, kScenePage);
     waitForClick(game);
     game.state.truceState = Truce::kHolds;
@@ -52,7 +53,8 @@ void showCeaseFire(Game& game) {
 }
 
 void showReceptionHall(Game& game) {
-    loadPictureInto(game, kScenePage, "EISK106.MCP", PictureLoad::WithPalette);  // applied once the name is on it
+    loadPictureInto(game, kScenePage, layout::reception::kPicture,
+                    PictureLoad::WithPalette);  // applied once the name is on it
     const std::string name = objectName(placeRecord(game.state, game.state.currentObject));
     const layout::Rect& at = layout::reception::kCastleName.rect;
     drawText(game, kScenePage, name.c_str(), at.left, at.top, kWhite, kTransparent);
@@ -62,22 +64,22 @@ void showReceptionHall(Game& game) {
 
 // A narration over its picture, then the court's picture dissolves in for
 // the lines typed over it.
-void narrateBeforeTheCourt(Game& game, const char* picture, const DialogueEntry& narration) {
+void narrateBeforeTheCourt(Game& game, const layout::PictureLayout& picture, const DialogueEntry& narration) {
     loadScenePicture(game, picture);
     showNarration(game, narration);
-    loadScenePicture(game, "EISK101.MCP");
+    loadScenePicture(game, layout::pantraGives::kPicture);
     dissolveToScreen(game, kScenePage);
 }
 
 // Three right answers, then the reward: the answers end the visit silently
 // otherwise, and the party may try again.
 void hireParty(Game& game) {
-    loadScenePicture(game, "EISK110.MCP");
+    loadScenePicture(game, layout::question::kPantraAsks);
     if (askDialogueChoice(game, dialogue::kHiringQuestion1.entry) != 4) return;
     if (askDialogueChoice(game, dialogue::kHiringQuestion2.entry) != 3) return;
     const int third = askDialogueChoice(game, dialogue::kHiringQuestion3.entry);
     if (third != 2 && third != 4) return;
-    narrateBeforeTheCourt(game, "EISK104.MCP", dialogue::kHired);
+    narrateBeforeTheCourt(game, layout::pantraSpeaks::kPicture, dialogue::kHired);
     GameState& state = game.state;
     state.chips = static_cast<int32_t>(std::min<int64_t>(int64_t{state.chips} + kHiringChips, INT32_MAX));
     for (int type = 0; type < 5; ++type) state.partyTroops[type] = static_cast<uint16_t>(10 * (type + 1));
@@ -91,7 +93,7 @@ void hireParty(Game& game) {
 
 void giveFirstOrder(Game& game) {
     GameState& state = game.state;
-    narrateBeforeTheCourt(game, "EISK104.MCP", dialogue::kOrder1);
+    narrateBeforeTheCourt(game, layout::pantraSpeaks::kPicture, dialogue::kOrder1);
     state.pantraOrderObject = pickRandomObjectOfKind(game, Kind::kTownFirst);
     typeLine(game, 1, "LASTRA LEBT IN ....");
     typeLine(game, 2, orderTownName(game));
@@ -103,7 +105,7 @@ void giveFirstOrder(Game& game) {
 
 void giveLetterOrder(Game& game) {
     GameState& state = game.state;
-    narrateBeforeTheCourt(game, "EISK104.MCP", dialogue::kOrder2);
+    narrateBeforeTheCourt(game, layout::pantraSpeaks::kPicture, dialogue::kOrder2);
     typeLine(game, 0, "NUN HIER IST DAS SCHREIBEN");
     typeLine(game, 1, "SUCHE EINEN NEUTRALEN EISPRINZEN AUF");
     typeLine(game, 2, "DER AUCH BEREIT IST UNS ZU HELFEN");
@@ -112,13 +114,13 @@ void giveLetterOrder(Game& game) {
     waitForClick(game);
     state.known(Known::kSecondOrder) = 1;
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadScenePictureWithPalette(game, "EISK81C.MCP");
+    loadScenePictureWithPalette(game, layout::courtPictures::kSecondOrder);
     dissolveToScreen(game, kScenePage);
     waitForClick(game);
 }
 
 void giveSupportOrder(Game& game) {
-    narrateBeforeTheCourt(game, "EISK110B.MCP", dialogue::kOrder3);
+    narrateBeforeTheCourt(game, layout::speakers::kPantraOrders, dialogue::kOrder3);
     typeLine(game, 1, "SUCHE DEN NEUTRALEN EISPRINZEN AUF");
     typeLine(game, 2, "SAG IHM ICH BIN DABEI HA HA");
     typeLine(game, 3, kComeBack);
@@ -128,19 +130,19 @@ void giveSupportOrder(Game& game) {
 
 void giveRespectOrder(Game& game) {
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadScenePictureWithPalette(game, "EISK81E3.MCP");
+    loadScenePictureWithPalette(game, layout::speakers::kPantraCeaseFire);
     showNarration(game, dialogue::kOrder4Council);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadScenePictureWithPalette(game, "EISK110B.MCP");
+    loadScenePictureWithPalette(game, layout::speakers::kPantraOrders);
     showNarration(game, dialogue::kOrder4);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadScenePictureWithPalette(game, "EISK101.MCP");
+    loadScenePictureWithPalette(game, layout::pantraGives::kPicture);
     dissolveToScreen(game, kScenePage);
     typeLine(game, 2, "LEHRE DEM <NEUTRALEN> RESPEKT");
     typeLine(game, 3, kComeBack);
     game.state.pantraOrder = Order::kRespect;
     waitForClick(game);
-    loadScenePicture(game, "EISK110C.MCP");
+    loadScenePicture(game, layout::authorisation::kPicture);
     dissolveToScreen(game, kScenePage);
     typeLine(game, 3, "BEVOR ICHS VERGESSE - DIE VOLLMACHT !");
     waitForClick(game);
@@ -159,7 +161,7 @@ void giveLateOrder(Game& game) {
     takeReport(game);
     const bool newspaper = stage(game) == PantraStage::kNewspaper;
     if (!newspaper && stage(game) != PantraStage::kMask) return;
-    loadScenePictureWithPalette(game, "EISK111.MCP");
+    loadScenePictureWithPalette(game, layout::lateOrders::kPicture);
     showNarration(game, newspaper ? dialogue::kOrder5 : dialogue::kOrder6);
     using layout::lateOrders::kOrderGiver;
     using layout::lateOrders::kReceiver;

@@ -10,6 +10,7 @@
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
+#include "screen/layout/DialogueLayout.h"
 #include "screen/layout/PantraLayout.h"
 #include "ground/ObjectReplacement.h"
 #include "text/Font.h"
@@ -32,7 +33,7 @@ int askUntil(Game& game, int question, std::initializer_list<int> meaningful) {
 
 void findLastra(Game& game) {
     GameState& state = game.state;
-    loadScenePictureWithPalette(game, "EISK120.MCP");
+    loadScenePictureWithPalette(game, layout::question::kLastraAsks);
     if (askUntil(game, dialogue::kLastraQuestion1.entry, {2, 3, 5}) != 2) return;
     if (askUntil(game, dialogue::kLastraQuestion2.entry, {2, 5}) != 2) return;
     const layout::Rect& top = layout::lastraWarning::kPicture.rect;
@@ -50,10 +51,10 @@ void findLastra(Game& game) {
 
 void findNewspaperWoman(Game& game) {
     GameState& state = game.state;
-    loadScenePictureWithPalette(game, "EISK122.MCP");
+    loadScenePictureWithPalette(game, layout::speakers::kNewspaperWoman);
     showNarration(game, dialogue::kNewspaperWoman);
     // Her second picture keeps the first one's colours.
-    loadPictureInto(game, kScenePage, "EISK123.MCP", PictureLoad::WithPalette);
+    loadPictureInto(game, kScenePage, layout::speakers::kActress, PictureLoad::WithPalette);
     showNarration(game, dialogue::kNewspaperWomanNews);
     state.pantraOrderDone = Order::kNewspaper;
     state.pantraOrder = Order::kNone;  // the town stays named: order 6 sends the party back there
@@ -79,7 +80,7 @@ int16_t drawDancerTown(Game& game, int actressTown) {
 
 void meetActress(Game& game) {
     GameState& state = game.state;
-    loadScenePictureWithPalette(game, "EISK123.MCP");
+    loadScenePictureWithPalette(game, layout::speakers::kActress);
     showNarration(game, dialogue::kActressMet);
     state.setStage(Disguise::kActressMet);
     const int town = state.currentObject;
@@ -93,17 +94,17 @@ void visitActress(Game& game) {
     GameState& state = game.state;
     const Disguise disguise = state.stage<Disguise>();
     if (disguise == Disguise::kActressMet) {
-        loadScenePictureWithPalette(game, "EISK123.MCP");
+        loadScenePictureWithPalette(game, layout::speakers::kActress);
         showNarration(game, dialogue::kActressWaits);
     } else if (disguise == Disguise::kDancerAgreed) {
-        loadScenePictureWithPalette(game, "EISK123.MCP");
+        loadScenePictureWithPalette(game, layout::speakers::kActress);
         showNarration(game, dialogue::kMaskHandedOver);
         state.setStage(Disguise::kMaskHandedOver);
         state.counter(Counter::kActressTown) = 0;
         state.pantraOrderDone = Order::kMask;
         state.pantraOrder = Order::kNone;
         state.pantraOrderObject = 0;
-        loadScenePicture(game, "EISK121.MCP");
+        loadScenePicture(game, layout::courtPictures::kMaskHandedOver);
         showPage(game, kScenePage);
         state.known(Known::kMaskHandedOver) = 1;
         // The mask ends the errands: Pantra's castle is left in ruins.
@@ -116,13 +117,13 @@ void visitActress(Game& game) {
 
 void visitDancer(Game& game) {
     GameState& state = game.state;
-    loadScenePictureWithPalette(game, "EISK125.MCP");
+    loadScenePictureWithPalette(game, layout::speakers::kDancer);
     showNarration(game, dialogue::kDancerMet);
-    loadScenePicture(game, "EISK126.MCP");
+    loadScenePicture(game, layout::question::kDancerAsks);
     if (askUntil(game, dialogue::kDancerQuestion.entry, {2, 3}) != 2) return;
-    loadScenePicture(game, "EISK125.MCP");
+    loadScenePicture(game, layout::speakers::kDancer);
     showNarration(game, dialogue::kDancerAgrees);
-    loadScenePicture(game, "EISK124.MCP");
+    loadScenePicture(game, layout::courtPictures::kDancerAgrees);
     showPage(game, kScenePage);
     waitForClick(game);
     state.setStage(Disguise::kDancerAgreed);

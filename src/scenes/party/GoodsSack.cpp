@@ -4,12 +4,13 @@
 #include "scenes/party/GoodsColumns.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
+#include "screen/layout/PartyLayout.h"
 
 void showGoodsSack(Game& game) {
     savePalette(game);
     hideMouse(game);
     wipeToColour(game, 0, 0);
-    loadScenePictureWithPalette(game, "EISK3.MCP");
+    loadScenePictureWithPalette(game, layout::goodsSack::kPicture);
     copyPage(game, kScenePage, kComposePage);
     drawGoodsColumns(game, kComposePage, game.state.partyGoods);
     showPage(game, kComposePage);

@@ -6,6 +6,7 @@
 #include "scenes/party/GoodsColumns.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
+#include "screen/layout/PartyLayout.h"
 
 // The caller waits and leaves; the beaten place keeps its stock, and what
 // does not fit below the limit is lost.
@@ -15,7 +16,7 @@ void showAndTakeLoot(Game& game) {
     const WorldObject& place = state.objectTable[state.currentObject];
     hideMouse(game);
     wipeToColour(game, 0, 0);
-    loadScenePictureWithPalette(game, "EISK3A.MCP");
+    loadScenePictureWithPalette(game, layout::goodsSack::kLoot);
     copyPage(game, kScenePage, kComposePage);
     drawGoodsColumns(game, kComposePage, place.goods);
     for (int n = 0; n < kGoodsCount; ++n)

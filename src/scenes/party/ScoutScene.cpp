@@ -16,19 +16,20 @@ bool isTown(int kind) { return inRange(kind, Kind::kTownFirst, Kind::kTownLast);
 
 // The report of a place, or nullptr: persons and the special places show
 // nothing, the Salan's own only come near with the disguise.
-const char* reportFor(int kind, bool disguised) {
-    if (isTown(kind)) return "EISK14.MCP";
+const layout::PictureLayout* reportFor(int kind, bool disguised) {
+    if (isTown(kind)) return &layout::scoutReport::kTown;
     switch (kind) {
     case Kind::kTalkingGang:
     case Kind::kFightingGang:
     case Kind::kConqueredCamp:
     case Kind::kCastle:
-    case Kind::kPantraCastle: return "EISK13.MCP";
+    case Kind::kPantraCastle: return &layout::scoutReport::kCastle;
     default: break;
     }
     if (!disguised) return nullptr;
-    if (kind == Kind::kEnemyCamp) return "EISK10.MCP";
-    if (kind == Kind::kSalanUnit || kind == Kind::kSalanCastle || kind == Kind::kSalanOwnCastle) return "EISK13.MCP";
+    if (kind == Kind::kEnemyCamp) return &layout::scoutReport::kCamp;
+    if (kind == Kind::kSalanUnit || kind == Kind::kSalanCastle || kind == Kind::kSalanOwnCastle)
+        return &layout::scoutReport::kCastle;
     return nullptr;
 }
 
@@ -37,7 +38,7 @@ bool showsNothing(int kind) { return kind == Kind::kPerson || kind >= Kind::kGoo
 void turnedAway(Game& game) {
     savePalette(game);
     wipeToColour(game, 0, 2);
-    loadScenePictureWithPalette(game, "EISK157.MCP");
+    loadScenePictureWithPalette(game, layout::scoutReport::kTurnedAway);
     dissolveToScreen(game, kScenePage);
     waitForSceneClick(game, {});
     wipeToColour(game, 0, 0);
@@ -66,13 +67,13 @@ void runScoutScene(Game& game) {
     const WorldObject& place = state.objectTable[object];
     if (showsNothing(place.kind)) return;
     const bool disguised = state.stage<Disguise>() >= Disguise::kMaskHandedOver;
-    const char* picture = reportFor(place.kind, disguised);
+    const layout::PictureLayout* picture = reportFor(place.kind, disguised);
     if (!picture) {
         if (!disguised) turnedAway(game);
         return;
     }
 
-    loadPictureInto(game, kScenePage, picture, PictureLoad::WithPalette);
+    loadPictureInto(game, kScenePage, *picture, PictureLoad::WithPalette);
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
     copyPage(game, kScenePage, kComposePage);

@@ -29,7 +29,7 @@ int campsHeld(const GameState& state) {
 void showStatusPanel(Game& game) {
     const GameState& state = game.state;
     wipeToColour(game, 0, 0);
-    loadPictureInto(game, kScenePage, "EISK41.MCP");
+    loadPictureInto(game, kScenePage, layout::statusPage::kPicture);
     copyPage(game, kScenePage, kComposePage);
     for (int type = 0; type < kTroopRows; ++type) drawFigure(game, state.partyTroops[type], kTroops, type);
     for (int goods = 0; goods < kGoodsCount; ++goods) drawFigure(game, state.partyGoods[goods], kGoods, goods);

@@ -55,7 +55,7 @@ bool jumpTo(GameState& state, const TeleportMark& mark) {
 
 void runTeleporterScene(Game& game) {
     GameState& state = game.state;
-    enterScenePicture(game, "EISK4.MCP");
+    enterScenePicture(game, layout::teleporter::kPicture);
     int selected = 0;
     drawTeleporter(game, selected);
     for (;;) {

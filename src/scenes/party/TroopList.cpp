@@ -7,7 +7,7 @@
 
 // The list closes on any click; no cursor is shown over it.
 void showTroopList(Game& game) {
-    enterScenePicture(game, "EISK12.MCP");
+    enterScenePicture(game, layout::troopList::kPicture);
     copyPage(game, kScenePage, kComposePage);
     for (int type = 0; type < static_cast<int>(layout::troopList::kTroops.size()); ++type) {
         const layout::Rect& place = layout::troopList::kTroops[type].rect;

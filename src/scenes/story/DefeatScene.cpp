@@ -6,16 +6,16 @@
 #include "scenes/story/RiseReveal.h"
 
 void playDefeatScene(Game& game) {
-    fadeToPicture(game, kScenePage, "EISK140.MCP");
+    fadeToPicture(game, kScenePage, layout::defeat::kPicture);
     dissolveToScreen(game, kScenePage);
 
-    loadPictureInto(game, kTerrainPage, "EISK140A.MCP");
-    loadPictureInto(game, kFramePage, "EISK140B.MCP");
+    loadPictureInto(game, kTerrainPage, layout::defeat::kBelow);
+    loadPictureInto(game, kFramePage, layout::defeatStrip::kPicture);
     waitForSceneClick(game, {});
     riseReveal(game, layout::defeatStrip::kRise);
     waitForSceneClick(game, {});
 
-    fadeToPicture(game, kTerrainPage, "EISK140C.MCP");
+    fadeToPicture(game, kTerrainPage, layout::defeat::kEnd);
     dissolveToScreen(game, kTerrainPage);
     waitForSceneClick(game, {});
 }

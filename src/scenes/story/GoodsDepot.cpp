@@ -26,7 +26,8 @@ void runGoodsDepot(Game& game, DepotPalette palette, GoodsDepotPicture picture) 
     hideMouse(game);
     if (palette == DepotPalette::SaveAndRestore) savePalette(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadScenePictureWithPalette(game, picture == GoodsDepotPicture::SecondDepot ? "EISK155.MCP" : "EISK156.MCP");
+    loadScenePictureWithPalette(game, picture == GoodsDepotPicture::SecondDepot ? layout::depotPage::kSecondGoodsDepot
+                                                                                : layout::depotPage::kGoodsDepot);
     game.enteredAmount = 0;
     int selected = 0;
     // The depot's goods page is the castle store's, with its own mark and no page key.

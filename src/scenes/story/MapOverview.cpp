@@ -47,7 +47,7 @@ bool clicked(Game& game) {
 // The overview keeps its palette: the overworld is drawn in it afterwards.
 void showMapOverview(Game& game) {
     const GameState& state = game.state;
-    loadScenePictureWithPalette(game, "EISK0B.MCP");
+    loadScenePictureWithPalette(game, layout::mapOverview::kPicture);
     for (int x = 0; x < kDrawnCells; ++x)
         for (int y = 0; y < kDrawnCells; ++y)
             if (const layout::Area* swatch = swatchFor(terrainAt(state, x, y), state.objectMap[cellIndex(x, y)]))

@@ -22,11 +22,11 @@ bool showFor(Game& game, int page, int ms) {
 // (riseReveal cuts from there), the backgrounds in pages 2, 3 and 4.
 bool playOpeningScene(Game& game) {
     clearPage(game, 0, kScreenPage);
-    loadPictureInto(game, kFramePage, "EISK160A.MCP");
-    loadPictureInto(game, kTerrainPage, "EISK160.MCP", PictureLoad::WithPalette);
+    loadPictureInto(game, kFramePage, layout::openingCaptions::kPicture);
+    loadPictureInto(game, kTerrainPage, layout::openingScene::kFirst, PictureLoad::WithPalette);
     applyPalette(game);
-    loadPictureInto(game, kOverlayPage, "EISK160B.MCP");
-    loadPictureInto(game, kScenePage, "EISK160C.MCP");
+    loadPictureInto(game, kOverlayPage, layout::openingScene::kSecond);
+    loadPictureInto(game, kScenePage, layout::openingScene::kThird);
     dissolveToScreen(game, kTerrainPage);
 
     riseReveal(game, kFirstRise);
@@ -38,16 +38,16 @@ bool playOpeningScene(Game& game) {
     if (pauseUnlessClicked(game, 2000)) return false;
 
     showPage(game, kScenePage);
-    loadPictureInto(game, kTerrainPage, "EISK160D.MCP");
-    loadPictureInto(game, kOverlayPage, "EISK160E.MCP");
-    loadPictureInto(game, kScenePage, "EISK160F.MCP");
+    loadPictureInto(game, kTerrainPage, layout::openingScene::kFlight[0]);
+    loadPictureInto(game, kOverlayPage, layout::openingScene::kFlight[1]);
+    loadPictureInto(game, kScenePage, layout::openingScene::kFlight[2]);
     if (showFor(game, kTerrainPage, 800)) return false;
     if (showFor(game, kOverlayPage, 800)) return false;
     if (showFor(game, kScenePage, 800)) return false;
 
-    loadPictureInto(game, kScenePage, "EISK160G.MCP");
-    loadPictureInto(game, kOverlayPage, "EISK160H.MCP");
-    loadPictureInto(game, kTerrainPage, "EISK160I.MCP");
+    loadPictureInto(game, kScenePage, layout::openingScene::kFlash[0]);
+    loadPictureInto(game, kOverlayPage, layout::openingScene::kFlash[1]);
+    loadPictureInto(game, kTerrainPage, layout::openingScene::kFlash[2]);
     if (showFor(game, kScenePage, 100)) return false;
     if (showFor(game, kOverlayPage, 100)) return false;
     if (showFor(game, kTerrainPage, 100)) return false;

@@ -54,7 +54,7 @@ const char* currentTask(const GameState& state) {
 void showTaskList(Game& game) {
     const GameState& state = game.state;
     const std::array<TaskRow, 10> rows = taskRows(state);
-    enterScenePicture(game, "EISK150.MCP");
+    enterScenePicture(game, layout::taskList::kPicture);
 
     int y = kFirstRow;
     drawTask(game, rows[0], y);

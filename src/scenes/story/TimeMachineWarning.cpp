@@ -4,10 +4,11 @@
 #include "music/Music.h"
 #include "screen/Pages.h"
 #include "ground/MessageBox.h"
+#include "screen/layout/CoreLayout.h"
 
 // The overworld turns to its alarm frame until the raid begins.
 void showTimeMachineWarning(Game& game) {
-    loadPictureInto(game, kFramePage, "EISK0A.MCP", PictureLoad::WithPalette);
+    loadPictureInto(game, kFramePage, layout::frame::kAlarmPicture, PictureLoad::WithPalette);
     applyPalette(game);
     pauseMs(game, 50);
     showMessage(game, Message::kTimeMachineInUse, MessageBoxPicture::kTimeMachine);

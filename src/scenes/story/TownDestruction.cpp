@@ -4,20 +4,21 @@
 #include "music/Music.h"
 #include "screen/Pages.h"
 #include "ground/ObjectReplacement.h"
+#include "screen/layout/StoryLayout.h"
 
 namespace {
 
 constexpr int kFlashes = 5;       // towns a raid can take
 constexpr int kLastRound = 3;
 
-void show(Game& game, const char* name, PictureLoad load = PictureLoad::PictureOnly) {
-    loadPictureInto(game, kScenePage, name, load);
+void show(Game& game, const layout::PictureLayout& picture, PictureLoad load = PictureLoad::PictureOnly) {
+    loadPictureInto(game, kScenePage, picture, load);
     if (load == PictureLoad::WithPalette) applyPalette(game);
     showPage(game, kScenePage);
 }
 
-void showAndWait(Game& game, const char* name, PictureLoad load = PictureLoad::PictureOnly) {
-    show(game, name, load);
+void showAndWait(Game& game, const layout::PictureLayout& picture, PictureLoad load = PictureLoad::PictureOnly) {
+    show(game, picture, load);
     waitForSceneClick(game, {});
 }
 
@@ -25,28 +26,28 @@ void showAndWait(Game& game, const char* name, PictureLoad load = PictureLoad::P
 
 void runTownDestruction(Game& game, int townKind) {
     GameState& state = game.state;
-    enterScenePicture(game, "EISK130.MCP");
+    enterScenePicture(game, layout::townDestruction::kTown);
     dissolveToScreen(game, kScenePage);
     pauseMs(game, 1000);
-    showAndWait(game, "EISK130C.MCP");
+    showAndWait(game, layout::townDestruction::kAlarm);
 
     for (int flash = 0; flash < kFlashes; ++flash) {
-        show(game, "EISK130A.MCP");
-        show(game, "EISK130B.MCP");
-        show(game, "EISK130.MCP");
+        show(game, layout::townDestruction::kFlames[0]);
+        show(game, layout::townDestruction::kFlames[1]);
+        show(game, layout::townDestruction::kTown);
         replaceFirstObjectOfKind(state, static_cast<uint8_t>(townKind), Kind::kEmpty, Tile::kTownRuin);
     }
-    showAndWait(game, "EISK130D.MCP");
+    showAndWait(game, layout::townDestruction::kRuins);
 
     uint8_t& rounds = state.quest(Quest::kEventRounds);
     ++rounds;
     if (rounds >= kLastRound) {
         state.setStage(EventChain::kFinished);  // the time machine is done
         wipeToColour(game, 0, kSceneWipeDelayMs);
-        showAndWait(game, "EISK130E.MCP", PictureLoad::WithPalette);
-        showAndWait(game, "EISK130H.MCP");
-        showAndWait(game, "EISK130F.MCP");
-        showAndWait(game, "EISK130G.MCP");
+        showAndWait(game, layout::townDestruction::kAftermath[0], PictureLoad::WithPalette);
+        showAndWait(game, layout::townDestruction::kAftermath[1]);
+        showAndWait(game, layout::townDestruction::kAftermath[2]);
+        showAndWait(game, layout::townDestruction::kAftermath[3]);
     } else {
         state.setStage(EventChain::kCounting);  // and again after the next steps
     }

@@ -1,5 +1,7 @@
 #include "scenes/story/VictoryScene.h"
 
+#include <iterator>
+
 #include "ground/SceneKit.h"
 #include "music/Music.h"
 #include "screen/Pages.h"
@@ -8,48 +10,40 @@
 
 namespace {
 
-// A picture of the celebration and how long it stays; 0 waits for a click.
-struct Moment {
-    const char* picture;
-    int ms;
-};
-constexpr Moment kCelebration[] = {
-    {"EISK170A.MCP", 800},  {"EISK170B.MCP", 800},  {"EISK170C.MCP", 0},    {"EISK170D.MCP", 1000},
-    {"EISK170E.MCP", 2500}, {"EISK170F.MCP", 2500}, {"EISK170G.MCP", 2500}, {"EISK170H.MCP", 600},
-    {"EISK170I.MCP", 600},  {"EISK170J.MCP", 2500}, {"EISK170K.MCP", 1500}, {"EISK170L.MCP", 600},
-    {"EISK171.MCP", 600},
-};
+// How long each picture of the celebration stays; 0 waits for a click.
+constexpr int kCelebrationMs[] = {800, 800, 0, 1000, 2500, 2500, 2500, 600, 600, 2500, 1500, 600, 600};
+static_assert(std::size(kCelebrationMs) == std::size(layout::victory::kFrames));
 
 // One showing from the first picture to the farewell; true when its last
 // click was made with the right button alone.
 bool playOnce(Game& game) {
-    fadeToPicture(game, kScenePage, "EISK170.MCP");
+    fadeToPicture(game, kScenePage, layout::victory::kPicture);
     dissolveToScreen(game, kScenePage);
     pauseMs(game, 800);
-    for (const Moment& moment : kCelebration) {
-        loadPictureInto(game, kScenePage, moment.picture);
+    for (size_t k = 0; k < std::size(kCelebrationMs); ++k) {
+        loadPictureInto(game, kScenePage, layout::victory::kFrames[k]);
         dissolveToScreen(game, kScenePage);
-        if (moment.ms == 0)
+        if (kCelebrationMs[k] == 0)
             waitForSceneClick(game, {});
         else
-            pauseMs(game, moment.ms);
+            pauseMs(game, kCelebrationMs[k]);
     }
 
-    fadeToPicture(game, kTerrainPage, "EISK175.MCP");
-    loadPictureInto(game, kFramePage, "EISK177.MCP");
+    fadeToPicture(game, kTerrainPage, layout::victory::kRiseGround);
+    loadPictureInto(game, kFramePage, layout::victoryStrip::kFirstPicture);
     dissolveToScreen(game, kTerrainPage);
     riseReveal(game, layout::victoryStrip::kFirstRise);
     waitForSceneClick(game, {});
 
-    loadPictureInto(game, kFramePage, "EISK178.MCP");
+    loadPictureInto(game, kFramePage, layout::victoryStrip::kSecondPicture);
     dissolveToScreen(game, kTerrainPage);
     riseReveal(game, layout::victoryStrip::kSecondRise);
     waitForSceneClick(game, {});
 
-    loadPictureInto(game, kFramePage, "EISK176.MCP");
+    loadPictureInto(game, kFramePage, layout::victory::kThirdStrip);
     dissolveToScreen(game, kFramePage);
     waitForSceneClick(game, {});
-    loadPictureInto(game, kFramePage, "EISK179.MCP");
+    loadPictureInto(game, kFramePage, layout::victory::kLast);
     dissolveToScreen(game, kFramePage);
     return waitForSceneClick(game, {}).back;
 }

@@ -34,12 +34,12 @@ void copyArea(Game& game, int sourcePage, const layout::Rect& source, int target
 void leaveRaid(Game& game) {
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPictureInto(game, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
+    loadPictureInto(game, kFramePage, layout::frame::kPicture, PictureLoad::WithPalette);
     applyPalette(game);
 }
 
 // A picture of its own, with its palette, shown whole.
-void showWholePicture(Game& game, const char* picture) {
+void showWholePicture(Game& game, const layout::PictureLayout& picture) {
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
     loadScenePictureWithPalette(game, picture);
@@ -73,7 +73,7 @@ void typeLootLine(Game& game, const std::string& text, int left, int right, int 
 }
 
 void robVolunteers(Game& game, WorldObject& town) {
-    showWholePicture(game, "EISK42A.MCP");
+    showWholePicture(game, layout::raidVolunteers::kPicture);
     GameState& state = game.state;
     const int type = randomBelow(game, 5);
     const int32_t men = cutToLimits(randomBelow(game, 50), {town.troops[type], roomUnderCeiling(state.partyTroops[type])});
@@ -85,7 +85,7 @@ void robVolunteers(Game& game, WorldObject& town) {
 
 // Half the stock and up to as much again, as far as the party can carry it.
 void robGoods(Game& game, WorldObject& town) {
-    showWholePicture(game, "EISK42.MCP");
+    showWholePicture(game, layout::raidSpoils::kPicture);
     GameState& state = game.state;
     const int goods = randomBelow(game, kGoodsCount);
     const int half = town.goods[goods] / 2;
@@ -98,7 +98,7 @@ void robGoods(Game& game, WorldObject& town) {
 }
 
 void robChips(Game& game) {
-    showWholePicture(game, "EISK42.MCP");
+    showWholePicture(game, layout::raidSpoils::kPicture);
     const int chips = 300 + randomBelow(game, 5000);
     gainChips(game.state, chips);
     using namespace layout::raidSpoils;
@@ -109,8 +109,8 @@ void raidTown(Game& game, WorldObject& town) {
     // The costume; giving up here does not count as a raid.
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPictureInto(game, kFramePage, "EISK30.MCP");
-    loadScenePictureWithPalette(game, "EISK31.MCP");
+    loadPictureInto(game, kFramePage, layout::costumeSheet::kPicture);
+    loadScenePictureWithPalette(game, layout::raidCostumes::kPicture);
     showPage(game, kScenePage);
     using layout::raidCostumes::kCostumes;
     const SceneClick costumeClick =
@@ -120,7 +120,7 @@ void raidTown(Game& game, WorldObject& town) {
     ++town.raidCount;
 
     // The disguise, one of three of that costume.
-    loadPictureInto(game, kScenePage, "EISK32.MCP");
+    loadPictureInto(game, kScenePage, layout::raidDisguise::kPicture);
     copyArea(game, kFramePage, layout::costumeSheet::kCostumes[costume].rect, kScenePage,
              layout::raidDisguise::kCostumeColumn.rect);
     showPage(game, kScenePage);
@@ -128,7 +128,7 @@ void raidTown(Game& game, WorldObject& town) {
 
     // The loot to go for.
     namespace lootPage = layout::raidLoot;
-    loadPictureInto(game, kFramePage, "EISK33.MCP");
+    loadPictureInto(game, kFramePage, layout::raidLoot::kPicture);
     copyArea(game, kScenePage, layout::raidDisguise::kDisguisePictures[disguise].rect, kFramePage,
              lootPage::kDisguise.rect);
     showPage(game, kFramePage);
@@ -138,10 +138,9 @@ void raidTown(Game& game, WorldObject& town) {
                                                             : Loot::Chips;
 
     // The guard; a disguise that matches him passes, any other must win at dice.
-    static const char* const kGuards[] = {"EISK35.MCP", "EISK36.MCP", "EISK37.MCP"};
     const int guard = drawGuard(game);
     namespace guardPage = layout::raidGuard;
-    loadPictureInto(game, kScenePage, kGuards[guard]);
+    loadPictureInto(game, kScenePage, guardPage::kGuards[guard]);
     copyArea(game, kFramePage, lootPage::kDisguise.rect, kScenePage, guardPage::kDisguise.rect);
     hideMouse(game);
     showPage(game, kScenePage);
@@ -156,12 +155,12 @@ void raidTown(Game& game, WorldObject& town) {
         const int hits = throwDice(game);
         waitForAnyClick(game);
         if (hits < kHitsToWin) {
-            loadPictureInto(game, kScenePage, "EISK38.MCP");
+            loadPictureInto(game, kScenePage, layout::raidGuard::kLost);
             showPage(game, kScenePage);
             waitForAnyClick(game);
             return;
         }
-        loadPictureInto(game, kScenePage, "EISK39.MCP");
+        loadPictureInto(game, kScenePage, layout::raidGuard::kWon);
         showPage(game, kScenePage);
     }
     waitForAnyClick(game);
@@ -183,7 +182,7 @@ void runRaidScene(Game& game) {
     if (men == 0) {
         showMessage(game, Message::kTooFewMen, MessageBoxPicture::kGeneral);
     } else if (town.raidCount >= kRaidsPerTown) {
-        showWholePicture(game, "EISK15A.MCP");
+        showWholePicture(game, layout::raidRefused::kPicture);
         waitForAnyClick(game);
     } else {
         raidTown(game, town);

@@ -89,8 +89,8 @@ int32_t recruitMen(GameState& state, WorldObject& town, int type, int32_t amount
 void runRecruitScene(Game& game) {
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPictureInto(game, kFramePage, "EISK9A.MCP", PictureLoad::WithPalette);
-    loadScenePictureWithPalette(game, "EISK9.MCP");
+    loadPictureInto(game, kFramePage, layout::paymentIcons::kPicture, PictureLoad::WithPalette);
+    loadScenePictureWithPalette(game, layout::recruiting::kPicture);
     game.enteredAmount = 0;
     int type = 0;
     for (;;) {
@@ -106,6 +106,6 @@ void runRecruitScene(Game& game) {
     }
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPictureInto(game, kFramePage, "EISK6.MCP", PictureLoad::WithPalette);
+    loadPictureInto(game, kFramePage, layout::townSquare::kPicture, PictureLoad::WithPalette);
     applyPalette(game);
 }

@@ -96,7 +96,7 @@ ShopDeal buyFromShop(GameState& state, WorldObject& town, const ShopPrices& pric
 
 void runShopScene(Game& game, const ShopPrices& prices) {
     GameState& state = game.state;
-    enterScenePicture(game, "EISK8.MCP");
+    enterScenePicture(game, layout::shop::kPicture);
     game.enteredAmount = 0;
     ShopCounter counter;
     for (;;) {

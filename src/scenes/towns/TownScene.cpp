@@ -7,6 +7,7 @@
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
+#include "screen/layout/CoreLayout.h"
 #include "screen/layout/PantraLayout.h"
 #include "screen/layout/TownLayout.h"
 #include "text/Font.h"
@@ -26,7 +27,7 @@ void showDancerNotice(Game& game) {
     using namespace layout::dancerNotice;
     GameState& state = game.state;
     state.setStage(DancerNotice::kShown);
-    loadPictureInto(game, kFramePage, "EISK158A.MCP", PictureLoad::WithPalette);
+    loadPictureInto(game, kFramePage, layout::dancerNotice::kPicture, PictureLoad::WithPalette);
     applyPalette(game);
     dissolveToScreen(game, kFramePage);
     const int dancerTown = state.counter(Counter::kDancerTown);
@@ -46,7 +47,7 @@ void runTownScene(Game& game) {
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
     if (state.stage<DancerNotice>() == DancerNotice::kPending) showDancerNotice(game);
-    loadPictureInto(game, kFramePage, "EISK6.MCP", PictureLoad::WithPalette);
+    loadPictureInto(game, kFramePage, layout::townSquare::kPicture, PictureLoad::WithPalette);
     applyPalette(game);
     playSong(game, Song::kTown);
     const ShopPrices prices = rollShopPrices(game);
@@ -78,7 +79,7 @@ void runTownScene(Game& game) {
 
     hideMouse(game);
     wipeToColour(game, 0, kSceneWipeDelayMs);
-    loadPictureInto(game, kFramePage, "EISK0.MCP", PictureLoad::WithPalette);
+    loadPictureInto(game, kFramePage, layout::frame::kPicture, PictureLoad::WithPalette);
     applyPalette(game);
     playSong(game, Song::kOverworld);
 }

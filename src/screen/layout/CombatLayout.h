@@ -55,6 +55,9 @@ constexpr auto kShared = collect(kRetreat, kTalk, kFight, kIconSlot, kTaunts, Ar
 constexpr auto kFirstAreas = collect(kShared, figures(std::array<FigureRow, 4>{kRow1, kRow17, kRow33, kRow49}));
 constexpr auto kSecondAreas = collect(kShared, figures(std::array<FigureRow, 2>{kRow1, kRow49}));
 constexpr auto kThirdAreas = collect(kShared, figures(std::array<FigureRow, 2>{kRow1, kRow17}));
+constexpr PictureLayout kFirstSheet = picture("EISK59A.MCP", kFirstAreas);
+constexpr PictureLayout kNeutralCastleSheet = picture("EISK59C.MCP", kSecondAreas);
+constexpr PictureLayout kGangSheet = picture("EISK59D.MCP", kThirdAreas);
 }  // namespace battleSheet
 
 // The battle screen's places, in screen pixels.
@@ -68,6 +71,7 @@ constexpr Point kMenuOrigin{78, 32};
 constexpr Point kTalkPanelOrigin{63, 0};
 constexpr int kTauntY = 170;
 constexpr int kSecondTauntY = 180;
+constexpr uint8_t kTauntColour = 32;
 // The battle menu as it lies on the screen; during the battle its talk
 // button reaches two rows higher, and any other click resumes the fight.
 constexpr Rect onScreen(const Rect& onSheet) {
@@ -80,8 +84,18 @@ constexpr Area kRetreat{"retreat", Use::Click, onScreen(battleSheet::kRetreat.re
 constexpr Area kTalk{"talk", Use::Click, onScreen(battleSheet::kTalk.rect)};
 constexpr Area kFight{"fight", Use::Click, onScreen(battleSheet::kFight.rect)};
 constexpr Area kTalkInBattle{"talk", Use::Click, {kTalk.rect.left, 67, kTalk.rect.right, kTalk.rect.bottom}};
+// Pasted from the sheet, not drawn by the field: places of the field all the same.
+constexpr auto kMenu = collect(kRetreat, kTalk, kFight, kTalkInBattle);
 // The castle attacked in a battle between other armies ("EISK50.MCP").
 constexpr int kNoticeLeft = 20, kNoticeRight = 300, kNoticeY = 190;
+constexpr uint8_t kNoticeColour = 255;
+// The fields: a castle attacked by a Salan unit, before a Salan castle, before
+// a castle of the party's side, before an enemy camp, and the open field.
+constexpr PictureLayout kAttackedCastle = picture("EISK53.MCP", kAreas, kMenu);
+constexpr PictureLayout kSalanCastle = picture("EISK54.MCP", kAreas, kMenu);
+constexpr PictureLayout kCastle = picture("EISK55.MCP", kAreas, kMenu);
+constexpr PictureLayout kCamp = picture("EISK56.MCP", kAreas, kMenu);
+constexpr PictureLayout kOpenField = picture("EISK57.MCP", kAreas, kMenu);
 }  // namespace battleScreen
 
 // "EISK59A1.MCP", "EISK59D1.MCP": an offer to accept or refuse.
@@ -90,14 +104,19 @@ constexpr Area kAccept{"accept", Use::Click, {240, 166, 273, 191}};
 constexpr Area kRefuse{"refuse", Use::Click, {278, 166, 312, 191}};
 constexpr Area kOffer{"offer", Use::Text, {24, 80, 197, 108}};
 constexpr int kLinesLeft = 20, kLinesRight = 220, kFirstLineY = 80, kLinePitch = 10;
+constexpr uint8_t kLineColour = 255;
 constexpr auto kAreas = collect(kAccept, kRefuse, kOffer);
+constexpr PictureLayout kCampOffer = picture("EISK59A1.MCP", kAreas);
+constexpr PictureLayout kOtherOffer = picture("EISK59D1.MCP", kAreas);
 }  // namespace offer
 
 // "EISK59B.MCP": the outcome of a battle.
 namespace battleOutcome {
 constexpr Area kOutcome{"outcome", Use::Text, {84, 140, 244, 177}};
 constexpr int kFirstLineY = 140, kLinePitch = 10;
+constexpr uint8_t kOutcomeColour = 255;
 constexpr auto kAreas = collect(kOutcome);
+constexpr PictureLayout kPicture = picture("EISK59B.MCP", kAreas);
 }  // namespace battleOutcome
 
 // "EISK180.MCP": the cockpit.
@@ -126,6 +145,8 @@ constexpr uint8_t kTextColour = 255;  // the heading, the numbers and the messag
 constexpr auto kAreas = collect(kFuelToGoods, kGoodsToFuel, kAmmunitionToGoods, kGoodsToAmmunition, kTurnRight,
                                 kTurnLeft, kRangeUp, kRangeDown, kFire, kDrive, kGetOut, kTargetCell, kHeading, kShots,
                                 kAmmunition, kFuel, kRange, kMessage);
+constexpr PictureLayout kPicture = picture("EISK180.MCP", kAreas);
+constexpr PictureLayout kNothingToShoot = picture("EISK181.MCP");
 }  // namespace cockpit
 
 // "EISK182.MCP": the target view with the explosion frames below.
@@ -147,6 +168,7 @@ constexpr int kWordsLeft = 20, kWordsRight = 180, kTitleRow = 20;
 constexpr int kFirstLossRow = 40, kLossRowStep = 11, kLossNameX = 24, kLossEndX = 190;
 constexpr uint8_t kLossesColour = 255, kShadowColour = 0;  // the words and rows, their black copy
 constexpr auto kAreas = collect(kTarget, kLosses, kLastExplosion, kExplosions);
+constexpr PictureLayout kPicture = picture("EISK182.MCP", kAreas);
 }  // namespace targetView
 
 // "EISK141.MCP" and "EISK141A.MCP": the shield generators.
@@ -154,6 +176,7 @@ namespace generatorCount {
 constexpr Area kCountLine{"count line", Use::Text, {45, 180, 274, 187}};
 constexpr uint8_t kTextColour = 255;
 constexpr auto kAreas = collect(kCountLine);
+constexpr PictureLayout kPicture = picture("EISK141.MCP", kAreas);
 }  // namespace generatorCount
 namespace generator {
 constexpr Area kCountLine{"count line", Use::Text, {45, 154, 274, 161}};
@@ -161,6 +184,7 @@ constexpr uint8_t kTextColour = 255;
 constexpr Area kDestroy{"destroy", Use::Click, {240, 165, 273, 190}};
 constexpr Area kLeave{"leave", Use::Click, {277, 165, 311, 190}};
 constexpr auto kAreas = collect(kCountLine, kDestroy, kLeave);
+constexpr PictureLayout kPicture = picture("EISK141A.MCP", kAreas);
 }  // namespace generator
 
 // "EIS204.MCP": the losses at a generator.
@@ -170,6 +194,8 @@ constexpr Area kLosses{"losses", Use::Text, {39, 39, 259, 113}};
 constexpr int kFirstLossRow = 40, kLossRowStep = 13, kLossNameX = 40, kLossEndX = 260;
 constexpr uint8_t kTextColour = 255, kShadowColour = 0;
 constexpr auto kAreas = collect(kLosses);
+constexpr PictureLayout kBlast = picture("EIS203.MCP");  // before the losses
+constexpr PictureLayout kPicture = picture("EIS204.MCP", kAreas);
 }  // namespace generatorLosses
 
 // "EIS201.MCP": the crystal trader.
@@ -183,6 +209,10 @@ constexpr Area kNo{"no", Use::Click, {242, 179, 314, 194}};
 // visit. Not drawn, so not among the picture's areas.
 constexpr Area kButtonRow{"button row", Use::Click, {0, 179, 319, 194}};
 constexpr auto kAreas = collect(kPurse, kBuy, kNo);
+constexpr PictureLayout kGreeting = picture("EIS200.MCP");
+constexpr auto kUndrawn = collect(kButtonRow);
+constexpr PictureLayout kPicture = picture("EIS201.MCP", kAreas, kUndrawn);
+constexpr PictureLayout kFarewell = picture("EIS202.MCP");  // after a no
 }  // namespace crystalTrader
 
 // "EISK154.MCP": a digit place.
@@ -191,12 +221,15 @@ constexpr Area kDigitLines{"digit lines", Use::Text, {108, 150, 217, 177}};
 constexpr int kLineStep = 10;  // three lines centred from the area's top
 constexpr uint8_t kTextColour = 255;
 constexpr auto kAreas = collect(kDigitLines);
+constexpr PictureLayout kPicture = picture("EISK154.MCP", kAreas);
 }  // namespace digitPlace
 
 // "EISK142A.MCP": the door with its lock; "EISK142C.MCP": the lock's wheels.
 namespace lockDoor {
 constexpr Area kLock{"lock", Use::Click, {14, 78, 26, 84}};
 constexpr auto kAreas = collect(kLock);
+constexpr PictureLayout kPicture = picture("EISK142A.MCP", kAreas);
+constexpr PictureLayout kNoLock = picture("EISK142B.MCP");  // the place without the lock
 }  // namespace lockDoor
 namespace lockPanel {
 constexpr Area kMarker{"marker", Use::Copy, block(0, 183, 20, 16)};
@@ -210,6 +243,7 @@ constexpr int kDigitStep = 15, kMarkerRowBase = 37;
 constexpr int kDigitRowBase = 52;  // a click at row y is digit (y - kDigitRowBase) / kDigitStep + 1
 constexpr int kShownRows = 180;    // the marker lies below what reaches the screen
 constexpr auto kAreas = collect(kMarker, kWheelA, kWheelB, kWheelC, kMarkers);
+constexpr PictureLayout kPicture = picture("EISK142C.MCP", kAreas);
 }  // namespace lockPanel
 
 // "EISK152.MCP" and "EISK152A.MCP": two images rise over the right half.
@@ -218,11 +252,23 @@ constexpr Area kStage{"stage", Use::Stage, {160, 0, 319, 199}};
 // An image grows from the bottom row, one row a frame, until its top passes row kRevealTop.
 constexpr int kRevealBottom = 199, kRevealTop = 10, kRevealMaxHeight = 190;
 constexpr auto kAreas = collect(kStage);
+constexpr PictureLayout kOpening = picture("EISK151.MCP");
+constexpr PictureLayout kOpened = picture("EISK151A.MCP");
+constexpr PictureLayout kPicture = picture("EISK152.MCP", kAreas);
 }  // namespace lockOpened
 namespace lockOpenedImages {
 constexpr Area kFirstImage{"first image", Use::Copy, block(0, 0, 160, 189)};
 constexpr Area kSecondImage{"second image", Use::Copy, block(160, 0, 160, 189)};
 constexpr auto kAreas = collect(kFirstImage, kSecondImage);
+constexpr PictureLayout kPicture = picture("EISK152A.MCP", kAreas);
 }  // namespace lockOpenedImages
+
+// The freeing of the prisoners and the rescue that follows, frame by frame.
+namespace liberation {
+constexpr PictureLayout kFreeing[] = {picture("EISK110D.MCP"), picture("EISK110E.MCP"), picture("EISK110F.MCP")};
+constexpr PictureLayout kRescue[] = {picture("EISK86A.MCP"), picture("EISK86B.MCP"), picture("EISK86C.MCP"),
+                                     picture("EISK86D.MCP"), picture("EISK86E.MCP"), picture("EISK86F.MCP"),
+                                     picture("EISK86G.MCP"), picture("EISK86H.MCP")};
+}  // namespace liberation
 
 }  // namespace layout

@@ -46,6 +46,8 @@ constexpr auto kButtons = collect(kInspect, kShields, kCrystals, kTasks, kOption
 constexpr auto kAreas = collect(kInspect, kShields, kCrystals, kTasks, kOptions, kStatus, kOrder, kPause, kMenu,
                                 kArrowLeft, kArrowRight, kArrowUp, kArrowDown, kMapWindow, kTopLine, kPauseWord,
                                 kButtonNote, kIcons);
+constexpr PictureLayout kPicture = picture("EISK0.MCP", kAreas);
+constexpr PictureLayout kAlarmPicture = picture("EISK0A.MCP", kAreas);  // while the time machine runs
 }  // namespace frame
 
 // "EISK1.MCP": terrain tiles and the mouse arrow below them.
@@ -60,6 +62,7 @@ constexpr Rect tile(int number) {
 }
 constexpr Area kMouseArrow{"mouse arrow", Use::Copy, block(0, 192, 8, 8)};
 constexpr auto kAreas = collect(kMouseArrow);
+constexpr PictureLayout kPicture = picture("EISK1.MCP", kAreas);
 }  // namespace terrainSheet
 
 // "EISK2.MCP": overlay tiles (laid out as the terrain tiles) and the blocks
@@ -73,6 +76,7 @@ constexpr Area kDepotFrame{"depot frame", Use::Copy, block(282, 112, 38, 20)};
 constexpr Area kDieHit{"die hit", Use::Copy, block(245, 132, 37, 28)};
 constexpr Area kDieMiss{"die miss", Use::Copy, block(283, 132, 37, 28)};
 constexpr auto kAreas = collect(kShopFrame, kGoodsDepotMark, kDepotFrame, kDieHit, kDieMiss);
+constexpr PictureLayout kPicture = picture("EISK2.MCP", kAreas);
 }  // namespace overlaySheet
 
 // The message boxes "EISB2/3/10/11/40.MCB" at (20, 20).
@@ -91,6 +95,12 @@ constexpr Point kVehicleXLabel{100, 81}, kVehicleX{116, 81}, kVehicleYLabel{140,
 constexpr auto kAreas = collect(kOk, kText);
 constexpr Areas<0> kPictureOnly{};  // "EISB30.MCB": any click closes it
 constexpr auto kPositionAreas = collect(kOk, kTextWithPosition);
+constexpr PictureLayout kGeneralBox = picture("EISB2.MCB", kPositionAreas, kOrigin);
+constexpr PictureLayout kTownBox = picture("EISB3.MCB", kAreas, kOrigin);
+constexpr PictureLayout kUnitsMergeBox = picture("EISB10.MCB", kAreas, kOrigin);
+constexpr PictureLayout kUnitAbsorbsBox = picture("EISB11.MCB", kAreas, kOrigin);
+constexpr PictureLayout kTimeMachineBox = picture("EISB40.MCB", kAreas, kOrigin);
+constexpr PictureLayout kRecruitingBox = picture("EISB30.MCB", kPictureOnly, kOrigin);
 }  // namespace messageBox
 
 // "EISB5.MCB" at (20, 20): the statistics of both sides.
@@ -107,6 +117,7 @@ constexpr int kTotalsRight = 190;  // the totals end here, right-aligned
 constexpr uint8_t kStrongCastlesColour = 65;  // the other numbers are white
 constexpr auto kAreas =
     collect(kOk, kCastles, kStrongCastles, kFriendlyTotal, kConqueredCamps, kSalanUnits, kEnemyTotal, kEnemyCamps);
+constexpr PictureLayout kPicture = picture("EISB5.MCB", kAreas, messageBox::kOrigin);
 }  // namespace statisticsBox
 
 // "EISB60.MCB" at (20, 20): the options.
@@ -116,6 +127,7 @@ constexpr Area kView{"view", Use::Click, {55, 108, 121, 125}};
 constexpr Area kFog{"fog", Use::Click, {122, 108, 177, 125}};
 constexpr Area kClose{"close", Use::Click, {178, 108, 237, 125}};
 constexpr auto kAreas = collect(kView, kFog, kClose);
+constexpr PictureLayout kPicture = picture("EISB60.MCB", kAreas, kOrigin);
 }  // namespace optionsBox
 
 // "EISB61.MCB" at (20, 20): closing the window during a game asks first,
@@ -126,6 +138,7 @@ constexpr Area kSave{"save", Use::Click, optionsBox::kView.rect};
 constexpr Area kQuit{"quit", Use::Click, optionsBox::kFog.rect};
 constexpr Area kGoOn{"go on", Use::Click, optionsBox::kClose.rect};
 constexpr auto kAreas = collect(kSave, kQuit, kGoOn);
+constexpr PictureLayout kPicture = picture("EISB61.MCB", kAreas, kOrigin);
 }  // namespace closeBox
 
 // "EISB50.MCB" at (10, 10): the main menu.
@@ -138,6 +151,7 @@ constexpr Area kMusic{"music", Use::Click, {23, 102, 172, 115}};
 constexpr Area kQuit{"quit", Use::Click, {23, 129, 172, 142}};
 constexpr Area kMusicLine{"music line", Use::Text, {30, 155, 157, 162}};
 constexpr auto kAreas = collect(kNewGame, kLoadGame, kSaveGame, kMusic, kQuit, kMusicLine);
+constexpr PictureLayout kPicture = picture("EISB50.MCB", kAreas, kOrigin);
 }  // namespace mainMenu
 
 // "EISB4.MCB" at (5, 5): the map inspection; the hidden spot stays unmarked.
@@ -160,6 +174,8 @@ constexpr int kNameLeft = 24, kColumnLeft = 80, kRowLeft = 98, kLabelLeft = 118;
 constexpr uint8_t kFirstRowNumberColour = 32;
 constexpr uint8_t kNameColour = 255, kPositionColour = 40, kLabelColour = 255;
 constexpr auto kAreas = collect(kClose, kUpOne, kPageUp, kFirst, kLast, kPageDown, kDownOne, kFirstRowNumber, kRows);
+constexpr auto kUndrawn = collect(kHiddenSpot);
+constexpr PictureLayout kPicture = picture("EISB4.MCB", kAreas, kUndrawn, kOrigin);
 }  // namespace inspectionBox
 
 // "FILE.MCP": the file selector.
@@ -200,15 +216,18 @@ constexpr uint8_t kNameColour = 0, kChosenNameColour = 31, kChosenColour = 42;
 constexpr Point kEditorEnd{220, 166};
 constexpr int kEditorMarkerGap = 2;
 constexpr uint8_t kEditorTextColour = 255, kEditorMarkerColour = 0;
+constexpr uint8_t kEditorMarkerLastColour = 200;  // it cycles from 0 to this while the editor waits
 constexpr auto kAreas = collect(kList, kOneUp, kPageUp, kFirstPage, kLastPage, kPageDown, kOneDown, kMainButton,
                                 kNewName, kSpareButton, kCancel, kModeWord, kChosenNumber, kChosenName, kPrompt,
                                 kCountLine);
+constexpr PictureLayout kPicture = picture("FILE.MCP", kAreas, kListRows);
 }  // namespace fileSelector
 
 // "EIS205.MCP": the crystals the party holds.
 namespace crystals {
 constexpr Area kCountLine{"count line", Use::Text, {99, 180, 226, 187}};
 constexpr auto kAreas = collect(kCountLine);
+constexpr PictureLayout kPicture = picture("EIS205.MCP", kAreas);
 }  // namespace crystals
 
 // "QOR0.MCP" and "QOR2.MCP": the studio logo strips rise from QOR0.
@@ -220,12 +239,14 @@ constexpr auto kAreas = collect(kLogo, kPresents);
 namespace studioValley {
 constexpr Area kPresents{"presents", Use::Stage, block(135, 131, 100, 16)};
 constexpr auto kAreas = collect(kPresents);
+constexpr PictureLayout kPicture = picture("QOR2.MCP", kAreas);
 }  // namespace studioValley
 namespace studioLogo {
 // The logo rises over black into rows 65..104, the line below it over the valley.
 constexpr Rise kLogoRise{&kLogo, 0, 199, 64};
 constexpr Rise kPresentsRise{&kPresents, studioValley::kPresents.rect.left, 199,
                              static_cast<int16_t>(studioValley::kPresents.rect.top - 1), 1, 3};
+constexpr PictureLayout kPicture = picture("QOR0.MCP", kAreas);
 }  // namespace studioLogo
 
 // "EIST8.MCP" and "EIST9.MCP": the story pages that scroll up over EISK63D,
@@ -234,6 +255,17 @@ namespace storyPages {
 constexpr Area kPage{"story page", Use::Copy, block(0, 0, 320, 189)};
 constexpr auto kAreas = collect(kPage);
 constexpr Rise kRise{&kPage, 0, 199, 10, 2, 2};
+constexpr PictureLayout kPages[] = {picture("EIST8.MCP", kAreas), picture("EIST9.MCP", kAreas)};
 }  // namespace storyPages
+
+// The title: its background and the frames shown over it, and the approach
+// to the planet that the story pages scroll over (its last frame).
+namespace title {
+constexpr PictureLayout kBackground = picture("EIST0.MCP");
+constexpr PictureLayout kFrames[] = {picture("EIST1.MCP"), picture("EIST2.MCP"), picture("EIST3.MCP"),
+                                     picture("EIST4.MCP"), picture("EIST5.MCP")};
+constexpr PictureLayout kApproach[] = {picture("EISK63.MCP"), picture("EISK63A.MCP"), picture("EISK63B.MCP"),
+                                       picture("EISK63C.MCP"), picture("EISK63D.MCP")};
+}  // namespace title
 
 }  // namespace layout

@@ -27,11 +27,15 @@ constexpr Area kAnswer{"answer", Use::Text, {2, 110, 248, 188}};
 constexpr Point kNamePlace{160, 4};
 constexpr Point kFirstTopic{150, 20};  // rows 10 apart, the shadow one right and one down
 constexpr int kTopicPitch = 10;
+// The name and the topics' shadows in black; a topic once asked in its own colour.
+constexpr uint8_t kNameColour = 0, kTopicColour = 14, kAskedColour = 13, kAnswerColour = 255;
 constexpr int kDrawnTopics = 13;
 constexpr int kClickableTopics = 10;
 // The answer, eight lines a page.
 constexpr TextBox kAnswerBox{2, 248, 110, 190};
 constexpr auto kAreas = collect(kTopics, kLeave, kNextPage, kName, kTopicRows, kAnswer);
+constexpr PictureLayout kCastorPicture = picture("EISD1.MCP", kAreas);
+constexpr PictureLayout kAutomatonPicture = picture("EISD2.MCP", kAreas);
 }  // namespace conversation
 
 // "EISK110.MCP", "EISK120.MCP", "EISK126.MCP": a question typed over the
@@ -56,6 +60,9 @@ constexpr int kLowerRows = 68;
 constexpr TextBox kQuestionLine{10, 310, 103, 113};
 constexpr TextBox kChosenLine{10, 310, 160, 170};
 constexpr auto kAreas = collect(kQuestion, kAnswers);
+constexpr PictureLayout kPantraAsks = picture("EISK110.MCP", kAreas);
+constexpr PictureLayout kLastraAsks = picture("EISK120.MCP", kAreas);
+constexpr PictureLayout kDancerAsks = picture("EISK126.MCP", kAreas);
 }  // namespace question
 
 // "EISK61.MCP": the talking face, loaded into page 3; eight frames of
@@ -75,6 +82,8 @@ constexpr auto kAreas = collect(kMouthOpen, kMouthWide, kMouthHalf, kEyesClosed,
 // narration::kBesideFace; right of the face the ground is kept calm for them.
 constexpr Area kBesideFace{"text", Use::Text, {88, 60, 310, 98}};
 constexpr auto kPictureAreas = collect(kFace, kBesideFace);
+constexpr PictureLayout kPicture = picture("EISK61.MCP", kAreas);
+constexpr PictureLayout kFacePicture = picture("EISK63E.MCP", kPictureAreas);
 }  // namespace talkingHead
 
 // The talks of two speakers ("EISK110B.MCP", "EISK81E3.MCP", "EISK111.MCP",
@@ -90,6 +99,12 @@ constexpr Area kBust{"first speaker's bust", Use::Stage, {0, 134, 56, 197}};
 // The narration's ground, x 60..310 from y 138 (and the shadow's column).
 constexpr Area kNarrationGround{"narration ground", Use::Text, {60, 138, 311, 196}};
 constexpr auto kPictureAreas = collect(kFirstSpeaker, kOtherSpeaker, kBust, kNarrationGround);
+constexpr PictureLayout kPantraOrders = picture("EISK110B.MCP", kPictureAreas);
+constexpr PictureLayout kPantraCeaseFire = picture("EISK81E3.MCP", kPictureAreas);
+constexpr PictureLayout kPrince = picture("EISK81D.MCP", kPictureAreas);
+constexpr PictureLayout kNewspaperWoman = picture("EISK122.MCP", kPictureAreas);
+constexpr PictureLayout kActress = picture("EISK123.MCP", kPictureAreas);
+constexpr PictureLayout kDancer = picture("EISK125.MCP", kPictureAreas);
 }  // namespace speakers
 
 // The text boxes of the narrations the scenes type over their pictures.
@@ -106,16 +121,20 @@ constexpr TextBox kOnBlack{20, 310, 100, 160};
 // Beside the talking face of the intro ("EISK63E.MCP"); lines of 36 letters
 // or more would reach under the face.
 constexpr TextBox kBesideFace{80, 310, 60, 100};
+constexpr uint8_t kTextColour = 255;  // the words of narrations and of questions
 }  // namespace narration
 
 // "EISD1B.MCP" and "EISD2A.MCP": gift pictures with a line of words.
 namespace castorGift {
 constexpr Area kWords{"words", Use::Text, {30, 190, 280, 197}};
 constexpr auto kAreas = collect(kWords);
+constexpr PictureLayout kGift = picture("EISD1A.MCP");  // shown before the words
+constexpr PictureLayout kPicture = picture("EISD1B.MCP", kAreas);
 }  // namespace castorGift
 namespace automatonGift {
 constexpr Area kWords{"words", Use::Text, {12, 190, 298, 197}};
 constexpr auto kAreas = collect(kWords);
+constexpr PictureLayout kPicture = picture("EISD2A.MCP", kAreas);
 }  // namespace automatonGift
 
 }  // namespace layout

@@ -12,12 +12,14 @@ namespace reception {
 constexpr Area kCastleName{"castle name", Use::Text, {200, 20, 246, 27}};
 constexpr Area kWords{"words", Use::Text, {28, 180, 292, 198}};
 constexpr auto kAreas = collect(kCastleName, kWords);
+constexpr PictureLayout kPicture = picture("EISK106.MCP", kAreas);
 }  // namespace reception
 
 // "EISK104.MCP": Pantra speaks; her pages are typed between x 100 and 310.
 namespace pantraSpeaks {
 constexpr Area kNarration{"narration", Use::Text, {100, 70, 310, 178}};
 constexpr auto kAreas = collect(kNarration);
+constexpr PictureLayout kPicture = picture("EISK104.MCP", kAreas);
 }  // namespace pantraSpeaks
 
 // "EISK101.MCP": Pantra gives the reward or the order, typed centred at
@@ -25,12 +27,14 @@ constexpr auto kAreas = collect(kNarration);
 namespace pantraGives {
 constexpr Area kOrderLines{"order lines", Use::Text, {28, 160, 292, 198}};
 constexpr auto kAreas = collect(kOrderLines);
+constexpr PictureLayout kPicture = picture("EISK101.MCP", kAreas);
 }  // namespace pantraGives
 
 // "EISK110C.MCP": the authorisation, a line typed centred at y 190.
 namespace authorisation {
 constexpr Area kWords{"words", Use::Text, {46, 190, 274, 198}};
 constexpr auto kAreas = collect(kWords);
+constexpr PictureLayout kPicture = picture("EISK110C.MCP", kAreas);
 }  // namespace authorisation
 
 // "EISK81E1.MCP": the cease-fire, narrated between x 20 and 310 from y 40
@@ -38,6 +42,8 @@ constexpr auto kAreas = collect(kWords);
 namespace ceaseFire {
 constexpr Area kNarration{"narration", Use::Text, {20, 40, 310, 88}};
 constexpr auto kAreas = collect(kNarration);
+constexpr PictureLayout kPicture = picture("EISK81E1.MCP", kAreas);
+constexpr PictureLayout kAfter = picture("EISK81E2.MCP");
 }  // namespace ceaseFire
 
 // "EISK81A.MCP": the neutral prince's hall.
@@ -45,6 +51,7 @@ namespace princeHall {
 constexpr Area kTalk{"talk", Use::Click, {49, 173, 100, 186}};
 constexpr Area kCastleName{"castle name", Use::Text, {200, 10, 246, 17}};
 constexpr auto kAreas = collect(kTalk, kCastleName);
+constexpr PictureLayout kPicture = picture("EISK81A.MCP", kAreas);
 }  // namespace princeHall
 
 // "EISK84a.MCP": a friendly castle's hall.
@@ -71,18 +78,21 @@ constexpr Area kAttack{"attack", Use::Click, {92, 155, 145, 170}};
 constexpr Area kBack{"back", Use::Click, {92, 175, 145, 188}};
 constexpr Area kCastleName{"castle name", Use::Text, {200, 20, 246, 27}};
 constexpr auto kAreas = collect(kAttack, kBack, kCastleName);
+constexpr PictureLayout kPicture = picture("EISK85.MCP", kAreas);
 }  // namespace attackQuestion
 
 // "EISK81.MCP": arriving at a castle.
 namespace castleArrival {
 constexpr Area kCastleName{"castle name", Use::Text, {200, 10, 246, 17}};
 constexpr auto kAreas = collect(kCastleName);
+constexpr PictureLayout kPicture = picture("EISK81.MCP", kAreas);
 }  // namespace castleArrival
 
 // "EISK50.MCP": the notice of a castle under attack.
 namespace castleAttackNotice {
 constexpr Area kLocationLine{"location line", Use::Text, {85, 190, 214, 198}};
 constexpr auto kAreas = collect(kLocationLine);
+constexpr PictureLayout kPicture = picture("EISK50.MCP", kAreas);
 }  // namespace castleAttackNotice
 
 // "EISK158A.MCP": where the dancer is.
@@ -92,6 +102,7 @@ constexpr auto kAreas = collect(kNotice);
 // The notice and the town's name, each centred between the two edges.
 constexpr int16_t kLeft = 10, kRight = 310;
 constexpr int16_t kNoticeRow = 175, kTownRow = 185;
+constexpr PictureLayout kPicture = picture("EISK158A.MCP", kAreas);
 }  // namespace dancerNotice
 
 // The depot pages: troops ("EISK70.MCP", "EISK72.MCP") and goods ("EISK71.MCP",
@@ -129,6 +140,12 @@ constexpr auto kTroopAreas = collect(kTroopRows.toParty, kTroopRows.toPlace, kTr
                                      counts<5>(kTroopRows.firstRow), kTroopRows.frames, kAmount);
 constexpr auto kGoodsAreas = collect(kGoodsRows.toParty, kGoodsRows.toPlace, kGoodsRows.rows, kExit, kKeypad.band,
                                      counts<8>(kGoodsRows.firstRow), kGoodsRows.frames, kAmount);
+constexpr PictureLayout kDepotTroops = picture("EISK70.MCP", kTroopAreas);
+constexpr PictureLayout kHelpTroops = picture("EISK72.MCP", kTroopAreas);
+constexpr PictureLayout kDepotGoods = picture("EISK71.MCP", kGoodsAreas);
+constexpr PictureLayout kCastleGoods = picture("EISK159.MCP", kGoodsAreas);
+constexpr PictureLayout kSecondGoodsDepot = picture("EISK155.MCP", kGoodsAreas);
+constexpr PictureLayout kGoodsDepot = picture("EISK156.MCP", kGoodsAreas);
 }  // namespace depotPage
 
 // "EISA0.MCP" .. "EISA6.MCP": the order notes with the place of the order.
@@ -145,6 +162,7 @@ constexpr Area kLeave{"leave", Use::Click, {174, 135, 207, 151}};
 constexpr Area kPay{"pay", Use::Click, {213, 135, 245, 151}};
 constexpr Area kRefuse{"refuse", Use::Click, {250, 135, 283, 151}};
 constexpr auto kAreas = collect(kDemand, kStock, kLeave, kPay, kRefuse);
+constexpr PictureLayout kPicture = picture("EISK12B.MCP", kAreas);
 }  // namespace gangDemand
 
 // The lines of Pantra's court ("EISK106.MCP", "EISK101.MCP", "EISK110C.MCP",
@@ -161,6 +179,7 @@ namespace lateOrders {
 constexpr Area kReceiver{"receiver", Use::Stage, block(0, 132, 80, 67)};
 constexpr Area kOrderGiver{"order giver", Use::Copy, block(80, 132, 80, 67)};
 constexpr auto kAreas = collect(speakers::kPictureAreas, kReceiver, kOrderGiver);
+constexpr PictureLayout kPicture = picture("EISK111.MCP", kAreas);
 }  // namespace lateOrders
 
 // "EISK120.MCP" once Lastra has told: the upper picture over black, and two
@@ -180,14 +199,31 @@ namespace castleHall {
 constexpr Point kCheapTown{20, 40}, kDearTown{20, 60};
 constexpr Point kRaiderB{20, 90}, kRaiderBTarget{20, 100};
 constexpr Point kRaiderA{20, 130}, kRaiderATarget{20, 140};
+constexpr uint8_t kRaiderColour = 252;                   // the raiders' lines
+constexpr PictureLayout kGate = picture("EISK153.MCP");  // before the hall
+constexpr PictureLayout kPicture = picture("EISK84a.MCP", kAreas);
 }  // namespace castleHall
 
 namespace refusalPage {
 constexpr Areas<2> kLines = numbered<2>("line", Use::Text, 57, 170, 203, 9, 0, 10);
+constexpr PictureLayout kPicture = picture("EISK82.PIC", kAreas);
 }  // namespace refusalPage
 
 namespace orderNote {
 constexpr Point kOrderPlace{170, 160}, kDancerPlace{170, 170};
+// The notes of orders 0..6, and the note of the loyalty proof.
+constexpr PictureLayout kNotes[] = {picture("EISA0.MCP", kAreas), picture("EISA1.MCP", kAreas),
+                                    picture("EISA2.MCP", kAreas), picture("EISA3.MCP", kAreas),
+                                    picture("EISA4.MCP", kAreas), picture("EISA5.MCP", kAreas),
+                                    picture("EISA6.MCP", kAreas)};
+constexpr PictureLayout kLoyaltyNote = picture("EISA0A.MCP");
 }  // namespace orderNote
+
+// Pictures of the court and the town houses without areas of their own.
+namespace courtPictures {
+constexpr PictureLayout kSecondOrder = picture("EISK81C.MCP");  // Pantra's court after the second order
+constexpr PictureLayout kMaskHandedOver = picture("EISK121.MCP");
+constexpr PictureLayout kDancerAgrees = picture("EISK124.MCP");
+}  // namespace courtPictures
 
 }  // namespace layout

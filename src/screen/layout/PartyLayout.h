@@ -34,6 +34,7 @@ constexpr Rect markRow(const Area& column, int row) {
             static_cast<int16_t>(top + kMarkPitch - 1 > column.rect.bottom ? column.rect.bottom
                                                                            : top + kMarkPitch - 1)};
 }
+constexpr PictureLayout kPicture = picture("EISK4.MCP", kAreas);
 }  // namespace teleporter
 
 // "EISK41.MCP": the status page.
@@ -48,6 +49,7 @@ constexpr Area kUnitsDestroyed{"units destroyed", Use::Text, {255, 135, 285, 143
 constexpr auto kAreas =
     collect(kTroops, kGoods, kChips, kCastles, kCampsHeld, kCampsConquered, kUnitsDestroyed);
 constexpr int16_t kRowPitch = 13;  // of the troop and goods lists; all figures end at the areas' right edges
+constexpr PictureLayout kPicture = picture("EISK41.MCP", kAreas);
 }  // namespace statusPage
 
 // "EISK3.MCP" and "EISK3A.MCP": the goods sack, two columns of four.
@@ -59,12 +61,16 @@ constexpr Areas<8> kGoods = [] {
     return goods;
 }();
 constexpr auto kAreas = collect(kGoods);
+constexpr PictureLayout kPicture = picture("EISK3.MCP", kAreas);
+constexpr PictureLayout kLoot = picture("EISK3A.MCP", kAreas);
 }  // namespace goodsSack
 
 // "EISK12.MCP" and "EISK12A.MCP": the troop list.
 namespace troopList {
 constexpr Areas<5> kTroops = numbered<5>("troop", Use::Text, 120, 83, 31, 9, 0, 21);
 constexpr auto kAreas = collect(kTroops);
+constexpr PictureLayout kPicture = picture("EISK12.MCP", kAreas);
+constexpr PictureLayout kGang = picture("EISK12A.MCP", kAreas);
 }  // namespace troopList
 
 // "EISK14.MCP", "EISK13.MCP", "EISK10.MCP": what scouting finds.
@@ -75,6 +81,16 @@ constexpr Areas<5> kTroops = numbered<5>("troop", Use::Text, 60, 65, 31, 9, 0, 2
 constexpr Area kTimeMachine{"time machine", Use::Text, {20, 185, 90, 192}};
 constexpr int16_t kStrengthEnd = 300;  // the strength ends here, right-aligned
 constexpr auto kAreas = collect(kWorkers, kStrength, kTroops, kTimeMachine);
+constexpr PictureLayout kTown = picture("EISK14.MCP", kAreas);
+constexpr PictureLayout kCastle = picture("EISK13.MCP", kAreas);
+constexpr PictureLayout kCamp = picture("EISK10.MCP", kAreas);
+constexpr PictureLayout kTurnedAway = picture("EISK157.MCP");
 }  // namespace scoutReport
+
+// A closed town and another closed place.
+namespace closedPlaces {
+constexpr PictureLayout kTown = picture("EISK15.MCP");
+constexpr PictureLayout kOther = picture("EISK65.MCP");
+}  // namespace closedPlaces
 
 }  // namespace layout

@@ -13,6 +13,7 @@ constexpr int16_t kOkayX = 280;  // "OKAY" on the same row
 constexpr int16_t kFirstRow = 40;
 constexpr int16_t kRowPitch = 10;
 constexpr auto kAreas = collect(kTasks);
+constexpr PictureLayout kPicture = picture("EISK150.MCP", kAreas);
 }  // namespace taskList
 
 // "HILFE.MCP": the help page, a slate board like the task list's, written
@@ -25,6 +26,7 @@ constexpr int16_t kRowPitch = 10;
 constexpr int16_t kColumnPitch = 74;  // four names a row
 constexpr uint8_t kHeadingColour = 29;
 constexpr auto kAreas = collect(kText);
+constexpr PictureLayout kPicture = picture("HILFE.MCP", kAreas);
 }  // namespace helpPage
 
 // "EISK0B.MCP": the map overview with its swatches right of the map.
@@ -43,6 +45,7 @@ constexpr Area kMap{"map", Use::Stage, {16, 0, 215, 199}};
 constexpr int kCellPixels = 2;  // a cell is a 2 x 2 swatch from the map's corner
 constexpr auto kAreas = collect(kIceSwatch, kLandSwatch, kTownSwatch, kCampSwatch, kGeneratorSwatch, kSalanUnitSwatch,
                                 kSalanPlaceSwatch, kUnexploredSwatch, kOtherSwatch, kPartySwatch, kMap);
+constexpr PictureLayout kPicture = picture("EISK0B.MCP", kAreas);
 }  // namespace mapOverview
 
 // "EISK160A.MCP": the opening scene's three captions.
@@ -55,6 +58,7 @@ constexpr auto kAreas = collect(kCaption1, kCaption2, kCaption3);
 constexpr Rise kFirstRise{&kCaption1, 20, 70, 10};
 constexpr Rise kSecondRise{&kCaption2, 20, 70, 10};
 constexpr Rise kThirdRise{&kCaption3, 20, 70, 10};
+constexpr PictureLayout kPicture = picture("EISK160A.MCP", kAreas);
 }  // namespace openingCaptions
 
 // "EISK140B.MCP": the strip that rises over the defeat picture.
@@ -62,6 +66,7 @@ namespace defeatStrip {
 constexpr Area kStrip{"rising strip", Use::Copy, block(0, 0, 320, 177)};
 constexpr auto kAreas = collect(kStrip);
 constexpr Rise kRise{&kStrip, 0, 199, 22};
+constexpr PictureLayout kPicture = picture("EISK140B.MCP", kAreas);
 }  // namespace defeatStrip
 
 // "EISK177.MCP" and "EISK178.MCP": the strips that rise over the victory picture.
@@ -72,6 +77,54 @@ constexpr auto kFirstAreas = collect(kFirstStrip);
 constexpr auto kSecondAreas = collect(kSecondStrip);
 constexpr Rise kFirstRise{&kFirstStrip, 0, 199, 2};
 constexpr Rise kSecondRise{&kSecondStrip, 0, 199, 35};
+constexpr PictureLayout kFirstPicture = picture("EISK177.MCP", kFirstAreas);
+constexpr PictureLayout kSecondPicture = picture("EISK178.MCP", kSecondAreas);
 }  // namespace victoryStrip
+
+// The opening's backgrounds, in the order they are shown.
+namespace openingScene {
+constexpr PictureLayout kFirst = picture("EISK160.MCP");
+constexpr PictureLayout kSecond = picture("EISK160B.MCP");
+constexpr PictureLayout kThird = picture("EISK160C.MCP");
+constexpr PictureLayout kFlight[] = {picture("EISK160D.MCP"), picture("EISK160E.MCP"), picture("EISK160F.MCP")};
+constexpr PictureLayout kFlash[] = {picture("EISK160G.MCP"), picture("EISK160H.MCP"), picture("EISK160I.MCP")};
+}  // namespace openingScene
+
+// A town the Salan destroy: the town, its burning frames and what is left.
+namespace townDestruction {
+constexpr PictureLayout kTown = picture("EISK130.MCP");
+constexpr PictureLayout kAlarm = picture("EISK130C.MCP");
+constexpr PictureLayout kFlames[] = {picture("EISK130A.MCP"), picture("EISK130B.MCP")};
+constexpr PictureLayout kRuins = picture("EISK130D.MCP");
+constexpr PictureLayout kAftermath[] = {picture("EISK130E.MCP"), picture("EISK130H.MCP"), picture("EISK130F.MCP"),
+                                        picture("EISK130G.MCP")};
+}  // namespace townDestruction
+
+// The Salan castle turns the party away: its lock is closed, or it is the wrong time.
+namespace salanCastle {
+constexpr PictureLayout kLockClosed = picture("EISK161.MCP");
+constexpr PictureLayout kNotYet = picture("EISK158.MCP");
+}  // namespace salanCastle
+
+// The defeat: the picture the strip rises over, the one below it and the end.
+namespace defeat {
+constexpr PictureLayout kPicture = picture("EISK140.MCP");
+constexpr PictureLayout kBelow = picture("EISK140A.MCP");
+constexpr PictureLayout kEnd = picture("EISK140C.MCP");
+}  // namespace defeat
+
+// The victory: its first picture, the frames of the celebration, the picture
+// the strips rise over and the last pictures.
+namespace victory {
+constexpr PictureLayout kPicture = picture("EISK170.MCP");
+constexpr PictureLayout kFrames[] = {picture("EISK170A.MCP"), picture("EISK170B.MCP"), picture("EISK170C.MCP"),
+                                     picture("EISK170D.MCP"), picture("EISK170E.MCP"), picture("EISK170F.MCP"),
+                                     picture("EISK170G.MCP"), picture("EISK170H.MCP"), picture("EISK170I.MCP"),
+                                     picture("EISK170J.MCP"), picture("EISK170K.MCP"), picture("EISK170L.MCP"),
+                                     picture("EISK171.MCP")};
+constexpr PictureLayout kRiseGround = picture("EISK175.MCP");
+constexpr PictureLayout kThirdStrip = picture("EISK176.MCP");
+constexpr PictureLayout kLast = picture("EISK179.MCP");
+}  // namespace victory
 
 }  // namespace layout

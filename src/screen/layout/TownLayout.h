@@ -13,6 +13,7 @@ constexpr Area kHouseDoor{"house door", Use::Click, {153, 101, 172, 143}};
 constexpr Area kShopDoor{"shop door", Use::Click, {228, 101, 245, 143}};
 constexpr Area kTownName{"town name", Use::Text, {15, 11, 61, 18}};
 constexpr auto kAreas = collect(kLeave, kRecruitingDoor, kHouseDoor, kShopDoor, kTownName);
+constexpr PictureLayout kPicture = picture("EISK6.MCP", kAreas);
 }  // namespace townSquare
 
 // "EISK8.MCP": mode strip, eight goods slots, keypad, leave.
@@ -53,6 +54,7 @@ constexpr Point upperNumberEnd(int goods) {
 constexpr Point lowerNumberEnd(int goods) {
     return {kNumberRight[goods % 2], static_cast<int16_t>(kLowerNumberTop + kSlotRowPitch * (goods / 2))};
 }
+constexpr PictureLayout kPicture = picture("EISK8.MCP", kAreas);
 }  // namespace shop
 
 // "EISK9.MCP": the five portraits double as buttons.
@@ -77,6 +79,7 @@ constexpr Point kPartyMen{68, 110};
 constexpr uint8_t kPartyMenColour = 70;  // the other lines are white
 constexpr Point kWantLine{67, 130}, kPaymentName{67, 140}, kPriceLine{67, 150};
 constexpr Point kHaveLine{20, 170}, kReachLine{20, 180};
+constexpr PictureLayout kPicture = picture("EISK9.MCP", kAreas);
 }  // namespace recruiting
 
 // "EISK9A.MCP": the payment icons in one row, goods 0..7 and the chips (8).
@@ -84,12 +87,14 @@ namespace paymentIcons {
 constexpr int kChipsIcon = 8;
 constexpr Areas<9> kIcons = numbered<9>("icon", Use::Copy, 0, 0, 32, 32, 32, 0);
 constexpr auto kAreas = collect(kIcons);
+constexpr PictureLayout kPicture = picture("EISK9A.MCP", kAreas);
 }  // namespace paymentIcons
 
 // "EISK30.MCP": the five costumes, side by side.
 namespace costumeSheet {
 constexpr Areas<5> kCostumes = numbered<5>("costume", Use::Copy, 1, 0, 50, 156, 50, 0);
 constexpr auto kAreas = collect(kCostumes);
+constexpr PictureLayout kPicture = picture("EISK30.MCP", kAreas);
 }  // namespace costumeSheet
 
 // "EISK31.MCP": choosing the costumes.
@@ -103,6 +108,7 @@ constexpr Areas<5> kCostumes = {{
 }};
 constexpr Area kGiveUp{"give up", Use::Click, {255, 179, 307, 193}};
 constexpr auto kAreas = collect(kCostumes, kGiveUp);
+constexpr PictureLayout kPicture = picture("EISK31.MCP", kAreas);
 }  // namespace raidCostumes
 
 // "EISK32.MCP": the three disguises in a column.
@@ -112,6 +118,7 @@ constexpr Areas<3> kDisguises = numbered<3>("disguise", Use::Click, 248, 8, 49, 
 constexpr auto kAreas = collect(kCostumeColumn, kDisguises);
 // The three disguise pictures inside the pasted column, cut out again later.
 constexpr Areas<3> kDisguisePictures = numbered<3>("disguise picture", Use::Stage, 247, 7, 50, 52, 0, 52);
+constexpr PictureLayout kPicture = picture("EISK32.MCP", kAreas);
 }  // namespace raidDisguise
 
 // "EISK33.MCP": what to rob.
@@ -121,6 +128,7 @@ constexpr Area kGoods{"goods", Use::Click, {65, 83, 221, 95}};
 constexpr Area kVolunteers{"volunteers", Use::Click, {65, 105, 221, 118}};
 constexpr Area kChips{"chips", Use::Click, {65, 129, 221, 140}};
 constexpr auto kAreas = collect(kDisguise, kGoods, kVolunteers, kChips);
+constexpr PictureLayout kPicture = picture("EISK33.MCP", kAreas);
 }  // namespace raidLoot
 
 // "EISK35.MCP" .. "EISK37.MCP": the guard and the dice.
@@ -140,6 +148,10 @@ constexpr Point dieAt(int throwIndex) {
     return {static_cast<int16_t>(kDieLeft + kDiePitch * (throwIndex % 4)),
             throwIndex < 4 ? kDiceTop.rect.top : kDiceBottom.rect.top};
 }
+constexpr PictureLayout kGuards[] = {picture("EISK35.MCP", kAreas), picture("EISK36.MCP", kAreas),
+                                     picture("EISK37.MCP", kAreas)};
+constexpr PictureLayout kLost = picture("EISK38.MCP");  // the dice were against the party
+constexpr PictureLayout kWon = picture("EISK39.MCP");
 }  // namespace raidGuard
 
 // "EISK42A.MCP" and "EISK42.MCP": what the raid brought.
@@ -147,11 +159,18 @@ namespace raidVolunteers {
 constexpr Area kLine{"volunteers line", Use::Text, {64, 120, 235, 128}};
 constexpr auto kAreas = collect(kLine);
 constexpr int16_t kLeft = 10, kRight = 310;
+constexpr PictureLayout kPicture = picture("EISK42A.MCP", kAreas);
 }  // namespace raidVolunteers
 namespace raidSpoils {
 constexpr Area kLine{"loot line", Use::Text, {55, 140, 250, 148}};
 constexpr auto kAreas = collect(kLine);
 constexpr int16_t kLeft = 10, kRight = 310;
+constexpr PictureLayout kPicture = picture("EISK42.MCP", kAreas);
 }  // namespace raidSpoils
+
+// A town robbed as often as it lets itself be.
+namespace raidRefused {
+constexpr PictureLayout kPicture = picture("EISK15A.MCP");
+}  // namespace raidRefused
 
 }  // namespace layout

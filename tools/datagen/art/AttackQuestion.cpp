@@ -7,9 +7,10 @@
 #include "datagen/art/SceneKit.h"
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/PantraLayout.h"
 
 std::vector<uint8_t> makeAttackQuestion(const BuildContext& context) {
-    constexpr const char* kName = "EISK85.MCP";
+    constexpr const char* kName = layout::attackQuestion::kPicture.file;
     Canvas canvas = screenCanvas(context);
     drawWinterLandscape(canvas, canvas.bounds(), 120, 131);
     canvas.polygon({{150, 140}, {190, 70}, {300, 66}, {319, 140}}, ramp::kStone.at(4));

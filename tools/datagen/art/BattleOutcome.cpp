@@ -6,6 +6,7 @@
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Shading.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/CombatLayout.h"
 
 std::vector<uint8_t> makeBattleOutcome(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
@@ -26,7 +27,7 @@ std::vector<uint8_t> makeBattleOutcome(const BuildContext& context) {
     }
     for (int i = 0; i < 5; ++i)
         for (int y = 40; y < 110; y += 3) canvas.ellipse(40 + i * 60 + (y % 7) - 3 + (110 - y) / 6, y, 2 + (110 - y) / 20, 1, ramp::kGrey.at(8 + y % 3));
-    const Rect band = areaOf("EISK59B.MCP", "outcome");
+    const Rect band = areaOf(layout::battleOutcome::kPicture.file, "outcome");
     drawBevel(canvas, {band.x0 - 22, band.y0 - 8, band.x1 + 22, band.y1 + 8}, ramp::kSteel);
     drawField(canvas, {band.x0 - 18, band.y0 - 4, band.x1 + 18, band.y1 + 4}, colour::kInk);
     return mcpFile(canvas);

@@ -13,6 +13,7 @@
 #include "datagen/art/Sprites.h"
 #include "datagen/art/TroopArt.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/CombatLayout.h"
 
 namespace {
 
@@ -97,16 +98,22 @@ const UnitRow kParty{1, ramp::kIce, false};
 }  // namespace
 
 std::vector<uint8_t> makeBattleSheet(const BuildContext& context) {
-    return battleSheet(context, {"EISK59A.MCP",
-                                 {kParty, {17, ramp::kSalan, true}, {33, ramp::kCrimson, false}, {49, ramp::kStone, true}},
-                                 Speaker::SalanCommander,
-                                 "DER SALAN-FUEHRER"});
+    return battleSheet(context,
+                       {layout::battleSheet::kFirstSheet.file,
+                        {kParty, {17, ramp::kSalan, true}, {33, ramp::kCrimson, false}, {49, ramp::kStone, true}},
+                        Speaker::SalanCommander,
+                        "DER SALAN-FUEHRER"});
 }
 
 std::vector<uint8_t> makeNeutralCastleSheet(const BuildContext& context) {
-    return battleSheet(context, {"EISK59C.MCP", {kParty, {49, ramp::kGold, true}}, Speaker::CastleCaptain, "DER HAUPTMANN"});
+    return battleSheet(context, {layout::battleSheet::kNeutralCastleSheet.file,
+                                 {kParty, {49, ramp::kGold, true}},
+                                 Speaker::CastleCaptain,
+                                 "DER HAUPTMANN"});
 }
 
 std::vector<uint8_t> makeGangSheet(const BuildContext& context) {
-    return battleSheet(context, {"EISK59D.MCP", {kParty, {17, ramp::kWood, true}}, Speaker::GangBoss, "DER BANDENBOSS"});
+    return battleSheet(
+        context,
+        {layout::battleSheet::kGangSheet.file, {kParty, {17, ramp::kWood, true}}, Speaker::GangBoss, "DER BANDENBOSS"});
 }

@@ -6,6 +6,7 @@
 #include "datagen/art/SceneKit.h"
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Shading.h"
+#include "screen/layout/PantraLayout.h"
 
 std::vector<uint8_t> makeCastleAttackNotice(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
@@ -16,6 +17,6 @@ std::vector<uint8_t> makeCastleAttackNotice(const BuildContext& context) {
     for (int i = 0; i < 5; ++i)
         for (int y = 20; y < 80; y += 3) canvas.ellipse(130 + i * 20 + (y % 5) + (80 - y) / 5, y, 2 + (80 - y) / 15, 1, ramp::kGrey.at(5 + y % 4));
     for (int x = 10; x < 310; x += 14) drawPerson(canvas, x + (x % 4), 150 + (x * 7) % 23, 15, ramp::kSalan);
-    drawCalmBand(canvas, areaOf("EISK50.MCP", "location line").grown(3), ramp::kNight);
+    drawCalmBand(canvas, areaOf(layout::castleAttackNotice::kPicture.file, "location line").grown(3), ramp::kNight);
     return mcpFile(canvas);
 }

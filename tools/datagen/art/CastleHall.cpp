@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kName = "EISK84a.MCP";
+constexpr const char* kName = layout::castleHall::kPicture.file;
 
 }  // namespace
 

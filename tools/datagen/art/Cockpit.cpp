@@ -17,11 +17,12 @@
 #include "datagen/art/Shading.h"
 #include "datagen/art/Vehicle.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/CombatLayout.h"
 
 namespace {
 
-const std::string kCockpit = "EISK180.MCP";
-const std::string kShot = "EISK182.MCP";
+const std::string kCockpit = layout::cockpit::kPicture.file;
+const std::string kShot = layout::targetView::kPicture.file;
 
 // A gauge: a plate with its name, the number well and the two loading keys
 // (back to the goods on the left, from the goods on the right).

@@ -12,10 +12,11 @@
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Shading.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/CombatLayout.h"
 
 namespace {
 
-const std::string kPanel = "EISK142C.MCP";
+const std::string kPanel = layout::lockPanel::kPicture.file;
 
 // A vault of stone with an iron-bound door in its middle.
 Canvas dungeonDoor(const BuildContext& context) {
@@ -54,7 +55,7 @@ void drawMarker(Canvas& canvas, Rect area) {
 
 std::vector<uint8_t> makeLockedDoor(const BuildContext& context) {
     Canvas canvas = dungeonDoor(context);
-    const Rect lock = areaOf("EISK142A.MCP", "lock");
+    const Rect lock = areaOf(layout::lockDoor::kPicture.file, "lock");
     drawPanel(canvas, {lock.x0 - 8, lock.y0 - 18, lock.x1 + 8, lock.y1 + 16}, ramp::kSteel, ramp::kNight.at(2));
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 3; ++column)

@@ -12,6 +12,7 @@
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Shading.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/DialogueLayout.h"
 
 namespace {
 
@@ -153,8 +154,10 @@ std::vector<uint8_t> conversation(const BuildContext& context, const std::string
 
 }  // namespace
 
-std::vector<uint8_t> makeCastorTalk(const BuildContext& context) { return conversation(context, "EISD1.MCP", castor); }
+std::vector<uint8_t> makeCastorTalk(const BuildContext& context) {
+    return conversation(context, layout::conversation::kCastorPicture.file, castor);
+}
 
 std::vector<uint8_t> makeAutomatonTalk(const BuildContext& context) {
-    return conversation(context, "EISD2.MCP", iceAutomaton);
+    return conversation(context, layout::conversation::kAutomatonPicture.file, iceAutomaton);
 }

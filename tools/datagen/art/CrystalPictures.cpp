@@ -13,6 +13,8 @@
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Shading.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/CombatLayout.h"
+#include "screen/layout/CoreLayout.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ std::vector<uint8_t> makeCrystalDisplay(const BuildContext& context) {
     canvas.ellipse(cushion.centreX(), cushion.centreY() - 3, 84, 18, ramp::kRed.at(7));
     for (int i = 0; i < 5; ++i) drawCrystal(canvas, 96 + 32 * i, 128 - (i % 2) * 6, 9);
     drawTitleCentred(canvas, "KRISTALLE", 160, 30, ramp::kIce);
-    const Rect line = areaOf("EIS205.MCP", "count line");
+    const Rect line = areaOf(layout::crystals::kPicture.file, "count line");
     drawCalmBand(canvas, {line.x0 - 10, line.y0 - 5, line.x1 + 10, line.y1 + 5}, ramp::kNight);
     return mcpFile(canvas);
 }
@@ -57,7 +59,7 @@ std::vector<uint8_t> makeCrystalTrader(const BuildContext& context) {
 }
 
 std::vector<uint8_t> makeCrystalOffer(const BuildContext& context) {
-    const std::string name = "EIS201.MCP";
+    const std::string name = layout::crystalTrader::kPicture.file;
     Canvas canvas = traderHut(context, true);
     drawPlate(canvas, {12, 84, 108, 140}, "ANGEBOT", dialog::kIce);
     drawLabelCentred(canvas, "1 KRISTALL", {12, 104, 108, 114}, colour::kWhite);
@@ -87,7 +89,7 @@ std::vector<uint8_t> makeDigitPlace(const BuildContext& context) {
     for (int ring = 16; ring > 0; --ring) canvas.ellipse(170, 132, ring * 2, ring, ditheredShade(ramp::kWarm, 1.0 - ring / 16.0, ring, 0));
     drawGoodsPicture(canvas, 3, 170, 132);
     drawTitleCentred(canvas, "DAS ORAKEL", 160, 10, ramp::kWarm);
-    const Rect lines = areaOf("EISK154.MCP", "digit lines");
+    const Rect lines = areaOf(layout::digitPlace::kPicture.file, "digit lines");
     drawCalmBand(canvas, {lines.x0 - 12, lines.y0 - 5, lines.x1 + 12, lines.y1 + 4}, ramp::kNight);
     // Three oracles share this picture: each one's number names its wheel of the code lock.
     drawCalmBand(canvas, {20, 186, 299, 197}, ramp::kNight);

@@ -7,6 +7,7 @@
 #include "datagen/art/Pictures.h"
 #include "datagen/art/SceneKit.h"
 #include "datagen/art/Scenery.h"
+#include "screen/layout/PantraLayout.h"
 
 std::vector<uint8_t> makeDancerNotice(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
@@ -21,6 +22,6 @@ std::vector<uint8_t> makeDancerNotice(const BuildContext& context) {
     drawFigure(canvas, board.centreX(), board.y1 - 18, 64, FigureLook{ramp::kRed, ramp::kGold, Hat::Bare, ramp::kGold.at(4), false});
     drawLabelCentred(canvas, "DIE TAENZERIN", {board.x0, board.y1 - 14, board.x1, board.y1 - 4}, colour::kChosen, false);
     drawLamp(canvas, 262, 170, 60);
-    drawCalmBand(canvas, areaOf("EISK158A.MCP", "notice").grown(3), ramp::kNight);
+    drawCalmBand(canvas, areaOf(layout::dancerNotice::kPicture.file, "notice").grown(3), ramp::kNight);
     return mcpFile(canvas);
 }

@@ -8,6 +8,7 @@
 #include "datagen/art/SceneKit.h"
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Shading.h"
+#include "screen/layout/StoryLayout.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ std::vector<uint8_t> makeDefeatSky(const BuildContext& context) {
 
 std::vector<uint8_t> makeDefeatStrip(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
-    const Rect strip = areaOf("EISK140B.MCP", "rising strip");
+    const Rect strip = areaOf(layout::defeatStrip::kPicture.file, "rising strip");
     drawTitleCentred(canvas, "VERLOREN", strip.centreX(), 10, ramp::kRed, 4);
     // The words come to rest over the snow-capped peaks: a dark band keeps them readable.
     drawPanel(canvas, {40, 55, 279, 75}, ramp::kRed, ramp::kNight.at(1));

@@ -16,6 +16,7 @@
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Shading.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/PantraLayout.h"
 
 namespace {
 
@@ -94,25 +95,31 @@ std::vector<uint8_t> depotPicture(const BuildContext& context, const DepotPage& 
 }  // namespace
 
 std::vector<uint8_t> makeDepotTroops(const BuildContext& context) {
-    return depotPicture(context, {"EISK70.MCP", "LAGER", "LAGER", true, true, ramp::kStone, true});
+    return depotPicture(context,
+                        {layout::depotPage::kDepotTroops.file, "LAGER", "LAGER", true, true, ramp::kStone, true});
 }
 
 std::vector<uint8_t> makeCampDepotGoods(const BuildContext& context) {
-    return depotPicture(context, {"EISK71.MCP", "LAGER", "LAGER", false, true, ramp::kWood, false});
+    return depotPicture(context,
+                        {layout::depotPage::kDepotGoods.file, "LAGER", "LAGER", false, true, ramp::kWood, false});
 }
 
 std::vector<uint8_t> makeCastleDepotGoods(const BuildContext& context) {
-    return depotPicture(context, {"EISK159.MCP", "BURG", "BURGLAGER", false, true, ramp::kStone, true});
+    return depotPicture(context,
+                        {layout::depotPage::kCastleGoods.file, "BURG", "BURGLAGER", false, true, ramp::kStone, true});
 }
 
 std::vector<uint8_t> makeReinforcement(const BuildContext& context) {
-    return depotPicture(context, {"EISK72.MCP", "HILFE", "BLEIBEN", true, false, ramp::kStone, true});
+    return depotPicture(context,
+                        {layout::depotPage::kHelpTroops.file, "HILFE", "BLEIBEN", true, false, ramp::kStone, true});
 }
 
 std::vector<uint8_t> makeGoodsDepotHut(const BuildContext& context) {
-    return depotPicture(context, {"EISK155.MCP", "DEPOT", "DEPOT", false, false, ramp::kWood, false});
+    return depotPicture(
+        context, {layout::depotPage::kSecondGoodsDepot.file, "DEPOT", "DEPOT", false, false, ramp::kWood, false});
 }
 
 std::vector<uint8_t> makeGoodsDepotVault(const BuildContext& context) {
-    return depotPicture(context, {"EISK156.MCP", "DEPOT", "GEWOELBE", false, false, ramp::kStone, true});
+    return depotPicture(context,
+                        {layout::depotPage::kGoodsDepot.file, "DEPOT", "GEWOELBE", false, false, ramp::kStone, true});
 }

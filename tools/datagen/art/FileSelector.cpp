@@ -9,10 +9,11 @@
 #include "datagen/art/Shading.h"
 #include "datagen/art/Sprites.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/CoreLayout.h"
 
 namespace {
 
-constexpr const char* kName = "FILE.MCP";
+constexpr const char* kName = layout::fileSelector::kPicture.file;
 constexpr uint8_t kListPaper = colour::kPaper;
 
 void scrollButton(Canvas& canvas, const char* area, const SpriteRows& sign, bool down) {

@@ -7,6 +7,7 @@
 #include "datagen/art/SceneKit.h"
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Shading.h"
+#include "screen/layout/DialogueLayout.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::vector<uint8_t> makeSackTaken(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
     hut(canvas);
     drawGoodsSack(canvas, 160, 176, 130);
-    drawCalmBand(canvas, areaOf("EISD1B.MCP", "words").grown(2), ramp::kNight);
+    drawCalmBand(canvas, areaOf(layout::castorGift::kPicture.file, "words").grown(2), ramp::kNight);
     return mcpFile(canvas);
 }
 
@@ -44,6 +45,6 @@ std::vector<uint8_t> makeTeleporterGiven(const BuildContext& context) {
     canvas.ellipse(set.centreX(), set.centreY(), 10, 8, colour::kInk);
     canvas.ellipse(set.centreX(), set.centreY(), 9, 7, ramp::kGlow.at(3));
     canvas.ellipse(set.centreX() - 1, set.centreY() - 1, 4, 3, colour::kWhite);
-    drawCalmBand(canvas, areaOf("EISD2A.MCP", "words").grown(2), ramp::kNight);
+    drawCalmBand(canvas, areaOf(layout::automatonGift::kPicture.file, "words").grown(2), ramp::kNight);
     return mcpFile(canvas);
 }

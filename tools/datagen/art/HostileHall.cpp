@@ -6,6 +6,7 @@
 #include "datagen/art/Pictures.h"
 #include "datagen/art/SceneKit.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/PantraLayout.h"
 
 std::vector<uint8_t> makeHostileHall(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
@@ -14,7 +15,7 @@ std::vector<uint8_t> makeHostileHall(const BuildContext& context) {
     drawFigure(canvas, 160, 160, 80, FigureLook{ramp::kCrimson, ramp::kSteel, Hat::Helmet, ramp::kGrey.at(4), true});
     drawFigure(canvas, 90, 165, 50, FigureLook{ramp::kSteel, ramp::kSteel, Hat::Helmet, 0, false});
     drawFigure(canvas, 230, 165, 50, FigureLook{ramp::kSteel, ramp::kSteel, Hat::Helmet, 0, false});
-    drawPanel(canvas, areaOf("EISK81.MCP", "castle name").grown(4), ramp::kStone, colour::kInk);
+    drawPanel(canvas, areaOf(layout::castleArrival::kPicture.file, "castle name").grown(4), ramp::kStone, colour::kInk);
     drawShadowedLabel(canvas, "KEIN WILLKOMMEN", 14, 8, ramp::kRed.at(12));
     return mcpFile(canvas);
 }

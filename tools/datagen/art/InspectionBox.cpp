@@ -7,10 +7,11 @@
 #include "datagen/art/Pictures.h"
 #include "datagen/art/Sprites.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/CoreLayout.h"
 
 namespace {
 
-constexpr const char* kName = "EISB4.MCB";
+constexpr const char* kName = layout::inspectionBox::kPicture.file;
 
 const SpriteRows& scrollSign(const std::string& button) {
     static const SpriteRows one = {"...w...", "..www..", ".wwwww.", "wwwwwww"};

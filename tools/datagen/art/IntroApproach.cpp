@@ -13,6 +13,7 @@
 #include "datagen/art/SceneKit.h"
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Shading.h"
+#include "screen/layout/DialogueLayout.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ const FigureLook kKeeper{ramp::kIce, ramp::kIce, Hat::Hood, 0, true};
 Canvas keeperPicture(const BuildContext& context, Mouth mouth, bool eyesClosed) {
     Canvas canvas = screenCanvas(context);
     const uint8_t wall = ramp::kNight.at(2);
-    const Rect words = areaOf("EISK63E.MCP", "text");
+    const Rect words = areaOf(layout::talkingHead::kFacePicture.file, "text");
     drawInterior(canvas, canvas.bounds(), 200, ramp::kNight, true, 611);
     // A dark hanging behind his words, with a gold hem.
     const Rect hanging{words.x0 - 8, words.y0 - 5, words.x1 + 6, words.y1 + 5};
@@ -133,7 +134,7 @@ Canvas keeperPicture(const BuildContext& context, Mouth mouth, bool eyesClosed) 
     drawAurora(canvas, window, 633);
     canvas.fill({window.centreX(), window.y0, window.centreX() + 1, window.y1}, ramp::kStone.at(3));
     // His robe below the face, and the desk with the chronicle and the candle.
-    const Rect face = areaOf("EISK63E.MCP", "face");
+    const Rect face = areaOf(layout::talkingHead::kFacePicture.file, "face");
     canvas.polygon({{0, 199}, {2, face.y1 - 4}, {24, face.y1 - 10}, {78, face.y1 - 10}, {100, face.y1 - 4}, {112, 199}}, colour::kInk);
     canvas.polygon({{1, 199}, {3, face.y1 - 3}, {25, face.y1 - 9}, {77, face.y1 - 9}, {99, face.y1 - 3}, {111, 199}}, ramp::kIce.at(6));
     canvas.polygon({{56, face.y1 - 9}, {77, face.y1 - 9}, {99, face.y1 - 3}, {111, 199}, {56, 199}}, ramp::kIce.at(4));
@@ -226,10 +227,10 @@ std::vector<uint8_t> makeKeeperFaces(const BuildContext& context) {
                             {"eyes closed", Mouth::Half, true},
                             {"mouth shut", Mouth::Shut, false}};
     Canvas sheet = screenCanvas(context);
-    const Rect face = areaOf("EISK63E.MCP", "face");
+    const Rect face = areaOf(layout::talkingHead::kFacePicture.file, "face");
     for (const Frame& frame : frames) {
         const Canvas picture = keeperPicture(context, frame.mouth, frame.eyesClosed);
-        const Rect to = areaOf("EISK61.MCP", frame.area);
+        const Rect to = areaOf(layout::talkingHead::kPicture.file, frame.area);
         sheet.paste(picture, face, to.x0, to.y0);
     }
     return mcpFile(sheet);

@@ -8,12 +8,13 @@
 #include "datagen/art/Pictures.h"
 #include "datagen/art/SceneKit.h"
 #include "datagen/art/Scenery.h"
+#include "screen/layout/CoreLayout.h"
 
 std::vector<uint8_t> makeLogoStrips(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
-    const Rect studio = areaOf("QOR0.MCP", "studio logo");
+    const Rect studio = areaOf(layout::studioLogo::kPicture.file, "studio logo");
     drawTitleCentred(canvas, "EISWERK", studio.centreX(), studio.y0 + 3, ramp::kIce, 4);
-    const Rect presents = areaOf("QOR0.MCP", "presents");
+    const Rect presents = areaOf(layout::studioLogo::kPicture.file, "presents");
     canvas.fill({presents.x0 + 4, presents.y0 + 7, presents.x1 - 4, presents.y0 + 8}, ramp::kIce.at(14));
     drawLabelCentred(canvas, "PRAESENTIERT", presents, colour::kWhite);
     return mcpFile(canvas);
@@ -22,7 +23,7 @@ std::vector<uint8_t> makeLogoStrips(const BuildContext& context) {
 std::vector<uint8_t> makeLogoValley(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
     drawWinterLandscape(canvas, canvas.bounds(), 120, 201);
-    const Rect spot = areaOf("QOR2.MCP", "presents");
+    const Rect spot = areaOf(layout::studioValley::kPicture.file, "presents");
     canvas.fill(spot.grown(3), colour::kInk);
     return mcpFile(canvas);
 }

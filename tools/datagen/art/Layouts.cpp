@@ -19,7 +19,7 @@ std::vector<PictureArea> buildAreas() {
     std::vector<PictureArea> areas;
     for (const layout::PictureLayout& picture : layout::pictureLayouts())
         for (const layout::Area& area : picture)
-            areas.push_back({picture.picture, nameOf(area), area.use, toRect(area.rect)});
+            areas.push_back({picture.file, nameOf(area), area.use, toRect(area.rect)});
     return areas;
 }
 

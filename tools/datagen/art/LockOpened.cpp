@@ -12,6 +12,7 @@
 #include "datagen/art/SceneKit.h"
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Shading.h"
+#include "screen/layout/CombatLayout.h"
 
 namespace {
 
@@ -85,13 +86,14 @@ std::vector<uint8_t> makeLockTablet(const BuildContext& context) {
         drawLabelCentred(canvas, "?", {cx - 6, 142, cx + 6, 150}, ramp::kStone.at(1), false);
     }
     // The dark right half, where the two images rise.
-    noiseTexture(canvas, areaOf("EISK152.MCP", "stage"), ramp::kNight, 0.0, 0.12, 18, 757);
+    noiseTexture(canvas, areaOf(layout::lockOpened::kPicture.file, "stage"), ramp::kNight, 0.0, 0.12, 18, 757);
     return mcpFile(canvas);
 }
 
 std::vector<uint8_t> makeLockImages(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
-    const Rect first = areaOf("EISK152A.MCP", "first image"), second = areaOf("EISK152A.MCP", "second image");
+    const Rect first = areaOf(layout::lockOpenedImages::kPicture.file, "first image"),
+               second = areaOf(layout::lockOpenedImages::kPicture.file, "second image");
     // The lock's works: wheels turning behind the door.
     canvas.fill(first.grown(-4), ramp::kStone.at(3));
     for (auto [x, y, r] : {std::tuple{50, 60, 30}, std::tuple{104, 100, 24}, std::tuple{60, 140, 20}}) {

@@ -7,9 +7,10 @@
 #include "datagen/art/Pictures.h"
 #include "datagen/art/Shading.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/CoreLayout.h"
 
 std::vector<uint8_t> makeMainMenuBox(const BuildContext& context) {
-    constexpr const char* kName = "EISB50.MCB";
+    constexpr const char* kName = layout::mainMenu::kPicture.file;
     Canvas canvas = boxCanvas(context, 172, 164);
     drawBevel(canvas, canvas.bounds(), ramp::kSteel);
     verticalGradient(canvas, canvas.bounds().grown(-3), ramp::kNight, 0.15, 0.7);

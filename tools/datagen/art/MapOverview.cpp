@@ -7,9 +7,10 @@
 #include "datagen/art/Pictures.h"
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/StoryLayout.h"
 
 std::vector<uint8_t> makeMapOverview(const BuildContext& context) {
-    constexpr const char* kName = "EISK0B.MCP";
+    constexpr const char* kName = layout::mapOverview::kPicture.file;
     Canvas canvas = screenCanvas(context);
     drawBevel(canvas, canvas.bounds(), ramp::kSteel);
     canvas.fill(areaOf(kName, "map").grown(1), colour::kInk);

@@ -9,6 +9,7 @@
 #include "datagen/art/Pictures.h"
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/CoreLayout.h"
 
 namespace {
 
@@ -45,23 +46,25 @@ std::vector<uint8_t> messageBoxFile(const BuildContext& context, const MessageBo
 }  // namespace
 
 std::vector<uint8_t> makeGeneralMessageBox(const BuildContext& context) {
-    return messageBoxFile(context, {"EISB2.MCB", "NACHRICHT", dialog::kIce, Icon::Talk});
+    return messageBoxFile(context, {layout::messageBox::kGeneralBox.file, "NACHRICHT", dialog::kIce, Icon::Talk});
 }
 
 std::vector<uint8_t> makeTownMessageBox(const BuildContext& context) {
-    return messageBoxFile(context, {"EISB3.MCB", "IN DER STADT", dialog::kTown, Icon::Goods});
+    return messageBoxFile(context, {layout::messageBox::kTownBox.file, "IN DER STADT", dialog::kTown, Icon::Goods});
 }
 
 std::vector<uint8_t> makeSalanGatherBox(const BuildContext& context) {
-    return messageBoxFile(context, {"EISB10.MCB", "MELDUNG DER SPAEHER", dialog::kSalan, Icon::Raid});
+    return messageBoxFile(context,
+                          {layout::messageBox::kUnitsMergeBox.file, "MELDUNG DER SPAEHER", dialog::kSalan, Icon::Raid});
 }
 
 std::vector<uint8_t> makeSalanAbsorbBox(const BuildContext& context) {
-    return messageBoxFile(context, {"EISB11.MCB", "DIE SALAN RUECKEN VOR", dialog::kSalan, Icon::Attack});
+    return messageBoxFile(
+        context, {layout::messageBox::kUnitAbsorbsBox.file, "DIE SALAN RUECKEN VOR", dialog::kSalan, Icon::Attack});
 }
 
 std::vector<uint8_t> makeTimeMachineBox(const BuildContext& context) {
-    return messageBoxFile(context, {"EISB40.MCB", "ALARM", dialog::kAlarm, Icon::Destroy});
+    return messageBoxFile(context, {layout::messageBox::kTimeMachineBox.file, "ALARM", dialog::kAlarm, Icon::Destroy});
 }
 
 // Any click closes this one: the refusal is painted, with the closed door.
@@ -89,5 +92,5 @@ std::vector<uint8_t> makeRecruitingClosedBox(const BuildContext& context) {
                  {"BEI BANDEN UND IN LAGERN.", 64, ramp::kSnow.at(12)}};
     for (const auto& line : lines) drawShadowedLabel(canvas, line.words, textX, field.y0 + line.y, line.colour);
     drawShadowedLabel(canvas, "- KLICK -", textX + 20, field.y1 - 12, ramp::kSnow.at(9));
-    return mcbFile(canvas, "EISB30.MCB");
+    return mcbFile(canvas, layout::messageBox::kRecruitingBox.file);
 }

@@ -8,6 +8,7 @@
 #include "datagen/art/Pictures.h"
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/CombatLayout.h"
 
 namespace {
 
@@ -36,9 +37,9 @@ std::vector<uint8_t> offerScreen(const BuildContext& context, const std::string&
 }  // namespace
 
 std::vector<uint8_t> makeCampOffer(const BuildContext& context) {
-    return offerScreen(context, "EISK59A1.MCP", Speaker::SalanCommander, "DAS ANGEBOT");
+    return offerScreen(context, layout::offer::kCampOffer.file, Speaker::SalanCommander, "DAS ANGEBOT");
 }
 
 std::vector<uint8_t> makeOtherOffer(const BuildContext& context) {
-    return offerScreen(context, "EISK59D1.MCP", Speaker::GangBoss, "EIN ANGEBOT");
+    return offerScreen(context, layout::offer::kOtherOffer.file, Speaker::GangBoss, "EIN ANGEBOT");
 }

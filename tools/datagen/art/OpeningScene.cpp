@@ -11,6 +11,7 @@
 #include "datagen/art/Pictures.h"
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Shading.h"
+#include "screen/layout/StoryLayout.h"
 
 namespace {
 
@@ -105,8 +106,9 @@ std::vector<uint8_t> openingFile(const BuildContext& context, int frame) { retur
 
 std::vector<uint8_t> makeOpeningCaptions(const BuildContext& context) {
     Canvas canvas = screenCanvas(context);
-    const Rect first = areaOf("EISK160A.MCP", "caption 1"), second = areaOf("EISK160A.MCP", "caption 2");
-    const Rect third = areaOf("EISK160A.MCP", "caption 3");
+    const Rect first = areaOf(layout::openingCaptions::kPicture.file, "caption 1"),
+               second = areaOf(layout::openingCaptions::kPicture.file, "caption 2");
+    const Rect third = areaOf(layout::openingCaptions::kPicture.file, "caption 3");
     drawTitleCentred(canvas, "FROSTMARK", first.centreX(), first.y0 + 4, ramp::kIce);
     drawLabelCentred(canvas, "DIE WELT AUS EIS", {first.x0, first.y0 + 26, first.x1, first.y1 - 4}, ramp::kIce.at(28));
     drawLabelCentred(canvas, "DOCH DIE SALAN KOMMEN ...", second, colour::kWhite);

@@ -7,6 +7,7 @@
 #include "datagen/art/Picture.h"
 #include "datagen/art/Pictures.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/CoreLayout.h"
 
 namespace {
 
@@ -35,14 +36,14 @@ std::vector<uint8_t> threeButtonBox(const BuildContext& context, const char* nam
 }  // namespace
 
 std::vector<uint8_t> makeOptionsBox(const BuildContext& context) {
-    return threeButtonBox(context, "EISB60.MCB", "OPTIONEN", "WAS SOLL DIE KARTE ZEIGEN ?",
+    return threeButtonBox(context, layout::optionsBox::kPicture.file, "OPTIONEN", "WAS SOLL DIE KARTE ZEIGEN ?",
                           {{"view", "ANSICHT", "KARTE NAH", "ODER WEIT"},
                            {"fog", "NEBEL", "NEBEL AN", "ODER AUS"},
                            {"close", "ZURUECK", "ZUR KARTE", ""}});
 }
 
 std::vector<uint8_t> makeCloseBox(const BuildContext& context) {
-    return threeButtonBox(context, "EISB61.MCB", "FENSTER ZU", "DAS SPIEL IST NICHT GESPEICHERT !",
+    return threeButtonBox(context, layout::closeBox::kPicture.file, "FENSTER ZU", "DAS SPIEL IST NICHT GESPEICHERT !",
                           {{"save", "SICHERN", "SPEICHERN", "UND ENDE"},
                            {"quit", "ENDE", "OHNE", "SPEICHERN"},
                            {"go on", "WEITER", "WEITER", "SPIELEN"}});

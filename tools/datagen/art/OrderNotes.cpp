@@ -13,6 +13,8 @@
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Shading.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/PantraLayout.h"
+#include "screen/layout/StoryLayout.h"
 
 namespace {
 
@@ -88,44 +90,72 @@ Canvas slateBoard(const BuildContext& context, const Rect& writing, int above, c
 }  // namespace
 
 std::vector<uint8_t> makeTaskList(const BuildContext& context) {
-    const Rect tasks = areaOf("EISK150.MCP", "tasks");
+    const Rect tasks = areaOf(layout::taskList::kPicture.file, "tasks");
     Canvas canvas = slateBoard(context, tasks, 16, "AUFGABEN", 4);
     drawLabel(canvas, "ERLEDIGT", tasks.x1 - 40, tasks.y0 - 16 + 5 + 3, tone::kGoldText);
     return mcpFile(canvas);
 }
 
 std::vector<uint8_t> makeHelpPage(const BuildContext& context) {
-    return mcpFile(slateBoard(context, areaOf("HILFE.MCP", "text"), 7, "HILFE", 1));
+    return mcpFile(slateBoard(context, areaOf(layout::helpPage::kPicture.file, "text"), 7, "HILFE", 1));
 }
 
 std::vector<uint8_t> makeNoOrderNote(const BuildContext& context) {
-    return orderNote(context, {"EISA0.MCP", "KEIN AUFTRAG", {"NEUE AUFTRAEGE GIBT", "ES AN PANTRAS HOF", "", "LIEGT IHRE BURG IN", "TRUEMMERN, SAGT DIR", "DIE AUFGABENLISTE,", "WAS ZU TUN IST"}, PlaceLines::Band});
+    return orderNote(context, {layout::orderNote::kNotes[0].file,
+                               "KEIN AUFTRAG",
+                               {"NEUE AUFTRAEGE GIBT", "ES AN PANTRAS HOF", "", "LIEGT IHRE BURG IN",
+                                "TRUEMMERN, SAGT DIR", "DIE AUFGABENLISTE,", "WAS ZU TUN IST"},
+                               PlaceLines::Band});
 }
 
 std::vector<uint8_t> makeLoyaltyNote(const BuildContext& context) {
-    return orderNote(context, {"EISA0A.MCP", "TREUE", {"BEWEISE DEINE", "TREUE ZU PANTRA", "", "EROBERE ACHT", "LAGER DER SALAN"}, PlaceLines::None});
+    return orderNote(context, {layout::orderNote::kLoyaltyNote.file,
+                               "TREUE",
+                               {"BEWEISE DEINE", "TREUE ZU PANTRA", "", "EROBERE ACHT", "LAGER DER SALAN"},
+                               PlaceLines::None});
 }
 
 std::vector<uint8_t> makeOrderNote1(const BuildContext& context) {
-    return orderNote(context, {"EISA1.MCP", "1. AUFTRAG", {"FINDE LASTRA", "IN IHRER STADT", "", "UND FRAG SIE, WAS", "DIE SALAN PLANEN"}, PlaceLines::Named});
+    return orderNote(context, {layout::orderNote::kNotes[1].file,
+                               "1. AUFTRAG",
+                               {"FINDE LASTRA", "IN IHRER STADT", "", "UND FRAG SIE, WAS", "DIE SALAN PLANEN"},
+                               PlaceLines::Named});
 }
 
 std::vector<uint8_t> makeOrderNote2(const BuildContext& context) {
-    return orderNote(context, {"EISA2.MCP", "2. AUFTRAG", {"BRING DAS", "SCHREIBEN ZUM", "NEUTRALEN", "EISPRINZEN", "", "ORTE AUF DER KARTE:", "DIE ERSTE BURG NEUTRAL"}, PlaceLines::Band});
+    return orderNote(context, {layout::orderNote::kNotes[2].file,
+                               "2. AUFTRAG",
+                               {"BRING DAS", "SCHREIBEN ZUM", "NEUTRALEN", "EISPRINZEN", "",
+                                "ORTE AUF DER KARTE:", "DIE ERSTE BURG NEUTRAL"},
+                               PlaceLines::Band});
 }
 
 std::vector<uint8_t> makeOrderNote3(const BuildContext& context) {
-    return orderNote(context, {"EISA3.MCP", "3. AUFTRAG", {"SAG DEM PRINZEN", "PANTRA IST DABEI", "", "ER WILL DAFUER", "1000 KAMINFEUER UND", "800 EIS AM STIEL"}, PlaceLines::Band});
+    return orderNote(context, {layout::orderNote::kNotes[3].file,
+                               "3. AUFTRAG",
+                               {"SAG DEM PRINZEN", "PANTRA IST DABEI", "", "ER WILL DAFUER", "1000 KAMINFEUER UND",
+                                "800 EIS AM STIEL"},
+                               PlaceLines::Band});
 }
 
 std::vector<uint8_t> makeOrderNote4(const BuildContext& context) {
-    return orderNote(context, {"EISA4.MCP", "4. AUFTRAG", {"LEHRE DEM", "<NEUTRALEN>", "RESPEKT", "", "GREIFE SEINE", "BURG AN"}, PlaceLines::Band});
+    return orderNote(context, {layout::orderNote::kNotes[4].file,
+                               "4. AUFTRAG",
+                               {"LEHRE DEM", "<NEUTRALEN>", "RESPEKT", "", "GREIFE SEINE", "BURG AN"},
+                               PlaceLines::Band});
 }
 
 std::vector<uint8_t> makeOrderNote5(const BuildContext& context) {
-    return orderNote(context, {"EISA5.MCP", "5. AUFTRAG", {"FINDE DIE", "ZEITUNGSFRAU", "IN IHRER STADT"}, PlaceLines::Named});
+    return orderNote(context, {layout::orderNote::kNotes[5].file,
+                               "5. AUFTRAG",
+                               {"FINDE DIE", "ZEITUNGSFRAU", "IN IHRER STADT"},
+                               PlaceLines::Named});
 }
 
 std::vector<uint8_t> makeOrderNote6(const BuildContext& context) {
-    return orderNote(context, {"EISA6.MCP", "6. AUFTRAG", {"HOL DIE MASKE", "DER SALAN-", "DARSTELLERIN", "", "SIE WILL IHRE", "TAENZERIN ZURUECK"}, PlaceLines::Named});
+    return orderNote(context,
+                     {layout::orderNote::kNotes[6].file,
+                      "6. AUFTRAG",
+                      {"HOL DIE MASKE", "DER SALAN-", "DARSTELLERIN", "", "SIE WILL IHRE", "TAENZERIN ZURUECK"},
+                      PlaceLines::Named});
 }

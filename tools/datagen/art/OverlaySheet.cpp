@@ -15,6 +15,7 @@
 #include "datagen/art/Shading.h"
 #include "datagen/art/Sprites.h"
 #include "datagen/world/TileTable.h"
+#include "screen/layout/CoreLayout.h"
 
 namespace {
 
@@ -333,10 +334,10 @@ std::vector<uint8_t> makeOverlaySheet(const BuildContext& context) {
             runeStone(sheet, tileArea(entry.tile));
         }
     }
-    selectionFrame(sheet, areaOf("EISK2.MCP", "shop frame"), ramp::kGold, 3);
-    selectionFrame(sheet, areaOf("EISK2.MCP", "goods depot mark"), ramp::kGlow, 2);
-    selectionFrame(sheet, areaOf("EISK2.MCP", "depot frame"), ramp::kGold, 2);
-    die(sheet, areaOf("EISK2.MCP", "die hit"), true);
-    die(sheet, areaOf("EISK2.MCP", "die miss"), false);
+    selectionFrame(sheet, areaOf(layout::overlaySheet::kPicture.file, "shop frame"), ramp::kGold, 3);
+    selectionFrame(sheet, areaOf(layout::overlaySheet::kPicture.file, "goods depot mark"), ramp::kGlow, 2);
+    selectionFrame(sheet, areaOf(layout::overlaySheet::kPicture.file, "depot frame"), ramp::kGold, 2);
+    die(sheet, areaOf(layout::overlaySheet::kPicture.file, "die hit"), true);
+    die(sheet, areaOf(layout::overlaySheet::kPicture.file, "die miss"), false);
     return mcpFile(sheet);
 }

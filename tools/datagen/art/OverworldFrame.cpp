@@ -11,6 +11,7 @@
 #include "datagen/art/Shading.h"
 #include "datagen/art/Sprites.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/CoreLayout.h"
 
 namespace {
 
@@ -140,9 +141,9 @@ Canvas overworldFrame(const BuildContext& context, const FrameLook& look) {
 }  // namespace
 
 std::vector<uint8_t> makeOverworldFrame(const BuildContext& context) {
-    return mcpFile(overworldFrame(context, {"EISK0.MCP", ramp::kSteel, look::kIce, false}));
+    return mcpFile(overworldFrame(context, {layout::frame::kPicture.file, ramp::kSteel, look::kIce, false}));
 }
 
 std::vector<uint8_t> makeAlarmFrame(const BuildContext& context) {
-    return mcpFile(overworldFrame(context, {"EISK0A.MCP", ramp::kRed, look::kRed, true}));
+    return mcpFile(overworldFrame(context, {layout::frame::kAlarmPicture.file, ramp::kRed, look::kRed, true}));
 }

@@ -11,6 +11,8 @@
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Shading.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/DialogueLayout.h"
+#include "screen/layout/PantraLayout.h"
 
 namespace {
 
@@ -87,7 +89,7 @@ void truceTable(Canvas& canvas, int pole, int tableY) {
 }  // namespace
 
 std::vector<uint8_t> makePantraReception(const BuildContext& context) {
-    constexpr const char* kName = "EISK106.MCP";
+    constexpr const char* kName = layout::reception::kPicture.file;
     Canvas canvas = screenCanvas(context);
     pantraHall(canvas, canvas.bounds(), 150, 711);
     // The arch to the throne room, warm light behind it.
@@ -108,7 +110,7 @@ std::vector<uint8_t> makePantraReception(const BuildContext& context) {
 }
 
 std::vector<uint8_t> makePantraSpeaks(const BuildContext& context) {
-    constexpr const char* kName = "EISK104.MCP";
+    constexpr const char* kName = layout::pantraSpeaks::kPicture.file;
     Canvas canvas = screenCanvas(context);
     pantraHall(canvas, canvas.bounds(), 182, 713);
     drawWarmWindow(canvas, {150, 12, 176, 48});
@@ -178,7 +180,7 @@ std::vector<uint8_t> makePantraCouncil(const BuildContext& context) {
     canvas.line(130, 99, 190, 101, ramp::kRed.at(9));
     drawFigure(canvas, 84, 124, 70, kPantra);
     drawFigure(canvas, 238, 124, 66, kLeader);
-    drawSpeakerStrip(canvas, "EISK110B.MCP", bust::kPantra);
+    drawSpeakerStrip(canvas, layout::speakers::kPantraOrders.file, bust::kPantra);
     return mcpFile(canvas);
 }
 
@@ -196,7 +198,7 @@ std::vector<uint8_t> makeLateOrders(const BuildContext& context) {
     canvas.polygon({{116, 118}, {128, 118}, {132, 126}, {112, 126}}, ramp::kWarm.at(6));
     canvas.fill({60, 112, 72, 124}, ramp::kSteel.at(6));
     canvas.frame({60, 112, 72, 124}, colour::kInk);
-    drawSpeakerStrip(canvas, "EISK111.MCP", bust::kCleaningLady);
+    drawSpeakerStrip(canvas, layout::lateOrders::kPicture.file, bust::kCleaningLady);
     return mcpFile(canvas);
 }
 
@@ -205,7 +207,7 @@ std::vector<uint8_t> makeCeaseFireTalk(const BuildContext& context) {
     truceTable(canvas, 32, 112);
     drawFigure(canvas, 104, 127, 34, kPantra);
     drawFigure(canvas, 216, 127, 34, kSalan);
-    const Rect words = areaOf("EISK81E1.MCP", "narration");
+    const Rect words = areaOf(layout::ceaseFire::kPicture.file, "narration");
     drawCalmBand(canvas, {words.x0 - 4, words.y0 - 4, words.x1 + 4, words.y1 + 3}, ramp::kNight, 0.15);
     drawBustPair(canvas, bust::kPantra, bust::kSalanEnvoy);
     return mcpFile(canvas);
@@ -236,6 +238,6 @@ std::vector<uint8_t> makeOrderFourTalk(const BuildContext& context) {
     drawFigure(canvas, 90, 120, 60, kPantra);
     canvas.line(100, 82, 130, 70, ramp::kSalan.at(6));  // pointing at it
     drawFigure(canvas, 150, 122, 56, kLeader);
-    drawSpeakerStrip(canvas, "EISK81E3.MCP", bust::kPantra);
+    drawSpeakerStrip(canvas, layout::speakers::kPantraCeaseFire.file, bust::kPantra);
     return mcpFile(canvas);
 }

@@ -15,6 +15,8 @@
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Shading.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/PantraLayout.h"
+#include "screen/layout/PartyLayout.h"
 
 namespace {
 
@@ -127,23 +129,24 @@ Canvas refusal(const BuildContext& context, const std::string& title, const std:
 }  // namespace
 
 std::vector<uint8_t> makeGoodsSack(const BuildContext& context) {
-    return goodsSlots(context, "EISK3.MCP", "DEIN WARENSACK", false);
+    return goodsSlots(context, layout::goodsSack::kPicture.file, "DEIN WARENSACK", false);
 }
 
 std::vector<uint8_t> makeLoot(const BuildContext& context) {
-    return goodsSlots(context, "EISK3A.MCP", "DIE BEUTE GEHOERT EUCH", true);
+    return goodsSlots(context, layout::goodsSack::kLoot.file, "DIE BEUTE GEHOERT EUCH", true);
 }
 
 std::vector<uint8_t> makeTroopList(const BuildContext& context) {
-    return mcpFile(troopRows(context, "EISK12.MCP", "TRUPPEN", {ramp::kIce, ramp::kRed, Hat::Hood, 0, false}, 141));
+    return mcpFile(troopRows(context, layout::troopList::kPicture.file, "TRUPPEN",
+                             {ramp::kIce, ramp::kRed, Hat::Hood, 0, false}, 141));
 }
 
 std::vector<uint8_t> makeGangJoins(const BuildContext& context) {
-    return mcpFile(troopRows(context, "EISK12A.MCP", "DIE BANDE", kGangster, 143));
+    return mcpFile(troopRows(context, layout::troopList::kGang.file, "DIE BANDE", kGangster, 143));
 }
 
 std::vector<uint8_t> makeGangDemand(const BuildContext& context) {
-    const std::string name = "EISK12B.MCP";
+    const std::string name = layout::gangDemand::kPicture.file;
     Canvas canvas = screenCanvas(context);
     drawWinterLandscape(canvas, canvas.bounds(), 100, 145);
     for (int i = 0; i < 5; ++i) {
@@ -207,15 +210,15 @@ std::vector<uint8_t> makeStatusPage(const BuildContext& context) {
 }
 
 std::vector<uint8_t> makeScoutTown(const BuildContext& context) {
-    return scoutReport(context, "EISK14.MCP", "STADT", scoutedTown);
+    return scoutReport(context, layout::scoutReport::kTown.file, "STADT", scoutedTown);
 }
 
 std::vector<uint8_t> makeScoutCastle(const BuildContext& context) {
-    return scoutReport(context, "EISK13.MCP", "KUNDSCHAFT", scoutedCastle);
+    return scoutReport(context, layout::scoutReport::kCastle.file, "KUNDSCHAFT", scoutedCastle);
 }
 
 std::vector<uint8_t> makeScoutSalanCamp(const BuildContext& context) {
-    return scoutReport(context, "EISK10.MCP", "SALANLAGER", scoutedSalanCamp);
+    return scoutReport(context, layout::scoutReport::kCamp.file, "SALANLAGER", scoutedSalanCamp);
 }
 
 std::vector<uint8_t> makeNoAttackOnTowns(const BuildContext& context) {

@@ -8,10 +8,12 @@
 #include "datagen/art/Portraits.h"
 #include "datagen/art/SceneKit.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/DialogueLayout.h"
+#include "screen/layout/PantraLayout.h"
 
 namespace {
 
-constexpr const char* kName = "EISK81A.MCP";
+constexpr const char* kName = layout::princeHall::kPicture.file;
 
 void banner(Canvas& canvas, int x, uint8_t cloth) {
     canvas.fill({x, 30, x + 17, 80}, cloth);
@@ -57,6 +59,6 @@ std::vector<uint8_t> makePrinceTalk(const BuildContext& context) {
     canvas.fill({132, 28, 188, 112}, ramp::kRed.at(6));
     drawFigure(canvas, 160, 118, 92, FigureLook{ramp::kIce, ramp::kGold, Hat::Crown, ramp::kGold.at(4), true});
     canvas.fill({0, 118, 319, 129}, ramp::kRed.at(7));
-    drawSpeakerStrip(canvas, "EISK81D.MCP", bust::kPrince);
+    drawSpeakerStrip(canvas, layout::speakers::kPrince.file, bust::kPrince);
     return mcpFile(canvas);
 }

@@ -7,6 +7,7 @@
 #include "datagen/art/Pictures.h"
 #include "datagen/art/SceneKit.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/DialogueLayout.h"
 
 namespace {
 
@@ -38,16 +39,25 @@ std::vector<uint8_t> questionPicture(const BuildContext& context, const Asker& a
 }  // namespace
 
 std::vector<uint8_t> makePantraQuestions(const BuildContext& context) {
-    return questionPicture(context, {"EISK110.MCP", "PANTRA FRAGT", ramp::kStone, true,
+    return questionPicture(context, {layout::question::kPantraAsks.file,
+                                     "PANTRA FRAGT",
+                                     ramp::kStone,
+                                     true,
                                      {ramp::kSalan, ramp::kGold, Hat::Crown, ramp::kGold.at(4), false}});
 }
 
 std::vector<uint8_t> makeLastraQuestions(const BuildContext& context) {
-    return questionPicture(context, {"EISK120.MCP", "LASTRA FRAGT", ramp::kWood, false,
+    return questionPicture(context, {layout::question::kLastraAsks.file,
+                                     "LASTRA FRAGT",
+                                     ramp::kWood,
+                                     false,
                                      {ramp::kPine, ramp::kWood, Hat::Hood, 0, false}});
 }
 
 std::vector<uint8_t> makeDancerQuestion(const BuildContext& context) {
-    return questionPicture(context, {"EISK126.MCP", "DIE TAENZERIN FRAGT", ramp::kWood, false,
+    return questionPicture(context, {layout::question::kDancerAsks.file,
+                                     "DIE TAENZERIN FRAGT",
+                                     ramp::kWood,
+                                     false,
                                      {ramp::kRed, ramp::kGold, Hat::Bare, ramp::kGold.at(4), false}});
 }

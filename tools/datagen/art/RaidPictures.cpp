@@ -15,6 +15,7 @@
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Shading.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/TownLayout.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ Canvas lootStreet(const BuildContext& context, int textY) {
 std::vector<uint8_t> makeCostumeSheet(const BuildContext& context) { return mcpFile(costumeSheet(context)); }
 
 std::vector<uint8_t> makeCostumeChoice(const BuildContext& context) {
-    const std::string name = "EISK31.MCP";
+    const std::string name = layout::raidCostumes::kPicture.file;
     Canvas canvas = screenCanvas(context);
     drawInterior(canvas, canvas.bounds(), 160, ramp::kWood, false, 61);
     drawWarmWindow(canvas, {196, 40, 236, 90});
@@ -165,7 +166,7 @@ std::vector<uint8_t> makeCostumeChoice(const BuildContext& context) {
 }
 
 std::vector<uint8_t> makeDisguiseChoice(const BuildContext& context) {
-    const std::string name = "EISK32.MCP";
+    const std::string name = layout::raidDisguise::kPicture.file;
     Canvas canvas = screenCanvas(context);
     drawInterior(canvas, canvas.bounds(), 166, ramp::kWood, false, 67);
     // A mirror on the wall and a chest of clothes.
@@ -191,7 +192,7 @@ std::vector<uint8_t> makeDisguiseChoice(const BuildContext& context) {
 }
 
 std::vector<uint8_t> makeLootChoice(const BuildContext& context) {
-    const std::string name = "EISK33.MCP";
+    const std::string name = layout::raidLoot::kPicture.file;
     Canvas canvas = screenCanvas(context);
     drawWinterLandscape(canvas, canvas.bounds(), 60, 71);
     const HouseLook timber{ramp::kWood, ramp::kRed, true};
@@ -216,9 +217,15 @@ std::vector<uint8_t> makeLootChoice(const BuildContext& context) {
     return mcpFile(canvas);
 }
 
-std::vector<uint8_t> makeGuardSalan(const BuildContext& context) { return guardPicture(context, "EISK35.MCP", 0); }
-std::vector<uint8_t> makeGuardPine(const BuildContext& context) { return guardPicture(context, "EISK36.MCP", 1); }
-std::vector<uint8_t> makeGuardRed(const BuildContext& context) { return guardPicture(context, "EISK37.MCP", 2); }
+std::vector<uint8_t> makeGuardSalan(const BuildContext& context) {
+    return guardPicture(context, layout::raidGuard::kGuards[0].file, 0);
+}
+std::vector<uint8_t> makeGuardPine(const BuildContext& context) {
+    return guardPicture(context, layout::raidGuard::kGuards[1].file, 1);
+}
+std::vector<uint8_t> makeGuardRed(const BuildContext& context) {
+    return guardPicture(context, layout::raidGuard::kGuards[2].file, 2);
+}
 
 std::vector<uint8_t> makeRaidLost(const BuildContext& context) {
     Canvas canvas = closedGateWithTitle(context, false, "VERJAGT !", ramp::kRed);
@@ -236,7 +243,7 @@ std::vector<uint8_t> makeRaidWon(const BuildContext& context) {
 }
 
 std::vector<uint8_t> makeVolunteersFound(const BuildContext& context) {
-    const std::string name = "EISK42A.MCP";
+    const std::string name = layout::raidVolunteers::kPicture.file;
     const Rect line = areaOf(name, "volunteers line");
     Canvas canvas = lootStreet(context, line.y0);
     const Ramp coats[] = {ramp::kRed, ramp::kIce, ramp::kPine, ramp::kWood, ramp::kSalan, ramp::kSteel};
@@ -247,7 +254,7 @@ std::vector<uint8_t> makeVolunteersFound(const BuildContext& context) {
 }
 
 std::vector<uint8_t> makeGoodsRobbed(const BuildContext& context) {
-    const std::string name = "EISK42.MCP";
+    const std::string name = layout::raidSpoils::kPicture.file;
     const Rect line = areaOf(name, "loot line");
     Canvas canvas = lootStreet(context, line.y0);
     // A sledge heaped with the spoils, pulled off by two raiders.

@@ -8,10 +8,11 @@
 #include "datagen/art/Shading.h"
 #include "datagen/art/TroopArt.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/TownLayout.h"
 
 namespace {
 
-constexpr const char* kName = "EISK9.MCP";
+constexpr const char* kName = layout::recruiting::kPicture.file;
 
 void stoneWall(Canvas& canvas, Rect area) {
     canvas.fill(area, ramp::kStone.at(5));

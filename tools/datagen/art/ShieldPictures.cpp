@@ -13,6 +13,7 @@
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Shading.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/CombatLayout.h"
 
 namespace {
 
@@ -54,13 +55,13 @@ std::vector<uint8_t> makeShieldCount(const BuildContext& context) {
     drawShieldDome(canvas, {70, 40, 250, 142});
     for (int i = 0; i < 4; ++i) drawGenerator(canvas, 30 + 87 * i + (i > 1 ? 20 : 0), 160 + (i % 2) * 6, 24);
     drawTitleCentred(canvas, "SCHUTZFELD", 160, 8, ramp::kSalan);
-    const Rect line = areaOf("EISK141.MCP", "count line");
+    const Rect line = areaOf(layout::generatorCount::kPicture.file, "count line");
     drawCalmBand(canvas, {line.x0 - 8, line.y0 - 5, line.x1 + 8, line.y1 + 5}, ramp::kNight);
     return mcpFile(canvas);
 }
 
 std::vector<uint8_t> makeShieldGenerator(const BuildContext& context) {
-    const std::string name = "EISK141A.MCP";
+    const std::string name = layout::generator::kPicture.file;
     Canvas canvas = shieldLandscape(context, 233);
     drawGenerator(canvas, 160, 140, 90);
     drawTitle(canvas, "GENERATOR", 12, 8, ramp::kSalan);
@@ -106,7 +107,7 @@ std::vector<uint8_t> makeBlastLosses(const BuildContext& context) {
         canvas.ellipse(x + 2, y + 6, 3, 2, i % 2 ? ramp::kRed.at(7) : ramp::kSteel.at(8));
     }
     drawTitleCentred(canvas, "VERLUSTE", 160, 8, ramp::kRed);
-    const Rect rows = areaOf("EIS204.MCP", "losses");
+    const Rect rows = areaOf(layout::generatorLosses::kPicture.file, "losses");
     drawCalmBand(canvas, rows.grown(5), ramp::kDusk, 0.55);
     return mcpFile(canvas);
 }

@@ -9,10 +9,11 @@
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Shading.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/TownLayout.h"
 
 namespace {
 
-constexpr const char* kName = "EISK8.MCP";
+constexpr const char* kName = layout::shop::kPicture.file;
 
 // The goods names as two short lines that fit beside the picture.
 const char* const kSlotNames[8][2] = {

@@ -6,10 +6,11 @@
 #include "datagen/art/Picture.h"
 #include "datagen/art/Pictures.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/CoreLayout.h"
 
 namespace {
 
-constexpr const char* kName = "EISB5.MCB";
+constexpr const char* kName = layout::statisticsBox::kPicture.file;
 
 // Labels are placed in screen pixels, like the figures they go with.
 void label(Canvas& canvas, const std::string& text, int screenX, int screenY, uint8_t colour) {

@@ -12,6 +12,7 @@
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Shading.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/PartyLayout.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void drawTeleporterRing(Canvas& canvas, int x, int y) {
 }  // namespace
 
 std::vector<uint8_t> makeTeleporter(const BuildContext& context) {
-    const std::string name = "EISK4.MCP";
+    const std::string name = layout::teleporter::kPicture.file;
     Canvas canvas = screenCanvas(context);
     drawNightSky(canvas, canvas.bounds(), 171);
     drawTeleporterRing(canvas, 256, 110);

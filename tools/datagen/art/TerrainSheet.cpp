@@ -13,6 +13,7 @@
 #include "datagen/art/Sprites.h"
 #include "datagen/world/TileTable.h"
 #include "datagen/art/Vehicle.h"
+#include "screen/layout/CoreLayout.h"
 
 namespace {
 
@@ -208,6 +209,6 @@ std::vector<uint8_t> makeTerrainSheet(const BuildContext& context) {
             snow(sheet, tileArea(entry.tile), 1);
         }
     }
-    mouseArrow(sheet, areaOf("EISK1.MCP", "mouse arrow"));
+    mouseArrow(sheet, areaOf(layout::terrainSheet::kPicture.file, "mouse arrow"));
     return mcpFile(sheet);
 }

@@ -8,6 +8,7 @@
 #include "datagen/art/SceneKit.h"
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Shading.h"
+#include "screen/layout/DialogueLayout.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ std::vector<uint8_t> makeNewspaperTalk(const BuildContext& context) {
     canvas.fill({60, 112, 170, 118}, ramp::kWood.at(9));  // a table stacked with sheets
     canvas.frame({60, 112, 170, 118}, colour::kInk);
     for (int i = 0; i < 4; ++i) canvas.fill({70 + i * 24, 106 - (i % 2) * 3, 90 + i * 24, 111}, colour::kPaper);
-    drawSpeakerStrip(canvas, "EISK122.MCP", bust::kNewspaperWoman);
+    drawSpeakerStrip(canvas, layout::speakers::kNewspaperWoman.file, bust::kNewspaperWoman);
     return mcpFile(canvas);
 }
 
@@ -102,7 +103,7 @@ std::vector<uint8_t> makeActressTalk(const BuildContext& context) {
     canvas.frame({112, 96, 206, 102}, colour::kInk);
     canvas.ellipse(140, 94, 5, 2, ramp::kRed.at(9));
     canvas.ellipse(176, 93, 4, 3, ramp::kGold.at(3));
-    drawSpeakerStrip(canvas, "EISK123.MCP", bust::kActress);
+    drawSpeakerStrip(canvas, layout::speakers::kActress.file, bust::kActress);
     return mcpFile(canvas);
 }
 
@@ -121,6 +122,6 @@ std::vector<uint8_t> makeDancerTalk(const BuildContext& context) {
     canvas.fill({40, 10, 280, 11}, ramp::kGold.at(3));
     for (int x = 60; x <= 260; x += 20) canvas.ellipse(x, 116, 3, 2, ramp::kWarm.at(14));
     drawFigure(canvas, 160, 96, 70, FigureLook{ramp::kRed, ramp::kGold, Hat::Bare, ramp::kGold.at(4), false});
-    drawSpeakerStrip(canvas, "EISK125.MCP", bust::kDancer);
+    drawSpeakerStrip(canvas, layout::speakers::kDancer.file, bust::kDancer);
     return mcpFile(canvas);
 }

@@ -8,10 +8,11 @@
 #include "datagen/art/Scenery.h"
 #include "datagen/art/Shading.h"
 #include "datagen/art/Widgets.h"
+#include "screen/layout/TownLayout.h"
 
 namespace {
 
-constexpr const char* kName = "EISK6.MCP";
+constexpr const char* kName = layout::townSquare::kPicture.file;
 constexpr int kGround = 143;  // the doors' sills
 
 // A facade from `left` to `right` with a gable roof, windows left and right
