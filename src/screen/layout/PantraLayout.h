@@ -138,10 +138,10 @@ constexpr auto counts(int16_t firstRow) {
 }
 constexpr auto kTroopAreas = collect(kTroopRows.toParty, kTroopRows.toPlace, kTroopRows.rows, kExit, kKeypad.band,
                                      counts<5>(kTroopRows.firstRow), kTroopRows.frames, kAmount);
-constexpr auto kGoodsAreas = collect(kGoodsRows.toParty, kGoodsRows.toPlace, kGoodsRows.rows, kExit, kKeypad.band,
-                                     counts<8>(kGoodsRows.firstRow), kGoodsRows.frames, kAmount);
 constexpr PictureLayout kDepotTroops = picture("EISK70.MCP", kTroopAreas);
 constexpr PictureLayout kHelpTroops = picture("EISK72.MCP", kTroopAreas);
+constexpr auto kGoodsAreas = collect(kGoodsRows.toParty, kGoodsRows.toPlace, kGoodsRows.rows, kExit, kKeypad.band,
+                                     counts<8>(kGoodsRows.firstRow), kGoodsRows.frames, kAmount);
 constexpr PictureLayout kDepotGoods = picture("EISK71.MCP", kGoodsAreas);
 constexpr PictureLayout kCastleGoods = picture("EISK159.MCP", kGoodsAreas);
 constexpr PictureLayout kSecondGoodsDepot = picture("EISK155.MCP", kGoodsAreas);
