@@ -32,12 +32,10 @@ struct ScreenState {
 };
 
 struct InputState {
-    int16_t mouseX = 0;
-    int16_t mouseY = 0;
+    int16_t mouseX = 0, mouseY = 0;
     int16_t mouseButtonState = 0;
     int16_t pressCount = 0;
-    int16_t pressX = 0;
-    int16_t pressY = 0;
+    int16_t pressX = 0, pressY = 0;
     uint8_t mouseCursorShown = 0;
     uint8_t mouseCursorHidden = 1;
 };

@@ -7,30 +7,30 @@ namespace {
 // The driver counts twice the screen column.
 int16_t toScreenColumn(int driverX) { return static_cast<int16_t>(driverX / 2); }
 
+void setCursorShown(Display& display, bool shown) {
+    display.platform.setCursorVisible(shown);
+    display.input.mouseCursorShown = shown ? 1 : 0;
+    display.input.mouseCursorHidden = shown ? 0 : 1;
+}
+
 }  // namespace
 
 void initMouse(Display& display) {
     // A reset leaves the driver's cursor hidden.
-    display.platform.setCursorVisible(false);
-    display.input.mouseCursorHidden = 1;
-    display.input.mouseCursorShown = 0;
+    setCursorShown(display, false);
 }
 
 // The two flags keep the driver's show/hide counter at most one level deep.
 void showMouse(Display& display) {
     if (display.input.mouseCursorHidden != 1) return;
     traceScene(display, trace::cursorShown);
-    display.platform.setCursorVisible(true);
-    display.input.mouseCursorShown = 1;
-    display.input.mouseCursorHidden = 0;
+    setCursorShown(display, true);
 }
 
 void hideMouse(Display& display) {
     if (display.input.mouseCursorShown != 1) return;
     traceScene(display, trace::cursorHidden);
-    display.platform.setCursorVisible(false);
-    display.input.mouseCursorHidden = 1;
-    display.input.mouseCursorShown = 0;
+    setCursorShown(display, false);
 }
 
 // Only the position: the buttons stay unread.
