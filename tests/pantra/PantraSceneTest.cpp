@@ -1,6 +1,11 @@
 // Pantra's court: the refusals, the hiring and the chain of six orders.
 #include "pantra/PantraScene.h"
 
+#include <functional>
+
+#include "pantra/CastleScene.h"
+#include "pantra/DepotScene.h"
+#include "pantra/GangScene.h"
 #include "pantra/PantraFixture.h"
 
 namespace {
@@ -297,6 +302,51 @@ TEST_F(PantraStoryTest, TheRefusalsAndTheirEdges) {
                                             trace::drawn("PANTRA", kScenePage, 200, 20, 255), trace::paletteApplied(),
                                             courtLine(c.first, 180), courtLine(second, 190), trace::wait()},
                                            leavingCourt()})));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Every scene of the orders that composes page 5 ----
+
+using ComposedPagesTest = PantraFixture;
+
+// The gang joining, the castle's refused door, the depot and the men set
+// aside are each composed over their own picture, not over what page 5
+// held (a file is read through it): the screen at the click named shows
+// the picture where the scene draws nothing.
+TEST_F(ComposedPagesTest, EachComposesOverItsOwnPicture) {
+    constexpr int kGang = 12, kCastle = 40;
+    WorldObject& gang = placeObject(state(), kGang, Kind::kTalkingGang, 72, 41, 41 | kExplored, "BANDE");
+    gang.troops = {5, 6, 7, 8, 9, 0, 0, 0};
+    placeObject(state(), kCastle, Kind::kCastle, 30, 30, 22, "EISBURG");
+    state().partyX = 72;
+    state().partyY = 41;
+    const struct {
+        const char* picture;
+        int place;
+        std::function<void()> scene;
+        std::string clicks;
+        size_t shownAt;  // the click whose screen is looked at
+    } scenes[] = {
+        {"EISK12A.MCP", kGang, [&] { runGangScene(game()); }, clickOn(layout::gangDemand::kPay) + goOn(), 1},
+        {"EISK84a.MCP", kCastle, [&] { runCastleScene(game()); },
+         goOn() + clickOn(layout::castleHall::kEnter) + clickOn(layout::castleHall::kLeave), 2},
+        {"EISK70.MCP", kCastle, [&] { runDepotScene(game(), DepotOpener::Castle); }, clickOn(layout::depotPage::kExit), 0},
+        {"EISK72.MCP", kCastle, [&] { runReinforceScene(game()); }, clickOn(layout::depotPage::kExit), 0},
+    };
+    state().partyGoods[2] = 36;  // what the gang wants
+    uint8_t colour = 40;
+    for (const auto& s : scenes) {
+        writePlainPicture(s.picture, ++colour);
+        state().currentObject = static_cast<uint16_t>(s.place);
+        platform().screensAtClicks.clear();
+        playScene(platform(), s.clicks, s.scene);
+        ASSERT_GT(screensAtClicks().size(), s.shownAt) << s.picture;
+        EXPECT_EQ(screensAtClicks()[s.shownAt].front(), colour) << s.picture;
+        EXPECT_EQ(screensAtClicks()[s.shownAt].back(), colour) << s.picture;
     }
 }
 
