@@ -6,6 +6,8 @@
 #include "pantra/CastleScene.h"
 #include "pantra/DepotScene.h"
 #include "pantra/GangScene.h"
+#include "pantra/NeutralCastleScene.h"
+#include "pantra/TownHouseScene.h"
 #include "pantra/PantraFixture.h"
 
 namespace {
@@ -347,6 +349,77 @@ TEST_F(ComposedPagesTest, EachComposesOverItsOwnPicture) {
         ASSERT_GT(screensAtClicks().size(), s.shownAt) << s.picture;
         EXPECT_EQ(screensAtClicks()[s.shownAt].front(), colour) << s.picture;
         EXPECT_EQ(screensAtClicks()[s.shownAt].back(), colour) << s.picture;
+    }
+}
+
+// Each picture a scene shows is on the screen when the player clicks on it,
+// with what the scene writes on it and without what it took away.
+TEST_F(ComposedPagesTest, EachPictureIsOnTheScreenAtItsClick) {
+    constexpr int kCastle = 40, kPrince = 41;
+    placeObject(state(), kCastle, Kind::kCastle, 30, 30, 22, "EISBURG").status = 4;
+    placeObject(state(), kPrince, Kind::kCastle, 50, 50, 22, "PRINZ").status = 5;
+    state().neutralCastle = kPrince;
+    state().quest(Quest::kPantraStage) = 2;
+    writeNumberedMessageFiles();
+    const struct {
+        const char* picture;
+        uint8_t colour;
+    } pictures[] = {{"EISK81A.MCP", 51}, {"EISK85.MCP", 52}, {"EISK153.MCP", 53}, {"EISK84a.MCP", 54},
+                    {"EISK121.MCP", 56}, {"EISK124.MCP", 57}, {"EISK123.MCP", 58}, {"EISK125.MCP", 59},
+                    {"EISK126.MCP", 60}};
+    for (const auto& p : pictures) writePlainPicture(p.picture, p.colour);
+    writeDataFile("EISK82.PIC", std::vector<uint8_t>(kPageSize, 55));
+    const auto castle = [&] {
+        state().currentObject = kCastle;
+        runCastleScene(game());
+    };
+    const auto house = [&](int disguise, int actressTown, int dancerTown) {
+        return [&, disguise, actressTown, dancerTown] {
+            state().pantraOrder = 6;
+            state().pantraOrderObject = kFirstTown;
+            state().quest(Quest::kDisguise) = static_cast<uint8_t>(disguise);
+            state().counters[Counter::kActressTown] = static_cast<int16_t>(actressTown);
+            state().counters[Counter::kDancerTown] = static_cast<int16_t>(dancerTown);
+            state().currentObject = kFirstTown;
+            runTownHouseScene(game());
+        };
+    };
+    namespace princeHall = layout::princeHall;
+    namespace attackQuestion = layout::attackQuestion;
+    namespace castleHall = layout::castleHall;
+    using layout::Area;
+    const struct {
+        const char* what;
+        std::function<void()> scene;
+        std::string clicks;
+        size_t click;
+        uint8_t colour;
+        const Area* white;  // where the scene's white words must show, if anywhere
+        const Area* clear;  // where they must be gone again
+    } cases[] = {
+        {"the prince's hall", [&] { state().currentObject = kPrince; runCastleScene(game()); },
+         clickOn(princeHall::kTalk), 0, 51, &princeHall::kCastleName, nullptr},
+        {"the attack question", [&] { state().currentObject = kPrince; confirmAttack(game()); },
+         clickOn(attackQuestion::kBack), 0, 52, &attackQuestion::kCastleName, nullptr},
+        {"help not needed", castle, goOn() + clickOn(castleHall::kHelp) + goOn() + clickOn(castleHall::kLeave), 2, 55,
+         nullptr, nullptr},
+        {"the hall after help not needed", castle,
+         goOn() + clickOn(castleHall::kHelp) + goOn() + clickOn(castleHall::kLeave), 3, 54, nullptr, nullptr},
+        {"the hall after the shut store", castle, goOn() + clickOn(castleHall::kEnter) + clickOn(castleHall::kLeave), 2,
+         54, nullptr, &castleHall::kRefusal},
+        {"the mask", house(2, kFirstTown, 0), narration() + goOn(), 1, 56, nullptr, nullptr},
+        {"the dancer agreeing", house(1, kSecondTown, kFirstTown), narration() + answer(2) + narration() + goOn(), 4,
+         57, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform().screensAtClicks.clear();
+        playScene(platform(), c.clicks, c.scene);
+        ASSERT_GT(screensAtClicks().size(), c.click);
+        const uint8_t* shown = screensAtClicks()[c.click].data();
+        EXPECT_EQ(shown[kPageSize - 1], c.colour);
+        if (c.white) EXPECT_EQ(coloursIn(shown, c.white->rect).count(kWhite), 1u);
+        if (c.clear) EXPECT_EQ(coloursIn(shown, c.clear->rect).count(kWhite), 0u);
     }
 }
 
