@@ -59,7 +59,9 @@ TEST_F(PantraSceneTest, AfterTheLastOrderTheCleaningLadyReceivesAndNothingMoreIs
     state().campsConquered = 8;
     state().quest(Quest::kRescue) = 2;
     writePlainPicture("EISK106.MCP", 77);
+    platform().startTrace();
     visit(goOn());
+    EXPECT_TRUE(traceLacks(platform().sceneTrace(), trace::picture("EISK111.MCP", kScenePage, true)));
     expectChain(7, 0, 0);
     EXPECT_TRUE(lineShownAtClick(0, "MOMENT - DIE PUTZFRAU EMPFAENGT DICH GLEICH", 190));
     EXPECT_EQ(screensAtClicks()[0][100 * kScreenWidth + 100], 77) << "the reception hall is shown";
@@ -355,7 +357,7 @@ TEST_F(ComposedPagesTest, EachComposesOverItsOwnPicture) {
 // Each picture a scene shows is on the screen when the player clicks on it,
 // with what the scene writes on it and without what it took away.
 TEST_F(ComposedPagesTest, EachPictureIsOnTheScreenAtItsClick) {
-    constexpr int kCastle = 40, kPrince = 41;
+    constexpr int kCastle = 40, kPrince = 1;  // the first record may be the prince's
     placeObject(state(), kCastle, Kind::kCastle, 30, 30, 22, "EISBURG").status = 4;
     placeObject(state(), kPrince, Kind::kCastle, 50, 50, 22, "PRINZ").status = 5;
     state().neutralCastle = kPrince;
