@@ -217,9 +217,7 @@ class Worker:
     first the tests that killed earlier faults of the same file (most faults
     die there in a second), then the rest, the slow ones last."""
 
-    SLOW_SECONDS = 3.0
-
-    def __init__(self, home, jobs, timeout, killers, no_slow):
+    def __init__(self, home, jobs, timeout, killers, no_slow, slow_seconds):
         self.tree = home / "tree"
         self.build = home / "build"
         self.jobs = jobs
@@ -228,6 +226,7 @@ class Worker:
         self.killers = killers          # shared: file -> tests that killed its faults, latest first
         self.tests = []                 # every test of the unchanged tree with its seconds
         self.no_slow = no_slow
+        self.slow_seconds = slow_seconds
         self.datagen_hash = None
         self.data_is_baseline = True
 
@@ -314,9 +313,9 @@ class Worker:
         """Returns the name of a test that fails, or None."""
         known = {n for n, _ in self.tests}
         killers = [n for n in self.killers.get(path, []) if n in known][:12]
-        fast = [n for n, t in self.tests if t < self.SLOW_SECONDS and n not in killers]
-        slow = [] if self.no_slow else [n for n, t in self.tests if t >= self.SLOW_SECONDS and n not in killers]
-        for names, shards in ((killers, 1), (fast, self.jobs), (slow, len(slow))):
+        fast = [n for n, t in self.tests if t < self.slow_seconds and n not in killers]
+        slow = [] if self.no_slow else [n for n, t in self.tests if t >= self.slow_seconds and n not in killers]
+        for names, shards in ((killers, 1), (fast, self.jobs), (slow, max(self.jobs, 3))):
             failed = self.shard_runs(names, shards)
             if failed:
                 return failed
@@ -379,8 +378,9 @@ def main():
     parser.add_argument("--seed", type=int, default=1, help="which sample is drawn")
     parser.add_argument("--file", help="only this file of the folder (a name or a path ending)")
     parser.add_argument("--timeout", type=int, default=60, help="seconds a test may take")
+    parser.add_argument("--slow", type=float, default=3.0, help="seconds from which a test counts as slow")
     parser.add_argument("--no-slow", action="store_true",
-                        help="leave out the tests of more than 3 s (a first pass; --again on its survivors takes them)")
+                        help="leave out the slow tests (a first pass; --again on its survivors takes them)")
     parser.add_argument("--list", action="store_true", help="only list the faults that would be tried")
     parser.add_argument("--again", action="store_true",
                         help="try only the survivors of the folder's last run again (after new tests)")
@@ -426,7 +426,7 @@ def main():
     jobs = max(1, args.jobs // workers)
     homes = [ROOT / "build-mutants" / f"worker{k}" for k in range(workers)]
     killers = {}
-    pool = [Worker(home, jobs, args.timeout, killers, args.no_slow) for home in homes]
+    pool = [Worker(home, jobs, args.timeout, killers, args.no_slow, args.slow) for home in homes]
     kept_count = sum(1 for m in mutants if m.rule == "kept")
     print(f"{len(mutants)} faults ({kept_count} kept), {workers} workers of {jobs} jobs; preparing the copies...",
           flush=True)

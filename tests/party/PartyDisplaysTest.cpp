@@ -8,6 +8,7 @@
 #include "party/LootDisplay.h"
 #include "party/ScoutScene.h"
 #include "party/StatusPanel.h"
+#include "party/TeleporterScene.h"
 #include "party/TroopList.h"
 #include "screen/Input.h"
 #include "screen/Pages.h"
@@ -151,6 +152,36 @@ TEST_F(PartyDisplaysTest, TheSmallDisplaysCloseOnOneClickAndBringThePaletteBack)
         playScene(platform(), kClick, scene);
         EXPECT_EQ(pixel(kScenePage, 0, 0), colour);
         EXPECT_EQ(game().screen.palette, before) << int(colour);
+    }
+}
+
+// Each display composes its figures over its own picture, not over whatever
+// the page held before.
+TEST_F(PartyDisplaysTest, EachDisplayComposesOverItsOwnPicture) {
+    WorldObject& town = placeObject(state(), 30, 2, 20, 20, 2);
+    state().partyCellKey = static_cast<uint16_t>(cellKey(20, 20));
+    state().currentObject = 30;
+    town.value = 5;
+    const struct {
+        const char* picture;
+        std::function<void()> scene;
+        std::string clicks;
+    } displays[] = {
+        {"EISK3.MCP", [&] { showGoodsSack(game()); }, kClick},
+        {"EISK3A.MCP", [&] { showAndTakeLoot(game()); }, ""},
+        {"EISK12.MCP", [&] { showTroopList(game()); }, kClick},
+        {"EISK41.MCP", [&] { showStatusPanel(game()); }, kClick},
+        {"EISK14.MCP", [&] { runScoutScene(game()); }, kClick},
+        {"EISK4.MCP", [&] { runTeleporterScene(game()); }, clickOn(layout::teleporter::kClose)},
+    };
+    uint8_t colour = 20;
+    for (const auto& display : displays) {
+        writePlainPicture(display.picture, ++colour);
+        clearPage(game(), 0, kScenePage);
+        clearPage(game(), 0, kComposePage);
+        playScene(platform(), display.clicks, display.scene);
+        EXPECT_EQ(pixel(kComposePage, 0, 0), colour) << display.picture;
+        EXPECT_EQ(pixel(kComposePage, 319, 199), colour) << display.picture;
     }
 }
 
@@ -301,9 +332,11 @@ TEST_F(PartyDisplaysTest, ScoutingIsTurnedAwayOrShowsNothingAtTheBoundsOfTheKind
             EXPECT_TRUE(traceIs(shown, c.click ? turnedAway : nothing)) << what;
     }
     state().objectTable[30].cellKey = static_cast<uint16_t>(cellKey(21, 20));
+    state().currentObject = 12;
     traceFromTheOverworld();
     playScene(platform(), "", [&] { runScoutScene(game()); });
     EXPECT_TRUE(traceIs(platform().sceneTrace(), nothing)) << "nothing on the party's cell";
+    EXPECT_EQ(state().currentObject, 12) << "the place last visited stays the current one";
 }
 
 TEST_F(PartyDisplaysTest, AClosedPlaceShowsItsPictureWithoutACursorUntilAClick) {

@@ -129,21 +129,26 @@ TEST_F(TeleporterTest, ThePageShowsTheLabelThePartyAndTheMarksAndRedrawsOnASelec
                                 {trace::wipe(0, 5), trace::paletteRestored(), trace::paletteApplied()}})));
 }
 
-// The marker is cut from the picture and copied whole over the selected row.
+// The marker is cut from the picture and copied whole over the selected row;
+// before any selection it stands on the first.
 TEST_F(TeleporterTest, TheMarkerStandsOnTheSelectedRow) {
     const layout::Rect& marker = kMarker.rect;
     writePicture("EISK4.MCP", [&](int x, int y) -> uint8_t {
         if (x < marker.left || x > marker.right || y < marker.top || y > marker.bottom) return 1;
         return x == marker.left && y == marker.top ? 0 : 9;  // its colour 0 is copied too
     });
-    run(onRow(kSelect, 5) + kCloseClick);
-    for (int row = 0; row < kTeleportMarkCount; ++row) {
-        const int top = kFirstSelection.y + kMarkPitch * row;
-        const uint8_t corner = row == 5 ? 0 : 1, inside = row == 5 ? 9 : 1;
-        EXPECT_EQ(pixel(kComposePage, kFirstSelection.x, top), corner) << row;
-        EXPECT_EQ(pixel(kComposePage, kFirstSelection.x + marker.width() - 1, top + marker.height() - 1), inside) << row;
+    for (const int selected : {0, 5}) {
+        run((selected ? onRow(kSelect, selected) : "") + kCloseClick);
+        for (int row = 0; row < kTeleportMarkCount; ++row) {
+            const int top = kFirstSelection.y + kMarkPitch * row;
+            const uint8_t corner = row == selected ? 0 : 1, inside = row == selected ? 9 : 1;
+            EXPECT_EQ(pixel(kComposePage, kFirstSelection.x, top), corner) << selected << " " << row;
+            EXPECT_EQ(pixel(kComposePage, kFirstSelection.x + marker.width() - 1, top + marker.height() - 1), inside)
+                << selected << " " << row;
+        }
+        EXPECT_EQ(pixel(kComposePage, kFirstSelection.x + marker.width(), kFirstSelection.y + kMarkPitch * selected + 1),
+                  1);
     }
-    EXPECT_EQ(pixel(kComposePage, kFirstSelection.x + marker.width(), kFirstSelection.y + kMarkPitch * 5 + 1), 1);
 }
 
 // The first and last pixel rows of each mark's band store into that mark.
