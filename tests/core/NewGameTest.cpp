@@ -118,7 +118,7 @@ TEST_F(NewGameTest, AWorldWithoutLandOnTheDiagonalIsRefused) {
 }
 
 TEST_F(NewGameTest, FewSalanUnitsLeaveTheRoamersWaiting) {
-    for (int units = 0; units <= 2; ++units) {
+    for (int units = 0; units <= 3; ++units) {
         GameState& state = game().state;
         state = GameState{};
         fillLand(state, 1, 1, 99, 99);
@@ -129,6 +129,13 @@ TEST_F(NewGameTest, FewSalanUnitsLeaveTheRoamersWaiting) {
         EXPECT_EQ(state.raiderAState, expectedAB) << units;
         EXPECT_EQ(state.raiderBState, expectedAB) << units;
     }
+    // Three are enough for roamer C to be drawn apart from A, B and its target.
+    const GameState& state = game().state;
+    const std::set<int> units = {1, 2, 3};
+    EXPECT_TRUE(units.count(state.raiderC) && units.count(state.raiderCTarget));
+    EXPECT_NE(state.raiderC, state.raiderA);
+    EXPECT_NE(state.raiderC, state.raiderB);
+    EXPECT_NE(state.raiderC, state.raiderCTarget);
 }
 
 TEST_F(NewGameTest, TwoNewGamesDrawAnew) {
