@@ -7,6 +7,7 @@
 #include "core/HandWorld.h"
 #include "frame/Overworld.h"
 #include "support/GameFixture.h"
+#include "support/Seeds.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(NewGameTest, AWorldWithoutLandOnTheDiagonalIsRefused) {
 }
 
 TEST_F(NewGameTest, FewSalanUnitsLeaveTheRoamersWaiting) {
-    for (int units = 0; units <= 2; ++units) {
+    for (int units = 0; units <= 3; ++units) {
         GameState& state = game().state;
         state = GameState{};
         fillLand(state, 1, 1, 99, 99);
@@ -128,6 +129,13 @@ TEST_F(NewGameTest, FewSalanUnitsLeaveTheRoamersWaiting) {
         EXPECT_EQ(state.roamers[kFirstRaider].state, expectedAB) << units;
         EXPECT_EQ(state.roamers[kSecondRaider].state, expectedAB) << units;
     }
+    // Three are enough for roamer C to be drawn apart from A, B and its target.
+    const GameState& state = game().state;
+    const std::set<int> units = {1, 2, 3};
+    EXPECT_TRUE(units.count(state.roamers[kGatherer].unit) && units.count(state.roamers[kGatherer].target));
+    EXPECT_NE(state.roamers[kGatherer].unit, state.roamers[kFirstRaider].unit);
+    EXPECT_NE(state.roamers[kGatherer].unit, state.roamers[kSecondRaider].unit);
+    EXPECT_NE(state.roamers[kGatherer].unit, state.roamers[kGatherer].target);
 }
 
 TEST_F(NewGameTest, TwoNewGamesDrawAnew) {
@@ -142,6 +150,73 @@ TEST_F(NewGameTest, TwoNewGamesDrawAnew) {
     bool sameRoamers = first.roamers[kGatherer].target == second.roamers[kGatherer].target;
     for (int r = 0; r < kRoamerCount; ++r) sameRoamers &= first.roamers[r].unit == second.roamers[r].unit;
     EXPECT_FALSE(sameDigits && sameRoamers);
+}
+
+// A new game from the in-game menu reads only the world: everything else it
+// sets afresh over what the game before left.
+TEST_F(NewGameTest, ANewGameOverAPlayedOneStartsAfresh) {
+    GameState& state = game().state;
+    giveEverySavedByteItsOwnValue(state);
+    state.terrainMap.fill(kSea);
+    state.objectMap.fill(0);
+    state.objectTable.fill(WorldObject{});
+    buildWorld();
+    state.gameOver = GameOver::kDefeat;
+    state.stepCounter = 77;
+    const GameState before = state;
+    ASSERT_TRUE(initNewGame(game()));
+
+    EXPECT_EQ(state.castleCount, 3);
+    EXPECT_EQ(state.salanUnitCount, 5);
+    EXPECT_EQ(state.neutralCastle, 61);
+    EXPECT_EQ(state.vehicleDir, 2);
+    EXPECT_EQ(state.vehicleX, 11);
+    EXPECT_EQ(state.vehicleY, 13);
+    EXPECT_EQ(state.fuel, 0);
+    EXPECT_EQ(state.ammunition, 0);
+    EXPECT_EQ(state.gunSetting, 2);
+    EXPECT_EQ(state.inVehicle, 0);
+    EXPECT_EQ(state.vehicleSpare, 0);
+    EXPECT_EQ(state.partyGoods, decltype(state.partyGoods){});
+    EXPECT_EQ(state.partyTroops, decltype(state.partyTroops){});
+    EXPECT_EQ(state.knownFlags, decltype(state.knownFlags){});
+    const int firstDigit = static_cast<int>(Quest::kFirstDigit);
+    for (int flag = 0; flag < kFlagCount; ++flag)
+        if (flag < firstDigit || flag >= firstDigit + kSecretDigitCount) EXPECT_EQ(state.questFlags[flag], 0) << flag;
+    EXPECT_EQ(state.counters, decltype(state.counters){});
+    EXPECT_EQ(state.chips, 2500);
+    EXPECT_EQ(state.gameOver, GameOver::kPlaying);
+    EXPECT_EQ(state.pantraOrder, Order::kNone);
+    EXPECT_EQ(state.pantraOrderObject, 0);
+    EXPECT_EQ(state.pantraOrderDone, Order::kNone);
+    EXPECT_EQ(state.campsConquered, 0);
+    EXPECT_EQ(state.unitsDestroyed, 0);
+    EXPECT_EQ(state.gamePhase, GamePhase::kOpening);
+    EXPECT_EQ(state.truceState, Truce::kNone);
+    EXPECT_EQ(state.recruitingAllowed, 0);
+    EXPECT_EQ(state.dungeonValue, 0);
+    // Left as the game before had them.
+    EXPECT_EQ(state.gangCellKey, before.gangCellKey);
+    EXPECT_EQ(state.reservedLong, before.reservedLong);
+    EXPECT_EQ(state.shots, before.shots);
+    EXPECT_EQ(state.vehicleReserve, before.vehicleReserve);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(state.recruitOffers[i].payKind, before.recruitOffers[i].payKind) << i;
+        EXPECT_EQ(state.recruitOffers[i].pricePerMan, before.recruitOffers[i].pricePerMan) << i;
+    }
+    EXPECT_EQ(state.stepCounter, 77);
+}
+
+// The highest draws: a price of 10 + 69 and a secret digit of 1 + 5.
+TEST_F(NewGameTest, TheHighestDrawsGiveAPriceOf79AndADigitOf6) {
+    buildWorld();
+    std::vector<std::pair<int, int>> draws(kObjectCount * kGoodsCount, {70, -1});
+    draws.front().second = 69;
+    draws.push_back({6, 5});
+    game().random.seed(seedGiving(draws));
+    ASSERT_TRUE(initNewGame(game()));
+    EXPECT_EQ(game().state.objectPrices[0][0], 79);
+    EXPECT_EQ(game().state.secretDigit(0), 6);
 }
 
 }  // namespace

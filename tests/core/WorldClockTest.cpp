@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
 
 #include "core/HandWorld.h"
@@ -68,6 +70,13 @@ TEST_F(WorldClockTest, UpToADrawOf100TheUpOrDownStepIsTriedFirst) {
         EXPECT_EQ(cellOf(1).x, expected.x) << draw;
         EXPECT_EQ(cellOf(1).y, expected.y) << draw;
     }
+    // The least number of the generator that draws 101: 16,548 x 200 / 32,768.
+    state().objectMap.fill(0);
+    placeObject(state(), 1, Kind::kSalanUnit, 10, 10, 30);
+    game().random.seed(seedWhere([](Random& probe) { return probe.next() == 16548; }));
+    marchStep(game(), 1, 2);
+    EXPECT_EQ(cellOf(1).x, 11);
+    EXPECT_EQ(cellOf(1).y, 10);
 }
 
 // Both steps toward the target lie in the sea; the second draw names the
@@ -130,6 +139,7 @@ TEST_F(WorldClockTest, AUnitInThePathIsAbsorbed) {
     other.troops[0] = 10000;
     unit.value = 3;
     other.value = 4;
+    other.goods[0] = 5;
     other.goods[6] = 12;
     state().salanUnitCount = 7;
     state().roamers[kSecondRaider].unit = 5;
@@ -140,6 +150,7 @@ TEST_F(WorldClockTest, AUnitInThePathIsAbsorbed) {
     EXPECT_EQ(marchStep(game(), 1, 2), RoamerState::kMarching);
     EXPECT_EQ(unit.troops[0], 65000);
     EXPECT_EQ(unit.value, 7);
+    EXPECT_EQ(unit.goods[0], 5);
     EXPECT_EQ(unit.goods[6], 12);
     EXPECT_EQ(cellOf(1).x, 10);  // the absorbing unit stays where it was
     EXPECT_EQ(other.kind, 0);
@@ -167,6 +178,73 @@ TEST_F(WorldClockTest, AbsorbingACampKeepsTheUnitCount) {
     EXPECT_TRUE(traceIs(only(platform().sceneTrace(), {TraceKind::Message}),
                         {trace::message(Message::kSalanGather, MessageBoxPicture::kUnitAbsorbs)}));
     EXPECT_EQ(state().roamers[kGatherer].state, RoamerState::kGone);
+}
+
+TEST_F(WorldClockTest, TheOtherStepIsTriedWhenTheFirstIsBlocked) {
+    struct Case {
+        int draw;
+        Cell blocked, expected;
+    };
+    const Case cases[] = {
+        {100, {10, 11}, {11, 10}},  // down first, then right
+        {101, {11, 10}, {10, 11}},  // right first, then down
+    };
+    for (const Case& c : cases) {
+        fillLand(state(), 1, 1, 99, 99);
+        state().objectMap.fill(0);
+        placeObject(state(), 1, Kind::kSalanUnit, 10, 10, 30);
+        placeObject(state(), 2, Kind::kCastle, 14, 14, 24);
+        state().terrainMap[cellIndex(c.blocked.x, c.blocked.y)] = kSea;
+        game().random.seed(seedDrawing({c.draw, 0}));  // were both blocked: up
+        marchStep(game(), 1, 2);
+        EXPECT_EQ(cellOf(1).x, c.expected.x) << c.draw;
+        EXPECT_EQ(cellOf(1).y, c.expected.y) << c.draw;
+    }
+}
+
+// In a corner of the map the steps beyond its edges fail like the sea.
+TEST_F(WorldClockTest, StepsOffTheMapFail) {
+    for (const Cell corner : {Cell{0, 0}, Cell{100, 100}}) {
+        state().objectMap.fill(0);
+        placeObject(state(), 1, Kind::kSalanUnit, corner.x, corner.y, 30);
+        placeObject(state(), 2, Kind::kCastle, corner.x == 0 ? 2 : 98, corner.y == 0 ? 2 : 98, 24);
+        game().random.seed(seedDrawing({0, 0}));  // up, down, left, right
+        EXPECT_EQ(marchStep(game(), 1, 2), RoamerState::kMarching);
+        EXPECT_EQ(cellOf(1).x, corner.x);
+        EXPECT_EQ(cellOf(1).y, corner.y);
+    }
+}
+
+// Whose unit was absorbed: that roamer waits for a new assignment; roamer C
+// waits too when its target is gone.
+TEST_F(WorldClockTest, AbsorbingARoamersUnitSendsThatRoamerWaiting) {
+    struct Case {
+        const char* whose;
+        int waiting;                 // the roamer whose field names object 5 (-1: none)
+        int16_t Roamer::*field;
+    };
+    const Case cases[] = {
+        {"A's", kFirstRaider, &Roamer::unit},
+        {"B's", kSecondRaider, &Roamer::unit},
+        {"C's", kGatherer, &Roamer::unit},
+        {"C's target", kGatherer, &Roamer::target},
+        {"nobody's", -1, nullptr},
+    };
+    for (const Case& c : cases) {
+        state().objectMap.fill(0);
+        placeObject(state(), 1, Kind::kSalanUnit, 10, 10, 30);
+        placeObject(state(), 5, Kind::kSalanUnit, 11, 10, 30);
+        placeObject(state(), 2, Kind::kCastle, 13, 10, 24);
+        state().salanUnitCount = 7;
+        state().roamers = {Roamer{7, 0, RoamerState::kMarching}, Roamer{8, 0, RoamerState::kMarching},
+                           Roamer{9, 10, RoamerState::kMarching}};
+        if (c.field) state().roamers[c.waiting].*c.field = 5;
+        script(clickOk());
+        marchStep(game(), 1, 2);
+        for (int roamer = 0; roamer < kRoamerCount; ++roamer)
+            EXPECT_EQ(state().roamers[roamer].state, roamer == c.waiting ? RoamerState::kGone : RoamerState::kMarching)
+                << c.whose;
+    }
 }
 
 class ClockWindowTest : public WorldClockTest {
@@ -218,8 +296,12 @@ TEST_F(ClockWindowTest, RoamerAArrivesAtACastleAndTakesANewAssignment) {
         state().lastTickTime = static_cast<int32_t>(platform().calendarSeconds());  // no tick in between
         // The battle shows the castle attacked and the outcome, a click each.
         script(neutral ? "" : clickAnywhere() + clickAnywhere());
+        platform().startTrace();
         runWorldClock(game());
         EXPECT_EQ(state().currentObject, 50);
+        // The notice of the attack names the castle's place.
+        const std::vector<std::string> texts = textsOf(platform().sceneTrace());
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "..........  X 30   Y 30"), neutral ? 0 : 1) << neutral;
         EXPECT_EQ(state().roamers[kFirstRaider].state, RoamerState::kMarching) << neutral;
         EXPECT_EQ(state().objectTable[state().roamers[kFirstRaider].unit].kind, Kind::kSalanUnit);
         EXPECT_EQ(state().objectTable[state().roamers[kFirstRaider].target].kind, Kind::kCastle);
@@ -308,6 +390,138 @@ TEST_F(ClockWindowTest, GathererTakesOtherUnitsAsTargetsInTheSecondWindow) {
     EXPECT_NE(state().roamers[kGatherer].unit, state().roamers[kGatherer].target);
     EXPECT_NE(state().roamers[kGatherer].unit, 1);
     EXPECT_NE(state().roamers[kGatherer].unit, 2);
+}
+
+
+// Which roamer a pass moves: the one whose window the tick count, the phase,
+// the castles and the number of units open. It takes a new assignment.
+TEST_F(ClockWindowTest, EachRoamerHasItsWindow) {
+    struct Case {
+        const char* what;
+        GamePhase phase;
+        uint8_t castles, units;
+        int16_t tick;
+        int moving;  // the roamer that moves (-1: none)
+    };
+    constexpr GamePhase opening = GamePhase::kOpening, firstOrder = GamePhase::kFirstOrder,
+                        lastraFound = GamePhase::kLastraFound;
+    const Case cases[] = {
+        {"phase 1, 17 units, 4th: C on the camps", opening, 1, 17, 4, kGatherer},
+        {"phase 2, 17 units, 4th: A", firstOrder, 1, 17, 4, kFirstRaider},
+        {"phase 1, 16 units, 4th: nobody", opening, 1, 16, 4, -1},
+        {"phase 1, 6 units, 4th: nobody", opening, 1, 6, 4, -1},
+        {"no castle, 4th: nobody", firstOrder, 0, 6, 4, -1},
+        {"one castle, 4th: A", firstOrder, 1, 6, 4, kFirstRaider},
+        {"phase 2, 6th: nobody", firstOrder, 1, 6, 6, -1},
+        {"phase 3, 6th: B", lastraFound, 1, 6, 6, kSecondRaider},
+        {"phase 3, no castle, 6th: nobody", lastraFound, 0, 6, 6, -1},
+        {"2nd: C", lastraFound, 1, 6, 2, kGatherer},
+    };
+    placeObject(state(), 50, Kind::kCastle, 30, 30, 24);
+    placeObject(state(), 100, Kind::kEnemyCamp, 50, 50, 31);
+    const uint32_t units1And2 = seedGiving({{kObjectCount - 1, 0}, {kObjectCount - 1, 1}});
+    for (const Case& c : cases) {
+        game().random.seed(units1And2);
+        state().gamePhase = c.phase;
+        state().castleCount = c.castles;
+        state().salanUnitCount = c.units;
+        state().tickCount = c.tick;
+        state().lastTickTime = static_cast<int32_t>(platform().calendarSeconds());
+        for (Roamer& roamer : state().roamers) {
+            roamer.unit = 0;
+            roamer.state = RoamerState::kWaiting;
+        }
+        runWorldClock(game());
+        for (int roamer = 0; roamer < kRoamerCount; ++roamer)
+            EXPECT_EQ(state().roamers[roamer].state, roamer == c.moving ? RoamerState::kMarching : RoamerState::kWaiting)
+                << c.what;
+    }
+}
+
+// Every ending of a march is followed by a new assignment; only an arrival
+// (1..4, the side the target lies on) attacks the castle.
+TEST_F(ClockWindowTest, EveryEndingGivesANewAssignmentAndArrivalsAttack) {
+    placeObject(state(), 50, Kind::kCastle, 30, 30, 24);
+    state().neutralCastle = 50;  // its attack fights no battle
+    for (const RoamerState ending : {RoamerState::kArrivedFromRight, RoamerState::kArrivedFromAbove, RoamerState::kBeaten,
+                                     RoamerState::kGone, RoamerState::kWaiting}) {
+        const int shown = static_cast<int>(ending);
+        state().tickCount = 4;
+        state().currentObject = 0;
+        state().roamers[kFirstRaider] = {1, 50, ending};
+        runWorldClock(game());
+        EXPECT_EQ(state().roamers[kFirstRaider].state, RoamerState::kMarching) << shown;
+        EXPECT_EQ(state().currentObject, hasArrived(ending) ? 50 : 0) << shown;
+
+        state().tickCount = 2;
+        state().roamers[kFirstRaider].unit = 1, state().roamers[kSecondRaider].unit = 2;
+        state().roamers[kGatherer] = {3, 4, ending};
+        game().random.seed(seedGiving({{kObjectCount - 1, 4}, {kObjectCount - 1, 5}}));  // units 5 and 6
+        runWorldClock(game());
+        EXPECT_EQ(state().roamers[kGatherer].state, RoamerState::kMarching) << shown;
+    }
+}
+
+// An assignment needs a unit and a target; object 1 is one like any other.
+TEST_F(ClockWindowTest, AnAssignmentNeedsAUnitAndATarget) {
+    struct Case {
+        const char* what;
+        bool castleRaider;  // roamer A, else the early gatherer C
+        std::function<void(GameState&)> change;
+        uint32_t seed;
+        bool marching;
+    };
+    const auto noUnits = [](GameState& s) {
+        for (int n = 1; n <= 6; ++n) s.objectTable[n].kind = Kind::kEmpty;
+    };
+    const uint32_t unit1ToCamp100 = seedGiving({{kObjectCount - 1, 0}, {kObjectCount - 1, 99}});
+    const Case cases[] = {
+        {"C: unit 1", false, nullptr, unit1ToCamp100, true},
+        {"C: camp 1", false, [](GameState& s) {
+             placeObject(s, 1, Kind::kEnemyCamp, 5, 5, 31);
+             s.objectTable[100].kind = Kind::kEmpty;
+         }, 1, true},
+        {"C: no camp", false, [](GameState& s) { s.objectTable[100].kind = Kind::kEmpty; }, 1, false},
+        {"C: no unit", false, noUnits, 1, false},
+        {"A: castle 1", true, [](GameState& s) {
+             placeObject(s, 1, Kind::kCastle, 5, 5, 24);
+             s.objectTable[50].kind = Kind::kEmpty;
+         }, 1, true},
+        {"A: no castle", true, [](GameState& s) { s.objectTable[50].kind = Kind::kEmpty; }, 1, false},
+        {"A: no unit", true, noUnits, 1, false},
+    };
+    for (const Case& c : cases) {
+        for (int n = 1; n <= 6; ++n) placeObject(state(), n, Kind::kSalanUnit, 10 + 2 * n, 10, 30);
+        placeObject(state(), 50, Kind::kCastle, 30, 30, 24);
+        placeObject(state(), 100, Kind::kEnemyCamp, 50, 50, 31);
+        if (c.change) c.change(state());
+        state().gamePhase = c.castleRaider ? GamePhase::kFirstOrder : GamePhase::kOpening;
+        state().salanUnitCount = 17;
+        state().tickCount = 4;
+        state().roamers[kFirstRaider].unit = 7, state().roamers[kSecondRaider].unit = 8;  // no unit of the table
+        state().roamers[kFirstRaider].state = RoamerState::kWaiting;
+        state().roamers[kGatherer].state = RoamerState::kWaiting;
+        game().random.seed(c.seed);
+        runWorldClock(game());
+        const RoamerState roamerState = state().roamers[c.castleRaider ? kFirstRaider : kGatherer].state;
+        EXPECT_EQ(roamerState, c.marching ? RoamerState::kMarching : RoamerState::kWaiting) << c.what;
+    }
+}
+
+// Roamer A taking roamer C's unit sends C waiting; any other unit leaves C
+// marching.
+TEST_F(ClockWindowTest, RoamerATakingRoamerCsUnitDisplacesIt) {
+    placeObject(state(), 50, Kind::kCastle, 30, 30, 24);
+    for (const int16_t unitOfC : {1, 2}) {
+        state().tickCount = 4;
+        state().roamers[kFirstRaider].state = RoamerState::kWaiting;
+        state().roamers[kGatherer] = {unitOfC, 6, RoamerState::kMarching};
+        game().random.seed(seedGiving({{kObjectCount - 1, 0}, {kObjectCount - 1, 49}}));  // unit 1, castle 50
+        runWorldClock(game());
+        ASSERT_EQ(state().roamers[kFirstRaider].unit, 1);
+        EXPECT_EQ(state().roamers[kGatherer].state, unitOfC == 1 ? RoamerState::kWaiting : RoamerState::kMarching)
+            << unitOfC;
+    }
 }
 
 }  // namespace

@@ -190,6 +190,14 @@ TEST_F(TownHouseErrandTest, WithoutASecondTownOfKindOneThereIsNoDancerToFind) {
     EXPECT_EQ(state().counter(Counter::kActressTown), kFirstTown);
     EXPECT_EQ(state().counter(Counter::kDancerTown), 0);
     EXPECT_EQ(state().stage<DancerNotice>(), DancerNotice::kNone) << "no notice names a town that is not there";
+
+    // The only other town may be the first record.
+    placeObject(state(), 1, Kind::kTownFirst, 4, 9, 1, "ERSTE");
+    state().setStage(Disguise::kNotYet);
+    state().counter(Counter::kActressTown) = 0;
+    atHouse(kFirstTown, narration());
+    EXPECT_EQ(state().counter(Counter::kDancerTown), 1);
+    EXPECT_EQ(state().stage<DancerNotice>(), DancerNotice::kPending);
 }
 
 class PrinceTest : public OrderChainTest {};
@@ -207,6 +215,7 @@ TEST_F(PrinceTest, TheLetterIsToldAtEveryVisitUnderOrderTwo) {
 
 TEST_F(PrinceTest, EachTalkUnderOrderThreeTakesOneStepAndOnlyWhatIsCarried) {
     state().pantraOrder = Order::kSupport;
+    state().pantraOrderObject = kFirstTown;
     const struct {
         uint16_t fire, ice;
         PrinceTalks talksAfter;
@@ -227,6 +236,7 @@ TEST_F(PrinceTest, EachTalkUnderOrderThreeTakesOneStepAndOnlyWhatIsCarried) {
         EXPECT_EQ(state().partyGoods[0], t.iceAfter);
     }
     expectChain(PantraStage::kNotHired, Order::kNone, Order::kSupport);
+    EXPECT_EQ(state().pantraOrderObject, 0);
 }
 
 }  // namespace

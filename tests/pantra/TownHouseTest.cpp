@@ -103,9 +103,21 @@ TEST_F(TownHouseStoryTest, TheActressWaitsForTheDancerAndThenHandsOverTheMask) {
     EXPECT_TRUE(traceIs(story, house({withPalette(layout::speakers::kActress.file), narrated(5, 23)})));
 
     state().setStage(Disguise::kDancerAgreed);
+    state().stepCounter = 9;
     story = knockTraced(kFirstTown, narration() + goOn());
+    EXPECT_EQ(state().stepCounter, 0) << "the event chain starts from its first step";
     EXPECT_TRUE(traceIs(story, house({withPalette(layout::speakers::kActress.file), narrated(5, 18),
                                       {trace::picture(layout::courtPictures::kMaskHandedOver.file, kScenePage, false), trace::wait()}})));
+}
+
+// The first record may be the actress's town.
+TEST_F(TownHouseStoryTest, TheActressMayLiveInTheFirstRecord) {
+    placeObject(state(), 1, Kind::kTownFirst, 4, 9, 1, "ERSTE");
+    state().pantraOrder = Order::kMask;
+    state().pantraOrderObject = 1;
+    state().counter(Counter::kActressTown) = 1;
+    state().setStage(Disguise::kActressMet);
+    EXPECT_TRUE(traceIs(knockTraced(1, narration()), house({withPalette(layout::speakers::kActress.file), narrated(5, 23)})));
 }
 
 TEST_F(TownHouseStoryTest, TheDancerIsAskedUntilSheAgreesOrNot) {
