@@ -258,6 +258,108 @@ TEST_F(OverworldTest, CommandsRefuseWithTheirMessages) {
                          trace::message(Message::kNoVehicleHere, MessageBoxPicture::kGeneral)}));
 }
 
+// Each command that goes on opens its own scene, known by the first picture
+// or box it shows; both sides of each stage and count the rules name.
+TEST_F(OverworldTest, CommandsOpenTheScenesOfTheirRules) {
+    const auto at = [](uint8_t kind, std::function<void(GameState&)> more = {}) {
+        return [kind, more](GameState& s) {
+            placeObject(s, 20, kind, 50, 50, 24).value = 0x0201;  // a person's text number is the low byte
+            if (more) more(s);
+        };
+    };
+    const auto picture = [](const char* name) { return trace::picture(name, kScenePage, true); };
+    const TraceEvent encounter = trace::message(10, MessageBoxPicture::kGeneral);  // no troops to fight with
+    const TraceEvent tooDangerous = trace::message(Message::kTooDangerous, MessageBoxPicture::kGeneral);
+    const auto salanCastle = [&](uint8_t units) {
+        return at(Kind::kSalanOwnCastle, [units](GameState& s) {
+            s.questFlags[Quest::kLockOpened] = 1;
+            s.questFlags[Quest::kShieldDown] = 1;
+            s.salanUnitCount = units;
+        });
+    };
+    const struct {
+        const char* what;
+        int command;
+        std::function<void(GameState&)> setup;
+        TraceEvent opens;
+    } cases[] = {
+        {"goods with the sack", 0, [](GameState& s) { s.questFlags[Quest::kGoodsSack] = 1; }, picture("EISK3.MCP")},
+        {"troops", 3, [](GameState&) {}, picture("EISK12.MCP")},
+        {"teleport with the set", 4, [](GameState& s) { s.questFlags[Quest::kTeleporterSet] = 1; },
+         picture("EISK4.MCP")},
+        {"scout a town", 6, at(6), picture("EISK14.MCP")},
+        {"map", 9, [](GameState&) {}, picture("EISK0B.MCP")},
+        {"talk to a fighting gang", 2, at(Kind::kFightingGang), encounter},
+        {"talk to a talking gang", 2, at(Kind::kTalkingGang), picture("EISK12B.MCP")},
+        {"talk to person 1", 2, at(Kind::kPerson), picture("EISD1.MCP")},
+        {"enter the dungeon disguised", 5, at(Kind::kDungeon, [](GameState& s) { s.questFlags[Quest::kDisguise] = 3; }),
+         picture("EISK142B.MCP")},
+        {"enter the dungeon half disguised", 5,
+         at(Kind::kDungeon, [](GameState& s) { s.questFlags[Quest::kDisguise] = 2; }),
+         trace::message(Message::kDisguiseNeeded, MessageBoxPicture::kGeneral)},
+        {"enter the digit place", 5, at(Kind::kDigitPlace), picture("EISK154.MCP")},
+        {"enter depot 150", 5, at(Kind::kGoodsDepot), picture("EISK156.MCP")},
+        {"enter depot 152", 5, at(Kind::kGoodsDepotB), picture("EISK155.MCP")},
+        {"enter an own camp", 5, at(Kind::kConqueredCamp), picture("EISK70.MCP")},
+        {"enter Pantra's castle", 5, at(Kind::kPantraCastle), picture("EISK106.MCP")},
+        {"enter a castle at stage 1", 5, at(Kind::kCastle, [](GameState& s) { s.questFlags[Quest::kPantraStage] = 1; }),
+         picture("EISK65.MCP")},
+        {"enter a castle at stage 2", 5, at(Kind::kCastle, [](GameState& s) { s.questFlags[Quest::kPantraStage] = 2; }),
+         picture("EISK153.MCP")},
+        {"enter town 1", 5, at(1), trace::picture("EISK6.MCP", kFramePage, true)},
+        {"enter town 6", 5, at(6), trace::picture("EISK6.MCP", kFramePage, true)},
+        {"enter kind 7", 5, at(7), tooDangerous},
+        {"raid depot 150", 8, at(Kind::kGoodsDepot), picture("EISK156.MCP")},
+        {"raid town 1", 8, at(1), trace::message(11, MessageBoxPicture::kGeneral)},
+        {"raid town 6", 8, at(6), trace::message(11, MessageBoxPicture::kGeneral)},
+        {"raid kind 7", 8, at(7), tooDangerous},
+        {"attack town 6", 7, at(6), picture("EISK15.MCP")},
+        {"attack kind 7", 7, at(7), encounter},
+        {"attack kind 149", 7, at(149), encounter},
+        {"attack a unit", 7, at(Kind::kSalanUnit), encounter},
+        {"attack a Salan castle", 7, at(Kind::kSalanCastle), encounter},
+        {"attack a camp", 7, at(Kind::kEnemyCamp), encounter},
+        {"attack a fighting gang", 7, at(Kind::kFightingGang), encounter},
+        {"attack the locked Salan castle", 7, at(Kind::kSalanOwnCastle), picture("EISK161.MCP")},
+        {"attack the Salan castle with 3 units", 7, salanCastle(3), picture("EISK158.MCP")},
+        {"attack the Salan castle with 2 units", 7, salanCastle(2), encounter},
+        {"attack the neutral castle after the truce", 7,
+         at(Kind::kCastle,
+            [](GameState& s) {
+                s.objectTable[20].status = 4;
+                s.neutralCastle = 20;
+                s.truceState = 2;
+            }),
+         picture("EISK85.MCP")},
+        {"destroy a generator", 10, at(Kind::kShieldGenerator), picture("EISK141A.MCP")},
+        {"vehicle here", 11,
+         [](GameState& s) {
+             s.vehicleX = 50;
+             s.vehicleY = 50;
+         },
+         picture("EISK180.MCP")},
+        {"vehicle in the same column", 11, [](GameState& s) { s.vehicleX = 50; },
+         trace::message(Message::kNoVehicleHere, MessageBoxPicture::kGeneral)},
+        {"vehicle in the same row", 11, [](GameState& s) { s.vehicleY = 50; },
+         trace::message(Message::kNoVehicleHere, MessageBoxPicture::kGeneral)},
+    };
+    for (const auto& c : cases) {
+        state().objectTable[20] = WorldObject{};
+        state().neutralCastle = 0;
+        state().truceState = 0;
+        state().salanUnitCount = 0;
+        state().questFlags.fill(0);
+        state().vehicleX = 90;
+        state().vehicleY = 90;
+        c.setup(state());
+        platform().startTrace();
+        play(command(c.command));  // the scene waits until the script ends
+        const SceneTrace opened = only(platform().sceneTrace(), {TraceKind::Picture, TraceKind::Box, TraceKind::Message});
+        ASSERT_FALSE(opened.empty()) << c.what;
+        EXPECT_EQ(opened.front(), c.opens) << c.what;
+    }
+}
+
 // Each button of the panel opens its own scene: its box or picture first,
 // the pause types its word, the menu button wipes to black before the box.
 TEST_F(OverworldTest, ThePanelButtonsOpenTheirScenes) {
