@@ -114,6 +114,69 @@ TEST_F(OverworldTest, TheTopLineNamesTheObjectOnlyUnderTheTilesOfPlaces) {
     }
 }
 
+// One pass draws the window cell by cell: the terrain, the overlay over it,
+// the vehicle facing its way, the unexplored marker unless hidden, the party
+// marker unless the party drives; the top line names the object here and
+// gives the party's column and row, right-aligned. Each sheet's tile holds a
+// colour of its own here, the transparent ones a single dot.
+TEST_F(OverworldTest, TheWindowIsComposedCellByCell) {
+    uint8_t* terrainSheet = game().page(kTerrainPage);
+    uint8_t* overlaySheet = game().page(kOverlayPage);
+    std::fill(overlaySheet, overlaySheet + kPageSize, 0);
+    const auto tileAt = [](uint8_t* sheet, int tile, int x, int y) -> uint8_t& {
+        return sheet[(32 * (tile / 10) + y) * kScreenWidth + 32 * (tile % 10) + x];
+    };
+    for (int tile = 0; tile < 60; ++tile)
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) tileAt(terrainSheet, tile, x, y) = inRange(tile, 3, 6) ? 0 : 1 + tile;
+    for (int heading = 1; heading <= 4; ++heading) tileAt(terrainSheet, 2 + heading, 16, 16) = 150 + heading;
+    tileAt(overlaySheet, 0, 8, 8) = 200;    // the party marker
+    tileAt(overlaySheet, 10, 24, 24) = 210;  // the unexplored marker
+    tileAt(overlaySheet, 2, 4, 4) = 220;
+    clearPage(game(), 0, kFramePage);
+
+    fillLand(state(), 1, 1, 99, 99, 7);
+    state().terrainMap[cellIndex(51, 50)] = 9;
+    for (int x = 47; x <= 53; ++x)
+        for (int y = 48; y <= 52; ++y) overlayAt(state(), x, y) = kExplored;
+    overlayAt(state(), 52, 51) = 0;
+    placeObject(state(), 9, 2, 49, 50, 2 | kExplored, "HAFEN");
+    placeObject(state(), 10, 3, 50, 50, 3 | kExplored, "MARKT");
+    state().vehicleX = 50;
+    state().vehicleY = 51;
+    state().vehicleDir = 3;
+
+    const auto cellPixel = [&](int x, int y, int dx, int dy) {
+        return int(platform().screen()[(14 + 32 * (y - 48) + dy) * kScreenWidth + 8 + 32 * (x - 47) + dx]);
+    };
+    for (const bool driving : {false, true}) {
+        state().inVehicle = driving ? 1 : 0;
+        state().fogHidden = driving ? 1 : 0;
+        platform().startTrace();
+        play("wait 10\n");
+        SCOPED_TRACE(driving ? "driving, markers hidden" : "on foot");
+        EXPECT_EQ(cellPixel(51, 50, 0, 0), 10);       // terrain 9
+        EXPECT_EQ(cellPixel(47, 48, 0, 0), 8);        // the first cell, terrain 7
+        EXPECT_EQ(cellPixel(53, 52, 31, 31), 8);      // the last pixel of the last cell
+        EXPECT_EQ(cellPixel(49, 50, 4, 4), 220);      // the overlay tile over the terrain
+        EXPECT_EQ(cellPixel(49, 50, 0, 0), 8);
+        EXPECT_EQ(cellPixel(50, 51, 16, 16), 153);    // the vehicle facing right
+        EXPECT_EQ(cellPixel(50, 51, 0, 0), 8);
+        EXPECT_EQ(cellPixel(50, 50, 8, 8), driving ? 8 : 200);
+        EXPECT_EQ(cellPixel(52, 51, 24, 24), driving ? 8 : 210);
+        EXPECT_EQ(cellPixel(51, 51, 24, 24), 8);      // explored
+        // Beside the window the frame shows.
+        EXPECT_EQ(platform().screen()[180 * kScreenWidth + 20], 0);
+        EXPECT_EQ(platform().screen()[20 * kScreenWidth + 240], 0);
+        EXPECT_EQ(platform().screen()[10 * kScreenWidth + 20], 0);
+        const SceneTrace texts = only(platform().sceneTrace(), {TraceKind::Text});
+        ASSERT_GE(texts.size(), 3u);
+        EXPECT_TRUE(traceIs(SceneTrace(texts.begin(), texts.begin() + 3),  // each pass alike
+                            {trace::drawn("MARKT", kComposePage, 40, 1, 255), trace::drawn("50", kComposePage, 164, 1, 255),
+                             trace::drawn("50", kComposePage, 184, 1, 255)}));
+    }
+}
+
 TEST_F(OverworldTest, HiddenFogDrawsNoMarkersButSeenSeaIsStillExplored) {
     uint8_t* overlaySheet = game().page(3);
     for (int y = 32; y < 64; ++y)
