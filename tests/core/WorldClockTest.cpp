@@ -202,6 +202,41 @@ TEST_F(ClockWindowTest, FourUnitsOrFewerStandStill) {
     EXPECT_NE(state().objectTable[1].cellKey, cellKey(12, 10));
 }
 
+// Which roamer marches in a pass: C in window 2 (and in window 4 early in
+// the game with more than 16 units), A in window 4 from phase 2, B in window
+// 6 from phase 3; A and B only while there are castles.
+TEST_F(ClockWindowTest, EachRoamerMarchesOnlyInItsWindow) {
+    struct Case {
+        int16_t tick;
+        uint8_t phase, castles, units;
+        char marches;  // 'A', 'B', 'C' or '-'
+    };
+    const Case cases[] = {
+        {2, 1, 2, 6, 'C'},  {2, 3, 2, 5, 'C'},  {4, 1, 2, 17, 'C'}, {4, 1, 2, 16, '-'}, {4, 2, 2, 17, 'A'},
+        {4, 3, 2, 6, 'A'},  {4, 2, 0, 6, '-'},  {6, 2, 2, 6, '-'},  {6, 3, 2, 6, 'B'},  {6, 3, 0, 6, '-'},
+        {3, 3, 2, 6, '-'},  {5, 3, 2, 6, '-'},  {7, 3, 2, 6, '-'},
+    };
+    for (const Case& c : cases) {
+        state().objectMap.fill(0);
+        for (int n = 1; n <= 6; ++n) placeObject(state(), n, Kind::kSalanUnit, 10 + 2 * n, 10, 30);
+        placeObject(state(), 50, Kind::kCastle, 60, 60, 24);
+        state().raiderA = 1, state().raiderATarget = 50, state().raiderAState = 0;
+        state().raiderB = 2, state().raiderBTarget = 50, state().raiderBState = 0;
+        state().raiderC = 5, state().raiderCTarget = 50, state().raiderCState = 0;
+        state().tickCount = c.tick;
+        state().gamePhase = c.phase;
+        state().castleCount = c.castles;
+        state().salanUnitCount = c.units;
+        runWorldClock(game());
+        const auto moved = [&](int unit) { return state().objectTable[unit].cellKey != cellKey(10 + 2 * unit, 10); };
+        const std::string where = std::to_string(c.tick) + " " + std::to_string(c.phase) + " " +
+                                  std::to_string(c.castles) + " " + std::to_string(c.units);
+        EXPECT_EQ(moved(1), c.marches == 'A') << where;
+        EXPECT_EQ(moved(2), c.marches == 'B') << where;
+        EXPECT_EQ(moved(5), c.marches == 'C') << where;
+    }
+}
+
 TEST_F(ClockWindowTest, RoamerAArrivesAtACastleAndTakesANewAssignment) {
     // Both castles: one of the party's side and the neutral one. The attack
     // goes to currentObject; the neutral castle is never attacked.
@@ -220,6 +255,50 @@ TEST_F(ClockWindowTest, RoamerAArrivesAtACastleAndTakesANewAssignment) {
         EXPECT_EQ(state().raiderAState, 0) << neutral;
         EXPECT_EQ(state().objectTable[state().raiderA].kind, Kind::kSalanUnit);
         EXPECT_EQ(state().objectTable[state().raiderATarget].kind, Kind::kCastle);
+    }
+}
+
+// Arrived next to its target (states 1..4), roamer A attacks it when it is
+// a castle; a unit beaten or absorbed (50, 90) or a target no longer a
+// castle gives only a new assignment.
+TEST_F(ClockWindowTest, RoamerAAttacksOnlyACastleItArrivedAt) {
+    const struct {
+        int16_t roamerState;
+        uint8_t targetKind;
+        bool attacks;
+    } cases[] = {
+        {1, Kind::kCastle, true},  {4, Kind::kCastle, true},       {50, Kind::kCastle, false},
+        {90, Kind::kCastle, false}, {4, Kind::kSalanCastle, false}, {1, Kind::kPantraCastle, false},
+    };
+    for (const auto& c : cases) {
+        placeObject(state(), 50, c.targetKind, 30, 30, 24).value = 5;  // holds against an empty unit
+        placeObject(state(), 40, Kind::kSalanUnit, 29, 30, 30);
+        state().currentObject = 0;
+        state().raiderA = 40, state().raiderATarget = 50, state().raiderAState = c.roamerState;
+        state().tickCount = 4;
+        state().lastTickTime = static_cast<int32_t>(platform().calendarSeconds());  // no tick in between
+        script(c.attacks ? clickAnywhere() + clickAnywhere() : "");
+        platform().startTrace();
+        runWorldClock(game());
+        const std::string what = std::to_string(c.roamerState) + " " + std::to_string(c.targetKind);
+        EXPECT_EQ(state().currentObject, c.attacks ? 50 : 0) << what;
+        EXPECT_EQ(only(platform().sceneTrace(), {TraceKind::Picture}).empty(), !c.attacks) << what;
+        EXPECT_TRUE(platform().scriptUsedUp()) << what;
+    }
+}
+
+// A new unit for roamer A that is roamer C's sends C to a fresh assignment.
+TEST_F(ClockWindowTest, RoamerATakingRoamerCsUnitDisplacesC) {
+    placeObject(state(), 50, Kind::kCastle, 30, 30, 24);
+    for (const int16_t gatherer : {3, 4}) {
+        for (int n = 1; n <= 6; ++n) state().objectTable[n].kind = n == 3 ? Kind::kSalanUnit : Kind::kEmpty;
+        state().raiderA = 1, state().raiderATarget = 50, state().raiderAState = 99;
+        state().raiderC = gatherer, state().raiderCState = 0;
+        state().tickCount = 4;
+        runWorldClock(game());
+        EXPECT_EQ(state().raiderA, 3);
+        EXPECT_EQ(state().raiderAState, 0);
+        EXPECT_EQ(state().raiderCState, gatherer == 3 ? 99 : 0) << gatherer;
     }
 }
 
