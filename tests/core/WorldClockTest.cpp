@@ -150,6 +150,39 @@ TEST_F(WorldClockTest, AUnitInThePathIsAbsorbed) {
     EXPECT_TRUE(traceIs(only(platform().sceneTrace(), {TraceKind::Message}), {trace::message(9, 10)}));
 }
 
+// The absorbed unit was a roamer's unit or roamer C's target: that roamer
+// waits for a new assignment (90); the others march on.
+TEST_F(WorldClockTest, AbsorbingARoamersUnitOrTargetEndsItsMarch) {
+    const struct {
+        const char* what;
+        int16_t GameState::*names;
+        int16_t GameState::*roamerState;
+    } cases[] = {
+        {"A's unit", &GameState::raiderA, &GameState::raiderAState},
+        {"B's unit", &GameState::raiderB, &GameState::raiderBState},
+        {"C's unit", &GameState::raiderC, &GameState::raiderCState},
+        {"C's target", &GameState::raiderCTarget, &GameState::raiderCState},
+    };
+    int16_t GameState::*const states[] = {&GameState::raiderAState, &GameState::raiderBState, &GameState::raiderCState};
+    for (const auto& c : cases) {
+        state().objectMap.fill(0);
+        WorldObject& unit = placeObject(state(), 1, Kind::kSalanUnit, 10, 10, 30);
+        WorldObject& other = placeObject(state(), 5, Kind::kSalanUnit, 11, 10, 30);
+        placeObject(state(), 2, Kind::kCastle, 13, 10, 24);
+        unit.extra = 60000;
+        other.extra = 6000;
+        state().salanUnitCount = 7;
+        state().raiderA = state().raiderB = state().raiderC = state().raiderCTarget = 30;
+        state().raiderAState = state().raiderBState = state().raiderCState = 0;
+        state().*c.names = 5;
+        script(clickOk());
+        marchStep(game(), 1, 2);
+        EXPECT_EQ(unit.extra, 65000) << c.what;
+        for (int16_t GameState::*roamerState : states)
+            EXPECT_EQ(state().*roamerState, roamerState == c.roamerState ? 90 : 0) << c.what;
+    }
+}
+
 TEST_F(WorldClockTest, AbsorbingACampKeepsTheUnitCount) {
     placeObject(state(), 1, Kind::kSalanUnit, 10, 10, 30);
     placeObject(state(), 5, Kind::kEnemyCamp, 11, 10, 31);
