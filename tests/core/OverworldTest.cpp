@@ -506,6 +506,33 @@ TEST_F(OverworldTest, TheEventChainStagesFollowEachOtherWithinAPass) {
     }
 }
 
+// More than 40 steps into the chain's first stage the time machine alarm
+// comes, in its own box; the third stage strikes the towns of kind 1, then
+// 3, then 6 for every later round.
+TEST_F(OverworldTest, TheEventChainAlarmsAndStrikesTheTownsOfItsRound) {
+    for (const uint16_t steps : {40, 41}) {
+        state().questFlags[Quest::kEventChain] = 1;
+        state().stepCounter = steps;
+        platform().startTrace();
+        script("");
+        mouseButtons(game());
+        EXPECT_THROW(runOverworld(game()), QuitRequested);
+        const SceneTrace alarm = {trace::picture("EISK0A.MCP", kFramePage, true),
+                                  trace::message(Message::kTimeMachineInUse, MessageBoxPicture::kTimeMachine)};
+        EXPECT_EQ(traceHas(platform().sceneTrace(), alarm), steps > 40) << steps;
+    }
+    for (const auto& [rounds, struck] : {std::pair{0, 1}, {1, 3}, {2, 6}, {3, 6}}) {
+        for (const uint8_t kind : {1, 2, 3, 6}) placeObject(state(), 20 + kind, kind, 20 + kind, 20, kind);
+        state().questFlags[Quest::kEventChain] = 3;
+        state().questFlags[Quest::kEventRounds] = static_cast<uint8_t>(rounds);
+        state().stepCounter = 41;
+        script(clickAnywhere());  // the raid's first picture; the towns fall before the next wait
+        EXPECT_THROW(runOverworld(game()), QuitRequested);
+        for (const uint8_t kind : {1, 2, 3, 6})
+            EXPECT_EQ(state().objectTable[20 + kind].kind, kind == struck ? 0 : kind) << rounds << " " << int(kind);
+    }
+}
+
 // Roamer C marching across open land in its clock window: one cell a pass.
 TEST_F(OverworldTest, ThePassRateSetsTheMarchingSpeed) {
     for (const int rate : {0, 100}) {
