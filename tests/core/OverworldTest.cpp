@@ -466,11 +466,20 @@ TEST_F(OverworldTest, TheEndOfTheGameIsActedOnAtOnce) {
     const std::string anyClick = clickAnywhere();
     state().gameOver = 1;
     script(anyClick + anyClick + anyClick);
+    platform().startTrace();
     EXPECT_EQ(runOverworld(game()), PlayEnd::Defeat);
     EXPECT_EQ(state().gameOver, 0);
+    // Song 0 first, then the ending's own pictures.
+    const auto opening = [&] {
+        const SceneTrace shown = only(platform().sceneTrace(), {TraceKind::Song, TraceKind::Picture});
+        return shown.size() < 2 ? std::string() : trace::describe(shown[0]) + " then " + shown[1].text;
+    };
+    EXPECT_EQ(opening(), "song 0 then EISK140.MCP");
     state().gameOver = 2;
     script(anyClick + anyClick + anyClick + anyClick + anyClick);
+    platform().startTrace();
     EXPECT_EQ(runOverworld(game()), PlayEnd::EndProgram);
+    EXPECT_EQ(opening(), "song 0 then EISK170.MCP");
 }
 
 TEST_F(OverworldTest, TheFramePictureReturnsAfterTheTimeMachineAlarm) {
