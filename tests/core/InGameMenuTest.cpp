@@ -103,6 +103,7 @@ TEST_F(InGameMenuTest, ANewGameStartsOnAGoodWorldOnly) {
     EXPECT_EQ(state().chips, 2500);
     EXPECT_EQ(state().viewX, 5);
     EXPECT_EQ(state().tickCount, 0);
+    EXPECT_EQ(state().tickPeriod, 3);
     EXPECT_EQ(state().lastTickTime, static_cast<int32_t>(platform().calendarSeconds()));
 }
 
