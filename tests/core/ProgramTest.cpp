@@ -9,6 +9,8 @@
 
 #include "support/TempDir.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "support/SceneDriver.h"
+#include "support/TraceMatch.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ protected:
         platform.loadScript(lines);
         Game game(platform);
         game.seedOverride = 1;
+        platform.startTrace();
         try {
             runProgram(game);
         } catch (const QuitRequested&) {
@@ -50,11 +53,13 @@ protected:
         endProgram(game);
         endProgram(game);  // once is enough
         printed_ = ::testing::internal::GetCapturedStdout();
+        trace_ = platform.sceneTrace();
         return platform.shown;
     }
 
     TempDir dir_;
     std::string printed_;
+    SceneTrace trace_;
 };
 
 TEST_F(ProgramTest, WithoutTheDriverTheBlasterHintWaitsForAKey) {
@@ -75,6 +80,23 @@ TEST_F(ProgramTest, NoHintWithoutBlasterOrWithTheDriver) {
         const auto shown = run(blaster, fmPresent, "wait 10\n");
         ASSERT_GE(shown.size(), 2u);
         EXPECT_TRUE(shown.front().empty()) << blaster;
+    }
+}
+
+// Song 0 under the title, then the intro and the start menu; the right
+// button in the title skips the intro as well.
+TEST_F(ProgramTest, StartUpPlaysTheTitleAndTheIntroUnderSong0ThenTheMenu) {
+    for (const bool skipped : {false, true}) {
+        run(false, true, skipped ? "wait 100\n" + rightClick() + "wait 100\n" : "wait 60000\n");
+        const SceneTrace shown = only(trace_, [](const TraceEvent& ev) {
+            return ev.kind == TraceKind::Song ||
+                   (ev.kind == TraceKind::Picture && (ev.text == "EISK160A.MCP" || ev.text == "QOR0.MCP" ||
+                                                       ev.text == "EISK0.MCP"));
+        });
+        SceneTrace expected = {trace::song(0), trace::picture("EISK160A.MCP", kFramePage, false)};
+        if (skipped) expected.push_back(trace::picture("EISK0.MCP", kFramePage, true));
+        else expected.push_back(trace::picture("QOR0.MCP", kFramePage, true));
+        EXPECT_TRUE(traceIs(shown, expected)) << skipped;
     }
 }
 
