@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/GameFiles.h"
+#include "core/HelpPage.h"
 #include "core/HandWorld.h"
 #include "core/Overworld.h"
 #include "screen/Pages.h"
@@ -20,6 +21,7 @@
 #include "screen/layout/CoreLayout.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
+#include "support/TraceMatch.h"
 
 namespace {
 
@@ -164,6 +166,50 @@ TEST_F(OverworldComfortsTest, TheHelpPageNamesTheTaskAtHand) {
                 if (written[y * kScreenWidth + x] == kWhite) found = screen[(row + y) * kScreenWidth + x] == kWhite;
     }
     EXPECT_TRUE(found) << task;
+}
+
+// The page's rows, 10 apart from row 26 with a gap of 4 above each heading
+// but the first: the command names four a row in the bar's order, the panel's
+// buttons, the mouse and keys, the task; headings in their own colour.
+TEST_F(OverworldComfortsTest, TheHelpPageListsTheNamesFourARowUnderItsHeadings) {
+    std::string task = currentTask(game().state);
+    task.erase(0, task.find_first_not_of(' '));
+    const auto heading = [](const char* text, int y) { return trace::drawn(text, kScenePage, 12, y, 29); };
+    const auto line = [](const char* text, int y) { return trace::drawn(text, kScenePage, 12, y, 255); };
+    const auto names = [](std::initializer_list<const char*> row, int y) {
+        SceneTrace drawn;
+        int x = 12;
+        for (const char* name : row) {
+            drawn.push_back(trace::drawn(name, kScenePage, x, y, 255));
+            x += 74;
+        }
+        return drawn;
+    };
+    SceneTrace expected;
+    for (const SceneTrace& part : std::initializer_list<SceneTrace>{
+             {heading("BEFEHLE DER LEISTE UNTEN, VON LINKS", 26)},
+             names({"WAREN", "STATISTIK", "REDEN", "TRUPPEN"}, 36),
+             names({"TELEPORTER", "BETRETEN", "ERKUNDEN", "ANGREIFEN"}, 46),
+             names({"UEBERFALLEN", "KARTE", "ZERSTOEREN", "FAHRZEUG"}, 56),
+             {heading("KNOEPFE RECHTS, VON LINKS OBEN", 70)},
+             names({"SCHILDE", "KRISTALLE", "AUFGABEN", "OPTIONEN"}, 80),
+             names({"STATUS", "AUFTRAG", "PAUSE", "MENUE"}, 90),
+             {heading("MAUS UND TASTEN", 104), line("LINKE MAUSTASTE: WAEHLEN, MIT DEN PFEILEN GEHEN", 114),
+              line("RECHTE MAUSTASTE ODER ESC: ZURUECK", 124),
+              line("PFEILTASTEN: GEHEN   ESC: MENUE   ENTER: OK", 134), heading("DEINE AUFGABE", 148),
+              line(task.c_str(), 158)}})
+        expected.insert(expected.end(), part.begin(), part.end());
+    platform().startTrace();
+    playScene(platform(), clickAnywhere(), [&] { showHelpPage(game()); });
+    EXPECT_TRUE(traceIs(only(platform().sceneTrace(), {TraceKind::Text}), expected));
+    EXPECT_TRUE(traceHas(platform().sceneTrace(), {trace::picture("HILFE.MCP", kScenePage, true),
+                                                   trace::dissolve(kScenePage), trace::wait(), trace::wipe(0, 5)}));
+
+    // Without the keys comfort only the arrow keys walk.
+    game().comforts.keys = false;
+    platform().startTrace();
+    playScene(platform(), clickAnywhere(), [&] { showHelpPage(game()); });
+    EXPECT_TRUE(traceHas(platform().sceneTrace(), {line("PFEILTASTEN: GEHEN", 134)}));
 }
 
 TEST_F(OverworldComfortsTest, ASaveThroughTheMenuIsToldInThePanelForAWhile) {
