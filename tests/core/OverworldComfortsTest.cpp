@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "core/GameFiles.h"
 #include "core/HelpPage.h"
@@ -81,6 +82,35 @@ TEST_F(OverworldComfortsTest, TheOptionsBoxOpensOverTheFrameWithoutAStaleArrow) 
             ASSERT_EQ(screen[y * kScreenWidth + x], frame[y * kScreenWidth + x]) << "at " << x << ", " << y;
 }
 
+// The arrow and the panel's word come off the screen before the wipe to the
+// menu, and before a box the clock or the story opens: none of them is left
+// standing beside the box.
+TEST_F(OverworldComfortsTest, NoArrowOrWordStaysBesideTheMenuOrAnAlarm) {
+    using namespace layout::frame;
+    const layout::Rect arrow = layout::terrainSheet::kMouseArrow.rect;
+    const auto arrowShownAt = [&](const layout::Area& place) {
+        const uint8_t* screen = game().page(kScreenPage);
+        const uint8_t* sheet = game().page(kTerrainPage);
+        bool shown = true;
+        for (int y = 0; y < arrow.height(); ++y)
+            for (int x = 0; x < arrow.width(); ++x) {
+                const uint8_t dot = sheet[(arrow.top + y) * kScreenWidth + arrow.left + x];
+                if (dot != 0) shown &= screen[(place.rect.centreY() + y) * kScreenWidth + place.rect.centreX() + x] == dot;
+            }
+        return shown;
+    };
+    EXPECT_TRUE(playsToTheScriptsEnd(moveTo(kMenu) + "wait 200\n" + clickOn(kMenu) + "wait 500\n"));
+    EXPECT_EQ(coloursIn(game().page(kScreenPage), kButtonNote.rect), std::set<uint8_t>{0});
+    EXPECT_EQ(coloursIn(game().page(kScreenPage), layout::block(kMenu.rect.centreX(), kMenu.rect.centreY(), 8, 8)),
+              std::set<uint8_t>{0});
+
+    game().state.questFlags[Quest::kEventChain] = 1;
+    game().state.stepCounter = 40;  // the next step brings the alarm
+    EXPECT_TRUE(playsToTheScriptsEnd(moveTo(kArrowRight) + "wait 200\n" + clickOn(kArrowRight) + "wait 500\n"));
+    EXPECT_STREQ(game().fileNameBuffer(), "DIE ZEITMASCHINE WIRD BENUTZT !");
+    EXPECT_FALSE(arrowShownAt(kArrowRight));
+}
+
 TEST_F(OverworldComfortsTest, TheArrowKeysWalkOneCellAPressAndOtherKeysAreDropped) {
     // Right, right, down, left, up, then a letter and an extended key that is no arrow.
     script("wait 100\nkey #0\nkey #77\nwait 100\nkey #0\nkey #77\nwait 100\nkey #0\nkey #80\nwait 100\n"
@@ -93,12 +123,19 @@ TEST_F(OverworldComfortsTest, TheArrowKeysWalkOneCellAPressAndOtherKeysAreDroppe
 
 TEST_F(OverworldComfortsTest, ThePanelNamesTheButtonOrIconUnderTheMouse) {
     using namespace layout::frame;
+    // The arrow stops at row 192, on the bar: below it the icon still answers.
+    const layout::Area belowTheBar{"below the bar", layout::Use::Click,
+                                   {kIcons[5].rect.left, 197, kIcons[5].rect.right, 199}};
     const struct {
         const layout::Area& place;
         const char* word;
     } cases[] = {
-        {kIcons[0], "WAREN"},      {kIcons[5], "BETRETEN"}, {kIcons[8], "UEBERFALLEN"}, {kIcons[11], "FAHRZEUG"},
-        {kTasks, "AUFGABEN"},      {kMenu, "MENUE"},        {kMapWindow, nullptr},      {kArrowLeft, nullptr},
+        {kIcons[0], "WAREN"},     {kIcons[1], "STATISTIK"}, {kIcons[2], "REDEN"},        {kIcons[3], "TRUPPEN"},
+        {kIcons[4], "TELEPORTER"}, {kIcons[5], "BETRETEN"}, {kIcons[6], "ERKUNDEN"},     {kIcons[7], "ANGREIFEN"},
+        {kIcons[8], "UEBERFALLEN"}, {kIcons[9], "KARTE"},   {kIcons[10], "ZERSTOEREN"},  {kIcons[11], "FAHRZEUG"},
+        {kShields, "SCHILDE"},    {kCrystals, "KRISTALLE"}, {kTasks, "AUFGABEN"},        {kOptions, "OPTIONEN"},
+        {kStatus, "STATUS"},      {kOrder, "AUFTRAG"},      {kPause, "PAUSE"},           {kMenu, "MENUE"},
+        {belowTheBar, "BETRETEN"}, {kMapWindow, nullptr},   {kArrowLeft, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.place.name);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -67,6 +68,26 @@ TEST_F(OverworldTest, HoldingTheButtonMovesOnlyOnce) {
     play(moveTo(frame::kArrowRight) + "wait 10\n" + holdOn(frame::kArrowRight, 40) + "wait 200\n");
     EXPECT_EQ(partyX(), 51);
     EXPECT_EQ(state().stepCounter, 1);
+    // A button already down when play begins counts once too.
+    play(holdOn(frame::kArrowRight, 40) + "wait 200\n");
+    EXPECT_EQ(partyX(), 52);
+}
+
+// In the vehicle each arrow turns it to its heading: 1 left, 2 up, 3 right,
+// 4 down (here without fuel, so that it only turns).
+TEST_F(OverworldTest, EachArrowTurnsTheVehicleToItsHeading) {
+    state().vehicleX = 50;
+    state().vehicleY = 50;
+    state().inVehicle = 1;
+    const struct {
+        const std::string& arrow;
+        int16_t heading;
+    } cases[] = {{kLeft, 1}, {kUp, 2}, {kRight, 3}, {kDown, 4}, {kUp, 2}};
+    for (const auto& c : cases) {
+        play(c.arrow);
+        EXPECT_EQ(state().vehicleDir, c.heading);
+    }
+    EXPECT_EQ(partyX(), 50);
 }
 
 TEST_F(OverworldTest, TheVehicleTurnsWhereItCannotDrive) {
@@ -165,6 +186,7 @@ TEST_F(OverworldTest, TheWindowIsComposedCellByCell) {
         EXPECT_EQ(cellPixel(50, 50, 8, 8), driving ? 8 : 200);
         EXPECT_EQ(cellPixel(52, 51, 24, 24), driving ? 8 : 210);
         EXPECT_EQ(cellPixel(51, 51, 24, 24), 8);      // explored
+        EXPECT_EQ(cellPixel(51, 51, 8, 8), 8);        // no overlay: nothing over the terrain
         // Beside the window the frame shows.
         EXPECT_EQ(platform().screen()[180 * kScreenWidth + 20], 0);
         EXPECT_EQ(platform().screen()[20 * kScreenWidth + 240], 0);
@@ -175,6 +197,29 @@ TEST_F(OverworldTest, TheWindowIsComposedCellByCell) {
                             {trace::drawn("MARKT", kComposePage, 40, 1, 255), trace::drawn("50", kComposePage, 164, 1, 255),
                              trace::drawn("50", kComposePage, 184, 1, 255)}));
     }
+    // The very first pass shows the window it composed.
+    clearPage(game(), 0, kScreenPage);
+    clearPage(game(), 0, kComposePage);
+    script("");
+    mouseButtons(game());
+    EXPECT_THROW(runOverworld(game()), QuitRequested);
+    EXPECT_EQ(cellPixel(51, 50, 0, 0), 10);
+}
+
+// The top line looks at the records from 0 on and names only the one on the
+// party's cell.
+TEST_F(OverworldTest, TheTopLineNamesTheRecordOnThePartysCellFromRecordZeroOn) {
+    placeObject(state(), 319, 2, 60, 60, 2, "LETZTER");
+    overlayAt(state(), 50, 50) = 2;  // a town's tile, but no record here
+    platform().startTrace();
+    play("wait 10\n");
+    for (const std::string& text : textsOf(platform().sceneTrace())) EXPECT_NE(text, "LETZTER");
+
+    WorldObject& first = placeObject(state(), 0, 2, 50, 50, 2, "NULL");
+    platform().startTrace();
+    play("wait 10\n");
+    EXPECT_EQ(first.known, 1);
+    EXPECT_TRUE(traceHas(platform().sceneTrace(), {trace::drawn("NULL", kComposePage, 40, 1, 255)}));
 }
 
 TEST_F(OverworldTest, HiddenFogDrawsNoMarkersButSeenSeaIsStillExplored) {
@@ -286,6 +331,26 @@ TEST_F(OverworldTest, CommandsRefuseWithTheirMessages) {
          },
          "DA IST EIN SCHUTZFELD UM DIE BURG !"},
         {"attack the locked Salan castle", 7, at(Kind::kSalanOwnCastle), ""},
+        {"attack the shielded Salan castle with three units left", 7,
+         [](GameState& s) {
+             placeObject(s, 20, Kind::kSalanOwnCastle, 50, 50, 35);
+             s.questFlags[Quest::kLockOpened] = 1;
+             s.salanUnitCount = 3;
+         },
+         "DA IST EIN SCHUTZFELD UM DIE BURG !"},
+        {"attack a Salan castle in the truce", 7,
+         [](GameState& s) {
+             placeObject(s, 20, Kind::kSalanCastle, 50, 50, 32);
+             s.truceState = 1;
+         },
+         "DAS WUERDE DIE WAFFENRUHE GEFAEHRDEN!"},
+        {"attack the Salan's own castle in the truce", 7,
+         [](GameState& s) {
+             placeObject(s, 20, Kind::kSalanOwnCastle, 50, 50, 35);
+             s.truceState = 1;
+         },
+         "DAS WUERDE DIE WAFFENRUHE GEFAEHRDEN!"},
+        {"attack depot 150", 7, at(Kind::kGoodsDepot), ""},
         {"talk to nobody", 2, [](GameState&) {}, "SORRY NIEMAND IN DER NAEHE !"},
         {"talk to a castle", 2, at(Kind::kCastle), "SORRY NIEMAND IN DER NAEHE !"},
         {"goods without the sack", 0, [](GameState&) {}, "DU HAST KEINEN WARENSACK !"},
@@ -302,6 +367,7 @@ TEST_F(OverworldTest, CommandsRefuseWithTheirMessages) {
         state().objectTable[20] = WorldObject{};
         state().neutralCastle = 0;
         state().truceState = 0;
+        state().salanUnitCount = 0;
         state().questFlags.fill(0);
         c.setup(state());
         setFileName(game(), "");
@@ -383,6 +449,8 @@ TEST_F(OverworldTest, CommandsOpenTheScenesOfTheirRules) {
         {"attack a Salan castle", 7, at(Kind::kSalanCastle), encounter},
         {"attack a camp", 7, at(Kind::kEnemyCamp), encounter},
         {"attack a fighting gang", 7, at(Kind::kFightingGang), encounter},
+        {"attack a fighting gang in the truce", 7, at(Kind::kFightingGang, [](GameState& s) { s.truceState = 1; }),
+         encounter},
         {"attack the locked Salan castle", 7, at(Kind::kSalanOwnCastle), picture("EISK161.MCP")},
         {"attack the Salan castle with 3 units", 7, salanCastle(3), picture("EISK158.MCP")},
         {"attack the Salan castle with 2 units", 7, salanCastle(2), encounter},
@@ -485,8 +553,29 @@ TEST_F(OverworldTest, TheEndOfTheGameIsActedOnAtOnce) {
 TEST_F(OverworldTest, TheFramePictureReturnsAfterTheTimeMachineAlarm) {
     state().questFlags[Quest::kEventChain] = 2;
     state().stepCounter = 21;
+    platform().startTrace();
     play("wait 10\n");
     EXPECT_EQ(state().questFlags[Quest::kEventChain], 3);
+    // The frame with its own colours, at once.
+    const SceneTrace& shown = platform().sceneTrace();
+    const TraceEvent frameBack = trace::picture("EISK0.MCP", kFramePage, true);
+    const auto at = std::find(shown.begin(), shown.end(), frameBack);
+    ASSERT_NE(at, shown.end());
+    ASSERT_NE(at + 1, shown.end());
+    EXPECT_EQ(*(at + 1), trace::paletteApplied());
+}
+
+// The clock counts up to 15 and starts again at 0 in the same pass.
+TEST_F(OverworldTest, TheTickCountStartsAgainAbove14) {
+    for (const auto& [before, after] : {std::pair{14, 14}, std::pair{15, 0}, std::pair{16, 0}}) {
+        state().tickCount = static_cast<int16_t>(before);
+        state().lastTickTime = static_cast<int32_t>(platform().calendarSeconds());
+        state().truceState = 1;  // the clock itself stands still
+        script("");
+        mouseButtons(game());  // one pass
+        EXPECT_THROW(runOverworld(game()), QuitRequested);
+        EXPECT_EQ(state().tickCount, after) << before;
+    }
 }
 
 // The stages of the chain are tested in turn within a pass, so the return of
@@ -544,7 +633,7 @@ TEST_F(OverworldTest, TheEventChainAlarmsAndStrikesTheTownsOfItsRound) {
 
 // Roamer C marching across open land in its clock window: one cell a pass.
 TEST_F(OverworldTest, ThePassRateSetsTheMarchingSpeed) {
-    for (const int rate : {0, 100}) {
+    for (const int rate : {0, 100, 1}) {
         state().objectMap.fill(0);
         for (int n = 1; n <= 5; ++n) placeObject(state(), n, Kind::kSalanUnit, 10, 10 + 2 * n, 30);
         placeObject(state(), 6, Kind::kSalanUnit, 95, 12, 30);
@@ -557,6 +646,10 @@ TEST_F(OverworldTest, ThePassRateSetsTheMarchingSpeed) {
         play("wait 1000\n");
         const int cells = keyToCell(state().objectTable[1].cellKey).x - 10;
         const int expected = rate == 0 ? kDefaultPassRate : rate;
+        if (rate == 1) {
+            EXPECT_LE(cells, 4);  // not the default rate of 20
+            continue;
+        }
         EXPECT_GE(cells, expected * 8 / 10) << rate;
         EXPECT_LE(cells, expected * 11 / 10) << rate;
     }
