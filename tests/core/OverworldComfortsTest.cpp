@@ -273,6 +273,11 @@ TEST_F(OverworldComfortsTest, ClosingTheWindowDuringPlayAsksFirst) {
     EXPECT_TRUE(playsToTheScriptsEnd("wait 100\nclose\nwait 300\n" + clickOn(box::kGoOn) + "wait 300\n"
                                      "key #0\nkey #77\nwait 100\n"));
     EXPECT_EQ(game().state.stepCounter, 1) << "play went on";
+    // Gone on, the next close asks again.
+    platform().filesRead.clear();
+    EXPECT_TRUE(playsToTheScriptsEnd("wait 100\nclose\nwait 300\n" + clickOn(box::kGoOn) +
+                                     "wait 300\nclose\nwait 300\n" + clickOn(box::kGoOn) + "wait 300\n"));
+    EXPECT_EQ(std::count(platform().filesRead.begin(), platform().filesRead.end(), "EISB61.MCB"), 2);
     EXPECT_TRUE(playsToTheScriptsEnd("wait 100\nclose\nwait 300\nkey Esc\nwait 300\n"));
     EXPECT_TRUE(playsToTheScriptsEnd("wait 100\nclose\nwait 300\nclose\nwait 300\n" + clickOn(box::kQuit)));
 

@@ -38,17 +38,19 @@ protected:
 
     // Starts the program on an empty data set and ends it where the script
     // ends; returns the text screens shown on the way, the farewell included.
-    std::vector<std::vector<std::string>> run(bool blaster, bool fmPresent, const std::string& lines) {
+    std::vector<std::vector<std::string>> run(bool blaster, bool fmPresent, const std::string& lines,
+                                              uint32_t seed = 1) {
         if (blaster) setenv("BLASTER", "A220 I5 D1 T4", 1);
         TextScreenPlatform platform(dir_.path(), dir_.path(), fmPresent);
         platform.loadScript(lines);
         Game game(platform);
-        game.seedOverride = 1;
+        game.seedOverride = seed;
         platform.startTrace();
         try {
             runProgram(game);
         } catch (const QuitRequested&) {
         }
+        firstDraw_ = Random(game.random).below(32768);
         ::testing::internal::CaptureStdout();
         endProgram(game);
         endProgram(game);  // once is enough
@@ -60,6 +62,7 @@ protected:
     TempDir dir_;
     std::string printed_;
     SceneTrace trace_;
+    int firstDraw_ = -1;  // the generator's next draw when the program ended
 };
 
 TEST_F(ProgramTest, WithoutTheDriverTheBlasterHintWaitsForAKey) {
@@ -100,7 +103,17 @@ TEST_F(ProgramTest, StartUpPlaysTheTitleAndTheIntroUnderSong0ThenTheMenu) {
     }
 }
 
+// Start-up seeds the generator (from the clock, or as asked): another seed, other draws.
+TEST_F(ProgramTest, StartUpSeedsTheGenerator) {
+    run(false, false, "", 1);
+    const int first = firstDraw_;
+    run(false, false, "", 2);
+    EXPECT_NE(firstDraw_, first);
+}
+
 TEST_F(ProgramTest, TheFarewellEndsEveryRunOnce) {
+    run(false, true, "");
+    EXPECT_EQ(trace_.back(), trace::songStopped()) << "the song stops first";
     const auto shown = run(false, false, "");
     ASSERT_FALSE(shown.empty());
     const std::vector<std::string> farewellScreen = {"", "", "", "", kFarewell};
