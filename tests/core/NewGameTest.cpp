@@ -179,7 +179,7 @@ TEST_F(NewGameTest, AWorldWithoutLandOnTheDiagonalIsRefused) {
 }
 
 TEST_F(NewGameTest, FewSalanUnitsLeaveTheRoamersWaiting) {
-    for (int units = 0; units <= 2; ++units) {
+    for (int units = 0; units <= 3; ++units) {
         GameState& state = game().state;
         state = GameState{};
         fillLand(state, 1, 1, 99, 99);
@@ -190,6 +190,13 @@ TEST_F(NewGameTest, FewSalanUnitsLeaveTheRoamersWaiting) {
         EXPECT_EQ(state.raiderAState, expectedAB) << units;
         EXPECT_EQ(state.raiderBState, expectedAB) << units;
     }
+    // Three are enough for roamer C to be drawn apart from A, B and its target.
+    const GameState& state = game().state;
+    const std::set<int> units = {1, 2, 3};
+    EXPECT_TRUE(units.count(state.raiderC) && units.count(state.raiderCTarget));
+    EXPECT_NE(state.raiderC, state.raiderA);
+    EXPECT_NE(state.raiderC, state.raiderB);
+    EXPECT_NE(state.raiderC, state.raiderCTarget);
 }
 
 TEST_F(NewGameTest, TwoNewGamesDrawAnew) {
@@ -204,6 +211,72 @@ TEST_F(NewGameTest, TwoNewGamesDrawAnew) {
     const bool sameRoamers = first.raiderA == second.raiderA && first.raiderB == second.raiderB &&
                              first.raiderC == second.raiderC && first.raiderCTarget == second.raiderCTarget;
     EXPECT_FALSE(sameDigits && sameRoamers);
+}
+
+// A new game from the in-game menu reads only the world: everything else it
+// sets afresh over what the game before left.
+TEST_F(NewGameTest, ANewGameOverAPlayedOneStartsAfresh) {
+    GameState& state = game().state;
+    giveEverySavedByteItsOwnValue(state);
+    state.terrainMap.fill(kSea);
+    state.objectMap.fill(0);
+    state.objectTable.fill(WorldObject{});
+    buildWorld();
+    state.gameOver = 1;
+    state.stepCounter = 77;
+    const GameState before = state;
+    ASSERT_TRUE(initNewGame(game()));
+
+    EXPECT_EQ(state.castleCount, 3);
+    EXPECT_EQ(state.salanUnitCount, 5);
+    EXPECT_EQ(state.neutralCastle, 61);
+    EXPECT_EQ(state.vehicleDir, 2);
+    EXPECT_EQ(state.vehicleX, 11);
+    EXPECT_EQ(state.vehicleY, 13);
+    EXPECT_EQ(state.fuel, 0);
+    EXPECT_EQ(state.ammunition, 0);
+    EXPECT_EQ(state.gunSetting, 2);
+    EXPECT_EQ(state.inVehicle, 0);
+    EXPECT_EQ(state.vehicleSpare, 0);
+    EXPECT_EQ(state.partyGoods, decltype(state.partyGoods){});
+    EXPECT_EQ(state.partyTroops, decltype(state.partyTroops){});
+    EXPECT_EQ(state.knownFlags, decltype(state.knownFlags){});
+    for (int flag = 0; flag < kFlagCount; ++flag)
+        if (flag < Quest::kFirstDigit || flag >= Quest::kFirstDigit + 3) EXPECT_EQ(state.questFlags[flag], 0) << flag;
+    EXPECT_EQ(state.counters, decltype(state.counters){});
+    EXPECT_EQ(state.chips, 2500);
+    EXPECT_EQ(state.gameOver, 0);
+    EXPECT_EQ(state.pantraOrder, 0);
+    EXPECT_EQ(state.pantraOrderObject, 0);
+    EXPECT_EQ(state.pantraOrderDone, 0);
+    EXPECT_EQ(state.campsConquered, 0);
+    EXPECT_EQ(state.unitsDestroyed, 0);
+    EXPECT_EQ(state.gamePhase, 1);
+    EXPECT_EQ(state.truceState, 0);
+    EXPECT_EQ(state.recruitingAllowed, 0);
+    EXPECT_EQ(state.dungeonValue, 0);
+    // Left as the game before had them.
+    EXPECT_EQ(state.gangCellKey, before.gangCellKey);
+    EXPECT_EQ(state.reservedLong, before.reservedLong);
+    EXPECT_EQ(state.shots, before.shots);
+    EXPECT_EQ(state.vehicleReserve, before.vehicleReserve);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(state.recruitOffers[i].payKind, before.recruitOffers[i].payKind) << i;
+        EXPECT_EQ(state.recruitOffers[i].pricePerMan, before.recruitOffers[i].pricePerMan) << i;
+    }
+    EXPECT_EQ(state.stepCounter, 77);
+}
+
+// The highest draws: a price of 10 + 69 and a secret digit of 1 + 5.
+TEST_F(NewGameTest, TheHighestDrawsGiveAPriceOf79AndADigitOf6) {
+    buildWorld();
+    std::vector<std::pair<int, int>> draws(kObjectCount * kGoodsCount, {70, -1});
+    draws.front().second = 69;
+    draws.push_back({6, 5});
+    game().random.seed(seedGiving(draws));
+    ASSERT_TRUE(initNewGame(game()));
+    EXPECT_EQ(game().state.objectPrices[0][0], 79);
+    EXPECT_EQ(game().state.questFlags[Quest::kFirstDigit], 6);
 }
 
 }  // namespace
