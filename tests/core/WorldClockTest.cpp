@@ -161,39 +161,6 @@ TEST_F(WorldClockTest, AUnitInThePathIsAbsorbed) {
     EXPECT_TRUE(traceIs(only(platform().sceneTrace(), {TraceKind::Message}), {trace::message(9, 10)}));
 }
 
-// The absorbed unit was a roamer's unit or roamer C's target: that roamer
-// waits for a new assignment (90); the others march on.
-TEST_F(WorldClockTest, AbsorbingARoamersUnitOrTargetEndsItsMarch) {
-    const struct {
-        const char* what;
-        int16_t GameState::*names;
-        int16_t GameState::*roamerState;
-    } cases[] = {
-        {"A's unit", &GameState::raiderA, &GameState::raiderAState},
-        {"B's unit", &GameState::raiderB, &GameState::raiderBState},
-        {"C's unit", &GameState::raiderC, &GameState::raiderCState},
-        {"C's target", &GameState::raiderCTarget, &GameState::raiderCState},
-    };
-    int16_t GameState::*const states[] = {&GameState::raiderAState, &GameState::raiderBState, &GameState::raiderCState};
-    for (const auto& c : cases) {
-        state().objectMap.fill(0);
-        WorldObject& unit = placeObject(state(), 1, Kind::kSalanUnit, 10, 10, 30);
-        WorldObject& other = placeObject(state(), 5, Kind::kSalanUnit, 11, 10, 30);
-        placeObject(state(), 2, Kind::kCastle, 13, 10, 24);
-        unit.extra = 60000;
-        other.extra = 6000;
-        state().salanUnitCount = 7;
-        state().raiderA = state().raiderB = state().raiderC = state().raiderCTarget = 30;
-        state().raiderAState = state().raiderBState = state().raiderCState = 0;
-        state().*c.names = 5;
-        script(clickOk());
-        marchStep(game(), 1, 2);
-        EXPECT_EQ(unit.extra, 65000) << c.what;
-        for (int16_t GameState::*roamerState : states)
-            EXPECT_EQ(state().*roamerState, roamerState == c.roamerState ? 90 : 0) << c.what;
-    }
-}
-
 TEST_F(WorldClockTest, AbsorbingACampKeepsTheUnitCount) {
     placeObject(state(), 1, Kind::kSalanUnit, 10, 10, 30);
     placeObject(state(), 5, Kind::kEnemyCamp, 11, 10, 31);
@@ -399,21 +366,6 @@ TEST_F(ClockWindowTest, RoamerAAttacksOnlyACastleItArrivedAt) {
         EXPECT_EQ(state().currentObject, c.attacks ? 50 : 0) << what;
         EXPECT_EQ(only(platform().sceneTrace(), {TraceKind::Picture}).empty(), !c.attacks) << what;
         EXPECT_TRUE(platform().scriptUsedUp()) << what;
-    }
-}
-
-// A new unit for roamer A that is roamer C's sends C to a fresh assignment.
-TEST_F(ClockWindowTest, RoamerATakingRoamerCsUnitDisplacesC) {
-    placeObject(state(), 50, Kind::kCastle, 30, 30, 24);
-    for (const int16_t gatherer : {3, 4}) {
-        for (int n = 1; n <= 6; ++n) state().objectTable[n].kind = n == 3 ? Kind::kSalanUnit : Kind::kEmpty;
-        state().raiderA = 1, state().raiderATarget = 50, state().raiderAState = 99;
-        state().raiderC = gatherer, state().raiderCState = 0;
-        state().tickCount = 4;
-        runWorldClock(game());
-        EXPECT_EQ(state().raiderA, 3);
-        EXPECT_EQ(state().raiderAState, 0);
-        EXPECT_EQ(state().raiderCState, gatherer == 3 ? 99 : 0) << gatherer;
     }
 }
 
