@@ -287,8 +287,12 @@ struct CommandCase {
 };
 
 TEST_F(OverworldTest, CommandsRefuseWithTheirMessages) {
-    const auto at = [](uint8_t kind) {
-        return [kind](GameState& s) { placeObject(s, 20, kind, 50, 50, 24); };
+    // A record of the kind on the party's cell, then what else the case needs.
+    const auto at = [](uint8_t kind, std::function<void(GameState&)> more = {}) {
+        return [kind, more](GameState& s) {
+            placeObject(s, 20, kind, 50, 50, 24);
+            if (more) more(s);
+        };
     };
     const std::vector<CommandCase> cases = {
         {"attack nothing", 7, [](GameState&) {}, ""},
@@ -300,55 +304,39 @@ TEST_F(OverworldTest, CommandsRefuseWithTheirMessages) {
         {"attack Pantra", 7, at(Kind::kPantraCastle), "LIEBER NICHT !!!"},
         {"attack an own camp", 7, at(Kind::kConqueredCamp), "LIEBER NICHT !!!"},
         {"attack the neutral castle in war", 7,
-         [](GameState& s) {
-             placeObject(s, 20, Kind::kCastle, 50, 50, 24).status = 4;
+         at(Kind::kCastle, [](GameState& s) {
+             s.objectTable[20].status = 4;
              s.neutralCastle = 20;
-         },
+         }),
          "IST NICHT DER RICHTIGE ZEITPUNKT!"},
         {"attack the neutral castle in the truce", 7,
-         [](GameState& s) {
-             placeObject(s, 20, Kind::kCastle, 50, 50, 24).status = 4;
+         at(Kind::kCastle, [](GameState& s) {
+             s.objectTable[20].status = 4;
              s.neutralCastle = 20;
              s.truceState = 1;
-         },
+         }),
          ""},
         {"attack a unit in the truce", 7,
-         [](GameState& s) {
-             placeObject(s, 20, Kind::kSalanUnit, 50, 50, 30);
-             s.truceState = 1;
-         },
+         at(Kind::kSalanUnit, [](GameState& s) { s.truceState = 1; }),
          "DAS WUERDE DIE WAFFENRUHE GEFAEHRDEN!"},
         {"attack a camp after the rescue", 7,
-         [](GameState& s) {
-             placeObject(s, 20, Kind::kEnemyCamp, 50, 50, 31);
-             s.truceState = 2;
-         },
+         at(Kind::kEnemyCamp, [](GameState& s) { s.truceState = 2; }),
          "SELBSTMOERDER ODER WAS ???"},  // let through to the encounter, which wants troops
         {"attack the shielded Salan castle", 7,
-         [](GameState& s) {
-             placeObject(s, 20, Kind::kSalanOwnCastle, 50, 50, 35);
-             s.questFlags[Quest::kLockOpened] = 1;
-         },
+         at(Kind::kSalanOwnCastle, [](GameState& s) { s.questFlags[Quest::kLockOpened] = 1; }),
          "DA IST EIN SCHUTZFELD UM DIE BURG !"},
         {"attack the locked Salan castle", 7, at(Kind::kSalanOwnCastle), ""},
         {"attack the shielded Salan castle with three units left", 7,
-         [](GameState& s) {
-             placeObject(s, 20, Kind::kSalanOwnCastle, 50, 50, 35);
+         at(Kind::kSalanOwnCastle, [](GameState& s) {
              s.questFlags[Quest::kLockOpened] = 1;
              s.salanUnitCount = 3;
-         },
+         }),
          "DA IST EIN SCHUTZFELD UM DIE BURG !"},
         {"attack a Salan castle in the truce", 7,
-         [](GameState& s) {
-             placeObject(s, 20, Kind::kSalanCastle, 50, 50, 32);
-             s.truceState = 1;
-         },
+         at(Kind::kSalanCastle, [](GameState& s) { s.truceState = 1; }),
          "DAS WUERDE DIE WAFFENRUHE GEFAEHRDEN!"},
         {"attack the Salan's own castle in the truce", 7,
-         [](GameState& s) {
-             placeObject(s, 20, Kind::kSalanOwnCastle, 50, 50, 35);
-             s.truceState = 1;
-         },
+         at(Kind::kSalanOwnCastle, [](GameState& s) { s.truceState = 1; }),
          "DAS WUERDE DIE WAFFENRUHE GEFAEHRDEN!"},
         {"attack depot 150", 7, at(Kind::kGoodsDepot), ""},
         {"talk to nobody", 2, [](GameState&) {}, "SORRY NIEMAND IN DER NAEHE !"},
