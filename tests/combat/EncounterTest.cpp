@@ -118,8 +118,12 @@ TEST(EncounterOffers, TheOtherSideOffersTermsOnlyWhenSmallAndOutnumbered) {
         state.objectTable[3].kind = kind;
         EXPECT_EQ(firstOfferState(state, 3), first) << int(kind);
     }
-    state.objectTable[5].kind = Kind::kCastle;
-    EXPECT_EQ(firstOfferState(state, 5), OfferState::Never);
+    // The neutral castle, whichever record holds it, never negotiates.
+    for (const int neutral : {5, 1}) {
+        state.neutralCastle = static_cast<uint16_t>(neutral);
+        state.objectTable[neutral].kind = Kind::kCastle;
+        EXPECT_EQ(firstOfferState(state, neutral), OfferState::Never) << neutral;
+    }
 }
 
 TEST_F(EncounterTest, EachOfferAcceptedHasItsPriceAndResult) {
