@@ -328,23 +328,31 @@ TEST_F(EncounterTest, EachKindBeatenHasItsOutcome) {
     }
 }
 
+// Whichever record holds it, the table's first too.
 TEST_F(EncounterTest, BeatingTheNeutralCastleFreesPantra) {
-    placeTarget(Kind::kCastle, 22, 3).status = 5;
-    state().neutralCastle = kTarget;
-    state().truceState = 1;
-    state().castleCount = 4;
-    state().partyTroops = {0, 0, 0, 0, 60, 0, 0, 0};
-    // The outcome, then the liberation's pictures and narration.
-    std::string lines = clickOn(screen::kFight) + kLetItRun;
-    for (int k = 0; k < 16; ++k) lines += kAnyClick;
-    platform().loadScript(lines);
-    runEncounter(game(), 0);
-    EXPECT_EQ(state().neutralCastle, 0);
-    EXPECT_EQ(state().quest(Quest::kRescue), 1);
-    EXPECT_EQ(state().truceState, 2);
-    EXPECT_EQ(state().castleCount, 1);
-    EXPECT_EQ(target().kind, Kind::kCastle);
-    EXPECT_EQ(target().status, 0);
+    for (const int castle : {kTarget, 1}) {
+        WorldObject& neutral = placeObject(state(), castle, Kind::kCastle, kPartyX, kPartyY, 22 | kExplored, "ZIEL");
+        neutral.value = 3;
+        neutral.status = 5;
+        state().currentObject = static_cast<uint16_t>(castle);
+        state().neutralCastle = static_cast<uint16_t>(castle);
+        state().truceState = 1;
+        state().castleCount = 4;
+        state().quest(Quest::kRescue) = 0;
+        state().partyTroops = {0, 0, 0, 0, 60, 0, 0, 0};
+        // The outcome, then the liberation's pictures and narration.
+        std::string lines = clickOn(screen::kFight) + kLetItRun;
+        for (int k = 0; k < 16; ++k) lines += kAnyClick;
+        platform().loadScript(lines);
+        runEncounter(game(), 0);
+        EXPECT_EQ(state().neutralCastle, 0) << castle;
+        EXPECT_EQ(state().quest(Quest::kRescue), 1) << castle;
+        EXPECT_EQ(state().truceState, 2) << castle;
+        EXPECT_EQ(state().castleCount, 1) << castle;
+        EXPECT_EQ(neutral.kind, Kind::kCastle) << castle;
+        EXPECT_EQ(neutral.status, 0) << castle;
+        state().objectTable[castle] = WorldObject{};
+    }
 }
 
 TEST_F(EncounterTest, APartyBeatenEndsTheGame) {
