@@ -192,6 +192,7 @@ protected:
 };
 
 TEST_F(DigitPlaceTest, EachPlaceTellsItsDigit) {
+    state().quest(Quest::kShieldDown) = 1;  // the flag before the digits tells nothing
     const std::vector<std::pair<int, std::string>> cases = {
         {1, "3"}, {2, "1"}, {3, "6"}, {0, "0"}, {5, "0"}, {300, "0"},
     };

@@ -328,9 +328,9 @@ TEST_F(EncounterTest, EachKindBeatenHasItsOutcome) {
     }
 }
 
-// Whichever record holds it, the table's first too.
+// Whichever record holds it, the table's first and last too.
 TEST_F(EncounterTest, BeatingTheNeutralCastleFreesPantra) {
-    for (const int castle : {kTarget, 1}) {
+    for (const int castle : {kTarget, 1, kObjectCount - 1}) {
         WorldObject& neutral = placeObject(state(), castle, Kind::kCastle, kPartyX, kPartyY, 22 | kExplored, "ZIEL");
         neutral.value = 3;
         neutral.status = 5;

@@ -65,14 +65,18 @@ TEST_F(ShieldGeneratorTest, EachCrystalDestroysOneAndTheLastBringsTheFieldDown) 
     EXPECT_EQ(overlayAt(state(), 60, 12), kExplored);
 }
 
-// The first and the last record of the table hold generators like any other.
+// The first and the last record of the table hold generators like any
+// other: counted, and the last one left brings the field down.
 TEST_F(ShieldGeneratorTest, GeneratorsInTheTablesFirstAndLastRecordsAreDestroyed) {
     for (const int generator : {1, kObjectCount - 1}) {
+        state().objectTable = {};
+        state().quest(Quest::kShieldDown) = 0;
         placeObject(state(), generator, Kind::kShieldGenerator, 30, 33, 20);
         state().crystals() = 1;
         destroyWith(generator, clickOn(kDestroy));
         EXPECT_EQ(state().objectTable[generator].kind, Kind::kEmpty) << generator;
         EXPECT_EQ(overlayAt(state(), 30, 33), kExplored) << generator;
+        EXPECT_EQ(state().quest(Quest::kShieldDown), 1) << generator;
     }
 }
 
