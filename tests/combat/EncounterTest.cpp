@@ -602,12 +602,20 @@ TEST_F(OtherArmiesTest, OnlyCountsAboveTwoAreSplitWithTheCastleTaken) {
     EXPECT_EQ(target().troops[7], 3);
 }
 
-// A saved game that counts no castle still loses none below 0 when one falls.
-TEST_F(OtherArmiesTest, TheCastleCountStopsAtZero) {
-    state().castleCount = 0;
-    encounter(kAnyClick + kAnyClick, kUnit);
-    EXPECT_EQ(target().kind, Kind::kSalanCastle);
-    EXPECT_EQ(state().castleCount, 0);
+// The last castle counted falls to 0; a saved game that counts no castle
+// still loses none below 0 when one falls. Likewise the units' count when
+// both armies are beaten.
+TEST_F(OtherArmiesTest, TheCastleAndUnitCountsStopAtZero) {
+    for (const int before : {1, 0}) {
+        placeObject(state(), kTarget, Kind::kCastle, 61, 60, 22 | kExplored, "WALL");
+        placeObject(state(), kUnit, Kind::kSalanUnit, 60, 60, 30, "HORDE");
+        state().castleCount = static_cast<uint8_t>(before);
+        state().salanUnitCount = static_cast<uint8_t>(before);
+        encounter(kAnyClick + kAnyClick, kUnit);
+        EXPECT_EQ(target().kind, Kind::kSalanCastle) << before;
+        EXPECT_EQ(state().castleCount, 0) << before;
+        EXPECT_EQ(state().salanUnitCount, 0) << before;
+    }
 }
 
 // Two empty armies: both are beaten, the castle falls and the unit is gone.
