@@ -355,6 +355,19 @@ TEST_F(EncounterTest, BeatingTheNeutralCastleFreesPantra) {
     }
 }
 
+// The party beats the last Salan unit counted: the count falls to 0 and,
+// counting none, stays there.
+TEST_F(EncounterTest, TheSalanUnitCountFallsToZeroAndStops) {
+    for (const int before : {1, 0}) {
+        placeTarget(Kind::kSalanUnit, 30, 3);
+        state().partyTroops = {0, 0, 0, 0, 60, 0, 0, 0};
+        state().salanUnitCount = static_cast<uint8_t>(before);
+        encounter(clickOn(screen::kFight) + kLetItRun + kAnyClick + kAnyClick);
+        EXPECT_EQ(target().kind, 0) << before;
+        EXPECT_EQ(state().salanUnitCount, 0) << before;
+    }
+}
+
 TEST_F(EncounterTest, APartyBeatenEndsTheGame) {
     placeTarget(Kind::kSalanUnit, 30, 0).troops = {0, 0, 0, 0, 40, 0, 0, 0};
     state().partyTroops = {0, 0, 0, 0, 0, 1, 0, 0};
