@@ -278,6 +278,32 @@ TEST(BattleClassRules, OnlyColumnsOneToTenAndRowsOneToEightFight) {
     }
 }
 
+// Workers (class 1) act and are fought as the others are, below and in
+// front; here the duel is won by the unit acting.
+TEST(BattleClassRules, WorkersFightLikeTheOthers) {
+    struct Case {
+        const char* what;
+        int enemyColumn, enemyRow, ownColumn, ownRow;
+        bool enemyLeft, ownLeft;
+    };
+    const Case cases[] = {
+        {"the other side's worker fights the worker below it", 5, 4, 5, 5, true, false},
+        {"the own worker fights the worker in front", 5, 4, 4, 4, false, true},
+    };
+    const uint32_t seed = seedWhere([](Random& r) { return r.below(200) > 100; });
+    for (const Case& c : cases) {
+        Battle battle;
+        battle.enemy[c.enemyColumn][c.enemyRow] = 1;
+        battle.own[c.ownColumn][c.ownRow] = 1;
+        Random random = seeded(seed);
+        BattleWatcher quiet;
+        fightAlongTheFronts(battle, random, quiet);
+        EXPECT_EQ(battle.enemy[c.enemyColumn][c.enemyRow] != 0, c.enemyLeft) << c.what;
+        EXPECT_EQ(battle.own[c.ownColumn][c.ownRow] != 0, c.ownLeft) << c.what;
+        EXPECT_EQ(drawsSince(random, seed), 1) << c.what;
+    }
+}
+
 // The other side's unit fights the own unit in front, then the one below
 // (never the one above), with the class it had as its turn began: fallen in
 // front it still fights below; advanced and beaten below, it dies in the
