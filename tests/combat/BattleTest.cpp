@@ -89,6 +89,19 @@ TEST(BattleMoves, SidewaysMovesStopShortOfTheOtherEntryColumnsAndGoOneCellAStep)
     EXPECT_EQ(battle.own[9][5], 2);
     EXPECT_EQ(battle.own[9][6], 2);  // never into column 10
 
+    // The outer rows move too.
+    Battle outer;
+    outer.own[3][0] = 2;
+    outer.enemy[7][0] = 3;
+    outer.own[3][9] = 2;
+    outer.enemy[7][9] = 3;
+    EXPECT_TRUE(moveOtherSideways(outer));
+    EXPECT_TRUE(moveOwnSideways(outer));
+    for (const int row : {0, 9}) {
+        EXPECT_EQ(outer.own[4][row], 2) << row;
+        EXPECT_EQ(outer.enemy[6][row], 3) << row;
+    }
+
     // A cell taken by either side blocks the move.
     Battle blocked;
     blocked.own[4][2] = 1;
