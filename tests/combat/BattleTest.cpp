@@ -132,6 +132,21 @@ TEST(BattleMoves, ClosingRanksPullsBothHalvesTowardsTheMiddleOwnSideFirst) {
     EXPECT_EQ(battle.own[7][4], 1);
     EXPECT_EQ(battle.enemy[7][3], 6);
     EXPECT_EQ(battle.enemy[7][4], 0);
+
+    // Two passes only: the third unit of a file stays where it was. The
+    // entry columns close ranks too.
+    Battle file;
+    file.own[9][0] = 2;
+    file.own[9][1] = 3;
+    file.own[9][2] = 4;
+    file.own[0][0] = 2;
+    file.enemy[0][9] = 3;
+    closeRanks(file);
+    EXPECT_EQ(file.own[9][0], 2);
+    EXPECT_EQ(file.own[9][3], 3);
+    EXPECT_EQ(file.own[9][4], 4);
+    EXPECT_EQ(file.own[0][4], 2);
+    EXPECT_EQ(file.enemy[0][5], 3);
 }
 
 TEST(BattleDuels, TheOddsFollowTheClasses) {
