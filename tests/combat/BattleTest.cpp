@@ -179,6 +179,23 @@ TEST(BattleClassRules, TheOtherSidesClassThreeAdvancesOnAWin) {
     EXPECT_EQ(battle.enemy[1][4], 0);
 }
 
+// An own class 3 unit that advanced and then loses to the unit above dies in
+// the cell it advanced into (the unit above stands in row 0, which never acts).
+TEST(BattleClassRules, AnAdvancedOwnUnitBeatenAboveDiesWhereItStands) {
+    const uint32_t seed = seedWhere([](Random& r) { return r.below(300) > 100 && r.below(300) <= 200; });
+    Battle battle;
+    battle.own[4][1] = 3;
+    battle.enemy[5][1] = 2;
+    battle.enemy[4][0] = 6;
+    Random random = seeded(seed);
+    BattleWatcher quiet;
+    fightAlongTheFronts(battle, random, quiet);
+    EXPECT_EQ(battle.enemy[5][1], 0);
+    EXPECT_EQ(battle.own[4][1], 0);
+    EXPECT_EQ(battle.own[5][1], 0);
+    EXPECT_EQ(battle.enemy[4][0], 6);
+}
+
 TEST(BattleClassRules, OwnClassThreeAdvancesOnlyBelowColumnEight) {
     const uint32_t seed = seedWhere([](Random& r) { return r.below(300) > 100; });
     for (int column : {7, 8}) {
