@@ -41,6 +41,8 @@ public:
     FmDriver* fmDriver() override { return nullptr; }
     bool environmentHas(const std::string&) override { return false; }
     void printLine(const std::string&) override {}
+    void setCloseAsks(bool) override {}
+    bool takeCloseRequest() override { return false; }
 
 private:
     std::vector<uint8_t> file_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ using namespace layout::conversation;
 constexpr int kCastor = 1;
 constexpr int kAutomaton = 2;
 constexpr int kSectRow = 5;
+// The pictures, each plain in a colour of its own.
+constexpr uint8_t kCastorColour = 30;
+constexpr uint8_t kAutomatonColour = 31;
+constexpr uint8_t kGiftColour = 32;
 
 std::string topic(int row) { return clickOnRowOf(kTopics, kTopicPitch, row); }
 // Beside the topics and the buttons: it only turns a page or goes on.
@@ -38,6 +43,9 @@ protected:
         for (int entry = 0; entry < 12; ++entry) answers.push_back("ANTWORT " + std::to_string(entry) + "#");
         answers[4] = "1*2*3*4*5*6*7*8*9#";  // Castor on the sect: nine lines
         writeDataFile("E1.MES", messageFile(answers));
+        writePlainPicture("EISD1.MCP", kCastorColour);
+        writePlainPicture("EISD2.MCP", kAutomatonColour);
+        for (const char* gift : {"EISD1A.MCP", "EISD1B.MCP", "EISD2A.MCP"}) writePlainPicture(gift, kGiftColour);
     }
     Rows rowsOn(const Page& page) {
         Rows rows{};
@@ -74,6 +82,9 @@ TEST_F(ConversationTest, AnAnswerIsTypedBelowTheTopics) {
     EXPECT_EQ(line(0), "ANTWORT 0");
     EXPECT_FALSE(bandHas(shots()[1], kFirstTopic.y, 14, 150, 268));  // the topics are gone meanwhile
     EXPECT_TRUE(bandHas(shots()[1], kAnswerBox.yStart, 255));
+    // The name in black on the picture, over the list and over the answer.
+    for (int shot : {0, 1})
+        EXPECT_EQ(coloursIn(shots()[shot].data(), kName.rect), (std::set<uint8_t>{0, kCastorColour})) << shot;
 }
 
 TEST_F(ConversationTest, TheTimeMachineIsUnknownToEveryone) {
@@ -95,6 +106,22 @@ TEST_F(ConversationTest, LongAnswersWaitOnTheNextPageButton) {
     const Page& secondPage = shots()[3];
     EXPECT_TRUE(bandHas(secondPage, kAnswerBox.yStart, 255));
     EXPECT_FALSE(bandHas(secondPage, kAnswerBox.yStart + 10, 255));
+}
+
+TEST_F(ConversationTest, AnAnswerOfEightLinesFillsOnePageAndWaitsForAnyClick) {
+    writeDataFile("E1.MES", messageFile({"1*2*3*4*5*6*7*8#"}));
+    platform().startTrace();
+    talk(kCastor, topic(0) + anyClick() + clickOn(kLeave) + anyClick());
+    const TraceEvent listWait = waitOn({kLeave, kTopics});
+    SceneTrace expected = {listWait};
+    for (int n = 0; n < 8; ++n) expected.push_back(shadowedBetween(std::to_string(n + 1), 2, 248, 110 + 10 * n, 255));
+    expected.insert(expected.end(), {trace::wait(), listWait, trace::wait()});
+    EXPECT_TRUE(traceIs(only(platform().sceneTrace(),
+                             [](const TraceEvent& ev) {
+                                 return ev.kind == TraceKind::Wait ||
+                                        (ev.kind == TraceKind::Text && ev.d == kTextTypedShadowed);
+                             }),
+                        expected));
 }
 
 TEST_F(ConversationTest, LeavingBetweenPagesReturnsToTheTopics) {
@@ -218,9 +245,32 @@ TEST_F(ConversationTest, TheFirstTalkWithCastorStepByStep) {
                           typedCentred("NIMM MEINEN WARENSACK - ICH BRAUCH IHN NICHT !", 190, 255)}));
 }
 
+// With everything known every row of the tables is offered, in its place.
+TEST_F(ConversationTest, WithEverythingKnownEachPersonOffersAllTopics) {
+    for (int flag = 0; flag <= 5; ++flag) game().state.known(flag) = 1;
+    game().state.questFlags.fill(1);  // no gifts left
+    const TraceEvent listWait = waitOn({kLeave, kTopics});
+    platform().startTrace();
+    talk(kCastor, clickOn(kLeave));
+    EXPECT_TRUE(traceIs(seenOf(platform().sceneTrace()),
+                        joined({{trace::paletteSaved(), trace::wipe(0, 5)},
+                                topicList("EISD1.MCP", "Castor",
+                                          {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {8, 6}, {7, 7}}, listWait),
+                                leaving()})));
+    platform().startTrace();
+    talk(kAutomaton, clickOn(kLeave));
+    EXPECT_TRUE(traceIs(seenOf(platform().sceneTrace()),
+                        joined({{trace::paletteSaved(), trace::wipe(0, 5)},
+                                topicList("EISD2.MCP", "Eisautomat", {{1, 0}, {2, 1}, {9, 2}, {10, 3}, {6, 5}, {7, 7}},
+                                          listWait),
+                                leaving()})));
+}
+
 TEST_F(ConversationTest, TheAutomatonsGiftStepByStep) {
     platform().startTrace();
     talk(kAutomaton, clickOn(kLeave) + anyClick());
+    // The gift's picture wiped in whole, above its words.
+    EXPECT_EQ(coloursIn(shots()[1].data(), {0, 0, 319, 189}), std::set<uint8_t>{kGiftColour});
     EXPECT_TRUE(traceIs(seenOf(platform().sceneTrace()),
                         joined({{trace::paletteSaved(), trace::wipe(0, 5)},
                                 topicList("EISD2.MCP", "Eisautomat", {{1, 0}, {2, 1}, {7, 7}},

@@ -1,5 +1,5 @@
-// Message files made in the test, a font of solid glyphs so that typed text
-// shows as blocks, and the screen as it was at every click.
+// Message files and pictures made in the test, a font of solid glyphs so
+// that typed text shows as blocks, and the screen as it was at every click.
 #pragma once
 
 #include <algorithm>
@@ -10,8 +10,8 @@
 
 #include "core/Game.h"
 #include "support/ClickShotPlatform.h"
-#include "support/GameFixture.h"
 #include "support/MessageFiles.h"
+#include "support/SceneFixture.h"
 
 // Remembers the screen at each fresh press of a button, and one pixel's
 // colours at the delays.
@@ -33,7 +33,7 @@ public:
     std::vector<uint8_t> pixelAtDelays;
 };
 
-class DialogueFixture : public BasicGameFixture<DialogueShotPlatform> {
+class DialogueFixture : public BasicSceneFixture<DialogueShotPlatform> {
 protected:
     DialogueFixture() { game().fontTable.fill(0xFF); }  // every glyph a solid 5 x 8 block
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -205,15 +206,64 @@ TEST_F(DialoguePagesTest, TheTraceShowsTheLinesPagesAndFaces) {
     EXPECT_TRUE(traceIs(lineEvents(), {trace::show(kScenePage), typedAt("LETZT", 100), trace::wait()}));
 }
 
-// The reaction stands over the picture's upper part as it is, column for column.
-TEST_F(DialoguePagesTest, TheReactionKeepsThePictureInPlace) {
+// The question and its answers over the picture's upper and lower parts as
+// they are, row for row and column for column; the reaction over the upper
+// part alone, on black, where the chosen answer is typed away.
+TEST_F(DialoguePagesTest, TheQuestionAndTheReactionKeepThePictureInPlace) {
     writeDataFile("E2.MES", messageFile({"FRAGE*A1*A2*A3*A4*A5*R1*R2*R3*R4*R5#"}));
+    loadFont(game(), "C_Z88.FNT");  // letters with unlit pixels, where a background would show
+    paintPage(kScreenPage, 9);      // what was on the screen before
     uint8_t* picture = game().page(kScenePage);
-    for (int i = 0; i < kPageSize; ++i) picture[i] = static_cast<uint8_t>(1 + (i % kScreenWidth) % 7);
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x)
+            picture[y * kScreenWidth + x] = static_cast<uint8_t>(1 + (x + 3 * y) % 7);
+    const auto showsPicture = [&](const Page& shown, const layout::Rect& where) {
+        bool same = true;
+        for (int y = where.top; y <= where.bottom; ++y)
+            for (int x = where.left; x <= where.right; ++x) same &= at(shown, x, y) == picture[y * kScreenWidth + x];
+        return same;
+    };
     playScene(platform(), clickOn(layout::question::kAnswers[2]) + anyClick(), [&] { askDialogueChoice(game(), 0); });
     ASSERT_EQ(shots().size(), 2u);
+    const Page& question = shots()[0];
+    EXPECT_TRUE(showsPicture(question, {0, 0, 319, 99}));
+    EXPECT_TRUE(showsPicture(question, {40, 131, 319, 198}));  // right of the answers
     const Page& reaction = shots()[1];
-    EXPECT_TRUE(std::equal(picture, picture + 100 * kScreenWidth, reaction.data()));
+    EXPECT_TRUE(showsPicture(reaction, {0, 0, 319, 99}));
+    EXPECT_EQ(coloursIn(reaction.data(), {0, 130, 319, 199}), std::set<uint8_t>{0});
+}
+
+// The question typed over the upper part, the answers drawn at once over the
+// lower part, the wait on the bars; the chosen answer typed, half a second,
+// typed away in black, and the reaction where the question was.
+TEST_F(DialoguePagesTest, TheQuestionStepByStep) {
+    using layout::question::kAnswers;
+    writeDataFile("E2.MES", messageFile({"FRAGE*A1*A2*A3*A4*A5*R1*R2*R3*R4*R5#"}));
+    platform().startTrace();
+    playScene(platform(), clickOn(kAnswers[1]) + anyClick(), [&] { askDialogueChoice(game(), 0); });
+    const auto typedAt = [](const std::string& text, int y, int colour) {
+        return shadowedBetween(text, 10, 310, y, colour);
+    };
+    SceneTrace expected = {trace::show(kComposePage), typedAt("FRAGE", 103, 255)};
+    for (int n = 1; n <= 5; ++n)
+        expected.push_back(trace::drawn("A" + std::to_string(n), kComposePage, 5, 137 + 13 * (n - 1), 255));
+    const TraceEvent barsWait = waitOn({kAnswers[0], kAnswers[1], kAnswers[2], kAnswers[3], kAnswers[4]});
+    expected.insert(expected.end(), {trace::show(kComposePage), barsWait, trace::show(kComposePage),
+                                     typedAt("A2", 160, 255), trace::pause(500), typedAt("A2", 160, 0),
+                                     typedAt("R2", 103, 255), trace::wait()});
+    const SceneTrace seen =
+        only(platform().sceneTrace(), {TraceKind::Text, TraceKind::Show, TraceKind::Pause, TraceKind::Wait});
+    EXPECT_TRUE(traceIs(seen, expected));
+}
+
+// Entry numbers are bytes: a chain may run on to the last one, 255.
+TEST_F(DialoguePagesTest, AChainRunsOnToEntry255) {
+    std::vector<std::string> entries(256, "X#");
+    entries[254] = "VORLETZT|#";
+    entries[255] = "LETZT|#";
+    writeDataFile("E3.MES", messageFile(255, 12, entries));
+    playScene(platform(), clicks(2), [&] { showDialogueEntries(game(), 254, 20, 310, 100, 160, 3, false); });
+    EXPECT_EQ(line(0), "LETZT");
 }
 
 }  // namespace

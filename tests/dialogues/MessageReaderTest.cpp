@@ -52,6 +52,7 @@ TEST_F(MessageReaderTest, LineRules) {
         {"A~B*~~C#", {"AB", "C"}, false},              // "~" is not shown and ends nothing
         {"A|B#", {"AB"}, true},                        // nor does "|"
         {"AB", {"AB"}, false},                         // no end marker: the entry's last byte ends it
+        {x74.substr(1), {x74.substr(1)}, false},       // ... one letter short of a full line
         {"AB*", {"AB", ""}, false},
         {"A#B*C#", {"A"}, false},                      // what follows the end marker is padding
         {forty, first38, false},                       // 38 lines at most
@@ -95,6 +96,7 @@ TEST_F(MessageReaderTest, BrokenFilesLeaveThePageAsItWas) {
         {"header only", {1, 8, 0}, 0},
         {"count beyond the file", messageFile(9, 8, {"A#", "B#"}), 5},
         {"entry far beyond the file", messageFile(255, 60000, {"A#"}), 255},
+        {"entry right at the file's end", messageFile(2, 1, {"A"}), 1},
     };
     for (const auto& c : cases) {
         writeDataFile("T.MES", c.bytes);
@@ -128,10 +130,13 @@ TEST_F(MessageReaderTest, AnEntryCutByTheFilesEndReadsWhatIsThere) {
 }
 
 TEST_F(MessageReaderTest, EntriesOfSizeZeroAreEmpty) {
-    writeDataFile("T.MES", {3, 0, 0, 'A', '#'});
-    markPage();
-    ASSERT_TRUE(readMessageEntry(game(), 2, "T.MES"));
-    EXPECT_EQ(textLines(), std::vector<std::string>{""});
+    // Also where the file ends with its header: every entry of size zero is there.
+    for (const std::vector<uint8_t>& bytes : {std::vector<uint8_t>{3, 0, 0, 'A', '#'}, std::vector<uint8_t>{3, 0, 0}}) {
+        writeDataFile("T.MES", bytes);
+        markPage();
+        ASSERT_TRUE(readMessageEntry(game(), 2, "T.MES")) << bytes.size();
+        EXPECT_EQ(textLines(), std::vector<std::string>{""}) << bytes.size();
+    }
 }
 
 }  // namespace

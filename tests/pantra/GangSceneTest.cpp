@@ -85,19 +85,32 @@ TEST_F(GangSceneTest, LeavingOrPayingTooLittleChangesNothingAndCostsNothing) {
 }
 
 // The fight starts with the encounter's menu, which wants a click this
-// script does not give.
+// script does not give; the gang's picture is gone before it, as after a
+// quiet refusal. Of the numbers 0..32767 behind the roll, 16547 is the
+// last to give 100 and 16548 the first to give 101.
 TEST_F(GangSceneTest, ARefusalFightsOnlyOnARollAboveAHundred) {
     state().partyTroops[0] = 50;
     state().partyGoods[2] = 10;
+    const auto number = [](int value) { return seedWhere([value](Random& r) { return r.next() == value; }); };
+    const struct {
+        const char* what;
+        uint32_t seed;
+        bool fights;
+    } rolls[] = {{"101", seedRolling(101, 101), true}, {"199", seedRolling(199, 199), true},
+                 {"16548", number(16548), true},       {"0", seedRolling(0, 0), false},
+                 {"100", seedRolling(100, 100), false}, {"16547", number(16547), false}};
     for (const layout::Area* button : {&kRefuse, &kPay}) {
-        for (const int fight : {101, 199}) {
-            game().random.seed(seedRolling(fight, fight));
-            platform().loadScript(clickOn(*button));
-            EXPECT_THROW(runGangScene(game()), QuitRequested) << button->name << " " << fight;
-        }
-        for (const int quiet : {0, 100}) {
-            game().random.seed(seedRolling(quiet, quiet));
-            talk(clickOn(*button));
+        for (const auto& roll : rolls) {
+            SCOPED_TRACE(std::string(button->name) + " " + roll.what);
+            game().random.seed(roll.seed);
+            platform().startTrace();
+            if (roll.fights) {
+                platform().loadScript(clickOn(*button));
+                EXPECT_THROW(runGangScene(game()), QuitRequested);
+            } else {
+                talk(clickOn(*button));
+            }
+            EXPECT_TRUE(traceHas(storyOfOrders(platform().sceneTrace()), leaving()));
         }
     }
 }

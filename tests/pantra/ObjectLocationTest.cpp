@@ -39,6 +39,16 @@ TEST_F(ObjectLocationTest, NumbersOutsideTheTableReadAsTheEmptyRecord) {
         formatObjectLocation(game(), object);
         EXPECT_STREQ(game().fileNameBuffer(), "..........  X 0   Y 0") << object;
     }
+    // The last record is a place like any.
+    placeObject(game().state, 319, Kind::kCastle, 9, 2, 22, "ENDE");
+    formatObjectLocation(game(), 319);
+    EXPECT_STREQ(game().fileNameBuffer(), "ENDE......  X 9   Y 2");
+    const GameState& state = game().state;
+    for (const int object : {0, 319}) {
+        EXPECT_EQ(&placeRecord(game().state, object), &state.objectTable[object]) << object;
+        EXPECT_EQ(&placeRecord(state, object), &state.objectTable[object]) << object;
+    }
+    EXPECT_EQ(&placeRecord(state, 320), &state.objectTable[0]);
 }
 
 }  // namespace

@@ -189,6 +189,14 @@ TEST_F(TownHouseErrandTest, WithoutASecondTownOfKindOneThereIsNoDancerToFind) {
     EXPECT_EQ(state().counters[Counter::kActressTown], kFirstTown);
     EXPECT_EQ(state().counters[Counter::kDancerTown], 0);
     EXPECT_EQ(state().quest(Quest::kDancerNotice), 0) << "no notice names a town that is not there";
+
+    // The only other town may be the first record.
+    placeObject(state(), 1, Kind::kTownFirst, 4, 9, 1, "ERSTE");
+    state().quest(Quest::kDisguise) = 0;
+    state().counters[Counter::kActressTown] = 0;
+    atHouse(kFirstTown, narration());
+    EXPECT_EQ(state().counters[Counter::kDancerTown], 1);
+    EXPECT_EQ(state().quest(Quest::kDancerNotice), 1);
 }
 
 class PrinceTest : public OrderChainTest {};
@@ -206,6 +214,7 @@ TEST_F(PrinceTest, TheLetterIsToldAtEveryVisitUnderOrderTwo) {
 
 TEST_F(PrinceTest, EachTalkUnderOrderThreeTakesOneStepAndOnlyWhatIsCarried) {
     state().pantraOrder = 3;
+    state().pantraOrderObject = kFirstTown;
     const struct {
         uint16_t fire, ice;
         int talksAfter;
@@ -226,6 +235,7 @@ TEST_F(PrinceTest, EachTalkUnderOrderThreeTakesOneStepAndOnlyWhatIsCarried) {
         EXPECT_EQ(state().partyGoods[0], t.iceAfter);
     }
     expectChain(0, 0, 3);
+    EXPECT_EQ(state().pantraOrderObject, 0);
 }
 
 }  // namespace

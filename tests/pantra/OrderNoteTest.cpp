@@ -70,6 +70,14 @@ TEST_F(OrderNoteTest, TheDancersTownIsAddedOnceHerNoticeHasBeenShown) {
     state().quest(Quest::kDancerNotice) = 2;
     show();
     EXPECT_EQ(note(), expectedNote(106, {{kFirstTown, {170, 160}}, {kSecondTown, {170, 170}}}));
+    // The first record may be her town; once she has agreed, none is named.
+    placeObject(state(), 1, Kind::kTownFirst, 4, 9, 1, "ERSTE");
+    state().counters[Counter::kDancerTown] = 1;
+    show();
+    EXPECT_EQ(note(), expectedNote(106, {{kFirstTown, {170, 160}}, {1, {170, 170}}}));
+    state().counters[Counter::kDancerTown] = 0;
+    show();
+    EXPECT_EQ(note(), expectedNote(106, {{kFirstTown, {170, 160}}}));
 }
 
 TEST_F(OrderNoteTest, TheNoteIsDissolvedInWithItsPlacesShadowed) {

@@ -1,6 +1,13 @@
 // Pantra's court: the refusals, the hiring and the chain of six orders.
 #include "pantra/PantraScene.h"
 
+#include <functional>
+
+#include "pantra/CastleScene.h"
+#include "pantra/DepotScene.h"
+#include "pantra/GangScene.h"
+#include "pantra/NeutralCastleScene.h"
+#include "pantra/TownHouseScene.h"
 #include "pantra/PantraFixture.h"
 
 namespace {
@@ -52,7 +59,9 @@ TEST_F(PantraSceneTest, AfterTheLastOrderTheCleaningLadyReceivesAndNothingMoreIs
     state().campsConquered = 8;
     state().quest(Quest::kRescue) = 2;
     writePlainPicture("EISK106.MCP", 77);
+    platform().startTrace();
     visit(goOn());
+    EXPECT_TRUE(traceLacks(platform().sceneTrace(), trace::picture("EISK111.MCP", kScenePage, true)));
     expectChain(7, 0, 0);
     EXPECT_TRUE(lineShownAtClick(0, "MOMENT - DIE PUTZFRAU EMPFAENGT DICH GLEICH", 190));
     EXPECT_EQ(screensAtClicks()[0][100 * kScreenWidth + 100], 77) << "the reception hall is shown";
@@ -297,6 +306,122 @@ TEST_F(PantraStoryTest, TheRefusalsAndTheirEdges) {
                                             trace::drawn("PANTRA", kScenePage, 200, 20, 255), trace::paletteApplied(),
                                             courtLine(c.first, 180), courtLine(second, 190), trace::wait()},
                                            leavingCourt()})));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Every scene of the orders that composes page 5 ----
+
+using ComposedPagesTest = PantraFixture;
+
+// The gang joining, the castle's refused door, the depot and the men set
+// aside are each composed over their own picture, not over what page 5
+// held (a file is read through it): the screen at the click named shows
+// the picture where the scene draws nothing.
+TEST_F(ComposedPagesTest, EachComposesOverItsOwnPicture) {
+    constexpr int kGang = 12, kCastle = 40;
+    WorldObject& gang = placeObject(state(), kGang, Kind::kTalkingGang, 72, 41, 41 | kExplored, "BANDE");
+    gang.troops = {5, 6, 7, 8, 9, 0, 0, 0};
+    placeObject(state(), kCastle, Kind::kCastle, 30, 30, 22, "EISBURG");
+    state().partyX = 72;
+    state().partyY = 41;
+    const struct {
+        const char* picture;
+        int place;
+        std::function<void()> scene;
+        std::string clicks;
+        size_t shownAt;  // the click whose screen is looked at
+    } scenes[] = {
+        {"EISK12A.MCP", kGang, [&] { runGangScene(game()); }, clickOn(layout::gangDemand::kPay) + goOn(), 1},
+        {"EISK84a.MCP", kCastle, [&] { runCastleScene(game()); },
+         goOn() + clickOn(layout::castleHall::kEnter) + clickOn(layout::castleHall::kLeave), 2},
+        {"EISK70.MCP", kCastle, [&] { runDepotScene(game(), DepotOpener::Castle); }, clickOn(layout::depotPage::kExit), 0},
+        {"EISK72.MCP", kCastle, [&] { runReinforceScene(game()); }, clickOn(layout::depotPage::kExit), 0},
+    };
+    state().partyGoods[2] = 36;  // what the gang wants
+    uint8_t colour = 40;
+    for (const auto& s : scenes) {
+        writePlainPicture(s.picture, ++colour);
+        state().currentObject = static_cast<uint16_t>(s.place);
+        platform().screensAtClicks.clear();
+        playScene(platform(), s.clicks, s.scene);
+        ASSERT_GT(screensAtClicks().size(), s.shownAt) << s.picture;
+        EXPECT_EQ(screensAtClicks()[s.shownAt].front(), colour) << s.picture;
+        EXPECT_EQ(screensAtClicks()[s.shownAt].back(), colour) << s.picture;
+    }
+}
+
+// Each picture a scene shows is on the screen when the player clicks on it,
+// with what the scene writes on it and without what it took away.
+TEST_F(ComposedPagesTest, EachPictureIsOnTheScreenAtItsClick) {
+    constexpr int kCastle = 40, kPrince = 1;  // the first record may be the prince's
+    placeObject(state(), kCastle, Kind::kCastle, 30, 30, 22, "EISBURG").status = 4;
+    placeObject(state(), kPrince, Kind::kCastle, 50, 50, 22, "PRINZ").status = 5;
+    state().neutralCastle = kPrince;
+    state().quest(Quest::kPantraStage) = 2;
+    writeNumberedMessageFiles();
+    const struct {
+        const char* picture;
+        uint8_t colour;
+    } pictures[] = {{"EISK81A.MCP", 51}, {"EISK85.MCP", 52}, {"EISK153.MCP", 53}, {"EISK84a.MCP", 54},
+                    {"EISK121.MCP", 56}, {"EISK124.MCP", 57}, {"EISK123.MCP", 58}, {"EISK125.MCP", 59},
+                    {"EISK126.MCP", 60}};
+    for (const auto& p : pictures) writePlainPicture(p.picture, p.colour);
+    writeDataFile("EISK82.PIC", std::vector<uint8_t>(kPageSize, 55));
+    const auto castle = [&] {
+        state().currentObject = kCastle;
+        runCastleScene(game());
+    };
+    const auto house = [&](int disguise, int actressTown, int dancerTown) {
+        return [&, disguise, actressTown, dancerTown] {
+            state().pantraOrder = 6;
+            state().pantraOrderObject = kFirstTown;
+            state().quest(Quest::kDisguise) = static_cast<uint8_t>(disguise);
+            state().counters[Counter::kActressTown] = static_cast<int16_t>(actressTown);
+            state().counters[Counter::kDancerTown] = static_cast<int16_t>(dancerTown);
+            state().currentObject = kFirstTown;
+            runTownHouseScene(game());
+        };
+    };
+    namespace princeHall = layout::princeHall;
+    namespace attackQuestion = layout::attackQuestion;
+    namespace castleHall = layout::castleHall;
+    using layout::Area;
+    const struct {
+        const char* what;
+        std::function<void()> scene;
+        std::string clicks;
+        size_t click;
+        uint8_t colour;
+        const Area* white;  // where the scene's white words must show, if anywhere
+        const Area* clear;  // where they must be gone again
+    } cases[] = {
+        {"the prince's hall", [&] { state().currentObject = kPrince; runCastleScene(game()); },
+         clickOn(princeHall::kTalk), 0, 51, &princeHall::kCastleName, nullptr},
+        {"the attack question", [&] { state().currentObject = kPrince; confirmAttack(game()); },
+         clickOn(attackQuestion::kBack), 0, 52, &attackQuestion::kCastleName, nullptr},
+        {"help not needed", castle, goOn() + clickOn(castleHall::kHelp) + goOn() + clickOn(castleHall::kLeave), 2, 55,
+         nullptr, nullptr},
+        {"the hall after help not needed", castle,
+         goOn() + clickOn(castleHall::kHelp) + goOn() + clickOn(castleHall::kLeave), 3, 54, nullptr, nullptr},
+        {"the hall after the shut store", castle, goOn() + clickOn(castleHall::kEnter) + clickOn(castleHall::kLeave), 2,
+         54, nullptr, &castleHall::kRefusal},
+        {"the mask", house(2, kFirstTown, 0), narration() + goOn(), 1, 56, nullptr, nullptr},
+        {"the dancer agreeing", house(1, kSecondTown, kFirstTown), narration() + answer(2) + narration() + goOn(), 4,
+         57, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform().screensAtClicks.clear();
+        playScene(platform(), c.clicks, c.scene);
+        ASSERT_GT(screensAtClicks().size(), c.click);
+        const uint8_t* shown = screensAtClicks()[c.click].data();
+        EXPECT_EQ(shown[kPageSize - 1], c.colour);
+        if (c.white) EXPECT_EQ(coloursIn(shown, c.white->rect).count(kWhite), 1u);
+        if (c.clear) EXPECT_EQ(coloursIn(shown, c.clear->rect).count(kWhite), 0u);
     }
 }
 

@@ -98,9 +98,21 @@ TEST_F(TownHouseStoryTest, TheActressWaitsForTheDancerAndThenHandsOverTheMask) {
     EXPECT_TRUE(traceIs(story, house({withPalette("EISK123.MCP"), narrated(5, 23)})));
 
     state().quest(Quest::kDisguise) = 2;
+    state().stepCounter = 9;
     story = knockTraced(kFirstTown, narration() + goOn());
+    EXPECT_EQ(state().stepCounter, 0) << "the event chain starts from its first step";
     EXPECT_TRUE(traceIs(story, house({withPalette("EISK123.MCP"), narrated(5, 18),
                                       {trace::picture("EISK121.MCP", kScenePage, false), trace::wait()}})));
+}
+
+// The first record may be the actress's town.
+TEST_F(TownHouseStoryTest, TheActressMayLiveInTheFirstRecord) {
+    placeObject(state(), 1, Kind::kTownFirst, 4, 9, 1, "ERSTE");
+    state().pantraOrder = 6;
+    state().pantraOrderObject = 1;
+    state().counters[Counter::kActressTown] = 1;
+    state().quest(Quest::kDisguise) = 1;
+    EXPECT_TRUE(traceIs(knockTraced(1, narration()), house({withPalette("EISK123.MCP"), narrated(5, 23)})));
 }
 
 TEST_F(TownHouseStoryTest, TheDancerIsAskedUntilSheAgreesOrNot) {

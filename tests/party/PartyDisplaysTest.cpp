@@ -332,9 +332,11 @@ TEST_F(PartyDisplaysTest, ScoutingIsTurnedAwayOrShowsNothingAtTheBoundsOfTheKind
             EXPECT_TRUE(traceIs(shown, c.click ? turnedAway : nothing)) << what;
     }
     state().objectTable[30].cellKey = static_cast<uint16_t>(cellKey(21, 20));
+    state().currentObject = 12;
     traceFromTheOverworld();
     playScene(platform(), "", [&] { runScoutScene(game()); });
     EXPECT_TRUE(traceIs(platform().sceneTrace(), nothing)) << "nothing on the party's cell";
+    EXPECT_EQ(state().currentObject, 12) << "the place last visited stays the current one";
 }
 
 TEST_F(PartyDisplaysTest, AClosedPlaceShowsItsPictureWithoutACursorUntilAClick) {

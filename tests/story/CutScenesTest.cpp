@@ -159,7 +159,11 @@ TEST_F(CutScenesTest, EachStripEndsAtItsPlaceAndHeight) {
         int top, height;
         const char* what;
     };
+    // Ten frames of the first caption: still growing, a row a frame out of its first row.
+    layout::Rise cutShort = layout::openingCaptions::kFirstRise;
+    cutShort.aboveRow = static_cast<int16_t>(cutShort.fromRow - 10);
     const Case cases[] = {
+        {cutShort, cutShort.fromRow - 9, 10, "cut short"},
         {layout::openingCaptions::kFirstRise, 11, 42, "title caption 1"},
         {layout::openingCaptions::kSecondRise, 11, 20, "title caption 2"},
         {layout::openingCaptions::kThirdRise, 11, 52, "title caption 3"},
@@ -217,6 +221,16 @@ TEST_F(CutScenesTest, TheOpeningShowsItsPicturesRisesAndPausesInOrder) {
          loaded("EISK160G.MCP", kScenePage), loaded("EISK160H.MCP", kOverlayPage), loaded("EISK160I.MCP", kTerrainPage),
          trace::show(kScenePage), trace::pauseOrClick(100), trace::show(kOverlayPage), trace::pauseOrClick(100),
          trace::show(kTerrainPage), trace::pauseOrClick(100), rise(62, 52), trace::pauseOrClick(3000), kFade}));
+}
+
+// The right button during the pause after the second caption ends the
+// title there: the caption stands over the second background.
+TEST_F(CutScenesTest, TheSecondCaptionRisesOverTheSecondBackground) {
+    writePlainPicture("EISK160.MCP", 60);
+    writePlainPicture("EISK160B.MCP", 61);
+    script("wait 4000\n" + rightClick());
+    EXPECT_FALSE(playOpeningScene(game()));
+    EXPECT_EQ(pixel(kScreenPage, 0, kScreenHeight - 1), 61);
 }
 
 TEST_F(CutScenesTest, TheWarningShowsTheAlarmFrameAndItsMessage) {

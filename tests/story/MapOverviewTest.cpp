@@ -28,7 +28,7 @@ protected:
                 if (area.use == layout::Use::Copy && area.contains(x, y)) return swatchColour(area);
             return kMapGround;
         });
-        fillLand(state(), 1, 1, 100, 100);
+        fillLand(state(), 0, 0, 100, 100);
         state().partyX = 40;
         state().partyY = 60;
     }
@@ -52,11 +52,10 @@ TEST_F(MapOverviewTest, AnUnexploredWorldShowsEveryPassableCellUnexploredAndTheB
     int unexploredCells = 0;
     for (int x = 0; x < 100; ++x)
         for (int y = 0; y < 100; ++y) {
-            const uint8_t expected = x == 0 || y == 0 ? kMapGround : unexplored;
             unexploredCells += cellOn(kComposePage, x, y) == unexplored;
-            ASSERT_EQ(cellOn(kComposePage, x, y), expected) << x << " " << y;
+            ASSERT_EQ(cellOn(kComposePage, x, y), unexplored) << x << " " << y;
         }
-    EXPECT_EQ(unexploredCells, 99 * 99);
+    EXPECT_EQ(unexploredCells, 100 * 100) << "the first column and row are drawn too";
     // The last column and row are land too, but the map has no room for them.
     EXPECT_EQ(pixel(kComposePage, 216, 10), kMapGround);
     EXPECT_EQ(cellOn(kScenePage, 40, 60), swatchColour(kPartySwatch));
@@ -139,6 +138,24 @@ TEST_F(MapOverviewTest, TheMarkBlinksBetweenTheTwoPagesUntilAClickAndNothingIsWi
         EXPECT_TRUE(traceLacks(events, unwanted));
 }
 
+// Each page stays its 100 ms before the button is looked at, and the look
+// that sees it ends the overview at once. The press is read at the second
+// look after the script's wait (the first still sees the button up).
+TEST_F(MapOverviewTest, EachPageIsShownItsWholeBlinkBeforeTheClickIsSeen) {
+    const SceneTrace blink = {trace::show(kScenePage), trace::pause(100), trace::show(kComposePage), trace::pause(100)};
+    struct Case {
+        int waitMs;
+        size_t halves;  // pages shown with their pause, the last one's pause ending on the press
+    };
+    for (const Case c : {Case{150, 3}, Case{250, 4}}) {
+        platform().startTrace();
+        show("wait " + std::to_string(c.waitMs) + "\n" + clickAnywhere());
+        SceneTrace expected = {trace::picture("EISK0B.MCP", kScenePage, true), trace::paletteApplied()};
+        for (size_t n = 0; n < 2 * c.halves; ++n) expected.push_back(blink[n % blink.size()]);
+        EXPECT_TRUE(traceIs(platform().sceneTrace(), expected)) << c.waitMs;
+    }
+}
+
 // A cell with no terrain shows nothing, explored or not.
 TEST_F(MapOverviewTest, ImpassableGroundStaysUndrawnEvenUnexplored) {
     state().terrainMap[cellIndex(7, 7)] = 0;
@@ -146,6 +163,23 @@ TEST_F(MapOverviewTest, ImpassableGroundStaysUndrawnEvenUnexplored) {
     show();
     EXPECT_EQ(cellOn(kComposePage, 7, 7), kMapGround);
     EXPECT_EQ(cellOn(kComposePage, 8, 7), swatchColour(kUnexploredSwatch));
+}
+
+// A player quicker than the blink: each click is let go before the overview
+// looks, so only the count of presses tells it.
+class QuickClickPlatform : public HeadlessPlatform {
+public:
+    using HeadlessPlatform::HeadlessPlatform;
+    LeftPressReading readLeftPress() override {
+        LeftPressReading reading = HeadlessPlatform::readLeftPress();
+        reading.buttons = 0;
+        return reading;
+    }
+};
+using MapOverviewQuickClickTest = BasicSceneFixture<QuickClickPlatform>;
+
+TEST_F(MapOverviewQuickClickTest, AClickLetGoBetweenTwoLooksEndsIt) {
+    playScene(platform(), "wait 300\n" + clickAnywhere(), [&] { showMapOverview(game()); });
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/HandWorld.h"
-#include "support/GameFixture.h"
+#include "support/RecordingPlatform.h"
 #include "support/SceneDriver.h"
+#include "support/SceneFixture.h"
 #include "support/TraceMatch.h"
 
 namespace {
@@ -26,8 +28,13 @@ const std::string kMainButton = clickOn(files::kMainButton);
 const std::string kNewName = clickOn(files::kNewName);
 const std::string kCancel = clickOn(files::kCancel);
 std::string listRow(int row) { return clickOn(files::kListRows[row]); }
+std::string repeated(const std::string& line, int times) {
+    std::string lines;
+    for (int n = 0; n < times; ++n) lines += line;
+    return lines;
+}
 
-class FileSelectorTest : public GameFixture {
+class FileSelectorTest : public BasicSceneFixture<RecordingPlatform> {
 protected:
     void touch(const std::filesystem::path& path) const { std::ofstream(path) << "x"; }
     // F01.EST .. F<n>.EST in the saves directory.
@@ -53,6 +60,7 @@ TEST_F(FileSelectorTest, ListsWorldsFromBothDirectoriesAndSavesFromOne) {
     touch(dataDir() / "A.WLD");
     touch(dataDir() / "DATA.EST");
     touch(savesDir() / "OWN.EST");
+    touch(savesDir() / "TWENTYCHARACTERS.EST");       // as long as a slot holds
     touch(savesDir() / "AVERYLONGNAMEOFAWORLD.WLD");  // 25 characters: no slot holds it
 
     const FileList worlds = listFiles(game(), "*.WLD");
@@ -63,8 +71,9 @@ TEST_F(FileSelectorTest, ListsWorldsFromBothDirectoriesAndSavesFromOne) {
     EXPECT_STREQ(worlds.names[3].data(), ">");
 
     const FileList saves = listFiles(game(), "*.EST");
-    ASSERT_EQ(saves.count, 1);
+    ASSERT_EQ(saves.count, 2);
     EXPECT_STREQ(saves.names[0].data(), "OWN.EST");
+    EXPECT_STREQ(saves.names[1].data(), "TWENTYCHARACTERS.EST");
 }
 
 TEST_F(FileSelectorTest, AtMostNineteenNamesAreListed) {
@@ -93,8 +102,10 @@ TEST_F(FileSelectorTest, ScrollingStaysWithinTheFirstEighteenEntries) {
         {kLastPage + kPageUp + listRow(0), "F08.EST"},
         {kLastPage + kPageUp + kPageUp + listRow(0), "F03.EST"},
         {kOneDown + kOneDown + kOneDown + kPageUp + listRow(0), "F01.EST"},
+        {kOneDown + kOneDown + kOneDown + kOneDown + kPageUp + listRow(0), "F01.EST"},
         {kPageDown + kPageUp + listRow(0), "F02.EST"},
         {kOneUp + listRow(1), "F02.EST"},
+        {kOneDown + kOneUp + listRow(0), "F01.EST"},
         {kOneDown + kOneDown + kOneUp + listRow(1), "F03.EST"},
         {kPageDown + kFirstPage + listRow(2), "F03.EST"},
     };
@@ -125,6 +136,16 @@ TEST_F(FileSelectorTest, TheArrowKeysChooseAndEnterLoads) {
     EXPECT_EQ(choose(FileMode::Load, std::string("wait 50\n") + "key Down\nkey Down\nkey Down\nkey Down\nkey Down\n"
                      "key Down\nwait 50\n" + listRow(5) + kMainButton), FileChoice::Chosen);
     EXPECT_EQ(chosenName(), "F07.EST") << "unscrolled, the last row would show F06";
+    // ... and back up to the first, which is the first row again.
+    EXPECT_EQ(choose(FileMode::Load, "wait 50\n" + repeated("key Down\n", 6) + repeated("key Up\n", 6) + "wait 50\n" +
+                                         listRow(0) + kMainButton),
+              FileChoice::Chosen);
+    EXPECT_EQ(chosenName(), "F01.EST");
+    // The selection stops at entry 17: of 19 names the last cannot be chosen.
+    makeSaves(19);
+    EXPECT_EQ(choose(FileMode::Load, "wait 50\n" + repeated("key Down\n", 18) + "wait 50\nkey Enter\n"),
+              FileChoice::Chosen);
+    EXPECT_EQ(chosenName(), "F18.EST");
     EXPECT_EQ(choose(FileMode::Load, "wait 50\nkey Esc\n"), FileChoice::Cancelled);
 
     game().comforts.keys = false;
@@ -156,6 +177,7 @@ TEST_F(FileSelectorTest, SavingOverAListedFileOrUnderATypedName) {
         {"type abc\nkey Delete\ntype xy\nkey Enter\n", "XY"},
         {"type abc\nkey Backspace\nkey Enter\n", "AB"},
         {"type a:[_ 9`{@\nkey Enter\n", "A_9`"},
+        {"type /0AZz@[\nkey Enter\n", "0AZZ"},  // each side of the ranges kept
     };
     for (const Case& c : cases) {
         // The main button on an empty slot asks for a name, as does "NEU".
@@ -164,6 +186,23 @@ TEST_F(FileSelectorTest, SavingOverAListedFileOrUnderATypedName) {
         EXPECT_EQ(choose(FileMode::Save, listRow(0) + kNewName + c.lines), FileChoice::Chosen) << c.typed;
         EXPECT_EQ(chosenName(), c.typed);
     }
+}
+
+// Each redraw starts from the picture: the rows of a page down show only
+// the empty slots' marks, nothing of the names shown before.
+TEST_F(FileSelectorTest, ThePanelIsDrawnAfreshOverItsPicture) {
+    writePlainPicture("FILE.MCP", 7);
+    makeSaves(2);
+    EXPECT_EQ(choose(FileMode::Load, listRow(1) + kPageDown + kCancel), FileChoice::Cancelled);
+    EXPECT_EQ(coloursIn(platform().screen(), {36, 31, 194, 94}), std::set<uint8_t>{7});  // right of the ">"
+}
+
+// The editor shows the screen it opened on: the panel and the prompt stay.
+TEST_F(FileSelectorTest, TheEditorKeepsThePanelAndThePromptUnderTheName) {
+    writePlainPicture("FILE.MCP", 7);
+    EXPECT_EQ(choose(FileMode::Save, kNewName + "type ab\nwait 100\nkey Enter\n"), FileChoice::Chosen);
+    EXPECT_TRUE(areaShows(platform().screen(), files::kPrompt, files::kPromptColour));
+    EXPECT_EQ(coloursIn(platform().screen(), {240, 0, 319, 20}), std::set<uint8_t>{7});
 }
 
 TEST_F(FileSelectorTest, GivingUpANameReturnsToTheList) {
@@ -204,6 +243,7 @@ protected:
     FileSelectorTraceTest() { makeSaves(2); }
     const SceneTrace& run(FileMode mode, const std::string& lines) {
         platform().startTrace();
+        platform().delays.clear();
         choose(mode, lines);
         return platform().sceneTrace();
     }
@@ -233,7 +273,7 @@ TEST_F(FileSelectorTraceTest, ThePanelShowsTheModeTheCountAndTheList) {
 // A new name: the prompt centred on row 153 in colour 4 on the screen, then
 // the name growing to the left of the marker at (222, 166).
 TEST_F(FileSelectorTraceTest, ANewNameIsTypedLeftOfTheMarker) {
-    const SceneTrace& shown = run(FileMode::Save, kNewName + "type ab\nwait 1200\nkey Enter\n");
+    const SceneTrace& shown = run(FileMode::Save, kNewName + "type ab\nwait 1500\nkey Enter\n");
     EXPECT_TRUE(traceHas(shown, {trace::drawn("Filename eingeben max. 8 Zeichen Abbruch mit ESC", kScreenPage, 16,
                                               153, 4),
                                  trace::drawn("", kComposePage, 220, 166, 255),
@@ -241,9 +281,19 @@ TEST_F(FileSelectorTraceTest, ANewNameIsTypedLeftOfTheMarker) {
                                  trace::drawn("A", kComposePage, 214, 166, 255),
                                  trace::drawn("<", kComposePage, 222, 166, 0), trace::show(kComposePage),
                                  trace::drawn("AB", kComposePage, 208, 166, 255)}));
-    // Meanwhile the marker cycles through colours 1 to 200 and 0 on the screen.
-    const auto marker = [](int colour) { return trace::drawn("<", kScreenPage, 222, 166, colour); };
-    EXPECT_TRUE(traceHas(only(shown, {TraceKind::Text}), {marker(1), marker(2), marker(200), marker(0), marker(1)}));
+    // Meanwhile the marker cycles through colours 1 to 200 and 0 on the screen,
+    // a colour each look at the keyboard, 5 ms between looks that find no key.
+    std::vector<int> markerColours;
+    for (const TraceEvent& ev : only(shown, [](const TraceEvent& ev) {
+             return ev.kind == TraceKind::Text && ev.text == "<" && ev.e == kScreenPage;
+         }))
+        markerColours.push_back(ev.c);
+    std::vector<int> cycle;
+    for (int colour = 1; colour <= 200; ++colour) cycle.push_back(colour);
+    cycle.insert(cycle.end(), {0, 1});
+    ASSERT_GE(markerColours.size(), cycle.size());
+    EXPECT_EQ(std::vector<int>(markerColours.begin(), markerColours.begin() + cycle.size()), cycle);
+    EXPECT_EQ(platform().delays, std::vector<int>(markerColours.size() - 3, 5));  // a, b and Enter
     EXPECT_EQ(chosenName(), "AB");
 }
 

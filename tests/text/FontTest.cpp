@@ -86,6 +86,11 @@ TEST_F(FontTest, NegativeBackgroundLeavesThePicture) {
     drawText(game(), 2, "a", 60, 30, kInk, -200);
     EXPECT_EQ(countPixels(2, kInk), 2);
     EXPECT_EQ(countPixels(2, kUntouched), kPageSize - 2);
+    // 0 is black, drawn or typed.
+    drawText(game(), 3, "a", 30, 30, kInk, 0);
+    EXPECT_EQ(countPixels(3, 0), 39);
+    typeText(game(), "a", 30, 30, kInk, 0);
+    EXPECT_EQ(countPixels(kScreenPage, 0), 39);
 }
 
 struct StartCase {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -167,6 +168,26 @@ TEST_F(MessageBoxTest, StatisticsCountBothSides) {
     EXPECT_EQ(counts.conqueredCamps, 1);
     EXPECT_EQ(counts.castles, 2);
     EXPECT_EQ(counts.neutralCastles, 1);
+
+    // The box: the totals ending at column 190, the counts at their places,
+    // the strong castles in colour 65.
+    platform().startTrace();
+    script(clickOk());
+    showMessage(game(), Message::kStatistics, MessageBoxPicture::kStatistics);
+    const auto drawnAt = [](int value, int x, int y, int colour) {
+        return trace::drawn(std::to_string(value), kScreenPage, x, y, colour);
+    };
+    SceneTrace numbers = only(platform().sceneTrace(), {TraceKind::Text});
+    SceneTrace expected = {drawnAt(161, 190 - 3 * 6, 55, 255), drawnAt(130043, 190 - 6 * 6, 90, 255),
+                           drawnAt(2, 30, 45, 255),           drawnAt(1, 30, 55, 65),
+                           drawnAt(1, 55, 70, 255),           drawnAt(2, 80, 90, 255),
+                           drawnAt(1, 60, 110, 255)};
+    const auto byLine = [](const TraceEvent& a, const TraceEvent& b) {
+        return trace::describe(a) < trace::describe(b);
+    };
+    std::sort(numbers.begin(), numbers.end(), byLine);
+    std::sort(expected.begin(), expected.end(), byLine);
+    EXPECT_TRUE(traceIs(numbers, expected));
 }
 
 TEST_F(MessageBoxTest, VehicleMessageTypesItsOwnText) {

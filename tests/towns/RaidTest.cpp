@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/TownLayout.h"
+#include "support/RecordingPlatform.h"
 #include "support/Seeds.h"
 #include "support/TraceSteps.h"
 #include "towns/TownFixture.h"
@@ -111,6 +114,7 @@ TEST_F(RaidTest, AMatchingDisguisePassesAndAWrongOneNeedsFiveHitsOfEight) {
         state().chips = 0;
         town().raidCount = 0;
         game().random.seed(seed);
+        platform().startTrace();
         play(lines, [&] { runRaidScene(game()); });
         EXPECT_EQ(town().raidCount, 1);
         EXPECT_EQ(state().chips > 0, c.robbed);
@@ -118,6 +122,19 @@ TEST_F(RaidTest, AMatchingDisguisePassesAndAWrongOneNeedsFiveHitsOfEight) {
         for (const char* picture : {"EISK38.MCP", "EISK39.MCP"})
             EXPECT_EQ(read(picture), c.outcome && std::string(c.outcome) == picture) << picture;
         EXPECT_EQ(read("EISK42.MCP"), c.robbed);
+
+        // From the guard on: each picture shown, each with its click.
+        const std::string guardPicture = "EISK3" + std::to_string(5 + guard) + ".MCP";
+        SceneTrace shown = {trace::picture(guardPicture, kScenePage, false), trace::show(kScenePage), trace::wait()};
+        if (c.outcome)
+            shown = joined({shown, {trace::show(kScenePage), trace::wait(), trace::picture(c.outcome, kScenePage, false),
+                                    trace::show(kScenePage), trace::wait()}});
+        if (c.robbed)
+            shown = joined({shown, {trace::picture("EISK42.MCP", kScenePage, true), trace::show(kScenePage), trace::wait()}});
+        shown.push_back(trace::picture("EISK0.MCP", kFramePage, true));
+        const SceneTrace steps = only(platform().sceneTrace(), {TraceKind::Picture, TraceKind::Show, TraceKind::Wait});
+        const auto guardShown = std::find(steps.begin(), steps.end(), shown.front());
+        EXPECT_TRUE(traceIs(SceneTrace(guardShown, steps.end()), shown));
     }
 }
 
@@ -171,15 +188,24 @@ TEST_F(RaidTest, EachLootTakesWhatTheTownHasAndThePartyCanCarry) {
 }
 
 // The guard a draw of 300 brings: 0 up to 100, 1 from 101 to 200, 2 above.
+// Of the numbers 0..32767 behind the draw, 11032 is the first to give 101
+// and 21955 the first to give 201.
 TEST_F(RaidTest, TheGuardsRollTurnsAt100And200) {
+    const auto roll = [](int value) { return [value](Random& r) { return r.below(300) == value; }; };
+    const auto number = [](int value) { return [value](Random& r) { return r.next() == value; }; };
     const struct {
-        int roll, guard;
-    } edges[] = {{0, 0}, {100, 0}, {101, 1}, {200, 1}, {201, 2}, {299, 2}};
+        const char* what;
+        std::function<bool(Random&)> draw;
+        int guard;
+    } edges[] = {{"0", roll(0), 0},           {"100", roll(100), 0},        {"101", roll(101), 1},
+                 {"200", roll(200), 1},       {"201", roll(201), 2},        {"299", roll(299), 2},
+                 {"11031", number(11031), 0}, {"11032", number(11032), 1}, {"21954", number(21954), 1},
+                 {"21955", number(21955), 2}};
     const char* const pictures[] = {"EISK35.MCP", "EISK36.MCP", "EISK37.MCP"};
     for (const auto& edge : edges) {
-        SCOPED_TRACE(edge.roll);
+        SCOPED_TRACE(edge.what);
         town().raidCount = 0;
-        game().random.seed(seedGiving({{300, edge.roll}}));
+        game().random.seed(seedWhere(edge.draw));
         platform().startTrace();
         // The guard's own disguise passes without dice.
         play(chooseRaid(2, edge.guard, Loot::Chips) + kAnyClick + kAnyClick, [&] { runRaidScene(game()); });
@@ -260,17 +286,23 @@ TEST_F(RaidTest, EachLootsDrawsAtTheirEnds) {
         const char* picture;
         std::string line;
         int y;
+        int into;   // the troop type or goods robbed (chips: -1)
+        int taken;  // and how many
     };
     const std::vector<Case> cases = {
-        {"the fewest chips", Loot::Chips, {{5000, 0}}, 0, "EISK42.MCP", "Ihr raubt 300 CHIPS ", 140},
-        {"the most chips", Loot::Chips, {{5000, 4999}}, 0, "EISK42.MCP", "Ihr raubt 5299 CHIPS ", 140},
-        {"half the stock", Loot::Goods, {{8, 3}, {50, 0}}, 100, "EISK42.MCP", "Ihr raubt 50 mal KAMINFEUER", 140},
+        {"the fewest chips", Loot::Chips, {{5000, 0}}, 0, "EISK42.MCP", "Ihr raubt 300 CHIPS ", 140, -1, 300},
+        {"the most chips", Loot::Chips, {{5000, 4999}}, 0, "EISK42.MCP", "Ihr raubt 5299 CHIPS ", 140, -1, 5299},
+        {"half the stock", Loot::Goods, {{8, 3}, {50, 0}}, 100, "EISK42.MCP", "Ihr raubt 50 mal KAMINFEUER", 140, 3,
+         50},
         {"nearly all the stock", Loot::Goods, {{8, 7}, {50, 49}}, 100, "EISK42.MCP",
-         "Ihr raubt 99 mal ALLES MOEGLICHE", 140},
+         "Ihr raubt 99 mal ALLES MOEGLICHE", 140, 7, 99},
         {"49 volunteers", Loot::Volunteers, {{5, 2}, {50, 49}}, 49, "EISK42A.MCP",
-         "Ihr FINDET 49 FREIWILLIGE HA HA ", 120},
+         "Ihr FINDET 49 FREIWILLIGE HA HA ", 120, 2, 49},
         {"one man short", Loot::Volunteers, {{5, 4}, {50, 49}}, 48, "EISK42A.MCP",
-         "Ihr FINDET 48 FREIWILLIGE HA HA ", 120},
+         "Ihr FINDET 48 FREIWILLIGE HA HA ", 120, 4, 48},
+        // The count's draw from the highest number, 32767: still 49.
+        {"the most volunteers", Loot::Volunteers, {{5, 3}, {32768, 32767}}, 100, "EISK42A.MCP",
+         "Ihr FINDET 49 FREIWILLIGE HA HA ", 120, 3, 49},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -292,6 +324,9 @@ TEST_F(RaidTest, EachLootsDrawsAtTheirEnds) {
                              {trace::wait(), trace::wipe(0, 5), trace::picture(c.picture, kScenePage, true),
                               trace::paletteApplied(), trace::show(kScenePage),
                               shadowedBetween(c.line, 10, 310, c.y, 255), trace::wait(), trace::wipe(0, 5)}));
+        if (c.loot == Loot::Chips) EXPECT_EQ(state().chips, c.taken);
+        if (c.loot == Loot::Goods) EXPECT_EQ(state().partyGoods[c.into], c.taken);
+        if (c.loot == Loot::Volunteers) EXPECT_EQ(state().partyTroops[c.into], c.taken);
     }
 }
 
@@ -313,6 +348,67 @@ TEST_F(RaidTest, TheRefusalsNameTheirMessageAndPicture) {
                         {trace::wipe(0, 5), trace::picture("EISK15A.MCP", kScenePage, true), trace::paletteApplied(),
                          trace::show(kScenePage), trace::wait(), trace::wipe(0, 5),
                          trace::picture("EISK0.MCP", kFramePage, true), trace::paletteApplied()}));
+}
+
+// ---- What the screen showed at the pauses ----
+
+using RaidScreensTest = BasicTownFixture<RecordingPlatform>;
+
+// The guard's picture wears the disguise chosen, cut from the costume
+// sheet; each throw puts its die on the screen before the 300 ms after it.
+// Of the numbers 0..32767 behind a throw, 16547 is the last to draw 100 of
+// 200 (a miss) and 16548 the first to draw 101 (a hit).
+TEST_F(RaidScreensTest, TheGuardShowsTheDisguiseAndEachThrowItsDieBeforeItsPause) {
+    using namespace layout;
+    constexpr uint8_t kGuardColour = 3, kHitColour = 91, kMissColour = 92;
+    constexpr int kCostume = 3, kDisguise = 1;  // the guard of the seeds below is 0
+    const auto sheet = [](int x, int y) { return static_cast<uint8_t>(1 + (x + 7 * y) % 250); };
+    writePicture("EISK30.MCP", sheet);
+    for (const char* guard : {"EISK35.MCP", "EISK36.MCP", "EISK37.MCP"}) writePlainPicture(guard, kGuardColour);
+    for (const Area* die : {&overlaySheet::kDieHit, &overlaySheet::kDieMiss})
+        for (int y = die->rect.top; y <= die->rect.bottom; ++y)
+            for (int x = die->rect.left; x <= die->rect.right; ++x)
+                game().page(kOverlayPage)[y * kScreenWidth + x] = die == &overlaySheet::kDieHit ? kHitColour : kMissColour;
+    state().partyTroops[0] = 10;
+    platform().recordScreens = true;
+
+    for (const auto& [first, hit] : {std::pair{16547, false}, std::pair{16548, true}}) {
+        SCOPED_TRACE(first);
+        game().random.seed(seedWhere([first = first](Random& r) { return r.below(300) <= 100 && r.next() == first; }));
+        town().raidCount = 0;
+        platform().delays.clear();
+        platform().screensAtDelays.clear();
+        // Up to the click after the dice, whatever they gave.
+        platform().loadScript(chooseRaid(kCostume, kDisguise, Loot::Chips) + kAnyClick);
+        EXPECT_THROW(runRaidScene(game()), QuitRequested);
+
+        const std::vector<int>& delays = platform().delays;
+        const auto question = std::find(delays.begin(), delays.end(), 400);
+        ASSERT_NE(question, delays.end());
+        const Page& guard = platform().screensAtDelays[question - delays.begin()];
+        const Rect& costume = costumeSheet::kCostumes[kCostume].rect;
+        const Rect& pasted = raidGuard::kDisguise.rect;
+        const int disguiseTop = pasted.height() * kDisguise;
+        EXPECT_EQ(guard[pasted.top * kScreenWidth + pasted.left], sheet(costume.left, disguiseTop));
+        EXPECT_EQ(guard[pasted.bottom * kScreenWidth + pasted.right],
+                  sheet(costume.left + pasted.width() - 1, disguiseTop + pasted.height() - 1));
+        EXPECT_EQ(guard[0], kGuardColour);
+
+        std::vector<const Page*> throws;
+        for (size_t k = question - delays.begin(); k < delays.size(); ++k)
+            if (delays[k] == 300) throws.push_back(&platform().screensAtDelays[k]);
+        ASSERT_EQ(throws.size(), 8u);
+        const auto dieShown = [](const Page& screen, int n) {
+            const Point at = raidGuard::dieAt(n);
+            return screen[(at.y + 1) * kScreenWidth + at.x + 1];
+        };
+        EXPECT_EQ(dieShown(*throws[0], 0), hit ? kHitColour : kMissColour);
+        for (int n = 0; n < 8; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_NE(dieShown(*throws[n], n), kGuardColour);
+            if (n < 7) EXPECT_EQ(dieShown(*throws[n], n + 1), kGuardColour) << "thrown before its turn";
+        }
+    }
 }
 
 }  // namespace

@@ -105,7 +105,8 @@ TEST_F(RecruitTest, TheOfferShowsOnlyWhereTheTownHasMen) {
 // The office as drawn before each wait: amount, type, the "max." line with
 // the town's men, the party's men in colour 70, the offer's five lines only
 // where the town has men; in and out by a black wipe, the office in page 4
-// with its icons in page 1, the town picture back in page 1.
+// with its icons in page 1, the town picture back in page 1. The first
+// portrait chooses the first type again.
 TEST_F(RecruitTest, TheOfficeIsDrawnInItsPlaces) {
     state().recruitOffers[0] = {3, 40};  // KAMINFEUER
     state().partyGoods[3] = 130;
@@ -113,7 +114,7 @@ TEST_F(RecruitTest, TheOfficeIsDrawnInItsPlaces) {
     state().partyTroops[1] = 4;
     town().troops = {20, 0, 0, 0, 0, 0, 0, 0};
     platform().startTrace();
-    play(clickOn(kTypes[1]) + clickOn(kLeave), [&] { runRecruitScene(game()); });
+    play(clickOn(kTypes[1]) + clickOn(kTypes[0]) + clickOn(kLeave), [&] { runRecruitScene(game()); });
     const TraceEvent wait = waitOn({kLeave, kTypes[0], kTypes[1], kTypes[2], kTypes[3], kTypes[4], kKeypad.band});
     const auto head = [](const char* type, int available, int partyMen) {
         return SceneTrace{numberEndingAt(0, kComposePage, 294, 136, 255), trace::drawn(type, kComposePage, 15, 11, 255),
@@ -121,18 +122,21 @@ TEST_F(RecruitTest, TheOfficeIsDrawnInItsPlaces) {
                           numberEndingAt(available, kComposePage, 140, 21, 255),
                           trace::drawn(std::to_string(partyMen), kComposePage, 68, 110, 70)};
     };
+    const SceneTrace firstType = joined({head("EISSTOCKWERFER", 20, 12),
+                                         {trace::drawn("WIR WOLLEN ...", kComposePage, 67, 130, 255),
+                                          trace::drawn("KAMINFEUER", kComposePage, 67, 140, 255),
+                                          trace::drawn("40 A MANN OK !", kComposePage, 67, 150, 255),
+                                          trace::drawn("DU HAST > 130", kComposePage, 20, 170, 255),
+                                          trace::drawn("reicht fuer 3", kComposePage, 20, 180, 255),
+                                          trace::show(kComposePage), wait}});
     EXPECT_TRUE(traceIs(withoutCursor(platform().sceneTrace()),
                         joined({{trace::wipe(0, 5), trace::picture("EISK9A.MCP", kFramePage, true),
                                  trace::picture("EISK9.MCP", kScenePage, true), trace::paletteApplied()},
-                                head("EISSTOCKWERFER", 20, 12),
-                                {trace::drawn("WIR WOLLEN ...", kComposePage, 67, 130, 255),
-                                 trace::drawn("KAMINFEUER", kComposePage, 67, 140, 255),
-                                 trace::drawn("40 A MANN OK !", kComposePage, 67, 150, 255),
-                                 trace::drawn("DU HAST > 130", kComposePage, 20, 170, 255),
-                                 trace::drawn("reicht fuer 3", kComposePage, 20, 180, 255),
-                                 trace::show(kComposePage), wait},
+                                firstType,
                                 head("SCHNEEKETTENSCHWINGER", 0, 4),
-                                {trace::show(kComposePage), wait, trace::wipe(0, 5),
+                                {trace::show(kComposePage), wait},
+                                firstType,
+                                {trace::wipe(0, 5),
                                  trace::picture("EISK6.MCP", kFramePage, true), trace::paletteApplied()}})));
 }
 

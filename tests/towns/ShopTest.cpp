@@ -43,6 +43,7 @@ TEST_F(ShopTest, TradesAreCutToTheCarriedTheMoneyTheStockAndTheCeiling) {
         {"buying when carrying the most", Side::Buy, 65000, 500, 100000, 10, 500, ShopRefusal::None, 0, 100000},
         {"buying without chips", Side::Buy, 0, 500, 0, 10, 500, ShopRefusal::None, 0, 0},
         {"buying from an empty shelf", Side::Buy, 0, 0, 1000, 10, 0, ShopRefusal::OutOfStock, 0, 1000},
+        {"buying at one chip a unit", Side::Buy, 0, 500, 100, 1, 500, ShopRefusal::None, 100, 0},
         {"buying at no price", Side::Buy, 0, 500, 1000, 0, 500, ShopRefusal::None, 0, 1000},
         {"buying at a price below nothing", Side::Buy, 0, 500, 1000, -5, 500, ShopRefusal::None, 0, 1000},
     };
@@ -161,6 +162,8 @@ TEST_F(ShopTest, TheCounterIsDrawnInItsPlacesInEachMode) {
     state().chips = 1234;
     state().partyGoods[0] = 7;  // bought by the shop
     state().partyGoods[3] = 8;  // not bought
+    state().partyGoods[6] = 1;  // a single unit shows too
+    town().goods[0] = 3;
     town().goods[5] = 9;
     ShopPrices prices;
     prices.buy[0] = 12;
@@ -178,10 +181,13 @@ TEST_F(ShopTest, TheCounterIsDrawnInItsPlacesInEachMode) {
                                 shadowedNumberEndingAt(12, kComposePage, 111, 61, 25),
                                 shadowedNumberEndingAt(7, kComposePage, 111, 48, 255),
                                 shadowedNumberEndingAt(8, kComposePage, 218, 48 + 32, 253),
+                                shadowedNumberEndingAt(1, kComposePage, 111, 48 + 96, 253),
                                 {trace::show(kComposePage), wait},
                                 top,
                                 {trace::drawn("LADENWARE KAUFEN", kComposePage, 15, 11, 255),
                                  trace::drawn("7", kComposePage, 140, 180, 255)},
+                                shadowedNumberEndingAt(30, kComposePage, 111, 61, 25),
+                                shadowedNumberEndingAt(3, kComposePage, 111, 48, 255),
                                 shadowedNumberEndingAt(35, kComposePage, 218, 61 + 64, 25),
                                 shadowedNumberEndingAt(9, kComposePage, 218, 48 + 64, 255),
                                 {trace::show(kComposePage), wait},

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/TownLayout.h"
+#include "support/ClickShotPlatform.h"
 #include "support/TraceSteps.h"
 #include "towns/PricesOfTheDay.h"
+#include "towns/RecruitScene.h"
+#include "towns/ShopScene.h"
 #include "towns/TownFixture.h"
 
 namespace {
@@ -104,19 +109,28 @@ TEST_F(TownSceneTest, EachClosedDoorNamesItsMessageAndBox) {
 
 // The notice: its picture dissolved in from page 1, two shadowed lines
 // centred between 10 and 310 at 175 and 185, a click, a quick black wipe;
-// then the town as ever.
+// then the town as ever. The last record of the table is a town like any.
 TEST_F(TownSceneTest, TheDancerNoticeNamesTheTownOnItsTwoLines) {
-    state().quest(Quest::kDancerNotice) = 1;
-    state().counters[Counter::kDancerTown] = kOtherTown;
-    platform().startTrace();
-    play(clickOn(kLeave) + clickOn(kLeave), [&] { runTownScene(game()); });
-    const std::string notice = "DIE TAENZERIN BEFINDET SICH DERZEIT IN ....";
-    EXPECT_TRUE(traceHas(withoutCursor(platform().sceneTrace()),
-                         {trace::wipe(0, 5), trace::picture("EISK158A.MCP", kFramePage, true),
-                          trace::paletteApplied(), trace::dissolve(kFramePage),
-                          shadowedBetween(notice, 10, 310, 175, 255), shadowedBetween("HAFEN", 10, 310, 185, 255),
-                          trace::wait(), trace::wipe(0, 0), trace::picture("EISK6.MCP", kFramePage, true),
-                          trace::paletteApplied(), trace::song(2)}));
+    constexpr int kLastRecord = kObjectCount - 1;
+    placeObject(state(), kLastRecord, 1, 14, 14, 1, "EISRAND");
+    const struct {
+        int dancerTown;
+        const char* name;
+    } towns[] = {{kOtherTown, "HAFEN"}, {kLastRecord, "EISRAND"}};
+    for (const auto& t : towns) {
+        SCOPED_TRACE(t.name);
+        state().quest(Quest::kDancerNotice) = 1;
+        state().counters[Counter::kDancerTown] = static_cast<int16_t>(t.dancerTown);
+        platform().startTrace();
+        play(clickOn(kLeave) + clickOn(kLeave), [&] { runTownScene(game()); });
+        const std::string notice = "DIE TAENZERIN BEFINDET SICH DERZEIT IN ....";
+        EXPECT_TRUE(traceHas(withoutCursor(platform().sceneTrace()),
+                             {trace::wipe(0, 5), trace::picture("EISK158A.MCP", kFramePage, true),
+                              trace::paletteApplied(), trace::dissolve(kFramePage),
+                              shadowedBetween(notice, 10, 310, 175, 255), shadowedBetween(t.name, 10, 310, 185, 255),
+                              trace::wait(), trace::wipe(0, 0), trace::picture("EISK6.MCP", kFramePage, true),
+                              trace::paletteApplied(), trace::song(2)}));
+    }
 }
 
 // The offers are drawn first on entry, the prices after them: what the
@@ -141,6 +155,58 @@ TEST_F(TownSceneTest, OffersAreDrawnBeforeThePrices) {
                              {numberEndingAt(prices.buy[g], kComposePage, layout::shop::lowerNumberEnd(g).x,
                                              layout::shop::lowerNumberEnd(g).y, layout::shop::kPriceColour)}))
             << g;
+}
+
+// ---- What the screen showed at the clicks ----
+
+using TownScreensTest = BasicTownFixture<ClickShotPlatform>;
+
+// The square, the shop and the office each compose their page over their
+// own picture, not over what the page held (a file is read through page 5).
+TEST_F(TownScreensTest, EachSceneComposesOverItsOwnPicture) {
+    const struct {
+        const char* picture;
+        std::function<void()> scene;
+        std::string leave;
+    } scenes[] = {
+        {"EISK6.MCP", [&] { runTownScene(game()); }, clickOn(kLeave)},
+        {"EISK8.MCP", [&] { runShopScene(game(), ShopPrices{}); }, clickOn(layout::shop::kLeave)},
+        {"EISK9.MCP", [&] { runRecruitScene(game()); }, clickOn(layout::recruiting::kLeave)},
+    };
+    uint8_t colour = 40;
+    for (const auto& s : scenes) {
+        writePlainPicture(s.picture, ++colour);
+        platform().screensAtClicks.clear();
+        playScene(platform(), s.leave, s.scene);
+        ASSERT_EQ(platform().screensAtClicks.size(), 1u) << s.picture;
+        EXPECT_EQ(platform().screensAtClicks[0].front(), colour) << s.picture;
+        EXPECT_EQ(platform().screensAtClicks[0].back(), colour) << s.picture;
+    }
+}
+
+// The amount typed shows at its place on the shop's and the office's page.
+TEST_F(TownScreensTest, EachDeskShowsTheTypedAmount) {
+    game().fontTable.fill(0xFF);  // every letter a solid block
+    const struct {
+        const char* picture;
+        std::function<void()> scene;
+        const layout::Keypad& keypad;
+        const layout::Area& leave;
+    } desks[] = {
+        {"EISK8.MCP", [&] { runShopScene(game(), ShopPrices{}); }, layout::shop::kKeypad, layout::shop::kLeave},
+        {"EISK9.MCP", [&] { runRecruitScene(game()); }, layout::recruiting::kKeypad, layout::recruiting::kLeave},
+    };
+    for (const auto& desk : desks) {
+        writePlainPicture(desk.picture, 60);
+        platform().screensAtClicks.clear();
+        playScene(platform(), typeOnKeypad(desk.keypad, "17") + clickOn(desk.leave), desk.scene);
+        ASSERT_EQ(platform().screensAtClicks.size(), 3u) << desk.picture;
+        // The tens of the amount: blank while it is 0, the 1 once 17 is typed.
+        const layout::Point end = desk.keypad.amountEnd;
+        const int tens = (end.y + 2) * kScreenWidth + end.x - 9;
+        EXPECT_EQ(platform().screensAtClicks[0][tens], 60) << desk.picture;
+        EXPECT_EQ(platform().screensAtClicks[2][tens], 255) << desk.picture;
+    }
 }
 
 }  // namespace
