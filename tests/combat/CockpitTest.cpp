@@ -197,6 +197,15 @@ TEST_F(CockpitTest, OnlyArmedPlacesCanBeShotAt) {
         EXPECT_EQ(state().ammunition, armed ? 0 : 50) << int(kind);
         EXPECT_EQ(state().objectTable[7].value, armed ? 9 : 10) << int(kind);
     }
+    // A camp in the table's first or last record is hit like any other.
+    for (const int record : {1, kObjectCount - 1}) {
+        state().objectTable = {};
+        placeObject(state(), record, Kind::kEnemyCamp, 25, 30, 31).value = 10;
+        state().ammunition = 50;
+        game().random.seed(seed);
+        play(clickOn(kFire) + kAnywhere + clickOn(kGetOut));
+        EXPECT_EQ(state().objectTable[record].value, 9) << record;
+    }
 }
 
 // The shield field covers only the Salan's own castle.
@@ -240,7 +249,8 @@ TEST_F(CockpitTest, TheShieldFieldHoldsUntilItIsDown) {
 }
 
 // The target window at the moment of a press: the aimed cell's terrain tile
-// with its overlay tile laid over it, colour 0 letting the terrain through.
+// with its overlay tile laid over it, colour 0 letting the terrain through,
+// and the cockpit's picture around it.
 using CockpitScreenTest = TypedTextFixture;
 
 void fillTile(Game& game, int page, int tile, uint8_t left, uint8_t right) {
@@ -261,13 +271,14 @@ TEST_F(CockpitScreenTest, TheWindowShowsTheCellAimedAt) {
     state.partyY = state.vehicleY = 30;
     state.vehicleDir = kWest;
     state.gunSetting = 10;
+    writePlainPicture("EISK180.MCP", 44);
     playScene(platform(), clickOn(kGetOut), [&] { runVehicleCockpit(game()); });
     ASSERT_EQ(presses().size(), 1u);
     const layout::Rect& window = kTargetCell.rect;
     const auto shown = [&](int x, int y) { return presses()[0][y * kScreenWidth + x]; };
     EXPECT_EQ(shown(window.left, window.top), 70);
     EXPECT_EQ(shown(window.right, window.bottom), 131);
-    EXPECT_EQ(shown(window.right + 1, window.bottom), 0);
+    EXPECT_EQ(shown(window.right + 1, window.bottom), 44);
 }
 
 // "FEHLSCHUSS" on the row below the losses when none was lost.

@@ -145,6 +145,18 @@ TEST_F(CodeLockTest, TheRightButtonLeavesAtOnce) {
     EXPECT_EQ(state().objectTable[6].raidCount, 200);
 }
 
+// The site of the lock may be any record of the table, its first and last too.
+TEST_F(CodeLockTest, TheLockOpensInTheTablesFirstAndLastRecords) {
+    for (const int site : {1, kObjectCount - 1}) {
+        placeObject(state(), site, Kind::kDungeon, 52, 50, 37, "VERLIES").raidCount = 200;
+        state().currentObject = static_cast<uint16_t>(site);
+        state().quest(Quest::kLockOpened) = 0;
+        play(clickOn(layout::lockDoor::kLock) + setWheels(3, 1, 6) + kThroughTheOpenedLock);
+        EXPECT_TRUE(opened()) << site;
+        EXPECT_EQ(state().objectTable[site].raidCount, 0) << site;
+    }
+}
+
 TEST_F(CodeLockTest, DungeonsWithoutTheLockShowAClosedDoor) {
     state().currentObject = 7;
     play(kAnywhere);
@@ -172,14 +184,15 @@ TEST_F(CodeLockTest, MissingDigitsAreDrawnAnew) {
 
 class DigitPlaceTest : public CodeLockTest {
 protected:
-    void visit(int extra, const std::string& lines) {
-        placeObject(state(), 9, Kind::kDigitPlace, 20, 20, 7).extra = static_cast<uint16_t>(extra);
-        state().currentObject = 9;
+    void visit(int extra, const std::string& lines, int record = 9) {
+        placeObject(state(), record, Kind::kDigitPlace, 20, 20, 7).extra = static_cast<uint16_t>(extra);
+        state().currentObject = static_cast<uint16_t>(record);
         playScene(platform(), lines, [&] { runDigitPlace(game()); });
     }
 };
 
 TEST_F(DigitPlaceTest, EachPlaceTellsItsDigit) {
+    state().quest(Quest::kShieldDown) = 1;  // the flag before the digits tells nothing
     const std::vector<std::pair<int, std::string>> cases = {
         {1, "3"}, {2, "1"}, {3, "6"}, {0, "0"}, {5, "0"}, {300, "0"},
     };
@@ -190,6 +203,14 @@ TEST_F(DigitPlaceTest, EachPlaceTellsItsDigit) {
                                                 {"DA SIND VIELE TASTEN", 160},
                                                 {"NIMM DIE " + cases[k].second + ". DAVON", 170}}))
             << "extra " << cases[k].first;
+    }
+    // A place in the table's first or last record tells its digit too.
+    for (const int record : {1, kObjectCount - 1}) {
+        visit(2, kAnywhere, record);
+        EXPECT_TRUE(presses().back() == typedAlone({{"ICH SAGE DIR", 150},
+                                                    {"DA SIND VIELE TASTEN", 160},
+                                                    {"NIMM DIE 1. DAVON", 170}}))
+            << "record " << record;
     }
 }
 
