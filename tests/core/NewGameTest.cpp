@@ -242,7 +242,7 @@ TEST_F(NewGameTest, ANewGameOverAPlayedOneStartsAfresh) {
     EXPECT_EQ(state.partyTroops, decltype(state.partyTroops){});
     EXPECT_EQ(state.knownFlags, decltype(state.knownFlags){});
     for (int flag = 0; flag < kFlagCount; ++flag)
-        if (flag < Quest::kFirstDigit || flag >= Quest::kFirstDigit + 3) EXPECT_EQ(state.questFlags[flag], 0) << flag;
+        if (flag < Quest::kFirstDigit || flag >= Quest::kFirstDigit + 3) { EXPECT_EQ(state.questFlags[flag], 0) << flag; }
     EXPECT_EQ(state.counters, decltype(state.counters){});
     EXPECT_EQ(state.chips, 2500);
     EXPECT_EQ(state.gameOver, 0);
