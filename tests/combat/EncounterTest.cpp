@@ -71,9 +71,9 @@ TEST(EncounterTaunts, DuringTheBattleOnlyAFarWeakerSideMayNegotiate) {
     untouched.seed(1);
     EXPECT_EQ(random.next(), untouched.next()) << "the taunts draw nothing";
 
-    // The draw from 300 mocks above 200.
+    // The draw from 300 mocks above 200: 21955 is the lowest raw draw giving 201.
     for (const bool mocks : {true, false}) {
-        random.seed(seedGiving({{300, mocks ? 201 : 200}}));
+        random.seed(seedWhere([&](Random& probe) { return probe.next() == (mocks ? 21955 : 21954); }));
         const NegotiationAnswer answer = negotiationAnswer(random, 100, 49, OfferState::Open);
         if (mocks)
             EXPECT_STREQ(answer.taunt, "Habt ihr ANGST ihr MEMEN ???");
@@ -118,8 +118,8 @@ TEST(EncounterOffers, TheOtherSideOffersTermsOnlyWhenSmallAndOutnumbered) {
         state.objectTable[3].kind = kind;
         EXPECT_EQ(firstOfferState(state, 3), first) << int(kind);
     }
-    // The neutral castle, whichever record holds it, never negotiates.
-    for (const int neutral : {5, 1}) {
+    // The freed castle never offers, in whichever record it stands.
+    for (const int neutral : {1, 5, kObjectCount - 1}) {
         state.neutralCastle = static_cast<uint16_t>(neutral);
         state.objectTable[neutral].kind = Kind::kCastle;
         EXPECT_EQ(firstOfferState(state, neutral), OfferState::Never) << neutral;
