@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "core/HandWorld.h"
+#include "core/Overworld.h"
 #include "core/WorldFiles.h"
 #include "support/GameFixture.h"
 
@@ -23,12 +25,8 @@ protected:
     }
 };
 
-// Every saved byte gets a value of its own, so that a field written or read
-// at the wrong place shows.
 void fillEverySavedField(GameState& state) {
-    std::vector<uint8_t> bytes(kSavedGameSize);
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>((i * 7 + 3) % 251);
-    decodeSavedGame(bytes, state);
+    giveEverySavedByteItsOwnValue(state);
     // ... within what a loader keeps as it is.
     for (WorldObject& object : state.objectTable) object.cellKey %= 10201;
     state.neutralCastle = 17;
@@ -63,6 +61,7 @@ TEST_F(GameFilesTest, SavedGameRoundTripRestoresEveryField) {
     state.tickCount = 9;
     ASSERT_TRUE(readSavedGame(game(), "ROUND.EST"));
     EXPECT_EQ(encodeSavedGame(state), expected);
+    EXPECT_TRUE(gameIsSaved(game()));  // quitting right away asks nothing
     EXPECT_EQ(state.stepCounter, 77);
     EXPECT_EQ(state.viewCols, 5);
     EXPECT_EQ(state.tickCount, 9);
@@ -77,7 +76,7 @@ TEST_F(GameFilesTest, BadFilesAreRefusedAndTheGameStaysAsItWas) {
     shortSave.pop_back();
     writeSave("SHORT.EST", shortSave);
     std::vector<uint8_t> farKey = before;
-    farKey[10201 * 2 + 53 * 5 + 10] = 0xF9;  // object 5's cell key: 10,201
+    farKey[10201 * 2 + 53 * 5 + 10] = 0xD9;  // object 5's cell key: 10,201
     farKey[10201 * 2 + 53 * 5 + 11] = 0x27;
     writeSave("FARKEY.EST", farKey);
     for (const char* name : {"MISSING.EST", "SHORT.EST", "FARKEY.EST"}) {
@@ -109,9 +108,13 @@ TEST_F(GameFilesTest, ValuesPointingOutsideTheirTablesAreCutBack) {
     written.raiderBState = 0;
     written.raiderCTarget = -3;
     written.neutralCastle = 400;
+    written.pantraOrderObject = 320;
     written.cheapTown = -1;
+    written.dearTown = -1;
+    written.dungeonValue = 320;
+    written.counters[Counter::kActressTown] = 320;
     written.counters[Counter::kDancerTown] = 999;
-    written.gangCellKey = 20000;
+    written.gangCellKey = 10201;
     written.vehicleDir = 7;
     written.teleportMarks[3] = {200, 101};
     written.viewX = -50;  // the party would stand far off the map
@@ -128,7 +131,11 @@ TEST_F(GameFilesTest, ValuesPointingOutsideTheirTablesAreCutBack) {
     EXPECT_EQ(state.raiderBState, 99);
     EXPECT_EQ(state.raiderCState, 99);
     EXPECT_EQ(state.neutralCastle, 0);
+    EXPECT_EQ(state.pantraOrderObject, 0);
     EXPECT_EQ(state.cheapTown, 0);
+    EXPECT_EQ(state.dearTown, 0);
+    EXPECT_EQ(state.dungeonValue, 0);
+    EXPECT_EQ(state.counters[Counter::kActressTown], 0);
     EXPECT_EQ(state.counters[Counter::kDancerTown], 0);
     EXPECT_EQ(state.gangCellKey, 0);
     EXPECT_EQ(state.vehicleDir, 2);
@@ -137,6 +144,139 @@ TEST_F(GameFilesTest, ValuesPointingOutsideTheirTablesAreCutBack) {
     // In the normal view the party's cell (viewX + 3, viewY + 2) is on the map.
     EXPECT_EQ(state.viewX, -3);
     EXPECT_EQ(state.viewY, 98);
+
+    // Just beyond the other ends.
+    for (const int dir : {0, 5}) {
+        written = GameState{};
+        written.vehicleDir = static_cast<int16_t>(dir);
+        written.viewX = 98;
+        written.viewY = -3;
+        writeSave("WILD.EST", encodeSavedGame(written));
+        ASSERT_TRUE(readSavedGame(game(), "WILD.EST"));
+        EXPECT_EQ(state.vehicleDir, 2) << dir;
+        EXPECT_EQ(state.viewX, 97) << dir;
+        EXPECT_EQ(state.viewY, -2) << dir;
+    }
+}
+
+// The first and last value of each range are a game's own values: they load
+// as written.
+TEST_F(GameFilesTest, ValuesAtTheEndsOfTheirRangesAreKept) {
+    struct Case {
+        const char* what;
+        int16_t object;   // a number of the object table
+        uint16_t cellKey;
+        int16_t vehicleDir;
+        int16_t viewX, viewY;  // the party's cell on the edge of the map
+    };
+    const Case cases[] = {
+        {"low", 0, 0, 1, -3, -2},
+        {"high", 319, 10200, 4, 97, 98},
+    };
+    for (const Case& c : cases) {
+        GameState written;
+        fillEverySavedField(written);
+        written.objectTable[9].cellKey = c.cellKey;
+        written.neutralCastle = static_cast<uint16_t>(c.object);
+        written.pantraOrderObject = c.object;
+        written.cheapTown = c.object;
+        written.counters[Counter::kDancerTown] = c.object;
+        // A roamer whose draw found no unit keeps its target and state.
+        written.raiderA = 0, written.raiderATarget = c.object, written.raiderAState = 3;
+        written.raiderB = c.object, written.raiderBTarget = 0, written.raiderBState = 1;
+        written.gangCellKey = static_cast<int16_t>(c.cellKey);
+        written.vehicleDir = c.vehicleDir;
+        written.teleportMarks[6] = {uint8_t(c.cellKey % 101), uint8_t(c.cellKey / 101)};
+        written.viewX = c.viewX;
+        written.viewY = c.viewY;
+        written.partyX = static_cast<int16_t>(c.viewX + 3);
+        written.partyY = static_cast<int16_t>(c.viewY + 2);
+        writeSave("EDGE.EST", encodeSavedGame(written));
+        ASSERT_TRUE(readSavedGame(game(), "EDGE.EST")) << c.what;
+        EXPECT_EQ(encodeSavedGame(game().state), encodeSavedGame(written)) << c.what;
+    }
+}
+
+// Each value that names a record, a cell or a heading is kept up to the end
+// of its table and cut back one beyond.
+// Each value that names a record, a cell, a heading or the view's place is
+// kept up to the end of its table and cut back one beyond.
+TEST_F(GameFilesTest, ValuesAreKeptUpToTheEndOfTheirTables) {
+    struct Case {
+        const char* what;
+        std::function<void(GameState&, int)> set;
+        std::function<int(const GameState&)> get;
+        int written, loaded;
+    };
+    const auto number = [](auto GameState::*field) {
+        return std::pair{std::function<void(GameState&, int)>([field](GameState& s, int v) { s.*field = v; }),
+                         std::function<int(const GameState&)>([field](const GameState& s) { return int(s.*field); })};
+    };
+    std::vector<Case> cases;
+    const auto add = [&](const char* what, auto field, std::initializer_list<std::pair<int, int>> values) {
+        for (const auto& [written, loaded] : values) cases.push_back({what, field.first, field.second, written, loaded});
+    };
+    const std::initializer_list<std::pair<int, int>> records = {{319, 319}, {320, 0}, {0, 0}, {-1, 0}};
+    add("neutral castle", number(&GameState::neutralCastle), {{319, 319}, {320, 0}});
+    add("order's town", number(&GameState::pantraOrderObject), records);
+    add("cheap town", number(&GameState::cheapTown), records);
+    add("dear town", number(&GameState::dearTown), records);
+    add("dungeon", number(&GameState::dungeonValue), records);
+    const auto counter = [](int entry) {
+        return std::pair{std::function<void(GameState&, int)>([entry](GameState& s, int v) { s.counters[entry] = int16_t(v); }),
+                         std::function<int(const GameState&)>([entry](const GameState& s) { return int(s.counters[entry]); })};
+    };
+    add("actress's town", counter(Counter::kActressTown), records);
+    add("dancer's town", counter(Counter::kDancerTown), records);
+    add("gang's cell", number(&GameState::gangCellKey), {{10200, 10200}, {10201, 0}, {0, 0}, {-1, 0}});
+    add("heading", number(&GameState::vehicleDir), {{0, 2}, {1, 1}, {4, 4}, {5, 2}});
+    const auto mark = [](bool row) {
+        return std::pair{std::function<void(GameState&, int)>([row](GameState& s, int v) {
+                             (row ? s.teleportMarks[6].y : s.teleportMarks[6].x) = uint8_t(v);
+                         }),
+                         std::function<int(const GameState&)>(
+                             [row](const GameState& s) { return int(row ? s.teleportMarks[6].y : s.teleportMarks[6].x); })};
+    };
+    add("mark's column", mark(false), {{100, 100}, {101, 100}});
+    add("mark's row", mark(true), {{100, 100}, {101, 100}});
+    // Roamer A's unit and target: a record, or the roamer waits for a new assignment.
+    const auto roamer = [](bool target) {
+        return std::pair{std::function<void(GameState&, int)>([target](GameState& s, int v) {
+                             s.raiderA = 7, s.raiderATarget = 8, s.raiderAState = 3;
+                             (target ? s.raiderATarget : s.raiderA) = int16_t(v);
+                         }),
+                         std::function<int(const GameState&)>([](const GameState& s) {
+                             return s.raiderAState == 3 ? (s.raiderA == 7 ? s.raiderATarget : s.raiderA) : -99;
+                         })};
+    };
+    add("roamer's unit", roamer(false), {{319, 319}, {0, 0}, {320, -99}, {-1, -99}});
+    add("roamer's target", roamer(true), {{319, 319}, {0, 0}, {320, -99}, {-1, -99}});
+    // The party's cell stays on the map: in the normal view it is three
+    // columns and two rows into the view.
+    const auto view = [](bool row) {
+        return std::pair{std::function<void(GameState&, int)>([row](GameState& s, int v) {
+                             s.viewX = s.viewY = 40;
+                             (row ? s.viewY : s.viewX) = int16_t(v);
+                             s.partyX = int16_t(s.viewX + 3);
+                             s.partyY = int16_t(s.viewY + 2);
+                         }),
+                         std::function<int(const GameState&)>([row](const GameState& s) { return int(row ? s.viewY : s.viewX); })};
+    };
+    add("view's column", view(false), {{-3, -3}, {-4, -3}, {97, 97}, {98, 97}});
+    add("view's row", view(true), {{-2, -2}, {-3, -2}, {98, 98}, {99, 98}});
+
+    for (const Case& c : cases) {
+        GameState written;
+        written.viewX = written.viewY = 40;
+        written.partyX = 43;
+        written.partyY = 42;
+        c.set(written, c.written);
+        writeSave("EDGE.EST", encodeSavedGame(written));
+        game().state = GameState{};
+        setNormalView(game().state);
+        ASSERT_TRUE(readSavedGame(game(), "EDGE.EST")) << c.what;
+        EXPECT_EQ(c.get(game().state), c.loaded) << c.what << " written as " << c.written;
+    }
 }
 
 TEST_F(GameFilesTest, AGameSavedInTheOtherViewFormKeepsThePartyOnItsCell) {

@@ -7,6 +7,7 @@
 
 #include "core/GameState.h"
 #include "core/World.h"
+#include "core/WorldFiles.h"
 #include "support/SceneDriver.h"  // the clicks of the scripts
 
 constexpr uint8_t kSea = 0;
@@ -30,4 +31,12 @@ inline WorldObject& placeObject(GameState& state, int n, uint8_t kind, int x, in
     for (size_t i = 0; i < name.size() && i < 8; ++i) object.name[i] = name[i];
     overlayAt(state, x, y) = tile;
     return object;
+}
+
+// Every saved byte gets a value of its own, so that a field written, read or
+// set at the wrong place shows.
+inline void giveEverySavedByteItsOwnValue(GameState& state) {
+    std::vector<uint8_t> bytes(kSavedGameSize);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>((i * 7 + 3) % 251);
+    decodeSavedGame(bytes, state);
 }

@@ -7,6 +7,7 @@
 #include "core/HandWorld.h"
 #include "core/Overworld.h"
 #include "support/GameFixture.h"
+#include "support/Seeds.h"
 
 namespace {
 
@@ -84,6 +85,67 @@ TEST_F(NewGameTest, SetsTheStartOfAGame) {
     EXPECT_EQ(state.raiderBTarget, state.raiderATarget);
 }
 
+// A new game over the remains of an old one: what it sets comes out as the
+// start of a game, what it leaves alone stays.
+TEST_F(NewGameTest, ANewGameReplacesTheOldGamesStateButNotAll) {
+    buildWorld();
+    GameState& s = game().state;
+    s.castleCount = s.salanUnitCount = 9;
+    s.fuel = s.ammunition = s.inVehicle = s.vehicleSpare = 7;
+    s.partyGoods.fill(3);
+    s.knownFlags.fill(1);
+    s.counters.fill(4);
+    s.gameOver = 1;
+    s.pantraOrder = s.pantraOrderDone = 2;
+    s.pantraOrderObject = s.campsConquered = s.unitsDestroyed = s.dungeonValue = 5;
+    s.truceState = s.recruitingAllowed = 1;
+    s.gangCellKey = 1234;
+    s.reservedLong = 99;
+    s.shots = 6;
+    s.vehicleReserve = 8;
+    s.recruitOffers[3] = {2, 40};
+    s.stepCounter = 17;
+    ASSERT_TRUE(initNewGame(game()));
+
+    EXPECT_EQ(s.castleCount, 3);
+    EXPECT_EQ(s.salanUnitCount, 5);
+    for (const int16_t cleared : {s.fuel, s.ammunition, s.inVehicle, s.vehicleSpare, s.pantraOrderObject,
+                                  s.campsConquered, s.unitsDestroyed, s.dungeonValue})
+        EXPECT_EQ(cleared, 0);
+    for (const uint8_t cleared : {s.gameOver, s.pantraOrder, s.pantraOrderDone, s.truceState, s.recruitingAllowed})
+        EXPECT_EQ(cleared, 0);
+    EXPECT_EQ(s.partyGoods, decltype(s.partyGoods){});
+    EXPECT_EQ(s.knownFlags, decltype(s.knownFlags){});
+    EXPECT_EQ(s.counters, decltype(s.counters){});
+    // Not the new game's: the gang's cell, the spare words, the shots, the
+    // offers (rolled at each town entry) and the steps.
+    EXPECT_EQ(s.gangCellKey, 1234);
+    EXPECT_EQ(s.reservedLong, 99);
+    EXPECT_EQ(s.shots, 6);
+    EXPECT_EQ(s.vehicleReserve, 8);
+    EXPECT_EQ(s.recruitOffers[3].payKind, 2);
+    EXPECT_EQ(s.recruitOffers[3].pricePerMan, 40);
+    EXPECT_EQ(s.stepCounter, 17);
+}
+
+// The draws in their order: every price, row by row, then the three digits.
+TEST_F(NewGameTest, ThePricesAndTheDigitsAreExactDraws) {
+    buildWorld();
+    GameState& state = game().state;
+    game().random.seed(seedGiving({{70, 69}, {70, 0}}));
+    ASSERT_TRUE(initNewGame(game()));
+    EXPECT_EQ(state.objectPrices[0][0], 79);
+    EXPECT_EQ(state.objectPrices[0][1], 10);
+
+    std::vector<std::pair<int, int>> draws(kObjectCount * kGoodsCount, {70, -1});
+    draws.insert(draws.end(), {{6, 5}, {6, 0}, {6, 2}});
+    game().random.seed(seedGiving(draws));
+    ASSERT_TRUE(initNewGame(game()));
+    EXPECT_EQ(state.questFlags[Quest::kFirstDigit], 6);
+    EXPECT_EQ(state.questFlags[Quest::kFirstDigit + 1], 1);
+    EXPECT_EQ(state.questFlags[Quest::kFirstDigit + 2], 3);
+}
+
 TEST_F(NewGameTest, StartWalksDownTheDiagonalToPassableGround) {
     struct Case {
         bool closeView;
@@ -117,7 +179,7 @@ TEST_F(NewGameTest, AWorldWithoutLandOnTheDiagonalIsRefused) {
 }
 
 TEST_F(NewGameTest, FewSalanUnitsLeaveTheRoamersWaiting) {
-    for (int units = 0; units <= 2; ++units) {
+    for (int units = 0; units <= 3; ++units) {
         GameState& state = game().state;
         state = GameState{};
         fillLand(state, 1, 1, 99, 99);
@@ -128,6 +190,13 @@ TEST_F(NewGameTest, FewSalanUnitsLeaveTheRoamersWaiting) {
         EXPECT_EQ(state.raiderAState, expectedAB) << units;
         EXPECT_EQ(state.raiderBState, expectedAB) << units;
     }
+    // Three are enough for roamer C to be drawn apart from A, B and its target.
+    const GameState& state = game().state;
+    const std::set<int> units = {1, 2, 3};
+    EXPECT_TRUE(units.count(state.raiderC) && units.count(state.raiderCTarget));
+    EXPECT_NE(state.raiderC, state.raiderA);
+    EXPECT_NE(state.raiderC, state.raiderB);
+    EXPECT_NE(state.raiderC, state.raiderCTarget);
 }
 
 TEST_F(NewGameTest, TwoNewGamesDrawAnew) {
@@ -142,6 +211,72 @@ TEST_F(NewGameTest, TwoNewGamesDrawAnew) {
     const bool sameRoamers = first.raiderA == second.raiderA && first.raiderB == second.raiderB &&
                              first.raiderC == second.raiderC && first.raiderCTarget == second.raiderCTarget;
     EXPECT_FALSE(sameDigits && sameRoamers);
+}
+
+// A new game from the in-game menu reads only the world: everything else it
+// sets afresh over what the game before left.
+TEST_F(NewGameTest, ANewGameOverAPlayedOneStartsAfresh) {
+    GameState& state = game().state;
+    giveEverySavedByteItsOwnValue(state);
+    state.terrainMap.fill(kSea);
+    state.objectMap.fill(0);
+    state.objectTable.fill(WorldObject{});
+    buildWorld();
+    state.gameOver = 1;
+    state.stepCounter = 77;
+    const GameState before = state;
+    ASSERT_TRUE(initNewGame(game()));
+
+    EXPECT_EQ(state.castleCount, 3);
+    EXPECT_EQ(state.salanUnitCount, 5);
+    EXPECT_EQ(state.neutralCastle, 61);
+    EXPECT_EQ(state.vehicleDir, 2);
+    EXPECT_EQ(state.vehicleX, 11);
+    EXPECT_EQ(state.vehicleY, 13);
+    EXPECT_EQ(state.fuel, 0);
+    EXPECT_EQ(state.ammunition, 0);
+    EXPECT_EQ(state.gunSetting, 2);
+    EXPECT_EQ(state.inVehicle, 0);
+    EXPECT_EQ(state.vehicleSpare, 0);
+    EXPECT_EQ(state.partyGoods, decltype(state.partyGoods){});
+    EXPECT_EQ(state.partyTroops, decltype(state.partyTroops){});
+    EXPECT_EQ(state.knownFlags, decltype(state.knownFlags){});
+    for (int flag = 0; flag < kFlagCount; ++flag)
+        if (flag < Quest::kFirstDigit || flag >= Quest::kFirstDigit + 3) EXPECT_EQ(state.questFlags[flag], 0) << flag;
+    EXPECT_EQ(state.counters, decltype(state.counters){});
+    EXPECT_EQ(state.chips, 2500);
+    EXPECT_EQ(state.gameOver, 0);
+    EXPECT_EQ(state.pantraOrder, 0);
+    EXPECT_EQ(state.pantraOrderObject, 0);
+    EXPECT_EQ(state.pantraOrderDone, 0);
+    EXPECT_EQ(state.campsConquered, 0);
+    EXPECT_EQ(state.unitsDestroyed, 0);
+    EXPECT_EQ(state.gamePhase, 1);
+    EXPECT_EQ(state.truceState, 0);
+    EXPECT_EQ(state.recruitingAllowed, 0);
+    EXPECT_EQ(state.dungeonValue, 0);
+    // Left as the game before had them.
+    EXPECT_EQ(state.gangCellKey, before.gangCellKey);
+    EXPECT_EQ(state.reservedLong, before.reservedLong);
+    EXPECT_EQ(state.shots, before.shots);
+    EXPECT_EQ(state.vehicleReserve, before.vehicleReserve);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(state.recruitOffers[i].payKind, before.recruitOffers[i].payKind) << i;
+        EXPECT_EQ(state.recruitOffers[i].pricePerMan, before.recruitOffers[i].pricePerMan) << i;
+    }
+    EXPECT_EQ(state.stepCounter, 77);
+}
+
+// The highest draws: a price of 10 + 69 and a secret digit of 1 + 5.
+TEST_F(NewGameTest, TheHighestDrawsGiveAPriceOf79AndADigitOf6) {
+    buildWorld();
+    std::vector<std::pair<int, int>> draws(kObjectCount * kGoodsCount, {70, -1});
+    draws.front().second = 69;
+    draws.push_back({6, 5});
+    game().random.seed(seedGiving(draws));
+    ASSERT_TRUE(initNewGame(game()));
+    EXPECT_EQ(game().state.objectPrices[0][0], 79);
+    EXPECT_EQ(game().state.questFlags[Quest::kFirstDigit], 6);
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "screen/Pages.h"
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/DialogueLayout.h"
 #include "screen/layout/TownLayout.h"
 #include "support/GameFixture.h"
+#include "support/PcxBytes.h"
 #include "support/SceneDriver.h"
 #include "support/TraceMatch.h"
 #include "screen/Input.h"
@@ -126,6 +129,86 @@ TEST_F(SceneKitTest, AnswerBarsByRow) {
         playScene(platform(), c.clicks, [&] { answer = waitForAnswerBar(game()); });
         EXPECT_EQ(answer, c.answer) << c.clicks;
     }
+}
+
+
+// A press wait shows the cursor while it waits and hides it when the button
+// goes down.
+TEST_F(SceneKitTest, APressWaitShowsTheCursorUntilTheButtonGoesDown) {
+    SceneClick press;
+    platform().startTrace();
+    playScene(platform(), holdOn(menu::kQuit, 3), [&] { press = waitForButtonDown(game(), {menu::kQuit}); });
+    EXPECT_TRUE(press.on(menu::kQuit));
+    EXPECT_TRUE(traceIs(only(platform().sceneTrace(), {TraceKind::CursorShown, TraceKind::CursorHidden}),
+                        {trace::cursorShown(), trace::cursorHidden()}));
+    EXPECT_FALSE(platform().cursorVisible());
+}
+
+// With the keys comfort every digit key presses its key of a keypad.
+TEST_F(SceneKitTest, EveryDigitPressesItsKeypadKey) {
+    const layout::Keypad& keypad = layout::shop::kKeypad;
+    for (const int digit : {0, 9}) {
+        SceneClick click;
+        playScene(platform(), "type " + std::to_string(digit) + "\n",
+                  [&] { click = waitForSceneClick(game(), AreaList{}.add(keypad)); });
+        const layout::Rect key = layout::keypadKey(keypad, layout::kKeypadDigitKeys[digit]);
+        EXPECT_EQ(click.x, key.centreX()) << digit;
+        EXPECT_EQ(click.y, key.centreY()) << digit;
+    }
+}
+
+// --show-hotspots: each wait outlines its areas along all four edges in
+// dashes of two pixels, white and black, and leaves the inside alone.
+TEST_F(SceneKitTest, HotspotsAreOutlinedAlongAllFourEdges) {
+    const layout::Area area{"box", layout::Use::Click, {100, 50, 140, 80}};
+    const auto edge = [&](bool horizontal, int at) {
+        std::vector<uint8_t> pixels;
+        const int first = horizontal ? area.rect.left : area.rect.top;
+        const int last = horizontal ? area.rect.right : area.rect.bottom;
+        for (int i = first; i <= last; ++i)
+            pixels.push_back(horizontal ? game().page(kScreenPage)[at * kScreenWidth + i]
+                                        : game().page(kScreenPage)[i * kScreenWidth + at]);
+        return pixels;
+    };
+    const auto dashed = [](const std::vector<uint8_t>& pixels) {
+        std::vector<size_t> runs{1};
+        for (size_t i = 1; i < pixels.size(); ++i) {
+            if (pixels[i] != 0 && pixels[i] != 255) return false;
+            if (pixels[i] == pixels[i - 1]) ++runs.back(); else runs.push_back(1);
+        }
+        // The runs at the ends may be cut short.
+        return runs.size() > 2 && std::all_of(runs.begin() + 1, runs.end() - 1, [](size_t run) { return run == 2; });
+    };
+    game().showHotspots = true;
+    for (const bool press : {false, true}) {
+        clearPage(game(), 7, kScreenPage);
+        playScene(platform(), press ? holdOn(area, 3) : clickOn(area), [&] {
+            if (press) waitForButtonDown(game(), {area});
+            else waitForSceneClick(game(), {area});
+        });
+        EXPECT_TRUE(dashed(edge(true, area.rect.top))) << press;
+        EXPECT_TRUE(dashed(edge(true, area.rect.bottom))) << press;
+        EXPECT_TRUE(dashed(edge(false, area.rect.left))) << press;
+        EXPECT_TRUE(dashed(edge(false, area.rect.right))) << press;
+        EXPECT_EQ(game().page(kScreenPage)[60 * kScreenWidth + 120], 7) << press;
+    }
+}
+
+// A box goes over the screen as it was, whatever the page it is composed in
+// held before.
+TEST_F(SceneKitTest, ABoxIsDrawnOverTheScreen) {
+    writeDataFile("EISB77.MCB", mcbFile(30, 20, encodeRuns(std::vector<uint8_t>(30 * 20, 9))));
+    clearPage(game(), 3, kScreenPage);
+    std::fill(game().page(kComposePage), game().page(kComposePage) + kPageSize, 5);
+    showBox(game(), 77, {40, 50});
+    const uint8_t* screen = platform().screen();
+    const auto at = [&](int x, int y) { return screen[y * kScreenWidth + x]; };
+    EXPECT_EQ(at(40, 50), 9);
+    EXPECT_EQ(at(69, 69), 9);
+    EXPECT_EQ(at(39, 50), 3);
+    EXPECT_EQ(at(70, 69), 3);
+    EXPECT_EQ(at(40, 70), 3);
+    EXPECT_EQ(at(300, 190), 3);
 }
 
 }  // namespace

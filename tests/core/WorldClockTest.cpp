@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
 
 #include "core/HandWorld.h"
@@ -67,6 +69,13 @@ TEST_F(WorldClockTest, UpToADrawOf100TheUpOrDownStepIsTriedFirst) {
         EXPECT_EQ(cellOf(1).x, expected.x) << draw;
         EXPECT_EQ(cellOf(1).y, expected.y) << draw;
     }
+    // The least number of the generator that draws 101: 16,548 x 200 / 32,768.
+    state().objectMap.fill(0);
+    placeObject(state(), 1, Kind::kSalanUnit, 10, 10, 30);
+    game().random.seed(seedWhere([](Random& probe) { return probe.next() == 16548; }));
+    marchStep(game(), 1, 2);
+    EXPECT_EQ(cellOf(1).x, 11);
+    EXPECT_EQ(cellOf(1).y, 10);
 }
 
 // Both steps toward the target lie in the sea; the second draw names the
@@ -129,6 +138,7 @@ TEST_F(WorldClockTest, AUnitInThePathIsAbsorbed) {
     other.troops[0] = 10000;
     unit.value = 3;
     other.value = 4;
+    other.goods[0] = 5;
     other.goods[6] = 12;
     state().salanUnitCount = 7;
     state().raiderB = 5;
@@ -139,6 +149,7 @@ TEST_F(WorldClockTest, AUnitInThePathIsAbsorbed) {
     EXPECT_EQ(marchStep(game(), 1, 2), 0);
     EXPECT_EQ(unit.troops[0], 65000);
     EXPECT_EQ(unit.value, 7);
+    EXPECT_EQ(unit.goods[0], 5);
     EXPECT_EQ(unit.goods[6], 12);
     EXPECT_EQ(cellOf(1).x, 10);  // the absorbing unit stays where it was
     EXPECT_EQ(other.kind, 0);
@@ -164,6 +175,73 @@ TEST_F(WorldClockTest, AbsorbingACampKeepsTheUnitCount) {
     EXPECT_EQ(state().salanUnitCount, 7);
     EXPECT_TRUE(traceIs(only(platform().sceneTrace(), {TraceKind::Message}), {trace::message(9, 11)}));
     EXPECT_EQ(state().raiderCState, 90);
+}
+
+TEST_F(WorldClockTest, TheOtherStepIsTriedWhenTheFirstIsBlocked) {
+    struct Case {
+        int draw;
+        Cell blocked, expected;
+    };
+    const Case cases[] = {
+        {100, {10, 11}, {11, 10}},  // down first, then right
+        {101, {11, 10}, {10, 11}},  // right first, then down
+    };
+    for (const Case& c : cases) {
+        fillLand(state(), 1, 1, 99, 99);
+        state().objectMap.fill(0);
+        placeObject(state(), 1, Kind::kSalanUnit, 10, 10, 30);
+        placeObject(state(), 2, Kind::kCastle, 14, 14, 24);
+        state().terrainMap[cellIndex(c.blocked.x, c.blocked.y)] = kSea;
+        game().random.seed(seedDrawing({c.draw, 0}));  // were both blocked: up
+        marchStep(game(), 1, 2);
+        EXPECT_EQ(cellOf(1).x, c.expected.x) << c.draw;
+        EXPECT_EQ(cellOf(1).y, c.expected.y) << c.draw;
+    }
+}
+
+// In a corner of the map the steps beyond its edges fail like the sea.
+TEST_F(WorldClockTest, StepsOffTheMapFail) {
+    for (const Cell corner : {Cell{0, 0}, Cell{100, 100}}) {
+        state().objectMap.fill(0);
+        placeObject(state(), 1, Kind::kSalanUnit, corner.x, corner.y, 30);
+        placeObject(state(), 2, Kind::kCastle, corner.x == 0 ? 2 : 98, corner.y == 0 ? 2 : 98, 24);
+        game().random.seed(seedDrawing({0, 0}));  // up, down, left, right
+        EXPECT_EQ(marchStep(game(), 1, 2), 0);
+        EXPECT_EQ(cellOf(1).x, corner.x);
+        EXPECT_EQ(cellOf(1).y, corner.y);
+    }
+}
+
+// Whose unit was absorbed: that roamer waits for a new assignment; roamer C
+// waits too when its target is gone.
+TEST_F(WorldClockTest, AbsorbingARoamersUnitSendsThatRoamerWaiting) {
+    struct Case {
+        const char* whose;
+        int16_t GameState::*roamer;  // the roamer's field that names object 5
+        int16_t GameState::*waiting;
+    };
+    const Case cases[] = {
+        {"A's", &GameState::raiderA, &GameState::raiderAState},
+        {"B's", &GameState::raiderB, &GameState::raiderBState},
+        {"C's", &GameState::raiderC, &GameState::raiderCState},
+        {"C's target", &GameState::raiderCTarget, &GameState::raiderCState},
+        {"nobody's", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        state().objectMap.fill(0);
+        placeObject(state(), 1, Kind::kSalanUnit, 10, 10, 30);
+        placeObject(state(), 5, Kind::kSalanUnit, 11, 10, 30);
+        placeObject(state(), 2, Kind::kCastle, 13, 10, 24);
+        state().salanUnitCount = 7;
+        state().raiderA = 7, state().raiderB = 8, state().raiderC = 9, state().raiderCTarget = 10;
+        state().raiderAState = state().raiderBState = state().raiderCState = 0;
+        if (c.roamer) state().*c.roamer = 5;
+        script(clickOk());
+        marchStep(game(), 1, 2);
+        for (int16_t GameState::*roamerState :
+             {&GameState::raiderAState, &GameState::raiderBState, &GameState::raiderCState})
+            EXPECT_EQ(state().*roamerState, roamerState == c.waiting ? 90 : 0) << c.whose;
+    }
 }
 
 class ClockWindowTest : public WorldClockTest {
@@ -202,6 +280,41 @@ TEST_F(ClockWindowTest, FourUnitsOrFewerStandStill) {
     EXPECT_NE(state().objectTable[1].cellKey, cellKey(12, 10));
 }
 
+// Which roamer marches in a pass: C in window 2 (and in window 4 early in
+// the game with more than 16 units), A in window 4 from phase 2, B in window
+// 6 from phase 3; A and B only while there are castles.
+TEST_F(ClockWindowTest, EachRoamerMarchesOnlyInItsWindow) {
+    struct Case {
+        int16_t tick;
+        uint8_t phase, castles, units;
+        char marches;  // 'A', 'B', 'C' or '-'
+    };
+    const Case cases[] = {
+        {2, 1, 2, 6, 'C'},  {2, 3, 2, 5, 'C'},  {4, 1, 2, 17, 'C'}, {4, 1, 2, 16, '-'}, {4, 2, 2, 17, 'A'},
+        {4, 3, 2, 6, 'A'},  {4, 2, 0, 6, '-'},  {6, 2, 2, 6, '-'},  {6, 3, 2, 6, 'B'},  {6, 3, 0, 6, '-'},
+        {3, 3, 2, 6, '-'},  {5, 3, 2, 6, '-'},  {7, 3, 2, 6, '-'},
+    };
+    for (const Case& c : cases) {
+        state().objectMap.fill(0);
+        for (int n = 1; n <= 6; ++n) placeObject(state(), n, Kind::kSalanUnit, 10 + 2 * n, 10, 30);
+        placeObject(state(), 50, Kind::kCastle, 60, 60, 24);
+        state().raiderA = 1, state().raiderATarget = 50, state().raiderAState = 0;
+        state().raiderB = 2, state().raiderBTarget = 50, state().raiderBState = 0;
+        state().raiderC = 5, state().raiderCTarget = 50, state().raiderCState = 0;
+        state().tickCount = c.tick;
+        state().gamePhase = c.phase;
+        state().castleCount = c.castles;
+        state().salanUnitCount = c.units;
+        runWorldClock(game());
+        const auto moved = [&](int unit) { return state().objectTable[unit].cellKey != cellKey(10 + 2 * unit, 10); };
+        const std::string where = std::to_string(c.tick) + " " + std::to_string(c.phase) + " " +
+                                  std::to_string(c.castles) + " " + std::to_string(c.units);
+        EXPECT_EQ(moved(1), c.marches == 'A') << where;
+        EXPECT_EQ(moved(2), c.marches == 'B') << where;
+        EXPECT_EQ(moved(5), c.marches == 'C') << where;
+    }
+}
+
 TEST_F(ClockWindowTest, RoamerAArrivesAtACastleAndTakesANewAssignment) {
     // Both castles: one of the party's side and the neutral one. The attack
     // goes to currentObject; the neutral castle is never attacked.
@@ -215,11 +328,44 @@ TEST_F(ClockWindowTest, RoamerAArrivesAtACastleAndTakesANewAssignment) {
         state().lastTickTime = static_cast<int32_t>(platform().calendarSeconds());  // no tick in between
         // The battle shows the castle attacked and the outcome, a click each.
         script(neutral ? "" : clickAnywhere() + clickAnywhere());
+        platform().startTrace();
         runWorldClock(game());
         EXPECT_EQ(state().currentObject, 50);
+        // The notice of the attack names the castle's place.
+        const std::vector<std::string> texts = textsOf(platform().sceneTrace());
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "..........  X 30   Y 30"), neutral ? 0 : 1) << neutral;
         EXPECT_EQ(state().raiderAState, 0) << neutral;
         EXPECT_EQ(state().objectTable[state().raiderA].kind, Kind::kSalanUnit);
         EXPECT_EQ(state().objectTable[state().raiderATarget].kind, Kind::kCastle);
+    }
+}
+
+// Arrived next to its target (states 1..4), roamer A attacks it when it is
+// a castle; a unit beaten or absorbed (50, 90) or a target no longer a
+// castle gives only a new assignment.
+TEST_F(ClockWindowTest, RoamerAAttacksOnlyACastleItArrivedAt) {
+    const struct {
+        int16_t roamerState;
+        uint8_t targetKind;
+        bool attacks;
+    } cases[] = {
+        {1, Kind::kCastle, true},  {4, Kind::kCastle, true},       {50, Kind::kCastle, false},
+        {90, Kind::kCastle, false}, {4, Kind::kSalanCastle, false}, {1, Kind::kPantraCastle, false},
+    };
+    for (const auto& c : cases) {
+        placeObject(state(), 50, c.targetKind, 30, 30, 24).value = 5;  // holds against an empty unit
+        placeObject(state(), 40, Kind::kSalanUnit, 29, 30, 30);
+        state().currentObject = 0;
+        state().raiderA = 40, state().raiderATarget = 50, state().raiderAState = c.roamerState;
+        state().tickCount = 4;
+        state().lastTickTime = static_cast<int32_t>(platform().calendarSeconds());  // no tick in between
+        script(c.attacks ? clickAnywhere() + clickAnywhere() : "");
+        platform().startTrace();
+        runWorldClock(game());
+        const std::string what = std::to_string(c.roamerState) + " " + std::to_string(c.targetKind);
+        EXPECT_EQ(state().currentObject, c.attacks ? 50 : 0) << what;
+        EXPECT_EQ(only(platform().sceneTrace(), {TraceKind::Picture}).empty(), !c.attacks) << what;
+        EXPECT_TRUE(platform().scriptUsedUp()) << what;
     }
 }
 
@@ -303,6 +449,129 @@ TEST_F(ClockWindowTest, GathererTakesOtherUnitsAsTargetsInTheSecondWindow) {
     EXPECT_NE(state().raiderC, state().raiderCTarget);
     EXPECT_NE(state().raiderC, 1);
     EXPECT_NE(state().raiderC, 2);
+}
+
+
+// Which roamer a pass moves: the one whose window the tick count, the phase,
+// the castles and the number of units open. It takes a new assignment.
+TEST_F(ClockWindowTest, EachRoamerHasItsWindow) {
+    struct Case {
+        const char* what;
+        uint8_t phase, castles, units;
+        int16_t tick;
+        int16_t GameState::*moving;  // the roamer's state, or none
+    };
+    const Case cases[] = {
+        {"phase 1, 17 units, 4th: C on the camps", 1, 1, 17, 4, &GameState::raiderCState},
+        {"phase 2, 17 units, 4th: A", 2, 1, 17, 4, &GameState::raiderAState},
+        {"phase 1, 16 units, 4th: nobody", 1, 1, 16, 4, nullptr},
+        {"phase 1, 6 units, 4th: nobody", 1, 1, 6, 4, nullptr},
+        {"no castle, 4th: nobody", 2, 0, 6, 4, nullptr},
+        {"one castle, 4th: A", 2, 1, 6, 4, &GameState::raiderAState},
+        {"phase 2, 6th: nobody", 2, 1, 6, 6, nullptr},
+        {"phase 3, 6th: B", 3, 1, 6, 6, &GameState::raiderBState},
+        {"phase 3, no castle, 6th: nobody", 3, 0, 6, 6, nullptr},
+        {"2nd: C", 3, 1, 6, 2, &GameState::raiderCState},
+    };
+    placeObject(state(), 50, Kind::kCastle, 30, 30, 24);
+    placeObject(state(), 100, Kind::kEnemyCamp, 50, 50, 31);
+    const uint32_t units1And2 = seedGiving({{kObjectCount - 1, 0}, {kObjectCount - 1, 1}});
+    for (const Case& c : cases) {
+        game().random.seed(units1And2);
+        state().gamePhase = c.phase;
+        state().castleCount = c.castles;
+        state().salanUnitCount = c.units;
+        state().tickCount = c.tick;
+        state().lastTickTime = static_cast<int32_t>(platform().calendarSeconds());
+        state().raiderA = state().raiderB = state().raiderC = 0;
+        state().raiderAState = state().raiderBState = state().raiderCState = 99;
+        runWorldClock(game());
+        for (int16_t GameState::*roamerState :
+             {&GameState::raiderAState, &GameState::raiderBState, &GameState::raiderCState})
+            EXPECT_EQ(state().*roamerState, roamerState == c.moving ? 0 : 99) << c.what;
+    }
+}
+
+// Every ending of a march is followed by a new assignment; only an arrival
+// (1..4, the side the target lies on) attacks the castle.
+TEST_F(ClockWindowTest, EveryEndingGivesANewAssignmentAndArrivalsAttack) {
+    placeObject(state(), 50, Kind::kCastle, 30, 30, 24);
+    state().neutralCastle = 50;  // its attack fights no battle
+    for (const int16_t ending : {1, 4, 50, 90, 99}) {
+        state().tickCount = 4;
+        state().currentObject = 0;
+        state().raiderA = 1, state().raiderATarget = 50, state().raiderAState = ending;
+        runWorldClock(game());
+        EXPECT_EQ(state().raiderAState, 0) << ending;
+        EXPECT_EQ(state().currentObject, ending <= 4 ? 50 : 0) << ending;
+
+        state().tickCount = 2;
+        state().raiderA = 1, state().raiderB = 2;
+        state().raiderC = 3, state().raiderCTarget = 4, state().raiderCState = ending;
+        game().random.seed(seedGiving({{kObjectCount - 1, 4}, {kObjectCount - 1, 5}}));  // units 5 and 6
+        runWorldClock(game());
+        EXPECT_EQ(state().raiderCState, 0) << ending;
+    }
+}
+
+// An assignment needs a unit and a target; object 1 is one like any other.
+TEST_F(ClockWindowTest, AnAssignmentNeedsAUnitAndATarget) {
+    struct Case {
+        const char* what;
+        bool castleRaider;  // roamer A, else the early gatherer C
+        std::function<void(GameState&)> change;
+        uint32_t seed;
+        bool marching;
+    };
+    const auto noUnits = [](GameState& s) {
+        for (int n = 1; n <= 6; ++n) s.objectTable[n].kind = Kind::kEmpty;
+    };
+    const uint32_t unit1ToCamp100 = seedGiving({{kObjectCount - 1, 0}, {kObjectCount - 1, 99}});
+    const Case cases[] = {
+        {"C: unit 1", false, nullptr, unit1ToCamp100, true},
+        {"C: camp 1", false, [](GameState& s) {
+             placeObject(s, 1, Kind::kEnemyCamp, 5, 5, 31);
+             s.objectTable[100].kind = Kind::kEmpty;
+         }, 1, true},
+        {"C: no camp", false, [](GameState& s) { s.objectTable[100].kind = Kind::kEmpty; }, 1, false},
+        {"C: no unit", false, noUnits, 1, false},
+        {"A: castle 1", true, [](GameState& s) {
+             placeObject(s, 1, Kind::kCastle, 5, 5, 24);
+             s.objectTable[50].kind = Kind::kEmpty;
+         }, 1, true},
+        {"A: no castle", true, [](GameState& s) { s.objectTable[50].kind = Kind::kEmpty; }, 1, false},
+        {"A: no unit", true, noUnits, 1, false},
+    };
+    for (const Case& c : cases) {
+        for (int n = 1; n <= 6; ++n) placeObject(state(), n, Kind::kSalanUnit, 10 + 2 * n, 10, 30);
+        placeObject(state(), 50, Kind::kCastle, 30, 30, 24);
+        placeObject(state(), 100, Kind::kEnemyCamp, 50, 50, 31);
+        if (c.change) c.change(state());
+        state().gamePhase = c.castleRaider ? 2 : 1;
+        state().salanUnitCount = 17;
+        state().tickCount = 4;
+        state().raiderA = 7, state().raiderB = 8;  // no unit of the table
+        state().raiderAState = state().raiderCState = 99;
+        game().random.seed(c.seed);
+        runWorldClock(game());
+        const int16_t roamerState = c.castleRaider ? state().raiderAState : state().raiderCState;
+        EXPECT_EQ(roamerState, c.marching ? 0 : 99) << c.what;
+    }
+}
+
+// Roamer A taking roamer C's unit sends C waiting; any other unit leaves C
+// marching.
+TEST_F(ClockWindowTest, RoamerATakingRoamerCsUnitDisplacesIt) {
+    placeObject(state(), 50, Kind::kCastle, 30, 30, 24);
+    for (const int16_t unitOfC : {1, 2}) {
+        state().tickCount = 4;
+        state().raiderAState = 99;
+        state().raiderC = unitOfC, state().raiderCTarget = 6, state().raiderCState = 0;
+        game().random.seed(seedGiving({{kObjectCount - 1, 0}, {kObjectCount - 1, 49}}));  // unit 1, castle 50
+        runWorldClock(game());
+        ASSERT_EQ(state().raiderA, 1);
+        EXPECT_EQ(state().raiderCState, unitOfC == 1 ? 99 : 0) << unitOfC;
+    }
 }
 
 }  // namespace

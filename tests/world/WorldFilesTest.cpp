@@ -134,6 +134,8 @@ TEST(WorldFiles, SavedGameLayout) {
     const GameState s = patternState();
     const std::vector<uint8_t> bytes = encodeSavedGame(s);
     ASSERT_EQ(bytes.size(), kSavedGameSize);
+    EXPECT_EQ(bytes[1013], s.terrainMap[1013]);
+    EXPECT_EQ(bytes[10201 + 1013], s.objectMap[1013]);
     EXPECT_EQ(bytes[20402], s.objectTable[0].kind);
     EXPECT_EQ(readU16(bytes, 37362), uint16_t(s.gangCellKey));
     EXPECT_EQ(readU32(bytes, 37364), uint32_t(s.reservedLong));
