@@ -125,8 +125,9 @@ TEST_F(LiberationTest, CastlesPersonsAndCampsGoWhereATileMarksThem) {
         // Records that went may be taken again by the Salan's castle or a dungeon.
         EXPECT_EQ(state().objectTable[c.object].kind != c.kind, c.goes) << c.object;
         EXPECT_EQ(overlayAt(state(), c.x, c.y), c.tileAfter) << c.object;
-        if (state().objectTable[c.object].kind == Kind::kEmpty)
+        if (state().objectTable[c.object].kind == Kind::kEmpty) {
             EXPECT_EQ(state().objectTable[c.object].cellKey, 0) << c.object;  // a record that went stands nowhere
+        }
     }
     EXPECT_NE(state().objectTable[20].kind, Kind::kCastle);
     EXPECT_EQ(state().objectTable[21].kind, Kind::kPerson);
