@@ -89,6 +89,19 @@ TEST(BattleMoves, SidewaysMovesStopShortOfTheOtherEntryColumnsAndGoOneCellAStep)
     EXPECT_EQ(battle.own[9][5], 2);
     EXPECT_EQ(battle.own[9][6], 2);  // never into column 10
 
+    // The outer rows move too.
+    Battle outer;
+    outer.own[3][0] = 2;
+    outer.enemy[7][0] = 3;
+    outer.own[3][9] = 2;
+    outer.enemy[7][9] = 3;
+    EXPECT_TRUE(moveOtherSideways(outer));
+    EXPECT_TRUE(moveOwnSideways(outer));
+    for (const int row : {0, 9}) {
+        EXPECT_EQ(outer.own[4][row], 2) << row;
+        EXPECT_EQ(outer.enemy[6][row], 3) << row;
+    }
+
     // A cell taken by either side blocks the move.
     Battle blocked;
     blocked.own[4][2] = 1;
@@ -119,6 +132,21 @@ TEST(BattleMoves, ClosingRanksPullsBothHalvesTowardsTheMiddleOwnSideFirst) {
     EXPECT_EQ(battle.own[7][4], 1);
     EXPECT_EQ(battle.enemy[7][3], 6);
     EXPECT_EQ(battle.enemy[7][4], 0);
+
+    // Two passes only: the third unit of a file stays where it was. The
+    // entry columns close ranks too.
+    Battle file;
+    file.own[9][0] = 2;
+    file.own[9][1] = 3;
+    file.own[9][2] = 4;
+    file.own[0][0] = 2;
+    file.enemy[0][9] = 3;
+    closeRanks(file);
+    EXPECT_EQ(file.own[9][0], 2);
+    EXPECT_EQ(file.own[9][3], 3);
+    EXPECT_EQ(file.own[9][4], 4);
+    EXPECT_EQ(file.own[0][4], 2);
+    EXPECT_EQ(file.enemy[0][5], 3);
 }
 
 TEST(BattleDuels, TheOddsFollowTheClasses) {
@@ -149,6 +177,23 @@ TEST(BattleClassRules, TheOtherSidesClassThreeAdvancesOnAWin) {
     EXPECT_EQ(battle.own[0][4], 0);
     EXPECT_EQ(battle.enemy[0][4], 3);
     EXPECT_EQ(battle.enemy[1][4], 0);
+}
+
+// An own class 3 unit that advanced and then loses to the unit above dies in
+// the cell it advanced into (the unit above stands in row 0, which never acts).
+TEST(BattleClassRules, AnAdvancedOwnUnitBeatenAboveDiesWhereItStands) {
+    const uint32_t seed = seedWhere([](Random& r) { return r.below(300) > 100 && r.below(300) <= 200; });
+    Battle battle;
+    battle.own[4][1] = 3;
+    battle.enemy[5][1] = 2;
+    battle.enemy[4][0] = 6;
+    Random random = seeded(seed);
+    BattleWatcher quiet;
+    fightAlongTheFronts(battle, random, quiet);
+    EXPECT_EQ(battle.enemy[5][1], 0);
+    EXPECT_EQ(battle.own[4][1], 0);
+    EXPECT_EQ(battle.own[5][1], 0);
+    EXPECT_EQ(battle.enemy[4][0], 6);
 }
 
 TEST(BattleClassRules, OwnClassThreeAdvancesOnlyBelowColumnEight) {
@@ -275,6 +320,32 @@ TEST(BattleClassRules, OnlyColumnsOneToTenAndRowsOneToEightFight) {
         EXPECT_EQ(battle.enemy[c.enemyColumn][c.enemyRow] != 0, c.enemyLeft) << c.what;
         EXPECT_EQ(battle.own[c.ownColumn][c.ownRow] != 0, c.ownLeft) << c.what;
         EXPECT_EQ(drawsSince(random, seed), c.draws) << c.what;
+    }
+}
+
+// Workers (class 1) act and are fought as the others are, below and in
+// front; here the duel is won by the unit acting.
+TEST(BattleClassRules, WorkersFightLikeTheOthers) {
+    struct Case {
+        const char* what;
+        int enemyColumn, enemyRow, ownColumn, ownRow;
+        bool enemyLeft, ownLeft;
+    };
+    const Case cases[] = {
+        {"the other side's worker fights the worker below it", 5, 4, 5, 5, true, false},
+        {"the own worker fights the worker in front", 5, 4, 4, 4, false, true},
+    };
+    const uint32_t seed = seedWhere([](Random& r) { return r.below(200) > 100; });
+    for (const Case& c : cases) {
+        Battle battle;
+        battle.enemy[c.enemyColumn][c.enemyRow] = 1;
+        battle.own[c.ownColumn][c.ownRow] = 1;
+        Random random = seeded(seed);
+        BattleWatcher quiet;
+        fightAlongTheFronts(battle, random, quiet);
+        EXPECT_EQ(battle.enemy[c.enemyColumn][c.enemyRow] != 0, c.enemyLeft) << c.what;
+        EXPECT_EQ(battle.own[c.ownColumn][c.ownRow] != 0, c.ownLeft) << c.what;
+        EXPECT_EQ(drawsSince(random, seed), 1) << c.what;
     }
 }
 

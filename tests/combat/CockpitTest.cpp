@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -96,6 +97,25 @@ TEST_F(CockpitTest, OtherButtonsActOnceAtTheirLimits) {
     EXPECT_EQ(state().inVehicle, 0);
 }
 
+// Away from the limits a press moves the range by one and the heading by one
+// step, however long the button is held.
+TEST_F(CockpitTest, AHeldButtonActsOnceAPress) {
+    struct Case {
+        const layout::Area& button;
+        int16_t dirAfter, rangeAfter;
+    };
+    const Case cases[] = {{kRangeUp, kEast, 6}, {kRangeDown, kEast, 4}, {kTurnRight, kSouth, 5}, {kTurnLeft, kNorth, 5}};
+    for (const Case& c : cases) {
+        for (const int reads : {1, 4}) {
+            state().vehicleDir = kEast;
+            state().gunSetting = 5;
+            play(holdOn(c.button, reads) + clickOn(kGetOut));
+            EXPECT_EQ(state().vehicleDir, c.dirAfter) << c.button.name << " " << reads;
+            EXPECT_EQ(state().gunSetting, c.rangeAfter) << c.button.name << " " << reads;
+        }
+    }
+}
+
 // Each heading turns to its neighbours; only 4 and 1 wrap.
 TEST_F(CockpitTest, TheHeadingTurnsOneStepEachWay) {
     struct Case {
@@ -137,6 +157,49 @@ TEST_F(CockpitTest, AShotCostsFiftyAndTakesUpToAFifthOfEachRowWorkersFirst) {
     EXPECT_EQ(camp.troops, (std::array<uint16_t, 8>{50, 4, 0, 5, 11, 0, 0, 0}));
     EXPECT_EQ(camp.kind, Kind::kEnemyCamp);  // shooting never removes
     EXPECT_TRUE(drewExactly(game().random, seed, 6));
+}
+
+// Each row loses from its own count: 100 workers and 50, 60, 70, 80, 90 of
+// the types 0..4, each row a draw below a fifth of its count.
+TEST_F(CockpitTest, EachRowLosesFromItsOwnCount) {
+    const std::array<int, 6> counts = {100, 50, 60, 70, 80, 90};
+    const auto draw = [&](Random& random) {
+        std::array<int, 6> losses{};
+        for (size_t row = 0; row < counts.size(); ++row) losses[row] = random.below(counts[row] / 5);
+        return losses;
+    };
+    const uint32_t seed = seedWhere([&](Random& probe) {
+        const std::array<int, 6> losses = draw(probe);
+        return std::count(losses.begin(), losses.end(), 0) == 0;
+    });
+    Random probe;
+    probe.seed(seed);
+    const std::array<int, 6> losses = draw(probe);
+    game().random.seed(seed);
+    WorldObject& camp = placeObject(state(), 7, Kind::kEnemyCamp, 25, 30, 31);
+    camp.value = 100;
+    camp.troops = {50, 60, 70, 80, 90, 0, 0, 0};
+    state().ammunition = 50;
+    play(clickOn(kFire) + kAnywhere + clickOn(kGetOut));
+    EXPECT_EQ(camp.value, 100 - losses[0]);
+    for (int type = 0; type < 5; ++type) EXPECT_EQ(camp.troops[type], counts[type + 1] - losses[type + 1]) << type;
+}
+
+// A held click on the losses goes no further: the cockpit waits for the
+// next press, even where the held one lies on its fire button.
+TEST_F(CockpitTest, TheClickOnTheLossesIsLetGoBeforeTheCockpit) {
+    placeObject(state(), 7, Kind::kEnemyCamp, 25, 30, 31).value = 10;
+    state().ammunition = 100;
+    play(clickOn(kFire) + holdOn(kFire, 3) + clickOn(kGetOut));
+    EXPECT_EQ(state().ammunition, 50);
+}
+
+// Slot 1 of the object table is a place like any other.
+TEST_F(CockpitTest, TheFirstObjectCanBeShotAt) {
+    placeObject(state(), 1, Kind::kEnemyCamp, 25, 30, 31).value = 10;
+    state().ammunition = 50;
+    play(clickOn(kFire) + kAnywhere + clickOn(kGetOut));
+    EXPECT_EQ(state().ammunition, 0);
 }
 
 TEST_F(CockpitTest, TheTargetIsClampedToTheMap) {
@@ -198,6 +261,15 @@ TEST_F(CockpitTest, OnlyArmedPlacesCanBeShotAt) {
         EXPECT_EQ(state().ammunition, armed ? 0 : 50) << int(kind);
         EXPECT_EQ(state().objectTable[7].value, armed ? 9 : 10) << int(kind);
     }
+    // A camp in the table's first or last record is hit like any other.
+    for (const int record : {1, kObjectCount - 1}) {
+        state().objectTable = {};
+        placeObject(state(), record, Kind::kEnemyCamp, 25, 30, 31).value = 10;
+        state().ammunition = 50;
+        game().random.seed(seed);
+        play(clickOn(kFire) + kAnywhere + clickOn(kGetOut));
+        EXPECT_EQ(state().objectTable[record].value, 9) << record;
+    }
 }
 
 // The shield field covers only the Salan's own castle.
@@ -241,7 +313,8 @@ TEST_F(CockpitTest, TheShieldFieldHoldsUntilItIsDown) {
 }
 
 // The target window at the moment of a press: the aimed cell's terrain tile
-// with its overlay tile laid over it, colour 0 letting the terrain through.
+// with its overlay tile laid over it, colour 0 letting the terrain through,
+// and the cockpit's picture around it.
 using CockpitScreenTest = TypedTextFixture;
 
 void fillTile(Game& game, int page, int tile, uint8_t left, uint8_t right) {
@@ -254,21 +327,34 @@ TEST_F(CockpitScreenTest, TheWindowShowsTheCellAimedAt) {
     GameState& state = game().state;
     fillLand(state, 1, 1, 99, 99);
     state.terrainMap[cellIndex(2, 30)] = 7;
-    overlayAt(state, 2, 30) = 31 | kExplored;
     fillTile(game(), kTerrainPage, 1, 10, 10);
     fillTile(game(), kTerrainPage, 7, 70, 70);
+    fillTile(game(), kOverlayPage, 0, 140, 140);  // no overlay: never drawn
+    fillTile(game(), kOverlayPage, 1, 0, 121);
     fillTile(game(), kOverlayPage, 31, 0, 131);
     state.partyX = state.vehicleX = 5;
     state.partyY = state.vehicleY = 30;
     state.vehicleDir = kWest;
     state.gunSetting = 10;
+    const std::pair<uint8_t, uint8_t> cases[] = {{31, 131}, {1, 121}, {0, 70}};  // overlay, its right half
+    for (const auto& [overlay, right] : cases) {
+        overlayAt(state, 2, 30) = overlay | kExplored;
+        playScene(platform(), clickOn(kGetOut), [&] { runVehicleCockpit(game()); });
+        const layout::Rect& window = kTargetCell.rect;
+        const auto shown = [&](int x, int y) { return presses().back()[y * kScreenWidth + x]; };
+        EXPECT_EQ(shown(window.left, window.top), 70) << int(overlay);
+        EXPECT_EQ(shown(window.right, window.bottom), right) << int(overlay);
+        EXPECT_EQ(shown(window.right + 1, window.bottom), 0) << int(overlay);
+    }
+}
+
+// The cockpit's picture lies under everything drawn on it.
+TEST_F(CockpitScreenTest, TheCockpitComposesOverItsPicture) {
+    writePlainPicture(layout::cockpit::kPicture.file, 44);
+    parkHeadingEast(game().state);
     playScene(platform(), clickOn(kGetOut), [&] { runVehicleCockpit(game()); });
     ASSERT_EQ(presses().size(), 1u);
-    const layout::Rect& window = kTargetCell.rect;
-    const auto shown = [&](int x, int y) { return presses()[0][y * kScreenWidth + x]; };
-    EXPECT_EQ(shown(window.left, window.top), 70);
-    EXPECT_EQ(shown(window.right, window.bottom), 131);
-    EXPECT_EQ(shown(window.right + 1, window.bottom), 0);
+    EXPECT_EQ(presses()[0][kMessage.rect.top * kScreenWidth + 5], 44);
 }
 
 // "FEHLSCHUSS" on the row below the losses when none was lost.
@@ -351,6 +437,27 @@ TEST_F(ExplosionTest, SixFramesOverTheTargetsTile) {
     const Page& listed = platform().screensAtDelays.back();
     EXPECT_EQ(listed[40 * kScreenWidth + 110], 5);
     EXPECT_EQ(listed[42 * kScreenWidth + 110], 5);
+}
+
+// The view shows the target's overlay tile, and nothing where its cell has none.
+TEST_F(ExplosionTest, TheViewShowsTheTargetsOverlayTile) {
+    GameState& state = game().state;
+    parkHeadingEast(state);
+    placeObject(state, 7, Kind::kEnemyCamp, 25, 30, 31).value = 10;
+    for (const int tile : {0, 1}) {
+        const layout::Rect r = layout::terrainSheet::tile(tile);
+        for (int y = r.top; y <= r.bottom; ++y)
+            for (int x = r.left; x <= r.right; ++x)
+                game().page(kOverlayPage)[y * kScreenWidth + x] = static_cast<uint8_t>(90 + tile);
+    }
+    writePlainPicture(layout::targetView::kPicture.file, 5);
+    platform().recordScreens = true;
+    for (const int overlay : {1, 0}) {
+        overlayAt(state, 25, 30) = static_cast<uint8_t>(overlay | kExplored);
+        state.ammunition = 50;
+        playScene(platform(), clickOn(kFire) + clickAnywhere() + clickOn(kGetOut), [&] { runVehicleCockpit(game()); });
+        EXPECT_EQ(platform().screensAtDelays.back()[70 * kScreenWidth + 100], overlay == 1 ? 91 : 5) << overlay;
+    }
 }
 
 // From the overworld: the vehicle command opens the cockpit on the vehicle's

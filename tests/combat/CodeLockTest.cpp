@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -122,9 +123,13 @@ TEST_F(CodeLockTest, EachWheelShowsItsMarkerAtItsDigit) {
     writePlainPicture(layout::lockDoor::kPicture.file, 20);
     writePicture(layout::lockPanel::kPicture.file, [](int x, int y) -> uint8_t { return x < 20 && y >= 183 && y < 199 ? 77 : 30; });
     play(clickOn(layout::lockDoor::kLock) + setWheel(0, 3) + setWheel(2, 6) + rightClick());
-    ASSERT_EQ(presses().size(), 4u);
+    play(clickOn(layout::lockDoor::kLock) + setWheel(1, 1) + rightClick());
+    ASSERT_EQ(presses().size(), 7u);
     const auto shown = [&](size_t press, int x, int y) { return presses()[press][y * kScreenWidth + x]; };
     EXPECT_EQ(shown(1, 205, 82), 30);  // nothing set yet
+    EXPECT_EQ(shown(1, 229, 37), 30);  // nor above the first digit
+    EXPECT_EQ(shown(6, 229, 52), 77);  // digit 1
+    EXPECT_EQ(shown(6, 248, 67), 77);
     EXPECT_EQ(shown(2, 205, 82), 77);
     EXPECT_EQ(shown(2, 224, 97), 77);
     EXPECT_EQ(shown(2, 204, 82), 30);
@@ -144,6 +149,23 @@ TEST_F(CodeLockTest, TheRightButtonLeavesAtOnce) {
     play(clickAnywhere() + rightClickOn(layout::lockDoor::kLock));  // other clicks at the door do nothing
     EXPECT_FALSE(opened());
     EXPECT_EQ(state().objectTable[6].raidCount, 200);
+}
+
+// The lock's dungeon may stand in any slot of the object table; a slot past
+// its end (only a damaged game holds one) shows the closed door.
+TEST_F(CodeLockTest, TheLockOpensInTheFirstAndLastSlotsToo) {
+    for (const int slot : {1, kObjectCount - 1}) {
+        placeObject(state(), slot, Kind::kDungeon, 40, 40, 37, "VERLIES").raidCount = 200;
+        state().currentObject = static_cast<int16_t>(slot);
+        state().quest(Quest::kLockOpened) = 0;
+        play(clickOn(layout::lockDoor::kLock) + setWheels(3, 1, 6) + kThroughTheOpenedLock);
+        EXPECT_TRUE(opened()) << slot;
+        EXPECT_EQ(state().objectTable[slot].raidCount, 0) << slot;
+    }
+    state().quest(Quest::kLockOpened) = 0;
+    state().currentObject = kObjectCount;
+    play(kAnywhere);
+    EXPECT_FALSE(opened());
 }
 
 TEST_F(CodeLockTest, DungeonsWithoutTheLockShowAClosedDoor) {
@@ -171,26 +193,69 @@ TEST_F(CodeLockTest, MissingDigitsAreDrawnAnew) {
     }
 }
 
+// Each digit is drawn from 1..6, all six coming up.
+TEST_F(CodeLockTest, TheDrawnDigitsRunFromOneToSix) {
+    std::vector<int> seen(8, 0);
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        game().random.seed(seed);
+        setDigits(0, 0, 0);
+        play(rightClick());
+        for (int k = 0; k < 3; ++k) ++seen[std::min(state().secretDigit(k), uint8_t{7})];
+    }
+    EXPECT_EQ(seen[0], 0);
+    EXPECT_EQ(seen[7], 0);
+    for (int digit = 1; digit <= 6; ++digit) EXPECT_GT(seen[digit], 0) << digit;
+}
+
 class DigitPlaceTest : public CodeLockTest {
 protected:
-    void visit(int extra, const std::string& lines) {
-        placeObject(state(), 9, Kind::kDigitPlace, 20, 20, 7).extra = static_cast<uint16_t>(extra);
-        state().currentObject = 9;
+    void visit(int extra, const std::string& lines, int record = 9) {
+        placeObject(state(), record, Kind::kDigitPlace, 20, 20, 7).extra = static_cast<uint16_t>(extra);
+        state().currentObject = static_cast<uint16_t>(record);
         playScene(platform(), lines, [&] { runDigitPlace(game()); });
+    }
+    // Whether the screen at a press holds the place's three lines alone, telling this digit.
+    bool told(size_t press, const std::string& digit) {
+        return presses()[press] == typedAlone({{"ICH SAGE DIR", 150},
+                                               {"DA SIND VIELE TASTEN", 160},
+                                               {"NIMM DIE " + digit + ". DAVON", 170}});
     }
 };
 
 TEST_F(DigitPlaceTest, EachPlaceTellsItsDigit) {
+    state().quest(Quest::kShieldDown) = 1;  // the flags beside the digits tell nothing
+    state().quest(Quest::kLockOpened) = 1;
     const std::vector<std::pair<int, std::string>> cases = {
         {1, "3"}, {2, "1"}, {3, "6"}, {0, "0"}, {5, "0"}, {300, "0"},
     };
     for (size_t k = 0; k < cases.size(); ++k) {
         visit(cases[k].first, kAnywhere);
         ASSERT_EQ(presses().size(), k + 1);
-        EXPECT_TRUE(presses()[k] == typedAlone({{"ICH SAGE DIR", 150},
-                                                {"DA SIND VIELE TASTEN", 160},
-                                                {"NIMM DIE " + cases[k].second + ". DAVON", 170}}))
+        EXPECT_TRUE(told(k, cases[k].second))
             << "extra " << cases[k].first;
+    }
+    // A place in the table's first or last record tells its digit too.
+    for (const int record : {1, kObjectCount - 1}) {
+        visit(2, kAnywhere, record);
+        EXPECT_TRUE(presses().back() == typedAlone({{"ICH SAGE DIR", 150},
+                                                    {"DA SIND VIELE TASTEN", 160},
+                                                    {"NIMM DIE 1. DAVON", 170}}))
+            << "record " << record;
+    }
+}
+
+// The place may stand in any slot of the object table; a slot past its end
+// (only a damaged game holds one) tells 0.
+TEST_F(DigitPlaceTest, FirstAndLastSlotsTellTheirDigit) {
+    const std::vector<std::pair<int, std::string>> cases = {{1, "1"}, {kObjectCount - 1, "1"}, {kObjectCount, "0"}};
+    for (size_t k = 0; k < cases.size(); ++k) {
+        const int slot = cases[k].first;
+        if (slot < kObjectCount) placeObject(state(), slot, Kind::kDigitPlace, 20, 20, 7).extra = 2;
+        state().currentObject = static_cast<int16_t>(slot);
+        playScene(platform(), kAnywhere, [&] { runDigitPlace(game()); });
+        ASSERT_EQ(presses().size(), k + 1);
+        EXPECT_TRUE(told(k, cases[k].second))
+            << "slot " << slot;
     }
 }
 

@@ -1,5 +1,5 @@
 // The crystal trader: the first picture, the offer with the purse, and the
-// wait on the row of its two buttons.
+// wait on the row of its two buttons; the party leaves through black.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "screen/layout/CombatLayout.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
+#include "support/TraceSteps.h"
 #include "support/TraceMatch.h"
 
 namespace {
@@ -34,7 +35,7 @@ TEST_F(CrystalTraderTest, TheOfferShowsThePurseAndWaitsOnItsButtons) {
     visit(clickOn(kNo) + clickAnywhere());
     const TraceEvent waitOnTheRow = waitOn({kBuy, kNo, kButtonRow});
     EXPECT_TRUE(traceHas(platform().sceneTrace(),
-                         {trace::picture(layout::crystalTrader::kGreeting.file, kScenePage, true), trace::paletteApplied(),
+                         joined({{trace::picture(layout::crystalTrader::kGreeting.file, kScenePage, true), trace::paletteApplied(),
                           trace::dissolve(kScenePage), trace::wait(), trace::picture(layout::crystalTrader::kPicture.file, kScenePage, false),
                           trace::drawn("KRISTALLE", kScenePage, 10, 180, 255),
                           trace::drawn("CHIPS", kScenePage, 10, 190, 255),
@@ -42,7 +43,8 @@ TEST_F(CrystalTraderTest, TheOfferShowsThePurseAndWaitsOnItsButtons) {
                           trace::drawn("250000", kScenePage, 70, 190, 255), trace::dissolve(kScenePage),
                           trace::cursorShown(), waitOnTheRow, trace::cursorHidden(),
                           trace::picture(layout::crystalTrader::kFarewell.file, kScenePage, false), trace::dissolve(kScenePage),
-                          trace::wait()}));
+                          trace::wait()},
+                                 leaving()})));
     EXPECT_EQ(game().state.chips, 250000);
 }
 

@@ -71,9 +71,9 @@ TEST(EncounterTaunts, DuringTheBattleOnlyAFarWeakerSideMayNegotiate) {
     untouched.seed(1);
     EXPECT_EQ(random.next(), untouched.next()) << "the taunts draw nothing";
 
-    // The draw from 300 mocks above 200.
+    // The draw from 300 mocks above 200: 21955 is the lowest raw draw giving 201.
     for (const bool mocks : {true, false}) {
-        random.seed(seedGiving({{300, mocks ? 201 : 200}}));
+        random.seed(seedWhere([&](Random& probe) { return probe.next() == (mocks ? 21955 : 21954); }));
         const NegotiationAnswer answer = negotiationAnswer(random, 100, 49, OfferState::Open);
         if (mocks)
             EXPECT_STREQ(answer.taunt, "Habt ihr ANGST ihr MEMEN ???");
@@ -118,8 +118,12 @@ TEST(EncounterOffers, TheOtherSideOffersTermsOnlyWhenSmallAndOutnumbered) {
         state.objectTable[3].kind = kind;
         EXPECT_EQ(firstOfferState(state, 3), first) << int(kind);
     }
-    state.objectTable[5].kind = Kind::kCastle;
-    EXPECT_EQ(firstOfferState(state, 5), OfferState::Never);
+    // The freed castle never offers, in whichever record it stands.
+    for (const int neutral : {1, 5, kObjectCount - 1}) {
+        state.neutralCastle = static_cast<uint16_t>(neutral);
+        state.objectTable[neutral].kind = Kind::kCastle;
+        EXPECT_EQ(firstOfferState(state, neutral), OfferState::Never) << neutral;
+    }
 }
 
 TEST_F(EncounterTest, EachOfferAcceptedHasItsPriceAndResult) {
@@ -325,23 +329,44 @@ TEST_F(EncounterTest, EachKindBeatenHasItsOutcome) {
     }
 }
 
+// Whichever record holds it, the table's first and last too.
 TEST_F(EncounterTest, BeatingTheNeutralCastleFreesPantra) {
-    placeTarget(Kind::kCastle, 22, 3).status = 5;
-    state().neutralCastle = kTarget;
-    state().truceState = Truce::kHolds;
-    state().castleCount = 4;
-    state().partyTroops = {0, 0, 0, 0, 60, 0, 0, 0};
-    // The outcome, then the liberation's pictures and narration.
-    std::string lines = clickOn(screen::kFight) + kLetItRun;
-    for (int k = 0; k < 16; ++k) lines += kAnyClick;
-    platform().loadScript(lines);
-    runEncounter(game(), 0);
-    EXPECT_EQ(state().neutralCastle, 0);
-    EXPECT_EQ(state().stage<Rescue>(), Rescue::kCastleBeaten);
-    EXPECT_EQ(state().truceState, Truce::kEnded);
-    EXPECT_EQ(state().castleCount, 1);
-    EXPECT_EQ(target().kind, Kind::kCastle);
-    EXPECT_EQ(target().status, 0);
+    for (const int castle : {kTarget, 1, kObjectCount - 1}) {
+        WorldObject& neutral = placeObject(state(), castle, Kind::kCastle, kPartyX, kPartyY, 22 | kExplored, "ZIEL");
+        neutral.value = 3;
+        neutral.status = 5;
+        state().currentObject = static_cast<uint16_t>(castle);
+        state().neutralCastle = static_cast<uint16_t>(castle);
+        state().truceState = Truce::kHolds;
+        state().castleCount = 4;
+        state().setStage(Rescue::kNotYet);
+        state().partyTroops = {0, 0, 0, 0, 60, 0, 0, 0};
+        // The outcome, then the liberation's pictures and narration.
+        std::string lines = clickOn(screen::kFight) + kLetItRun;
+        for (int k = 0; k < 16; ++k) lines += kAnyClick;
+        platform().loadScript(lines);
+        runEncounter(game(), 0);
+        EXPECT_EQ(state().neutralCastle, 0) << castle;
+        EXPECT_EQ(state().stage<Rescue>(), Rescue::kCastleBeaten) << castle;
+        EXPECT_EQ(state().truceState, Truce::kEnded) << castle;
+        EXPECT_EQ(state().castleCount, 1) << castle;
+        EXPECT_EQ(neutral.kind, Kind::kCastle) << castle;
+        EXPECT_EQ(neutral.status, 0) << castle;
+        state().objectTable[castle] = WorldObject{};
+    }
+}
+
+// The party beats the last Salan unit counted: the count falls to 0 and,
+// counting none, stays there.
+TEST_F(EncounterTest, TheSalanUnitCountFallsToZeroAndStops) {
+    for (const int before : {1, 0}) {
+        placeTarget(Kind::kSalanUnit, 30, 3);
+        state().partyTroops = {0, 0, 0, 0, 60, 0, 0, 0};
+        state().salanUnitCount = static_cast<uint8_t>(before);
+        encounter(clickOn(screen::kFight) + kLetItRun + kAnyClick + kAnyClick);
+        EXPECT_EQ(target().kind, 0) << before;
+        EXPECT_EQ(state().salanUnitCount, 0) << before;
+    }
 }
 
 TEST_F(EncounterTest, APartyBeatenEndsTheGame) {
@@ -591,12 +616,20 @@ TEST_F(OtherArmiesTest, OnlyCountsAboveTwoAreSplitWithTheCastleTaken) {
     EXPECT_EQ(target().troops[7], 3);
 }
 
-// A saved game that counts no castle still loses none below 0 when one falls.
-TEST_F(OtherArmiesTest, TheCastleCountStopsAtZero) {
-    state().castleCount = 0;
-    encounter(kAnyClick + kAnyClick, kUnit);
-    EXPECT_EQ(target().kind, Kind::kSalanCastle);
-    EXPECT_EQ(state().castleCount, 0);
+// The last castle counted falls to 0; a saved game that counts no castle
+// still loses none below 0 when one falls. Likewise the units' count when
+// both armies are beaten.
+TEST_F(OtherArmiesTest, TheCastleAndUnitCountsStopAtZero) {
+    for (const int before : {1, 0}) {
+        placeObject(state(), kTarget, Kind::kCastle, 61, 60, 22 | kExplored, "WALL");
+        placeObject(state(), kUnit, Kind::kSalanUnit, 60, 60, 30, "HORDE");
+        state().castleCount = static_cast<uint8_t>(before);
+        state().salanUnitCount = static_cast<uint8_t>(before);
+        encounter(kAnyClick + kAnyClick, kUnit);
+        EXPECT_EQ(target().kind, Kind::kSalanCastle) << before;
+        EXPECT_EQ(state().castleCount, 0) << before;
+        EXPECT_EQ(state().salanUnitCount, 0) << before;
+    }
 }
 
 // Two empty armies: both are beaten, the castle falls and the unit is gone.

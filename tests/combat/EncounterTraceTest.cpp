@@ -201,6 +201,11 @@ SceneTrace outcomePicture() {
     return {trace::wipe(0, 5), trace::picture(layout::battleOutcome::kPicture.file, kTerrainPage, true), trace::paletteApplied(),
             trace::show(kTerrainPage)};
 }
+// The outcome's picture comes straight after its own black wipe.
+bool wipedBeforeTheOutcome(const SceneTrace& traced) {
+    const auto at = std::find(traced.begin(), traced.end(), trace::picture(layout::battleOutcome::kPicture.file, kTerrainPage, true));
+    return at != traced.begin() && at != traced.end() && at[-1] == trace::wipe(0, 5);
+}
 
 TEST_F(EncounterTraceTest, ThePartysVictoryAndDefeatHaveTheirLines) {
     placeTarget(Kind::kEnemyCamp, 31, 3).status = 5;
@@ -210,6 +215,7 @@ TEST_F(EncounterTraceTest, ThePartysVictoryAndDefeatHaveTheirLines) {
                                            {typedCentred("WIR HABEN ...", 140, 255), typedCentred("ZIEL", 150, 255),
                                             typedCentred("VERNICHTEND GESCHLAGEN", 160, 255), trace::wait()},
                                            kBackToTheOverworld})));
+    EXPECT_TRUE(wipedBeforeTheOutcome(traced()));
 
     placeTarget(Kind::kSalanUnit, 30, 0).troops = {0, 0, 0, 0, 40, 0, 0, 0};
     state().partyTroops = {0, 0, 0, 0, 0, 1, 0, 0};
@@ -329,6 +335,7 @@ TEST_F(EncounterTraceTest, TheBattleOfOtherArmiesNamesTheCastleAndWhoWasBeaten) 
     state().salanUnitCount = 9;
     formatObjectLocation(game(), kTarget);
     const std::string location = game().fileNameBuffer();
+    setFileName(game(), "");  // the encounter writes the line itself
     platform().startTrace();
     encounter(kAnyClick + kAnyClick, kUnit);
     EXPECT_TRUE(traceHas(traced(), {trace::wipe(0, 5), trace::picture(layout::castleAttackNotice::kPicture.file, kFramePage, true),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,7 +19,9 @@
 #include "ground/WorldFiles.h"
 #include "dialogues/DialogueFixture.h"
 #include "screen/layout/CombatLayout.h"
+#include "support/ClickShotPlatform.h"
 #include "support/GameFixture.h"
+#include "support/SceneFixture.h"
 #include "support/SceneDriver.h"
 
 namespace {
@@ -109,6 +112,10 @@ TEST_F(LiberationTest, CastlesPersonsAndCampsGoWhereATileMarksThem) {
         {10, Kind::kConqueredCamp, 12, 5, 21, false, 21},
         {11, Kind::kSalanUnit, 13, 5, 30, false, 30},
         {12, Kind::kSalanCastle, 14, 5, 32, false, 32},
+        // The map's first column and row, in records the new order does not take again.
+        {300, Kind::kPerson, 0, 5, 40, true, 0},
+        {301, Kind::kCastle, 5, 0, kCastleTile, true, 23},
+        {302, Kind::kEnemyCamp, 0, 7, kCampTile, true, 0},
     };
     for (const Case& c : cases) placeObject(state(), c.object, c.kind, c.x, c.y, c.tile);
     // A record further down on a cell already taken is not the one found there.
@@ -119,6 +126,9 @@ TEST_F(LiberationTest, CastlesPersonsAndCampsGoWhereATileMarksThem) {
         // Records that went may be taken again by the Salan's castle or a dungeon.
         EXPECT_EQ(state().objectTable[c.object].kind != c.kind, c.goes) << c.object;
         EXPECT_EQ(overlayAt(state(), c.x, c.y), c.tileAfter) << c.object;
+        if (state().objectTable[c.object].kind == Kind::kEmpty) {
+            EXPECT_EQ(state().objectTable[c.object].cellKey, 0) << c.object;  // a record that went stands nowhere
+        }
     }
     EXPECT_NE(state().objectTable[20].kind, Kind::kCastle);
     EXPECT_EQ(state().objectTable[21].kind, Kind::kPerson);
@@ -343,6 +353,39 @@ TEST_F(LiberationTest, TheRescueShowsItsPicturesAndNarrationsInOrder) {
     EXPECT_GT(textAt("VORHER"), at(trace::picture(layout::liberation::kFreeing[2].file, kScenePage, false)));
     EXPECT_LT(textAt("VORHER"), at(trace::picture(layout::liberation::kRescue[0].file, kScenePage, true)));
     EXPECT_GT(textAt("NACHHER"), at(trace::picture(layout::liberation::kRescue[7].file, kScenePage, true)));
+    // The first narration is wiped away; the last picture waits for its click before the second.
+    const auto nextAfter = [&](std::ptrdiff_t from, const TraceEvent& ev) {
+        return std::find(traced.begin() + from, traced.end(), ev) - traced.begin();
+    };
+    EXPECT_LT(nextAfter(textAt("VORHER"), trace::wipe(0, 5)), at(trace::picture(layout::liberation::kRescue[0].file, kScenePage, true)));
+    EXPECT_LT(nextAfter(at(trace::picture(layout::liberation::kRescue[7].file, kScenePage, true)), trace::wait()), textAt("NACHHER"));
+}
+
+// What the player sees at each click: both narrations on black, over
+// pictures drawn in colours of their own; the freed castle in the first or
+// the last record loses its pride all the same.
+using LiberationSceneTest = BasicSceneFixture<ClickShotPlatform>;
+
+TEST_F(LiberationSceneTest, TheNarrationsStandOnBlackWhereverTheFreedCastleIs) {
+    writePlainPicture(layout::liberation::kFreeing[2].file, 7);
+    writePlainPicture(layout::liberation::kRescue[7].file, 9);
+    for (const int freed : {1, kObjectCount - 1}) {
+        game().state = GameState{};
+        platform().screensAtClicks.clear();
+        fillLand(game().state, 1, 1, 99, 99);
+        placeObject(game().state, freed, Kind::kCastle, 20, 20, kCastleTile, "FELS").status = 5;
+        game().state.neutralCastle = static_cast<uint16_t>(freed);
+        std::string clicks;
+        for (int k = 0; k < 8; ++k) clicks += clickAnywhere();
+        playScene(platform(), clicks, [&] { liberateNeutralCastle(game()); });
+        EXPECT_EQ(game().state.objectTable[freed].status, 0) << freed;
+        const std::vector<Page>& presses = platform().screensAtClicks;
+        ASSERT_EQ(presses.size(), 8u) << freed;
+        EXPECT_EQ(presses[2][0], 7) << "the third picture is seen before the narration";
+        EXPECT_EQ(presses[3][0], 0) << "the narration before";
+        EXPECT_EQ(presses[6][0], 9) << "the last picture";
+        EXPECT_EQ(presses[7][0], 0) << "the narration after";
+    }
 }
 
 }  // namespace

@@ -65,6 +65,37 @@ TEST_F(ShieldGeneratorTest, EachCrystalDestroysOneAndTheLastBringsTheFieldDown) 
     EXPECT_EQ(overlayAt(state(), 60, 12), kExplored);
 }
 
+// The first and the last record of the table hold generators like any
+// other: counted, and the last one left brings the field down.
+TEST_F(ShieldGeneratorTest, GeneratorsInTheTablesFirstAndLastRecordsAreDestroyed) {
+    for (const int generator : {1, kObjectCount - 1}) {
+        state().objectTable = {};
+        state().quest(Quest::kShieldDown) = 0;
+        placeObject(state(), generator, Kind::kShieldGenerator, 30, 33, 20);
+        state().crystals() = 1;
+        destroyWith(generator, clickOn(kDestroy));
+        EXPECT_EQ(state().objectTable[generator].kind, Kind::kEmpty) << generator;
+        EXPECT_EQ(overlayAt(state(), 30, 33), kExplored) << generator;
+        EXPECT_EQ(state().quest(Quest::kShieldDown), 1) << generator;
+    }
+}
+
+TEST_F(ShieldGeneratorTest, GeneratorsInTheFirstAndLastRecordsCountAndGo) {
+    placeObject(state(), 1, Kind::kShieldGenerator, 20, 30, 20);
+    placeObject(state(), kObjectCount - 1, Kind::kShieldGenerator, 30, 20, 20);
+    state().crystals() = 2;
+    destroyWith(1, clickOn(kDestroy));
+    ASSERT_EQ(presses().size(), 1u);
+    EXPECT_TRUE(presses()[0] == typedAlone({{"ES EXISTIEREN NOCH 5 SCHILDGENERATOREN !", 154}}));
+    destroyWith(kObjectCount - 1, clickOn(kDestroy));
+    for (const int generator : {1, kObjectCount - 1}) {
+        EXPECT_EQ(state().objectTable[generator].kind, Kind::kEmpty) << generator;
+        EXPECT_EQ(state().objectTable[generator].cellKey, 0) << generator;
+    }
+    EXPECT_EQ(overlayAt(state(), 20, 30), kExplored);
+    EXPECT_EQ(overlayAt(state(), 30, 20), kExplored);
+}
+
 TEST_F(ShieldGeneratorTest, WithoutACrystalTheBlastCostsUpToAThirdOfEachType) {
     // 2 men lose none (2 div 3 is 0); 30 lose 0..9, 9 lose 0..2, 100 lose 0..32, 61 lose 0..19.
     const uint32_t seed = seedGiving({{0, -1}, {10, 9}, {3, 2}, {33, 0}, {0, -1}, {20, 19}});

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "core/HandWorld.h"
+#include "frame/Overworld.h"
 #include "ground/WorldFiles.h"
 #include "support/GameFixture.h"
 
@@ -192,6 +194,89 @@ TEST_F(GameFilesTest, ValuesAtTheEndsOfTheirRangesAreKept) {
         writeSave("EDGE.EST", encodeSavedGame(written));
         ASSERT_TRUE(readSavedGame(game(), "EDGE.EST")) << c.what;
         EXPECT_EQ(encodeSavedGame(game().state), encodeSavedGame(written)) << c.what;
+    }
+}
+
+// Each value that names a record, a cell or a heading is kept up to the end
+// of its table and cut back one beyond.
+// Each value that names a record, a cell, a heading or the view's place is
+// kept up to the end of its table and cut back one beyond.
+TEST_F(GameFilesTest, ValuesAreKeptUpToTheEndOfTheirTables) {
+    struct Case {
+        const char* what;
+        std::function<void(GameState&, int)> set;
+        std::function<int(const GameState&)> get;
+        int written, loaded;
+    };
+    const auto number = [](auto GameState::*field) {
+        return std::pair{std::function<void(GameState&, int)>([field](GameState& s, int v) { s.*field = v; }),
+                         std::function<int(const GameState&)>([field](const GameState& s) { return int(s.*field); })};
+    };
+    std::vector<Case> cases;
+    const auto add = [&](const char* what, auto field, std::initializer_list<std::pair<int, int>> values) {
+        for (const auto& [written, loaded] : values) cases.push_back({what, field.first, field.second, written, loaded});
+    };
+    const std::initializer_list<std::pair<int, int>> records = {{319, 319}, {320, 0}, {0, 0}, {-1, 0}};
+    add("neutral castle", number(&GameState::neutralCastle), {{319, 319}, {320, 0}});
+    add("order's town", number(&GameState::pantraOrderObject), records);
+    add("cheap town", number(&GameState::cheapTown), records);
+    add("dear town", number(&GameState::dearTown), records);
+    add("dungeon", number(&GameState::dungeonValue), records);
+    const auto counter = [](Counter entry) {
+        return std::pair{std::function<void(GameState&, int)>([entry](GameState& s, int v) { s.counter(entry) = int16_t(v); }),
+                         std::function<int(const GameState&)>([entry](const GameState& s) { return int(s.counter(entry)); })};
+    };
+    add("actress's town", counter(Counter::kActressTown), records);
+    add("dancer's town", counter(Counter::kDancerTown), records);
+    add("gang's cell", number(&GameState::gangCellKey), {{10200, 10200}, {10201, 0}, {0, 0}, {-1, 0}});
+    add("heading", number(&GameState::vehicleDir), {{0, 2}, {1, 1}, {4, 4}, {5, 2}});
+    const auto mark = [](bool row) {
+        return std::pair{std::function<void(GameState&, int)>([row](GameState& s, int v) {
+                             (row ? s.teleportMarks[6].y : s.teleportMarks[6].x) = uint8_t(v);
+                         }),
+                         std::function<int(const GameState&)>(
+                             [row](const GameState& s) { return int(row ? s.teleportMarks[6].y : s.teleportMarks[6].x); })};
+    };
+    add("mark's column", mark(false), {{100, 100}, {101, 100}});
+    add("mark's row", mark(true), {{100, 100}, {101, 100}});
+    // Roamer A's unit and target: a record, or the roamer waits for a new assignment.
+    const auto roamer = [](bool target) {
+        return std::pair{std::function<void(GameState&, int)>([target](GameState& s, int v) {
+                             s.roamers[kFirstRaider] = {7, 8, RoamerState::kArrivedFromLeft};
+                             (target ? s.roamers[kFirstRaider].target : s.roamers[kFirstRaider].unit) = int16_t(v);
+                         }),
+                         std::function<int(const GameState&)>([](const GameState& s) {
+                             const Roamer& a = s.roamers[kFirstRaider];
+                             return a.state == RoamerState::kArrivedFromLeft ? (a.unit == 7 ? a.target : a.unit) : -99;
+                         })};
+    };
+    add("roamer's unit", roamer(false), {{319, 319}, {0, 0}, {320, -99}, {-1, -99}});
+    add("roamer's target", roamer(true), {{319, 319}, {0, 0}, {320, -99}, {-1, -99}});
+    // The party's cell stays on the map: in the normal view it is three
+    // columns and two rows into the view.
+    const auto view = [](bool row) {
+        return std::pair{std::function<void(GameState&, int)>([row](GameState& s, int v) {
+                             s.viewX = s.viewY = 40;
+                             (row ? s.viewY : s.viewX) = int16_t(v);
+                             s.partyX = int16_t(s.viewX + 3);
+                             s.partyY = int16_t(s.viewY + 2);
+                         }),
+                         std::function<int(const GameState&)>([row](const GameState& s) { return int(row ? s.viewY : s.viewX); })};
+    };
+    add("view's column", view(false), {{-3, -3}, {-4, -3}, {97, 97}, {98, 97}});
+    add("view's row", view(true), {{-2, -2}, {-3, -2}, {98, 98}, {99, 98}});
+
+    for (const Case& c : cases) {
+        GameState written;
+        written.viewX = written.viewY = 40;
+        written.partyX = 43;
+        written.partyY = 42;
+        c.set(written, c.written);
+        writeSave("EDGE.EST", encodeSavedGame(written));
+        game().state = GameState{};
+        setNormalView(game().state);
+        ASSERT_TRUE(readSavedGame(game(), "EDGE.EST")) << c.what;
+        EXPECT_EQ(c.get(game().state), c.loaded) << c.what << " written as " << c.written;
     }
 }
 

@@ -104,18 +104,21 @@ TEST_F(InGameMenuTest, ANewGameStartsOnAGoodWorldOnly) {
     EXPECT_EQ(state().chips, 2500);
     EXPECT_EQ(state().viewX, 5);
     EXPECT_EQ(state().tickCount, 0);
+    EXPECT_EQ(state().tickPeriod, 3);
     EXPECT_EQ(state().lastTickTime, static_cast<int32_t>(platform().calendarSeconds()));
 }
 
-// Each way through the menu in the order of its steps: the wipes to black
-// and the overlay sheet (with its palette on the ways back to play); loading
-// does both twice after the selector, once before the way back and once on it.
+// Each way through the menu in the order of its steps: the wipe to black
+// before the file selector, the wipes and the overlay sheet (with its palette
+// on the ways back to play); loading does both twice after the selector, once
+// before the way back and once on it.
 TEST_F(InGameMenuTest, WipesAndOverlaySheetsOnEachWayBack) {
     GameState land;
     fillLand(land, 1, 1, 99, 99);
     writeDataFile("B.WLD", encodeWorld(land));
     const TraceEvent wipe = trace::wipe(0, 5);
     const TraceEvent sheet = trace::picture(layout::overlaySheet::kPicture.file, kOverlayPage, true);
+    const TraceEvent files = trace::picture(layout::fileSelector::kPicture.file, kScenePage, true);
     struct Case {
         const char* what;
         std::string lines;
@@ -123,20 +126,21 @@ TEST_F(InGameMenuTest, WipesAndOverlaySheetsOnEachWayBack) {
     };
     const Case cases[] = {
         {"right click", rightClickOn(menu::kNewGame), {wipe, sheet}},
-        {"new game cancelled", kNewGame + kFileCancel, {wipe, wipe, sheet}},
+        {"new game cancelled", kNewGame + kFileCancel, {wipe, files, wipe, sheet}},
         {"new game", kNewGame + fileRow(0) + kFileMain,
-         {wipe, wipe, sheet, wipe, trace::picture(layout::overlaySheet::kPicture.file, kOverlayPage, false)}},
-        {"load cancelled", kLoadGame + kFileCancel, {wipe, wipe, sheet, wipe, sheet}},
-        {"load", kLoadGame + fileRow(0) + kFileMain, {wipe, wipe, sheet, wipe, sheet}},
-        {"save cancelled", kSaveGame + kFileCancel, {wipe, wipe, sheet}},
-        {"save over a listed file", kSaveGame + fileRow(0) + kFileMain, {wipe, wipe, sheet}},
+         {wipe, files, wipe, sheet, wipe, trace::picture(layout::overlaySheet::kPicture.file, kOverlayPage, false)}},
+        {"load cancelled", kLoadGame + kFileCancel, {wipe, files, wipe, sheet, wipe, sheet}},
+        {"load", kLoadGame + fileRow(0) + kFileMain, {wipe, files, wipe, sheet, wipe, sheet}},
+        {"save cancelled", kSaveGame + kFileCancel, {wipe, files, wipe, sheet}},
+        {"save over a listed file", kSaveGame + fileRow(0) + kFileMain, {wipe, files, wipe, sheet}},
     };
     writeSavedGame(game(), "ALT.EST");
     for (const Case& c : cases) {
         platform().startTrace();
         EXPECT_EQ(menu(c.lines), InGameMenuOutcome::ReturnToPlay) << c.what;
         const SceneTrace steps = only(platform().sceneTrace(), [](const TraceEvent& ev) {
-            return ev.kind == TraceKind::Wipe || (ev.kind == TraceKind::Picture && ev.text == layout::overlaySheet::kPicture.file);
+            return ev.kind == TraceKind::Wipe ||
+                   (ev.kind == TraceKind::Picture && (ev.text == layout::overlaySheet::kPicture.file || ev.text == layout::fileSelector::kPicture.file));
         });
         EXPECT_TRUE(traceIs(steps, c.steps)) << c.what;
         // The sheet's palette is applied at once on the way back.

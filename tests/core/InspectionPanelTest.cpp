@@ -39,9 +39,12 @@ TEST_F(InspectionPanelTest, PassesListKindsInTheirOrderAndHideTheUnknown) {
     placeObject(state, 17, Kind::kSalanCastle, 17, 1, 32);
     placeObject(state, 18, Kind::kConqueredCamp, 18, 1, 21).known = 1;  // never listed
     placeObject(state, 0, Kind::kCastle, 19, 1, 24);                    // record 0 never either
+    placeObject(state, 19, 155, 20, 1, 20).known = 1;                   // the last special place
+    placeObject(state, 20, 10, 21, 1, 8).known = 1;                     // no settlement: never
+    state.objectTable[11].known = 1;                                    // listed once, known or not
 
     const InspectionList list = buildInspectionList(state);
-    EXPECT_EQ(listed(list), (std::vector<int>{5, 9, 11, 4, 10, 17, 13, 6, 7, 8, 12, 3, 14, 1, 16}));
+    EXPECT_EQ(listed(list), (std::vector<int>{5, 9, 11, 4, 10, 17, 13, 6, 7, 8, 12, 3, 14, 19, 1, 16}));
     EXPECT_EQ(list.entries[0], 0);
 }
 
@@ -93,7 +96,7 @@ TEST_F(InspectionPanelTest, ScrollingKeepsTheFirstRowInTheList) {
     const int first = inspect::kFirst.rect.centreY(), last = inspect::kLast.rect.centreY();
     const int pageDown = inspect::kPageDown.rect.centreY(), downOne = inspect::kDownOne.rect.centreY();
     const std::vector<Case> cases = {
-        {1, 30, upOne, 1},   {5, 30, upOne, 4},           // up one
+        {1, 30, upOne, 1},   {2, 30, upOne, 1},   {5, 30, upOne, 4},  // up one
         {7, 30, pageUp, 2},   {6, 30, pageUp, 1},         // page up
         {20, 30, first, 1},                               // first
         {1, 30, last, 24},  {1, 4, last, 1},              // last; a short list stays at 1
@@ -138,6 +141,26 @@ TEST_F(InspectionPanelTest, RowsAreWrittenInTheirColumnsAndColours) {
     }
 }
 
+// Each drawing starts from the empty box: a row scrolled to a shorter name
+// keeps nothing of the longer one; the box itself stays under the rows.
+TEST_F(InspectionPanelTest, EachDrawingStartsFromTheEmptyBox) {
+    rebuild(FROSTMARK_DATA_DIR, false);
+    GameState& state = game().state;
+    game().fontTable.fill(0x1F);  // every glyph a solid block
+    placeObject(state, 1, Kind::kPantraCastle, 15, 10, 22, "PANTRA");
+    placeObject(state, 2, Kind::kPerson, 16, 10, 41, "AB");
+    for (int n = 3; n <= 9; ++n) placeObject(state, n, 3, n, 20, 3, "ORT");
+    const uint8_t* screen = platform().screen();
+    const auto at = [&](int x, int y) { return int(screen[y * kScreenWidth + x]); };
+    script(clickOn(inspect::kDownOne));
+    EXPECT_THROW(showInspectionPanel(game()), QuitRequested);
+    const uint8_t* emptyBox = game().page(kScenePage);
+    EXPECT_EQ(at(24 + 6 * 3, 36), emptyBox[36 * kScreenWidth + 24 + 6 * 3]) << "the fourth letter of PANTRA is gone";
+    EXPECT_NE(at(24 + 6 * 3, 36), 255);
+    EXPECT_EQ(at(24, 36), 255);
+    EXPECT_GT(coloursIn(screen, inspect::kClose.rect).size(), 1u) << "the box's close button";
+}
+
 TEST_F(InspectionPanelTest, HiddenSpotFillsTheTroopsAndTheCloseButtonEnds) {
     GameState& state = game().state;
     state.partyTroops[7] = 3;
@@ -145,7 +168,7 @@ TEST_F(InspectionPanelTest, HiddenSpotFillsTheTroopsAndTheCloseButtonEnds) {
     // hidden spot, then close.
     playScene(platform(),
               clickOn(inspect::kRows) + clickOn(inspect::kPageDown) + clickOn(inspect::kHiddenSpot) +
-                  clickOn(inspect::kClose),
+                  clickOnEdge(inspect::kClose, AreaSide::Left),  // beside the scroll column too
               [&] { showInspectionPanel(game()); });
     for (int type = 0; type < 7; ++type) EXPECT_EQ(state.partyTroops[type], 20000) << type;
     EXPECT_EQ(state.partyTroops[7], 3);

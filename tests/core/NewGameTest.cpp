@@ -85,6 +85,71 @@ TEST_F(NewGameTest, SetsTheStartOfAGame) {
     EXPECT_EQ(state.roamers[kSecondRaider].target, state.roamers[kFirstRaider].target);
 }
 
+// A new game over the remains of an old one: what it sets comes out as the
+// start of a game, what it leaves alone stays.
+TEST_F(NewGameTest, ANewGameReplacesTheOldGamesStateButNotAll) {
+    buildWorld();
+    GameState& s = game().state;
+    s.castleCount = s.salanUnitCount = 9;
+    s.fuel = s.ammunition = s.inVehicle = s.vehicleSpare = 7;
+    s.partyGoods.fill(3);
+    s.knownFlags.fill(1);
+    s.counters.fill(4);
+    s.gameOver = GameOver::kDefeat;
+    s.pantraOrder = s.pantraOrderDone = Order::kLetter;
+    s.pantraOrderObject = s.campsConquered = s.unitsDestroyed = s.dungeonValue = 5;
+    s.truceState = Truce::kHolds;
+    s.recruitingAllowed = 1;
+    s.gangCellKey = 1234;
+    s.reservedLong = 99;
+    s.shots = 6;
+    s.vehicleReserve = 8;
+    s.recruitOffers[3] = {2, 40};
+    s.stepCounter = 17;
+    ASSERT_TRUE(initNewGame(game()));
+
+    EXPECT_EQ(s.castleCount, 3);
+    EXPECT_EQ(s.salanUnitCount, 5);
+    for (const int16_t cleared : {s.fuel, s.ammunition, s.inVehicle, s.vehicleSpare, s.pantraOrderObject,
+                                  s.campsConquered, s.unitsDestroyed, s.dungeonValue})
+        EXPECT_EQ(cleared, 0);
+    EXPECT_EQ(s.gameOver, GameOver::kPlaying);
+    EXPECT_EQ(s.pantraOrder, Order::kNone);
+    EXPECT_EQ(s.pantraOrderDone, Order::kNone);
+    EXPECT_EQ(s.truceState, Truce::kNone);
+    EXPECT_EQ(s.recruitingAllowed, 0);
+    EXPECT_EQ(s.partyGoods, decltype(s.partyGoods){});
+    EXPECT_EQ(s.knownFlags, decltype(s.knownFlags){});
+    EXPECT_EQ(s.counters, decltype(s.counters){});
+    // Not the new game's: the gang's cell, the spare words, the shots, the
+    // offers (rolled at each town entry) and the steps.
+    EXPECT_EQ(s.gangCellKey, 1234);
+    EXPECT_EQ(s.reservedLong, 99);
+    EXPECT_EQ(s.shots, 6);
+    EXPECT_EQ(s.vehicleReserve, 8);
+    EXPECT_EQ(s.recruitOffers[3].payKind, 2);
+    EXPECT_EQ(s.recruitOffers[3].pricePerMan, 40);
+    EXPECT_EQ(s.stepCounter, 17);
+}
+
+// The draws in their order: every price, row by row, then the three digits.
+TEST_F(NewGameTest, ThePricesAndTheDigitsAreExactDraws) {
+    buildWorld();
+    GameState& state = game().state;
+    game().random.seed(seedGiving({{70, 69}, {70, 0}}));
+    ASSERT_TRUE(initNewGame(game()));
+    EXPECT_EQ(state.objectPrices[0][0], 79);
+    EXPECT_EQ(state.objectPrices[0][1], 10);
+
+    std::vector<std::pair<int, int>> draws(kObjectCount * kGoodsCount, {70, -1});
+    draws.insert(draws.end(), {{6, 5}, {6, 0}, {6, 2}});
+    game().random.seed(seedGiving(draws));
+    ASSERT_TRUE(initNewGame(game()));
+    EXPECT_EQ(state.secretDigit(0), 6);
+    EXPECT_EQ(state.secretDigit(1), 1);
+    EXPECT_EQ(state.secretDigit(2), 3);
+}
+
 TEST_F(NewGameTest, StartWalksDownTheDiagonalToPassableGround) {
     struct Case {
         bool closeView;
@@ -182,7 +247,9 @@ TEST_F(NewGameTest, ANewGameOverAPlayedOneStartsAfresh) {
     EXPECT_EQ(state.knownFlags, decltype(state.knownFlags){});
     const int firstDigit = static_cast<int>(Quest::kFirstDigit);
     for (int flag = 0; flag < kFlagCount; ++flag)
-        if (flag < firstDigit || flag >= firstDigit + kSecretDigitCount) EXPECT_EQ(state.questFlags[flag], 0) << flag;
+        if (flag < firstDigit || flag >= firstDigit + kSecretDigitCount) {
+            EXPECT_EQ(state.questFlags[flag], 0) << flag;
+        }
     EXPECT_EQ(state.counters, decltype(state.counters){});
     EXPECT_EQ(state.chips, 2500);
     EXPECT_EQ(state.gameOver, GameOver::kPlaying);

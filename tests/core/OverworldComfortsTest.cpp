@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "ground/GameFiles.h"
+#include "frame/HelpPage.h"
 #include "core/HandWorld.h"
 #include "frame/Overworld.h"
 #include "screen/Pages.h"
@@ -20,6 +22,7 @@
 #include "screen/layout/CoreLayout.h"
 #include "support/GameFixture.h"
 #include "support/SceneDriver.h"
+#include "support/TraceMatch.h"
 
 namespace {
 
@@ -79,6 +82,35 @@ TEST_F(OverworldComfortsTest, TheOptionsBoxOpensOverTheFrameWithoutAStaleArrow) 
             ASSERT_EQ(screen[y * kScreenWidth + x], frame[y * kScreenWidth + x]) << "at " << x << ", " << y;
 }
 
+// The arrow and the panel's word come off the screen before the wipe to the
+// menu, and before a box the clock or the story opens: none of them is left
+// standing beside the box.
+TEST_F(OverworldComfortsTest, NoArrowOrWordStaysBesideTheMenuOrAnAlarm) {
+    using namespace layout::frame;
+    const layout::Rect arrow = layout::terrainSheet::kMouseArrow.rect;
+    const auto arrowShownAt = [&](const layout::Area& place) {
+        const uint8_t* screen = game().page(kScreenPage);
+        const uint8_t* sheet = game().page(kTerrainPage);
+        bool shown = true;
+        for (int y = 0; y < arrow.height(); ++y)
+            for (int x = 0; x < arrow.width(); ++x) {
+                const uint8_t dot = sheet[(arrow.top + y) * kScreenWidth + arrow.left + x];
+                if (dot != 0) shown &= screen[(place.rect.centreY() + y) * kScreenWidth + place.rect.centreX() + x] == dot;
+            }
+        return shown;
+    };
+    EXPECT_TRUE(playsToTheScriptsEnd(moveTo(kMenu) + "wait 200\n" + clickOn(kMenu) + "wait 500\n"));
+    EXPECT_EQ(coloursIn(game().page(kScreenPage), kButtonNote.rect), std::set<uint8_t>{0});
+    EXPECT_EQ(coloursIn(game().page(kScreenPage), layout::block(kMenu.rect.centreX(), kMenu.rect.centreY(), 8, 8)),
+              std::set<uint8_t>{0});
+
+    game().state.setStage(EventChain::kCounting);
+    game().state.stepCounter = 40;  // the next step brings the alarm
+    EXPECT_TRUE(playsToTheScriptsEnd(moveTo(kArrowRight) + "wait 200\n" + clickOn(kArrowRight) + "wait 500\n"));
+    EXPECT_STREQ(game().fileNameBuffer(), "DIE ZEITMASCHINE WIRD BENUTZT !");
+    EXPECT_FALSE(arrowShownAt(kArrowRight));
+}
+
 TEST_F(OverworldComfortsTest, TheArrowKeysWalkOneCellAPressAndOtherKeysAreDropped) {
     // Right, right, down, left, up, then a letter and an extended key that is no arrow.
     script("wait 100\nkey #0\nkey #77\nwait 100\nkey #0\nkey #77\nwait 100\nkey #0\nkey #80\nwait 100\n"
@@ -91,12 +123,19 @@ TEST_F(OverworldComfortsTest, TheArrowKeysWalkOneCellAPressAndOtherKeysAreDroppe
 
 TEST_F(OverworldComfortsTest, ThePanelNamesTheButtonOrIconUnderTheMouse) {
     using namespace layout::frame;
+    // The arrow stops at row 192, on the bar: below it the icon still answers.
+    const layout::Area belowTheBar{"below the bar", layout::Use::Click,
+                                   {kIcons[5].rect.left, 197, kIcons[5].rect.right, 199}};
     const struct {
         const layout::Area& place;
         const char* word;
     } cases[] = {
-        {kIcons[0], "WAREN"},      {kIcons[5], "BETRETEN"}, {kIcons[8], "UEBERFALLEN"}, {kIcons[11], "FAHRZEUG"},
-        {kTasks, "AUFGABEN"},      {kMenu, "MENUE"},        {kMapWindow, nullptr},      {kArrowLeft, nullptr},
+        {kIcons[0], "WAREN"},     {kIcons[1], "STATISTIK"}, {kIcons[2], "REDEN"},        {kIcons[3], "TRUPPEN"},
+        {kIcons[4], "TELEPORTER"}, {kIcons[5], "BETRETEN"}, {kIcons[6], "ERKUNDEN"},     {kIcons[7], "ANGREIFEN"},
+        {kIcons[8], "UEBERFALLEN"}, {kIcons[9], "KARTE"},   {kIcons[10], "ZERSTOEREN"},  {kIcons[11], "FAHRZEUG"},
+        {kShields, "SCHILDE"},    {kCrystals, "KRISTALLE"}, {kTasks, "AUFGABEN"},        {kOptions, "OPTIONEN"},
+        {kStatus, "STATUS"},      {kOrder, "AUFTRAG"},      {kPause, "PAUSE"},           {kMenu, "MENUE"},
+        {belowTheBar, "BETRETEN"}, {kMapWindow, nullptr},   {kArrowLeft, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.place.name);
@@ -166,6 +205,50 @@ TEST_F(OverworldComfortsTest, TheHelpPageNamesTheTaskAtHand) {
     EXPECT_TRUE(found) << task;
 }
 
+// The page's rows, 10 apart from row 26 with a gap of 4 above each heading
+// but the first: the command names four a row in the bar's order, the panel's
+// buttons, the mouse and keys, the task; headings in their own colour.
+TEST_F(OverworldComfortsTest, TheHelpPageListsTheNamesFourARowUnderItsHeadings) {
+    std::string task = currentTask(game().state);
+    task.erase(0, task.find_first_not_of(' '));
+    const auto heading = [](const char* text, int y) { return trace::drawn(text, kScenePage, 12, y, 29); };
+    const auto line = [](const char* text, int y) { return trace::drawn(text, kScenePage, 12, y, 255); };
+    const auto names = [](std::initializer_list<const char*> row, int y) {
+        SceneTrace drawn;
+        int x = 12;
+        for (const char* name : row) {
+            drawn.push_back(trace::drawn(name, kScenePage, x, y, 255));
+            x += 74;
+        }
+        return drawn;
+    };
+    SceneTrace expected;
+    for (const SceneTrace& part : std::initializer_list<SceneTrace>{
+             {heading("BEFEHLE DER LEISTE UNTEN, VON LINKS", 26)},
+             names({"WAREN", "STATISTIK", "REDEN", "TRUPPEN"}, 36),
+             names({"TELEPORTER", "BETRETEN", "ERKUNDEN", "ANGREIFEN"}, 46),
+             names({"UEBERFALLEN", "KARTE", "ZERSTOEREN", "FAHRZEUG"}, 56),
+             {heading("KNOEPFE RECHTS, VON LINKS OBEN", 70)},
+             names({"SCHILDE", "KRISTALLE", "AUFGABEN", "OPTIONEN"}, 80),
+             names({"STATUS", "AUFTRAG", "PAUSE", "MENUE"}, 90),
+             {heading("MAUS UND TASTEN", 104), line("LINKE MAUSTASTE: WAEHLEN, MIT DEN PFEILEN GEHEN", 114),
+              line("RECHTE MAUSTASTE ODER ESC: ZURUECK", 124),
+              line("PFEILTASTEN: GEHEN   ESC: MENUE   ENTER: OK", 134), heading("DEINE AUFGABE", 148),
+              line(task.c_str(), 158)}})
+        expected.insert(expected.end(), part.begin(), part.end());
+    platform().startTrace();
+    playScene(platform(), clickAnywhere(), [&] { showHelpPage(game()); });
+    EXPECT_TRUE(traceIs(only(platform().sceneTrace(), {TraceKind::Text}), expected));
+    EXPECT_TRUE(traceHas(platform().sceneTrace(), {trace::picture(layout::helpPage::kPicture.file, kScenePage, true),
+                                                   trace::dissolve(kScenePage), trace::wait(), trace::wipe(0, 5)}));
+
+    // Without the keys comfort only the arrow keys walk.
+    game().comforts.keys = false;
+    platform().startTrace();
+    playScene(platform(), clickAnywhere(), [&] { showHelpPage(game()); });
+    EXPECT_TRUE(traceHas(platform().sceneTrace(), {line("PFEILTASTEN: GEHEN", 134)}));
+}
+
 TEST_F(OverworldComfortsTest, ASaveThroughTheMenuIsToldInThePanelForAWhile) {
     namespace files = layout::fileSelector;
     const std::string save = clickOn(layout::frame::kMenu) + "wait 500\n" + clickOn(layout::mainMenu::kSaveGame) +
@@ -190,6 +273,11 @@ TEST_F(OverworldComfortsTest, ClosingTheWindowDuringPlayAsksFirst) {
     EXPECT_TRUE(playsToTheScriptsEnd("wait 100\nclose\nwait 300\n" + clickOn(box::kGoOn) + "wait 300\n"
                                      "key #0\nkey #77\nwait 100\n"));
     EXPECT_EQ(game().state.stepCounter, 1) << "play went on";
+    // Gone on, the next close asks again.
+    platform().filesRead.clear();
+    EXPECT_TRUE(playsToTheScriptsEnd("wait 100\nclose\nwait 300\n" + clickOn(box::kGoOn) +
+                                     "wait 300\nclose\nwait 300\n" + clickOn(box::kGoOn) + "wait 300\n"));
+    EXPECT_EQ(std::count(platform().filesRead.begin(), platform().filesRead.end(), layout::closeBox::kPicture.file), 2);
     EXPECT_TRUE(playsToTheScriptsEnd("wait 100\nclose\nwait 300\nkey Esc\nwait 300\n"));
     EXPECT_TRUE(playsToTheScriptsEnd("wait 100\nclose\nwait 300\nclose\nwait 300\n" + clickOn(box::kQuit)));
 

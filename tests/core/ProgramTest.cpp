@@ -9,6 +9,10 @@
 
 #include "support/TempDir.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "screen/layout/CoreLayout.h"
+#include "screen/layout/StoryLayout.h"
+#include "support/SceneDriver.h"
+#include "support/TraceMatch.h"
 
 namespace {
 
@@ -36,26 +40,32 @@ protected:
 
     // Starts the program on an empty data set and ends it where the script
     // ends; returns the text screens shown on the way, the farewell included.
-    std::vector<std::vector<std::string>> run(bool blaster, bool fmPresent, const std::string& lines) {
+    std::vector<std::vector<std::string>> run(bool blaster, bool fmPresent, const std::string& lines,
+                                              uint32_t seed = 1) {
         if (blaster) setenv("BLASTER", "A220 I5 D1 T4", 1);
         TextScreenPlatform platform(dir_.path(), dir_.path(), fmPresent);
         platform.loadScript(lines);
         Game game(platform);
         game.pictures.checked = true;
-        game.seedOverride = 1;
+        game.seedOverride = seed;
+        platform.startTrace();
         try {
             runProgram(game);
         } catch (const QuitRequested&) {
         }
+        firstDraw_ = Random(game.random).below(32768);
         ::testing::internal::CaptureStdout();
         endProgram(game);
         endProgram(game);  // once is enough
         printed_ = ::testing::internal::GetCapturedStdout();
+        trace_ = platform.sceneTrace();
         return platform.shown;
     }
 
     TempDir dir_;
     std::string printed_;
+    SceneTrace trace_;
+    int firstDraw_ = -1;  // the generator's next draw when the program ended
 };
 
 TEST_F(ProgramTest, WithoutTheDriverTheBlasterHintWaitsForAKey) {
@@ -79,7 +89,34 @@ TEST_F(ProgramTest, NoHintWithoutBlasterOrWithTheDriver) {
     }
 }
 
+// Song 0 under the title, then the intro and the start menu; the right
+// button in the title skips the intro as well.
+TEST_F(ProgramTest, StartUpPlaysTheTitleAndTheIntroUnderSong0ThenTheMenu) {
+    for (const bool skipped : {false, true}) {
+        run(false, true, skipped ? "wait 100\n" + rightClick() + "wait 100\n" : "wait 60000\n");
+        const SceneTrace shown = only(trace_, [](const TraceEvent& ev) {
+            return ev.kind == TraceKind::Song ||
+                   (ev.kind == TraceKind::Picture && (ev.text == layout::openingCaptions::kPicture.file || ev.text == layout::studioLogo::kPicture.file ||
+                                                       ev.text == layout::frame::kPicture.file));
+        });
+        SceneTrace expected = {trace::song(0), trace::picture(layout::openingCaptions::kPicture.file, kFramePage, false)};
+        if (skipped) expected.push_back(trace::picture(layout::frame::kPicture.file, kFramePage, true));
+        else expected.push_back(trace::picture(layout::studioLogo::kPicture.file, kFramePage, true));
+        EXPECT_TRUE(traceIs(shown, expected)) << skipped;
+    }
+}
+
+// Start-up seeds the generator (from the clock, or as asked): another seed, other draws.
+TEST_F(ProgramTest, StartUpSeedsTheGenerator) {
+    run(false, false, "", 1);
+    const int first = firstDraw_;
+    run(false, false, "", 2);
+    EXPECT_NE(firstDraw_, first);
+}
+
 TEST_F(ProgramTest, TheFarewellEndsEveryRunOnce) {
+    run(false, true, "");
+    EXPECT_EQ(trace_.back(), trace::songStopped()) << "the song stops first";
     const auto shown = run(false, false, "");
     ASSERT_FALSE(shown.empty());
     const std::vector<std::string> farewellScreen = {"", "", "", "", kFarewell};

@@ -60,6 +60,15 @@ TEST_F(StartMenuTest, BandsWithoutUseAtTheStartShowTheMenuAgain) {
     EXPECT_EQ(game().music.musicOn, 1);
 }
 
+// The menu over the frame sets the normal view again (after a game in the close view).
+TEST_F(StartMenuTest, TheMenuSetsTheNormalView) {
+    setCloseView(game().state);
+    script(kQuit);
+    runStartMenu(game());
+    EXPECT_EQ(game().state.viewCols, 7);
+    EXPECT_EQ(game().state.viewPartyCol, 3);
+}
+
 TEST_F(StartMenuTest, TheMusicBandSwitchesWithTheDriver) {
     rebuild(dataDir(), true);
     initMusic(game());

@@ -106,6 +106,15 @@ TEST_F(TitleAndIntroTest, TheRightButtonSkipsTheRestOfTheTitleAndTheIntro) {
     EXPECT_TRUE(platform().scriptUsedUp());
 }
 
+// The logo rises over a black page 2, whatever the title left there.
+TEST_F(TitleAndIntroTest, TheLogoRisesOverBlack) {
+    std::fill(game().page(kTerrainPage), game().page(kTerrainPage) + kPageSize, 7);
+    script("wait 100\n" + rightClick());
+    EXPECT_FALSE(playIntro(game()));
+    EXPECT_EQ(pixel(kScreenPage, 10, 10), 0);
+    EXPECT_EQ(pixel(kScreenPage, 300, 190), 0);
+}
+
 // Esc in a window, a key line in a script: the right button for the pauses.
 TEST_F(TitleAndIntroTest, EscSkipsAsTheRightButtonDoes) {
     const uint32_t took = timed("wait 100\nkey Esc\n", [&] { EXPECT_FALSE(playIntro(game())); });

@@ -283,6 +283,42 @@ TEST_F(ClockWindowTest, FourUnitsOrFewerStandStill) {
     EXPECT_NE(state().objectTable[1].cellKey, cellKey(12, 10));
 }
 
+// Which roamer marches in a pass: C in window 2 (and in window 4 early in
+// the game with more than 16 units), A in window 4 from phase 2, B in window
+// 6 from phase 3; A and B only while there are castles.
+TEST_F(ClockWindowTest, EachRoamerMarchesOnlyInItsWindow) {
+    struct Case {
+        int16_t tick;
+        GamePhase phase;
+        uint8_t castles, units;
+        char marches;  // 'A', 'B', 'C' or '-'
+    };
+    constexpr GamePhase p1 = GamePhase::kOpening, p2 = GamePhase::kFirstOrder, p3 = GamePhase::kLastraFound;
+    const Case cases[] = {
+        {2, p1, 2, 6, 'C'},  {2, p3, 2, 5, 'C'},  {4, p1, 2, 17, 'C'}, {4, p1, 2, 16, '-'}, {4, p2, 2, 17, 'A'},
+        {4, p3, 2, 6, 'A'},  {4, p2, 0, 6, '-'},  {6, p2, 2, 6, '-'},  {6, p3, 2, 6, 'B'},  {6, p3, 0, 6, '-'},
+        {3, p3, 2, 6, '-'},  {5, p3, 2, 6, '-'},  {7, p3, 2, 6, '-'},
+    };
+    for (const Case& c : cases) {
+        state().objectMap.fill(0);
+        for (int n = 1; n <= 6; ++n) placeObject(state(), n, Kind::kSalanUnit, 10 + 2 * n, 10, 30);
+        placeObject(state(), 50, Kind::kCastle, 60, 60, 24);
+        state().roamers = {Roamer{1, 50, RoamerState::kMarching}, Roamer{2, 50, RoamerState::kMarching},
+                           Roamer{5, 50, RoamerState::kMarching}};
+        state().tickCount = c.tick;
+        state().gamePhase = c.phase;
+        state().castleCount = c.castles;
+        state().salanUnitCount = c.units;
+        runWorldClock(game());
+        const auto moved = [&](int unit) { return state().objectTable[unit].cellKey != cellKey(10 + 2 * unit, 10); };
+        const std::string where = std::to_string(c.tick) + " " + std::to_string(static_cast<int>(c.phase)) + " " +
+                                  std::to_string(c.castles) + " " + std::to_string(c.units);
+        EXPECT_EQ(moved(1), c.marches == 'A') << where;
+        EXPECT_EQ(moved(2), c.marches == 'B') << where;
+        EXPECT_EQ(moved(5), c.marches == 'C') << where;
+    }
+}
+
 TEST_F(ClockWindowTest, RoamerAArrivesAtACastleAndTakesANewAssignment) {
     // Both castles: one of the party's side and the neutral one. The attack
     // goes to currentObject; the neutral castle is never attacked.
@@ -305,6 +341,39 @@ TEST_F(ClockWindowTest, RoamerAArrivesAtACastleAndTakesANewAssignment) {
         EXPECT_EQ(state().roamers[kFirstRaider].state, RoamerState::kMarching) << neutral;
         EXPECT_EQ(state().objectTable[state().roamers[kFirstRaider].unit].kind, Kind::kSalanUnit);
         EXPECT_EQ(state().objectTable[state().roamers[kFirstRaider].target].kind, Kind::kCastle);
+    }
+}
+
+// Arrived next to its target (states 1..4), roamer A attacks it when it is
+// a castle; a unit beaten or absorbed (50, 90) or a target no longer a
+// castle gives only a new assignment.
+TEST_F(ClockWindowTest, RoamerAAttacksOnlyACastleItArrivedAt) {
+    const struct {
+        RoamerState roamerState;
+        uint8_t targetKind;
+        bool attacks;
+    } cases[] = {
+        {RoamerState::kArrivedFromRight, Kind::kCastle, true},
+        {RoamerState::kArrivedFromAbove, Kind::kCastle, true},
+        {RoamerState::kBeaten, Kind::kCastle, false},
+        {RoamerState::kGone, Kind::kCastle, false},
+        {RoamerState::kArrivedFromAbove, Kind::kSalanCastle, false},
+        {RoamerState::kArrivedFromRight, Kind::kPantraCastle, false},
+    };
+    for (const auto& c : cases) {
+        placeObject(state(), 50, c.targetKind, 30, 30, 24).value = 5;  // holds against an empty unit
+        placeObject(state(), 40, Kind::kSalanUnit, 29, 30, 30);
+        state().currentObject = 0;
+        state().roamers[kFirstRaider] = {40, 50, c.roamerState};
+        state().tickCount = 4;
+        state().lastTickTime = static_cast<int32_t>(platform().calendarSeconds());  // no tick in between
+        script(c.attacks ? clickAnywhere() + clickAnywhere() : "");
+        platform().startTrace();
+        runWorldClock(game());
+        const std::string what = std::to_string(static_cast<int>(c.roamerState)) + " " + std::to_string(c.targetKind);
+        EXPECT_EQ(state().currentObject, c.attacks ? 50 : 0) << what;
+        EXPECT_EQ(only(platform().sceneTrace(), {TraceKind::Picture}).empty(), !c.attacks) << what;
+        EXPECT_TRUE(platform().scriptUsedUp()) << what;
     }
 }
 

@@ -429,12 +429,8 @@ TEST_F(ComposedPagesTest, EachPictureIsOnTheScreenAtItsClick) {
         ASSERT_GT(screensAtClicks().size(), c.click);
         const uint8_t* shown = screensAtClicks()[c.click].data();
         EXPECT_EQ(shown[kPageSize - 1], c.colour);
-        if (c.white) {
-            EXPECT_EQ(coloursIn(shown, c.white->rect).count(kWhite), 1u);
-        }
-        if (c.clear) {
-            EXPECT_EQ(coloursIn(shown, c.clear->rect).count(kWhite), 0u);
-        }
+        if (c.white) { EXPECT_EQ(coloursIn(shown, c.white->rect).count(kWhite), 1u); }
+        if (c.clear) { EXPECT_EQ(coloursIn(shown, c.clear->rect).count(kWhite), 0u); }
     }
 }
 

@@ -325,9 +325,9 @@ TEST_F(RaidTest, EachLootsDrawsAtTheirEnds) {
                              {trace::wait(), trace::wipe(0, 5), trace::picture(c.picture, kScenePage, true),
                               trace::paletteApplied(), trace::show(kScenePage),
                               shadowedBetween(c.line, 10, 310, c.y, 255), trace::wait(), trace::wipe(0, 5)}));
-        if (c.loot == Loot::Chips) EXPECT_EQ(state().chips, c.taken);
-        if (c.loot == Loot::Goods) EXPECT_EQ(state().partyGoods[c.into], c.taken);
-        if (c.loot == Loot::Volunteers) EXPECT_EQ(state().partyTroops[c.into], c.taken);
+        if (c.loot == Loot::Chips) { EXPECT_EQ(state().chips, c.taken); }
+        if (c.loot == Loot::Goods) { EXPECT_EQ(state().partyGoods[c.into], c.taken); }
+        if (c.loot == Loot::Volunteers) { EXPECT_EQ(state().partyTroops[c.into], c.taken); }
     }
 }
 
@@ -408,7 +408,7 @@ TEST_F(RaidScreensTest, TheGuardShowsTheDisguiseAndEachThrowItsDieBeforeItsPause
         for (int n = 0; n < 8; ++n) {
             SCOPED_TRACE(n);
             EXPECT_NE(dieShown(*throws[n], n), kGuardColour);
-            if (n < 7) EXPECT_EQ(dieShown(*throws[n], n + 1), kGuardColour) << "thrown before its turn";
+            if (n < 7) { EXPECT_EQ(dieShown(*throws[n], n + 1), kGuardColour) << "thrown before its turn"; }
         }
     }
 }
