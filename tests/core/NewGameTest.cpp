@@ -98,8 +98,7 @@ TEST_F(NewGameTest, ANewGameReplacesTheOldGamesStateButNotAll) {
     s.gameOver = GameOver::kDefeat;
     s.pantraOrder = s.pantraOrderDone = Order::kLetter;
     s.pantraOrderObject = s.campsConquered = s.unitsDestroyed = s.dungeonValue = 5;
-    s.truceState = Truce::kHolds;
-    s.recruitingAllowed = 1;
+    s.truceState = Truce::kHolds, s.recruitingAllowed = 1;
     s.gangCellKey = 1234;
     s.reservedLong = 99;
     s.shots = 6;
