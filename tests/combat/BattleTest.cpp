@@ -15,6 +15,15 @@
 
 namespace {
 
+// The next draw from range, or -1 when the same draw from the neighbouring
+// range would give it too: a seed chosen so holds the range itself as well
+// as the edge the draw stands at.
+int drawAcrossFrom(Random& random, int range, int neighbour) {
+    Random twin = random;
+    const int draw = random.below(range);
+    return twin.below(neighbour) == draw ? -1 : draw;
+}
+
 Random seeded(uint32_t seed) {
     Random random;
     random.seed(seed);
@@ -270,19 +279,23 @@ int drawsSince(const Random& generator, uint32_t seed) {
 
 // Each threshold of the duel table on both sides: the draw at the edge lets
 // the acting unit win, one above kills the opposing unit. The draw of 100
-// from 200 would kill if it were taken from 300.
+// from 200 would kill if it were taken from 300. Each draw is taken from a
+// seed whose draw from the next range up or down lands across the edge, so
+// that the range itself is held too.
 TEST(BattleDuels, EachCaseKillsTheOpposingUnitOnlyAboveItsEdge) {
     struct Case {
         int acting, opposing, range, draw;
         DuelLoser loser;
+        int neighbour;  // a range whose draw from the same seed is not this draw
     };
     const Case cases[] = {
-        {4, 2, 300, 100, DuelLoser::Acting}, {4, 2, 300, 101, DuelLoser::Opposing},
-        {3, 3, 200, 100, DuelLoser::Acting}, {3, 3, 200, 101, DuelLoser::Opposing},
-        {2, 5, 300, 200, DuelLoser::Acting}, {2, 5, 300, 201, DuelLoser::Opposing},
+        {4, 2, 300, 100, DuelLoser::Acting, 301}, {4, 2, 300, 101, DuelLoser::Opposing, 299},
+        {3, 3, 200, 100, DuelLoser::Acting, 201}, {3, 3, 200, 101, DuelLoser::Opposing, 199},
+        {2, 5, 300, 200, DuelLoser::Acting, 301}, {2, 5, 300, 201, DuelLoser::Opposing, 299},
     };
     for (const Case& c : cases) {
-        const uint32_t seed = seedGiving({{c.range, c.draw}});
+        const uint32_t seed =
+            seedWhere([&](Random& probe) { return drawAcrossFrom(probe, c.range, c.neighbour) == c.draw; });
         Random random = seeded(seed);
         EXPECT_EQ(fightDuel(random, c.acting, c.opposing), c.loser) << c.acting << " vs " << c.opposing << " " << c.draw;
         EXPECT_EQ(drawsSince(random, seed), 1);
@@ -390,14 +403,17 @@ TEST(BattleClassRules, TheOtherSidesSecondDuelIsWithTheUnitBelow) {
 
 // A class 4 unit that has fought the unit in front strikes the opposing
 // unit above it (for the other side too: above, not below, where its second
-// duel goes) when its draw from 300 is over 250.
+// duel goes) when its draw from 300 is over 250; from 299 or 301 the same
+// seed would land across that edge.
 TEST(BattleClassRules, AStrikeHitsTheUnitAboveOnADrawOver250) {
     for (const bool otherSide : {true, false}) {
         for (const int strike : {250, 251, 999}) {  // 999: 251 at a unit of class 4 above
             // The front duel won, the strike, then the duel with the unit below
             // (the other side) or above (the own side), lost.
             const uint32_t seed = seedWhere([&](Random& r) {
-                const int front = r.below(300), draw = r.below(300), last = r.below(300);
+                const int front = r.below(300);
+                const int draw = drawAcrossFrom(r, 300, strike == 250 ? 301 : 299);
+                const int last = r.below(300);
                 return front > 100 && draw == std::min(strike, 251) && last <= 100;
             });
             const uint8_t above = strike == 999 ? 4 : 3;
@@ -603,11 +619,13 @@ TEST(BattleWithdrawal, EveryUnitGoesHomeAndARetreatCostsAboutOneInSix) {
     EXPECT_EQ(untouched.next(), seeded(4).next());
 }
 
-// A retreating unit is lost on a draw from 300 over 250 (49 in 300), one
+// A retreating unit is lost on a draw from 300 over 250 (49 in 300; the seeds
+// would land across the edge from 299 or 301), one
 // draw a unit, the own side's only; the other side's units all go home.
 TEST(BattleWithdrawal, ARetreatingUnitIsLostOnlyOnADrawOver250) {
     for (const int draw : {250, 251}) {
-        const uint32_t seed = seedGiving({{300, draw}});
+        const uint32_t seed =
+            seedWhere([&](Random& r) { return drawAcrossFrom(r, 300, draw == 250 ? 301 : 299) == draw; });
         Battle battle;
         battle.own[4][4] = 5;
         battle.enemy[6][2] = 3;

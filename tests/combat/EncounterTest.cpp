@@ -240,6 +240,28 @@ TEST_F(EncounterTest, AGangThatSurrendersJoinsWithItsMenAndLeavesTheMap) {
     FAIL() << "no gang surrendered";
 }
 
+// A gang that gives up at once (its offer is the first draw) brings every
+// fighting type, the first one too, and its workers once: the workers are
+// its value, whatever stands in its sixth troop count.
+TEST_F(EncounterTest, AGangSurrenderingAtOnceBringsEachFightingTypeAndItsWorkersOnce) {
+    struct Case {
+        uint16_t sixthCount, workers;
+    };
+    for (const Case c : {Case{0, 4}, Case{3, 4}, Case{9, 0}}) {
+        WorldObject& gang = placeTarget(Kind::kFightingGang, 42, 20);
+        gang.troops = {3, 2, 2, 2, 2, c.sixthCount, 0, 0};
+        gang.value = c.workers;
+        state().partyTroops = {60, 0, 0, 0, 0, 1, 0, 0};
+        game().random.seed(seedGiving({{kOfferCount, 1}}));
+        platform().loadScript(kHalt + clickOn(layout::offer::kAccept) + kAnyClick);
+        runEncounter(game(), 0);
+        ASSERT_EQ(target().kind, Kind::kEmpty) << c.sixthCount;
+        const std::array<uint16_t, 6> expected = {63, 2, 2, 2, 2, static_cast<uint16_t>(1 + c.workers)};
+        for (int type = 0; type < 6; ++type)
+            EXPECT_EQ(state().partyTroops[type], expected[type]) << c.sixthCount << " type " << type;
+    }
+}
+
 // A camp that surrenders at once (the first step fights nobody, and the
 // first draw is its offer to give up) hands its workers over, up to 65,000.
 TEST_F(EncounterTest, ACampsWorkersJoinThePartyUpToSixtyFiveThousand) {
@@ -546,6 +568,21 @@ protected:
     WorldObject& unit() { return state().objectTable[kUnit]; }
 };
 
+// The first record of the table may hold a unit as well as any other.
+TEST_F(OtherArmiesTest, AUnitInTheFirstRecordTakesTheCastleAsAnyOther) {
+    state().objectTable[1] = unit();
+    unit() = WorldObject{};
+    state().objectTable[1].value = 30;
+    state().objectTable[1].troops = {20, 20, 20, 2, 1, 0, 0, 0};
+    target().value = 3;
+    target().troops = {0, 0, 0, 0, 0, 0, 0, 0};
+    encounter(kAnyClick + kLetItRun + kAnyClick, 1);
+    EXPECT_EQ(target().kind, Kind::kSalanCastle);
+    EXPECT_EQ(state().castleCount, 2);
+    EXPECT_EQ(overlay(61, 60), 32);
+    EXPECT_EQ(state().objectTable[1].kind, Kind::kSalanUnit);
+}
+
 TEST_F(OtherArmiesTest, ACastleBeatenByAUnitBecomesASalanCastle) {
     unit().value = 30;
     unit().troops = {20, 20, 20, 2, 1, 0, 0, 0};
@@ -595,8 +632,9 @@ TEST_F(OtherArmiesTest, NoRoamerMarchesOnWithAUnitBeatenAtTheCastle) {
     state().roamers[kGatherer].state = RoamerState::kMarching;
     encounter(kAnyClick + kLetItRun + kAnyClick, kUnit);
     ASSERT_EQ(unit().kind, 0);
-    EXPECT_NE(state().roamers[kSecondRaider].state, RoamerState::kMarching);
-    EXPECT_NE(state().roamers[kFirstRaider].state, RoamerState::kMarching);
+    // A roamer whose unit is no more is gone.
+    EXPECT_EQ(state().roamers[kSecondRaider].state, RoamerState::kGone);
+    EXPECT_EQ(state().roamers[kFirstRaider].state, RoamerState::kGone);
     EXPECT_EQ(state().roamers[kGatherer].state, RoamerState::kMarching);
 }
 
