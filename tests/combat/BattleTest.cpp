@@ -305,12 +305,14 @@ TEST(BattleDuels, EachCaseKillsTheOpposingUnitOnlyAboveItsEdge) {
 // Only columns 1..10 and rows 1..8 fight: a unit of the other side stands
 // over an own unit (the one it would fight below it), or beside the own unit
 // in front of it; the first draw kills the opposing unit of whoever acts.
-TEST(BattleClassRules, OnlyColumnsOneToTenAndRowsOneToEightFight) {
+// Workers (class 1) act and are fought as the others are.
+TEST(BattleClassRules, OnlyColumnsOneToTenAndRowsOneToEightFightWorkersToo) {
     struct Case {
         const char* what;
         int enemyColumn, enemyRow, ownColumn, ownRow;
         bool enemyLeft, ownLeft;
         int draws;
+        uint8_t unit = 2;
     };
     const Case cases[] = {
         {"column 1 fights", 1, 4, 1, 5, true, false, 1},
@@ -321,44 +323,20 @@ TEST(BattleClassRules, OnlyColumnsOneToTenAndRowsOneToEightFight) {
         {"row 8 fights", 5, 8, 5, 9, true, false, 1},
         {"row 0 does not, the own unit below does", 5, 0, 5, 1, false, true, 1},
         {"row 9 does not", 5, 9, 4, 9, true, true, 0},
+        {"the other side's worker fights the worker below it", 5, 4, 5, 5, true, false, 1, 1},
+        {"the own worker fights the worker in front", 5, 4, 4, 4, false, true, 1, 1},
     };
     const uint32_t seed = seedWhere([](Random& r) { return r.below(200) > 100; });
     for (const Case& c : cases) {
         Battle battle;
-        battle.enemy[c.enemyColumn][c.enemyRow] = 2;
-        battle.own[c.ownColumn][c.ownRow] = 2;
+        battle.enemy[c.enemyColumn][c.enemyRow] = c.unit;
+        battle.own[c.ownColumn][c.ownRow] = c.unit;
         Random random = seeded(seed);
         BattleWatcher quiet;
         fightAlongTheFronts(battle, random, quiet);
         EXPECT_EQ(battle.enemy[c.enemyColumn][c.enemyRow] != 0, c.enemyLeft) << c.what;
         EXPECT_EQ(battle.own[c.ownColumn][c.ownRow] != 0, c.ownLeft) << c.what;
         EXPECT_EQ(drawsSince(random, seed), c.draws) << c.what;
-    }
-}
-
-// Workers (class 1) act and are fought as the others are, below and in
-// front; here the duel is won by the unit acting.
-TEST(BattleClassRules, WorkersFightLikeTheOthers) {
-    struct Case {
-        const char* what;
-        int enemyColumn, enemyRow, ownColumn, ownRow;
-        bool enemyLeft, ownLeft;
-    };
-    const Case cases[] = {
-        {"the other side's worker fights the worker below it", 5, 4, 5, 5, true, false},
-        {"the own worker fights the worker in front", 5, 4, 4, 4, false, true},
-    };
-    const uint32_t seed = seedWhere([](Random& r) { return r.below(200) > 100; });
-    for (const Case& c : cases) {
-        Battle battle;
-        battle.enemy[c.enemyColumn][c.enemyRow] = 1;
-        battle.own[c.ownColumn][c.ownRow] = 1;
-        Random random = seeded(seed);
-        BattleWatcher quiet;
-        fightAlongTheFronts(battle, random, quiet);
-        EXPECT_EQ(battle.enemy[c.enemyColumn][c.enemyRow] != 0, c.enemyLeft) << c.what;
-        EXPECT_EQ(battle.own[c.ownColumn][c.ownRow] != 0, c.ownLeft) << c.what;
-        EXPECT_EQ(drawsSince(random, seed), 1) << c.what;
     }
 }
 

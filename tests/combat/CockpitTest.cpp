@@ -49,6 +49,15 @@ protected:
         playScene(platform(), lines, [&] { runVehicleCockpit(game()); });
     }
     bool nothingDrawn() { return drewExactly(game().random, kSeed, 0); }
+    // One shot at the camp in front, its losses clicked away, then out.
+    WorldObject& shootAtCamp(uint16_t workers, const std::array<uint16_t, 8>& troops, uint16_t ammunition) {
+        WorldObject& camp = placeObject(state(), 7, Kind::kEnemyCamp, 25, 30, 31);
+        camp.value = workers;
+        camp.troops = troops;
+        state().ammunition = ammunition;
+        play(clickOn(kFire) + kAnywhere + clickOn(kGetOut));
+        return camp;
+    }
 };
 
 TEST_F(CockpitTest, HeldButtonsMoveOneUnitAReadUpToTheLimits) {
@@ -146,11 +155,7 @@ TEST_F(CockpitTest, AShotCostsFiftyAndTakesUpToAFifthOfEachRowWorkersFirst) {
     // 12 of the types 0..4 (0..9, none, none, none, 0..1).
     const uint32_t seed = seedGiving({{20, 19}, {10, 0}, {0, -1}, {0, -1}, {1, -1}, {2, 1}});
     game().random.seed(seed);
-    WorldObject& camp = placeObject(state(), 7, Kind::kEnemyCamp, 25, 30, 31);
-    camp.value = 100;
-    camp.troops = {50, 4, 0, 5, 12, 0, 0, 0};
-    state().ammunition = 99;
-    play(clickOn(kFire) + kAnywhere + clickOn(kGetOut));
+    const WorldObject& camp = shootAtCamp(100, {50, 4, 0, 5, 12, 0, 0, 0}, 99);
     EXPECT_EQ(state().ammunition, 49);
     EXPECT_EQ(state().shots, 0);
     EXPECT_EQ(camp.value, 81);
@@ -176,11 +181,7 @@ TEST_F(CockpitTest, EachRowLosesFromItsOwnCount) {
     probe.seed(seed);
     const std::array<int, 6> losses = draw(probe);
     game().random.seed(seed);
-    WorldObject& camp = placeObject(state(), 7, Kind::kEnemyCamp, 25, 30, 31);
-    camp.value = 100;
-    camp.troops = {50, 60, 70, 80, 90, 0, 0, 0};
-    state().ammunition = 50;
-    play(clickOn(kFire) + kAnywhere + clickOn(kGetOut));
+    const WorldObject& camp = shootAtCamp(100, {50, 60, 70, 80, 90, 0, 0, 0}, 50);
     EXPECT_EQ(camp.value, 100 - losses[0]);
     for (int type = 0; type < 5; ++type) EXPECT_EQ(camp.troops[type], counts[type + 1] - losses[type + 1]) << type;
 }
