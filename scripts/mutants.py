@@ -200,8 +200,20 @@ def tree_files():
 
 
 def sync_tree(target):
-    """Copies the tree's files that differ, so unchanged ones keep their times."""
-    for rel in tree_files():
+    """Copies the tree's files that differ, so unchanged ones keep their times,
+    and drops the copies of files the tree no longer has (a moved source
+    would otherwise be built twice)."""
+    files = tree_files()
+    kept = set(files)
+    for folder in TREE:
+        base = target / folder
+        if base.is_dir():
+            stale = [p for p in base.rglob("*") if p.is_file() and str(p.relative_to(target)) not in kept]
+            for path in stale:
+                path.unlink()
+        elif base.is_file() and folder not in kept:
+            base.unlink()
+    for rel in files:
         source, copy = ROOT / rel, target / rel
         data = source.read_bytes()
         if copy.exists() and copy.read_bytes() == data:
