@@ -291,6 +291,20 @@ TEST_F(OverworldComfortsTest, ClosingTheWindowDuringPlayAsksFirst) {
     EXPECT_FALSE(playsToTheScriptsEnd("wait 100\nclose\nwait 300\n"));
     EXPECT_FALSE(platform().read(layout::closeBox::kPicture.file));
 
+    // A close while the save's file selector is open waits for it: saved,
+    // the program ends; cancelled, play goes on and the next pass asks again.
+    game().state.chips += 1;
+    const std::string closeInTheSelector =
+        "wait 100\nclose\nwait 300\n" + clickOn(box::kSave) + "wait 500\nclose\nwait 100\n";
+    EXPECT_FALSE(
+        playsToTheScriptsEnd(closeInTheSelector + clickOn(files::kNewName) + "type later\nkey Enter\nwait 100\n"));
+    EXPECT_TRUE(std::filesystem::exists(savesDir() / "LATER.EST"));
+    game().state.chips += 1;
+    platform().filesRead.clear();
+    EXPECT_TRUE(playsToTheScriptsEnd(closeInTheSelector + clickOn(files::kCancel) + "wait 300\n" + clickOn(box::kGoOn) +
+                                     "wait 300\n"));
+    EXPECT_EQ(std::count(platform().filesRead.begin(), platform().filesRead.end(), layout::closeBox::kPicture.file), 2);
+
     game().state.chips += 1;
     game().comforts.closeQuestion = false;
     EXPECT_TRUE(playsToTheScriptsEnd("wait 100\nclose\nwait 300\n" + clickOn(box::kQuit)));
