@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,76 @@ TEST_F(EncounterTraceTest, ASurrenderOtherThanACampsShowsTheLoot) {
                                             trace::picture(layout::goodsSack::kLoot.file, kScenePage, true), trace::wait()},
                                            kBackToTheOverworld})));
     EXPECT_TRUE(traceLacks(traced(), trace::picture(layout::battleOutcome::kPicture.file, kTerrainPage, true)));
+}
+
+// The reserve counters last written on the field before the way back: the
+// party's at column 20, the other side's ending at column 299, a row of 27
+// for each class.
+struct FieldCounters {
+    std::array<int, 6> own{}, other{};
+};
+FieldCounters lastCountersBeforeTheWipe(const SceneTrace& events) {
+    FieldCounters counters;
+    const auto wipe = std::find(events.rbegin(), events.rend(), trace::wipe(0, 5));
+    std::array<bool, 6> ownSeen{}, otherSeen{};
+    for (auto ev = wipe; ev != events.rend(); ++ev) {
+        if (ev->kind != TraceKind::Text || ev->e != kComposePage || (ev->b - 5) % 27 != 0) continue;
+        const size_t row = static_cast<size_t>((ev->b - 5) / 27);
+        if (row >= 6) continue;
+        const bool own = ev->a == 20;
+        if ((own ? ownSeen : otherSeen)[row]) continue;
+        (own ? ownSeen : otherSeen)[row] = true;
+        (own ? counters.own : counters.other)[row] = std::stoi(ev->text);
+    }
+    return counters;
+}
+
+// An offer taken once both sides have lost men: the survivors are written
+// back, and the field as it was left shows them. A camp that settles keeps
+// its own; one that gives up hands its workers over to the party.
+TEST_F(EncounterTraceTest, AnOfferTakenAfterLossesKeepsTheSurvivorsTheFieldShows) {
+    bool settledAfterLosses = false, surrenderedAfterLosses = false;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        placeTarget(Kind::kEnemyCamp, 31, 40);
+        state().partyTroops = {0, 0, 100, 0, 0, 0, 0, 0};
+        state().chips = 900;
+        game().random.seed(seed);
+        platform().startTrace();
+        encounter(clickOn(screen::kFight) + kLetItRun + kAnyClick + clickOn(layout::offer::kAccept));
+        const FieldCounters field = lastCountersBeforeTheWipe(traced());
+        const bool lost = state().partyTroops[2] < 100;
+        EXPECT_EQ(state().partyTroops[2], field.own[3]) << seed;
+        EXPECT_EQ(field.own[0], 0) << seed;
+        EXPECT_LT(field.other[0], 35) << seed;
+        EXPECT_GT(field.other[0], 0) << seed;
+        if (target().kind == Kind::kConqueredCamp) {
+            EXPECT_EQ(state().partyTroops[5], field.other[0]) << seed;
+            EXPECT_EQ(target().value, 0) << seed;
+            surrenderedAfterLosses |= lost;
+        } else {
+            ASSERT_EQ(target().kind, Kind::kEnemyCamp) << seed;
+            EXPECT_EQ(state().partyTroops[5], 0) << seed;
+            EXPECT_EQ(target().value, field.other[0]) << seed;
+            settledAfterLosses |= lost;
+        }
+    }
+    EXPECT_TRUE(settledAfterLosses);
+    EXPECT_TRUE(surrenderedAfterLosses);
+
+    // A gang that gives up after losses brings only its survivors, under
+    // the 35 of its halt, and the party keeps only its own.
+    bool gangAfterLosses = false;
+    for (uint32_t seed = 1; seed <= 40 && !gangAfterLosses; ++seed) {
+        placeTarget(Kind::kFightingGang, 42, 40);
+        state().partyTroops = {0, 0, 100, 0, 0, 0, 0, 0};
+        game().random.seed(seed);
+        encounter(kLetItRun + kAnyClick + clickOn(layout::offer::kAccept) + kAnyClick);
+        if (target().kind != Kind::kEmpty) continue;
+        EXPECT_LT(target().value, 35) << seed;
+        EXPECT_EQ(state().partyTroops[5], target().value) << seed;
+        gangAfterLosses = state().partyTroops[2] < 100;
+    }
+    EXPECT_TRUE(gangAfterLosses);
 }
 
 // The other side's offer test is made after every step until it offers: a
