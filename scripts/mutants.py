@@ -223,6 +223,18 @@ def sync_tree(target):
         shutil.copymode(source, copy)
 
 
+def read_test_times(report):
+    """The seconds of each test in a test run's JSON report, by suite.name."""
+    seconds = {}
+    try:
+        for suite in json.loads(report.read_text())["testsuites"]:
+            for test in suite["testsuite"]:
+                seconds[f"{suite['name']}.{test['name']}"] = float(test["time"].rstrip("s"))
+    except (OSError, ValueError, KeyError):
+        pass
+    return seconds
+
+
 class Worker:
     """One copy of the tree and its build. The suite is the test binary run
     straight, in shards side by side, each stopping at its first failure:
@@ -350,18 +362,14 @@ class Worker:
                 suite = line.split("#")[0].strip()
             elif line.strip():
                 names.append(suite + line.split("#")[0].strip())
-        # The seconds each test took in the first run on this copy sort the slow ones out.
+        # The seconds each test took in a whole run on this copy sort the slow
+        # ones out; the run is made again once the suite has tests it lacks.
         report = self.build / "times.json"
-        if not report.exists():
+        seconds = read_test_times(report)
+        if any(n not in seconds for n in names):
             subprocess.run([str(self.build / "frostmark_tests"), f"--gtest_output=json:{report}"], cwd=self.build,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        seconds = {}
-        try:
-            for suite in json.loads(report.read_text())["testsuites"]:
-                for test in suite["testsuite"]:
-                    seconds[f"{suite['name']}.{test['name']}"] = float(test["time"].rstrip("s"))
-        except (OSError, ValueError, KeyError):
-            pass
+            seconds = read_test_times(report)
         self.tests = [(n, seconds.get(n, 1.0)) for n in names]
         failed = self.suite()
         if failed:
