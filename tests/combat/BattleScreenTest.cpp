@@ -206,4 +206,62 @@ TEST_F(TalkPanelTest, TauntsAreTypedOnTheTalkPanelWithTheNegotiationsIcon) {
     }
 }
 
+// The menus and the halt on the screen as the player clicks them: the menu
+// block of the sheet at (78, 32) before the battle and again when a click
+// stops it; at the halt the panel with icon 2 in its slot and both lines
+// typed over it.
+TEST_F(TalkPanelTest, TheMenusAndTheHaltAreCopiedFromTheSheetBeforeTheirClicks) {
+    constexpr uint8_t kPanel = 77, kHaltIcon = 66, kMenu = 55, kField = 5;
+    writePicture(layout::battleSheet::kFirstSheet.file, [](int x, int y) -> uint8_t {
+        if (x >= 127) return kPanel;
+        if (x < 33 && y >= 80 && y < 95) return kHaltIcon;  // icon 2
+        if (x >= 33 && x < 126 && y >= 64) return kMenu;
+        return 0;
+    });
+    writePlainPicture(layout::battleScreen::kCamp.file, kField);
+    GameState& state = game().state;
+    fillLand(state, 1, 1, 99, 99);
+    state.partyX = state.partyY = 50;
+    state.partyCellKey = static_cast<uint16_t>(cellKey(50, 50));
+    state.currentObject = 20;
+    namespace screen = layout::battleScreen;
+    const auto menuShown = [](const Page& page) {
+        const auto at = [&](int x, int y) { return page[y * kScreenWidth + x]; };
+        return at(78, 32) == kMenu && at(170, 167) == kMenu && at(77, 32) != kMenu && at(78, 31) != kMenu &&
+               at(171, 100) != kMenu && at(100, 168) != kMenu;
+    };
+
+    // Before the battle, and in it once a click has stopped it.
+    placeObject(state, 20, Kind::kEnemyCamp, 50, 50, 31, "LAGER").value = 200;
+    state.objectTable[20].status = 4;  // too proud to offer terms
+    state.partyTroops = {100, 0, 0, 0, 0, 0, 0, 0};
+    platform().loadScript(clickOn(screen::kFight) + clickOn(layout::offer::kRefuse) + clickOn(screen::kRetreat));
+    runEncounter(game(), 0);
+    // The click that stops the battle is a press taken between rounds.
+    ASSERT_EQ(platform().screensAtClicks.size(), 2u);
+    EXPECT_TRUE(menuShown(platform().screensAtClicks[0]));
+    EXPECT_TRUE(menuShown(platform().screensAtClicks[1]));
+
+    // A small camp calls its halt after the first step.
+    placeObject(state, 20, Kind::kEnemyCamp, 50, 50, 31, "LAGER").troops = {2, 2, 2, 2, 2, 0, 0, 0};
+    state.partyTroops = {60, 0, 0, 0, 0, 0, 0, 0};
+    platform().screensAtClicks.clear();
+    platform().loadScript(clickOn(screen::kFight) + "wait 10\n" + clickOn(layout::offer::kRefuse));
+    EXPECT_THROW(runEncounter(game(), 0), QuitRequested);  // at the offer
+    ASSERT_EQ(platform().screensAtClicks.size(), 2u);
+    const Page& atTheHalt = platform().screensAtClicks[1];
+    const auto shown = [&](int x, int y) { return atTheHalt[y * kScreenWidth + x]; };
+    EXPECT_EQ(shown(63, 0), kPanel);
+    EXPECT_EQ(shown(193, 58), kHaltIcon);
+    EXPECT_EQ(shown(225, 72), kHaltIcon);
+    const auto typedInRows = [&](int top) {
+        int lit = 0;
+        for (int y = top; y < top + 8; ++y)
+            for (int x = 63; x < kScreenWidth; ++x) lit += shown(x, y) == screen::kTauntColour;
+        return lit;
+    };
+    EXPECT_GT(typedInRows(170), 0);
+    EXPECT_GT(typedInRows(180), 0);
+}
+
 }  // namespace
