@@ -26,6 +26,25 @@ TEST_F(EncounterTest, APartyWithoutTroopsIsRefused) {
     EXPECT_EQ(target().value, 10);
 }
 
+// An attacker or a place past either end of the table (a damaged game)
+// starts no encounter: nothing is read, shown or changed.
+TEST_F(EncounterTest, NoEncounterForARecordOutsideTheTable) {
+    placeTarget(Kind::kEnemyCamp, 31, 10);
+    state().partyTroops = {20, 0, 0, 0, 0, 0, 0, 0};
+    const GameState before = state();
+    struct Case {
+        int attacker, place;
+    };
+    for (const Case c : {Case{-1, kTarget}, Case{kObjectCount, kTarget}, Case{0, kObjectCount}}) {
+        state().currentObject = static_cast<uint16_t>(c.place);
+        platform().filesRead.clear();
+        runEncounter(game(), c.attacker);
+        EXPECT_TRUE(platform().filesRead.empty()) << c.attacker << " " << c.place;
+        EXPECT_EQ(state().partyTroops, before.partyTroops);
+        EXPECT_EQ(target().value, 10);
+    }
+}
+
 TEST_F(EncounterTest, TalkBeforeTheBattleThenRetreatCostsNothing) {
     placeTarget(Kind::kEnemyCamp, 31, 10).troops = {1, 2, 3, 4, 5, 0, 0, 0};
     state().partyTroops = {10, 20, 30, 40, 50, 7, 0, 0};

@@ -351,6 +351,19 @@ TEST_F(EncounterTraceTest, AnOfferTakenAfterLossesKeepsTheSurvivorsTheFieldShows
     EXPECT_TRUE(gangAfterLosses);
 }
 
+// A battle fought out: before the outcome the field is drawn once more with
+// every survivor back in reserve, as the party keeps them.
+TEST_F(EncounterTraceTest, TheFieldBeforeTheOutcomeShowsTheSurvivorsInReserve) {
+    placeTarget(Kind::kEnemyCamp, 31, 30).status = 4;  // no offer
+    state().partyTroops = {0, 0, 100, 0, 0, 0, 0, 0};
+    encounter(clickOn(screen::kFight) + kLetItRun + kAnyClick);
+    ASSERT_EQ(target().kind, Kind::kConqueredCamp);
+    const FieldCounters field = lastCountersBeforeTheWipe(traced());
+    EXPECT_EQ(field.own[3], state().partyTroops[2]);
+    EXPECT_LT(field.own[3], 100);
+    EXPECT_EQ(field.other, (std::array<int, 6>{}));
+}
+
 // The other side's offer test is made after every step until it offers: a
 // camp of 40 calls its halt only once the battle has brought it under 35.
 TEST_F(EncounterTraceTest, TheHaltComesWhenTheCampFallsUnderThirtyFive) {
@@ -420,6 +433,25 @@ TEST_F(EncounterTraceTest, TheBattleOfOtherArmiesNamesTheCastleAndWhoWasBeaten) 
                                            kBackToTheOverworld})));
     EXPECT_TRUE(traceLacks(traced(), kMenuWait));
     EXPECT_EQ(only(traced(), {TraceKind::Wait}).size(), 2u);
+}
+
+// A unit in the first record of the table fights a castle as any other: a
+// click during its battle opens no menu, and the outcome names the castle
+// it took.
+TEST_F(EncounterTraceTest, AUnitInTheFirstRecordFightsTheCastleWithoutAMenu) {
+    placeObject(state(), 1, Kind::kSalanUnit, 60, 60, 30, "HORDE").value = 30;
+    state().objectTable[1].troops = {20, 20, 20, 2, 1, 0, 0, 0};
+    placeObject(state(), kTarget, Kind::kCastle, 61, 60, 22 | kExplored, "WALL").value = 3;
+    state().castleCount = 3;
+    platform().startTrace();
+    encounter(kAnyClick + kAnyClick + kLetItRun + kAnyClick, 1);
+    EXPECT_TRUE(traceLacks(traced(), kBattleMenuWait));
+    EXPECT_TRUE(traceHas(traced(), joined({outcomePicture(),
+                                           {typedCentred("WALL", 140, 255),
+                                            typedCentred("WURDE VERNICHTEND GESCHLAGEN", 150, 255), trace::wait()},
+                                           kBackToTheOverworld})));
+    EXPECT_EQ(target().kind, Kind::kSalanCastle);
+    EXPECT_EQ(state().gameOver, GameOver::kPlaying);
 }
 
 }  // namespace
