@@ -138,6 +138,7 @@ TEST_F(BattleRowsTest, EachKindOfBattleDrawsItsFiguresFromItsRows) {
         {"the party at a camp", 0, false, {101, 117}},
         {"the party at the neutral castle", 0, true, {101, 149}},
         {"a Salan unit at a castle", 30, false, {133, 149}},
+        {"a Salan unit of the first record at a castle", 1, false, {133, 149}},
     };
     writePicture(layout::battleSheet::kFirstSheet.file, figureRowColour);
     writePicture(layout::battleSheet::kNeutralCastleSheet.file, figureRowColour);

@@ -232,12 +232,17 @@ TEST_F(EncounterTraceTest, ThePartysVictoryAndDefeatHaveTheirLines) {
 // A key waiting after a round opens the battle menu as a click does; a
 // gang's battle starts without the menu before it.
 TEST_F(EncounterTraceTest, AKeyOpensTheBattleMenuAndGangsHaveNoMenuBefore) {
-    placeTarget(Kind::kEnemyCamp, 31, 200).status = 4;
-    state().partyTroops = {100, 0, 0, 0, 0, 0, 0, 0};
-    // The key comes while the first round is fought: keys before it are discarded.
-    encounter(clickOn(screen::kFight) + "wait 10\nkey a\nwait 10\n" + clickOn(screen::kRetreat));
-    EXPECT_TRUE(traceHas(traced(), {kMenuWait, kBattleMenuWait}));
-    EXPECT_EQ(target().kind, Kind::kEnemyCamp);
+    // The key comes while the first round is fought: keys before it are
+    // discarded. The key that opens the menu is taken by it: even Esc does
+    // not close the menu again.
+    for (const std::string key : {"a", "Esc"}) {
+        placeTarget(Kind::kEnemyCamp, 31, 200).status = 4;
+        state().partyTroops = {100, 0, 0, 0, 0, 0, 0, 0};
+        platform().startTrace();
+        encounter(clickOn(screen::kFight) + "wait 10\nkey " + key + "\nwait 10\n" + clickOn(screen::kRetreat));
+        EXPECT_TRUE(traceHas(traced(), {kMenuWait, kBattleMenuWait})) << key;
+        EXPECT_EQ(target().kind, Kind::kEnemyCamp) << key;
+    }
 
     placeTarget(Kind::kFightingGang, 42, 0);
     platform().startTrace();
