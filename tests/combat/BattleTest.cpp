@@ -443,25 +443,82 @@ TEST(BattleClassRules, InACellTheOtherSidesUnitActsBeforeTheOwnUnit) {
     EXPECT_EQ(drawsSince(random, seed), 2);
 }
 
-// A step shows the field after the sideways moves, before anyone fights.
-TEST(BattleRounds, AStepShowsTheMovesBeforeTheFights) {
-    class Snapshots : public BattleWatcher {
-    public:
-        std::vector<Battle> shown;
-        void fieldChanged(const Battle& battle) override { shown.push_back(battle); }
-    };
+// What each look at the field saw: the field and its counts.
+class Snapshots : public BattleWatcher {
+public:
+    std::vector<Battle> shown;
+    void fieldChanged(const Battle& battle) override { shown.push_back(battle); }
+};
+
+// A step shows the field once the new units stand at the entry columns,
+// again after the sideways moves of both sides, and after each duel; the
+// counts are those of the field shown.
+TEST(BattleRounds, AStepShowsTheDeploymentTheMovesAndEachDuel) {
     Battle battle;
+    battle.ownReserve[0] = 1;
+    battle.enemyReserve[0] = 1;
     battle.own[4][4] = 2;
-    battle.enemy[6][4] = 2;
+    battle.enemy[7][4] = 2;
     Random random = seeded(1);
     Snapshots watcher;
     bool interrupted = false;
     playBattleStep(battle, random, watcher, interrupted);
-    ASSERT_GE(watcher.shown.size(), 3u);
-    EXPECT_EQ(watcher.shown[0].enemy[6][4], 2);  // deployed, nothing moved yet
-    EXPECT_EQ(watcher.shown[1].enemy[5][4], 2);  // moved up to the own unit
-    EXPECT_EQ(watcher.shown[1].own[4][4], 2);
-    EXPECT_EQ(unitsOnField(watcher.shown[2].own) + unitsOnField(watcher.shown[2].enemy), 1);  // the duel
+    ASSERT_EQ(watcher.shown.size(), 3u);
+    const Battle& deployed = watcher.shown[0];
+    EXPECT_EQ(deployed.own[0][1], 1);
+    EXPECT_EQ(deployed.enemy[11][1], 1);
+    EXPECT_EQ(deployed.own[4][4], 2);
+    EXPECT_EQ(deployed.enemy[7][4], 2);
+    EXPECT_EQ(deployed.ownCount, 2);
+    EXPECT_EQ(deployed.enemyCount, 2);
+    const Battle& moved = watcher.shown[1];
+    EXPECT_EQ(moved.own[1][1], 1);
+    EXPECT_EQ(moved.own[5][4], 2);
+    EXPECT_EQ(moved.enemy[10][1], 1);
+    EXPECT_EQ(moved.enemy[6][4], 2);
+    const Battle& fought = watcher.shown[2];  // the duel at the front of row 4
+    EXPECT_EQ(unitsOnField(fought.own) + unitsOnField(fought.enemy), 3);
+    EXPECT_EQ(fought.ownCount + fought.enemyCount, 3);
+}
+
+// Each kind of duel is shown as soon as it is fought, one of the two gone.
+TEST(BattleRounds, EachDuelIsShownWithTheFieldAfterIt) {
+    struct Case {
+        const char* what;
+        int enemyColumn, enemyRow, ownColumn, ownRow;
+    };
+    const Case cases[] = {
+        {"the other side's unit and the one in front", 1, 4, 0, 4},
+        {"the other side's unit and the one below", 5, 4, 5, 5},
+        {"the own unit and the one in front", 5, 4, 4, 4},
+        {"the own unit and the one above", 5, 0, 5, 1},
+    };
+    for (const Case& c : cases)
+        for (uint32_t seed = 1; seed <= 4; ++seed) {
+            Battle battle;
+            battle.enemy[c.enemyColumn][c.enemyRow] = 1;
+            battle.own[c.ownColumn][c.ownRow] = 1;
+            Random random = seeded(seed);
+            Snapshots watcher;
+            fightAlongTheFronts(battle, random, watcher);
+            ASSERT_EQ(watcher.shown.size(), 1u) << c.what << " " << seed;
+            EXPECT_EQ(watcher.shown[0].ownCount + watcher.shown[0].enemyCount, 1) << c.what << " " << seed;
+        }
+}
+
+// A round begins with a look at the field as the last one left it.
+TEST(BattleRounds, ARoundBeginsWithALookAtTheField) {
+    Battle battle;
+    battle.own[9][4] = 2;
+    battle.enemy[2][5] = 2;
+    battle.ownReserve[1] = 1;
+    Random random = seeded(3);
+    Snapshots watcher;
+    playBattleRound(battle, random, watcher);
+    ASSERT_FALSE(watcher.shown.empty());
+    EXPECT_EQ(watcher.shown[0].own[0][1], 0) << "nobody deployed yet";
+    EXPECT_EQ(watcher.shown[0].ownCount, 2);
+    EXPECT_EQ(watcher.shown[0].enemyCount, 1);
 }
 
 class CountingWatcher : public BattleWatcher {
