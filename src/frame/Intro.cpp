@@ -5,7 +5,7 @@
 #include "scenes/dialogues/DialoguePages.h"
 #include "screen/Pages.h"
 #include "screen/layout/CoreLayout.h"
-#include "scenes/story/RiseReveal.h"
+#include "screen/RiseReveal.h"
 #include "screen/layout/DialogueLayout.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "scenes/story/DefeatScene.h"
 #include "scenes/story/OpeningScene.h"
 #include "ground/ObjectReplacement.h"
-#include "scenes/story/RiseReveal.h"
+#include "screen/RiseReveal.h"
 #include "scenes/story/SalanCastle.h"
 #include "scenes/story/TimeMachineWarning.h"
 #include "scenes/story/TownDestruction.h"

@@ -1,6 +1,5 @@
 #include "scenes/combat/CodeLock.h"
 
-#include <algorithm>
 #include <array>
 
 #include "ground/SceneKit.h"
@@ -10,6 +9,7 @@
 #include "screen/Input.h"
 #include "screen/Pages.h"
 #include "screen/Pictures.h"
+#include "screen/RiseReveal.h"
 #include "screen/layout/CombatLayout.h"
 #include "screen/layout/CoreLayout.h"
 
@@ -63,20 +63,10 @@ bool runLockPanel(Game& game) {
     }
 }
 
-// Each image of the sheet in page 1 rises from the bottom over the right half.
-void revealImage(Game& game, const layout::Area& image) {
-    using namespace layout::lockOpened;
-    traceScene(game, trace::rise, int{image.rect.left}, int{image.rect.top}, image.rect.width(),
-               std::min(image.rect.height(), kRevealMaxHeight), kTerrainPage, int{kStage.rect.left}, kRevealBottom,
-               kRevealTop, 1);
-    for (int frame = 0; kRevealBottom - frame > kRevealTop; ++frame) {
-        const int y = kRevealBottom - frame;
-        const int height = std::min(1 + frame, kRevealMaxHeight);
-        copyPage(game, kTerrainPage, kComposePage);
-        copyBlockTransparent(game, kFramePage, image.rect.left, image.rect.top, image.rect.width(), height,
-                             kComposePage, kStage.rect.left, y);
-        copyPage(game, kComposePage, kScreenPage);
-    }
+// Each image of the sheet in page 1 rises over the right half, and stays
+// until a click.
+void revealImage(Game& game, const layout::Rise& rise) {
+    riseReveal(game, rise);
     waitForClick(game);
 }
 
@@ -91,8 +81,8 @@ void openLock(Game& game, WorldObject* site) {
     waitForClick(game);
     loadPictureInto(game, kTerrainPage, layout::lockOpened::kPicture);
     loadPictureInto(game, kFramePage, layout::lockOpenedImages::kPicture);
-    revealImage(game, layout::lockOpenedImages::kFirstImage);
-    revealImage(game, layout::lockOpenedImages::kSecondImage);
+    revealImage(game, layout::lockOpenedImages::kFirstRise);
+    revealImage(game, layout::lockOpenedImages::kSecondRise);
     game.state.quest(Quest::kLockOpened) = 1;
     loadPictureInto(game, kFramePage, layout::frame::kPicture);
     loadPictureInto(game, kTerrainPage, layout::terrainSheet::kPicture);

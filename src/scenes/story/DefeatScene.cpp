@@ -3,7 +3,7 @@
 #include "ground/SceneKit.h"
 #include "screen/Pages.h"
 #include "screen/layout/StoryLayout.h"
-#include "scenes/story/RiseReveal.h"
+#include "screen/RiseReveal.h"
 
 void playDefeatScene(Game& game) {
     fadeToPicture(game, kScenePage, layout::defeat::kPicture);

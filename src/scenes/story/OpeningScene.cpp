@@ -3,7 +3,7 @@
 #include "ground/SceneKit.h"
 #include "screen/Pages.h"
 #include "screen/layout/StoryLayout.h"
-#include "scenes/story/RiseReveal.h"
+#include "screen/RiseReveal.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "music/Music.h"
 #include "screen/Pages.h"
 #include "screen/layout/StoryLayout.h"
-#include "scenes/story/RiseReveal.h"
+#include "screen/RiseReveal.h"
 
 namespace {
 

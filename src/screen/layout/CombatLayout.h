@@ -249,8 +249,6 @@ constexpr PictureLayout kPicture = picture("EISK142C.MCP", kAreas);
 // "EISK152.MCP" and "EISK152A.MCP": two images rise over the right half.
 namespace lockOpened {
 constexpr Area kStage{"stage", Use::Stage, {160, 0, 319, 199}};
-// An image grows from the bottom row, one row a frame, until its top passes row kRevealTop.
-constexpr int kRevealBottom = 199, kRevealTop = 10, kRevealMaxHeight = 190;
 constexpr auto kAreas = collect(kStage);
 constexpr PictureLayout kOpening = picture("EISK151.MCP");
 constexpr PictureLayout kOpened = picture("EISK151A.MCP");
@@ -261,6 +259,10 @@ constexpr Area kFirstImage{"first image", Use::Copy, block(0, 0, 160, 189)};
 constexpr Area kSecondImage{"second image", Use::Copy, block(160, 0, 160, 189)};
 constexpr auto kAreas = collect(kFirstImage, kSecondImage);
 constexpr PictureLayout kPicture = picture("EISK152A.MCP", kAreas);
+// Each image grows from the bottom row of the stage, one row a frame, until
+// its top is at row 11.
+constexpr Rise kFirstRise{&kFirstImage, lockOpened::kStage.rect.left, 199, 10};
+constexpr Rise kSecondRise{&kSecondImage, lockOpened::kStage.rect.left, 199, 10};
 }  // namespace lockOpenedImages
 
 // The freeing of the prisoners and the rescue that follows, frame by frame.

@@ -1,10 +1,11 @@
 // A picture part that rises out of a row over a background, frame by frame,
-// growing as it goes: the title, the intro, defeat and victory use it.
+// growing as it goes: the intro, the opening, defeat, victory and the opened
+// lock use it.
 #pragma once
 
-#include "ground/Game.h"
+#include "screen/Display.h"
 #include "screen/Layout.h"
 
 // The strip comes from page 1 and rises over rise.background; each frame is
 // composed on page 5 and copied to the screen, with no pause between frames.
-void riseReveal(Game& game, const layout::Rise& rise);
+void riseReveal(Display& display, const layout::Rise& rise);

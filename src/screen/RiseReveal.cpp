@@ -1,0 +1,19 @@
+#include "screen/RiseReveal.h"
+
+#include <algorithm>
+
+#include "screen/Blocks.h"
+#include "screen/Pages.h"
+
+void riseReveal(Display& display, const layout::Rise& rise) {
+    const layout::Rect& strip = rise.strip->rect;
+    traceScene(display, trace::rise, int{strip.left}, int{strip.top}, strip.width(), strip.height(), int{rise.background}, int{rise.x},
+               int{rise.fromRow}, int{rise.aboveRow}, int{rise.step});
+    int height = 1;
+    for (int y = rise.fromRow; y > rise.aboveRow; y -= rise.step) {
+        copyPage(display, rise.background, kComposePage);
+        copyBlockTransparent(display, kFramePage, strip.left, strip.top, strip.width(), height, kComposePage, rise.x, y);
+        copyPage(display, kComposePage, kScreenPage);
+        if (height < strip.height()) height = std::min(height + rise.step, strip.height());
+    }
+}
