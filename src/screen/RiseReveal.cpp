@@ -5,6 +5,15 @@
 #include "screen/Blocks.h"
 #include "screen/Pages.h"
 
+namespace {
+
+// The frames follow one another without a pause, as fast as the copies go;
+// on the machines of its day that was about one frame a refresh of the
+// display (70 a second), and so the player sees the strip rise.
+constexpr int kFrameMs = 14;
+
+}  // namespace
+
 void riseReveal(Display& display, const layout::Rise& rise) {
     const layout::Rect& strip = rise.strip->rect;
     traceScene(display, trace::rise, int{strip.left}, int{strip.top}, strip.width(), strip.height(), int{rise.background}, int{rise.x},
@@ -14,6 +23,7 @@ void riseReveal(Display& display, const layout::Rise& rise) {
         copyPage(display, rise.background, kComposePage);
         copyBlockTransparent(display, kFramePage, strip.left, strip.top, strip.width(), height, kComposePage, rise.x, y);
         copyPage(display, kComposePage, kScreenPage);
+        display.platform.delayMs(kFrameMs);
         if (height < strip.height()) height = std::min(height + rise.step, strip.height());
     }
 }

@@ -7,5 +7,6 @@
 #include "screen/Layout.h"
 
 // The strip comes from page 1 and rises over rise.background; each frame is
-// composed on page 5 and copied to the screen, with no pause between frames.
+// composed on page 5 and copied to the screen, where it stays for as long as
+// the copies took on the machines of its day.
 void riseReveal(Display& display, const layout::Rise& rise);

@@ -71,7 +71,11 @@ TEST_F(TitleAndIntroTest, TheTitlePlaysThroughByItselfOrClickByClick) {
     std::string clicks;
     for (int n = 0; n < 9; ++n) clicks += clickAnywhere();
     const uint32_t clicked = timed(clicks + "wait 60000\n", [&] { playOpeningScene(game()); });
-    EXPECT_LT(clicked, 1000u) << "one click for each of the nine pauses";
+    // The three captions still rise, 60 frames each at about a display
+    // refresh of their day a frame; the clicks cut the pauses.
+    const uint32_t rising = 3 * 60 * 1000 / 60;
+    EXPECT_LT(clicked, rising + 1000u) << "one click for each of the nine pauses";
+    EXPECT_GT(clicked, rising / 2) << "the captions rise";
 }
 
 // Three waits of their own and the speaker's pages; with the pauses cut

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/HandWorld.h"
 #include "screen/Pages.h"
+#include "screen/layout/CombatLayout.h"
 #include "screen/layout/CoreLayout.h"
 #include "screen/layout/StoryLayout.h"
 #include "scenes/story/DefeatScene.h"
@@ -17,6 +19,7 @@
 #include "scenes/story/TimeMachineWarning.h"
 #include "scenes/story/TownDestruction.h"
 #include "scenes/story/VictoryScene.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "support/SceneDriver.h"
 #include "support/SceneFixture.h"
 #include "support/TraceFigures.h"
@@ -173,6 +176,8 @@ TEST_F(CutScenesTest, EachStripEndsAtItsPlaceAndHeight) {
         {layout::defeatStrip::kRise, 23, 177, "defeat"},
         {layout::victoryStrip::kFirstRise, 3, 190, "victory 1"},
         {layout::victoryStrip::kSecondRise, 36, 164, "victory 2"},
+        {layout::lockOpenedImages::kFirstRise, 11, 189, "lock image 1"},
+        {layout::lockOpenedImages::kSecondRise, 11, 189, "lock image 2"},
     };
     for (const Case& c : cases) {
         clearPage(game(), 9, kFramePage);
@@ -186,6 +191,49 @@ TEST_F(CutScenesTest, EachStripEndsAtItsPlaceAndHeight) {
                 const bool inside = x >= left && x <= right && y >= c.top && y < c.top + c.height;
                 ASSERT_EQ(pixel(kScreenPage, x, y), inside ? 9 : 3) << c.what << " at " << x << ", " << y;
             }
+    }
+}
+
+// The headless backend that keeps the rows of one column of the screen at
+// each delay: what the window showed of a rise, frame by frame.
+class ColumnWatchingPlatform : public HeadlessPlatform {
+public:
+    using HeadlessPlatform::HeadlessPlatform;
+    void delayMs(int ms) override {
+        std::vector<uint8_t> rows(kScreenHeight);
+        for (int y = 0; y < kScreenHeight; ++y) rows[y] = screen()[y * kScreenWidth + column];
+        seen.push_back(rows);
+        HeadlessPlatform::delayMs(ms);
+    }
+    int column = 0;
+    std::vector<std::vector<uint8_t>> seen;
+};
+using RiseFramesTest = BasicSceneFixture<ColumnWatchingPlatform>;
+
+// Every frame of a rise stays on the screen for a moment, so that the
+// window shows the strip rising: frame f stands at fromRow - f steps, as
+// high as it has grown, over the background.
+TEST_F(RiseFramesTest, EachFrameOfARiseIsShownInTurn) {
+    for (const layout::Rise& rise : {layout::studioLogo::kLogoRise, layout::storyPages::kRise}) {
+        clearPage(game(), 9, kFramePage);
+        clearPage(game(), 3, rise.background);
+        platform().column = rise.x;
+        platform().seen.clear();
+        const uint32_t start = platform().ticksMs();
+        riseReveal(game(), rise);
+        const int frames = (rise.fromRow - rise.aboveRow + rise.step - 1) / rise.step;
+        ASSERT_EQ(static_cast<int>(platform().seen.size()), frames);
+        for (int f = 0; f < frames; ++f) {
+            const int top = rise.fromRow - f * rise.step;
+            const int height = std::min(1 + f * rise.step, static_cast<int>(rise.strip->rect.height()));
+            for (int y = 0; y < kScreenHeight; ++y) {
+                const bool strip = y >= top && y < top + height;
+                ASSERT_EQ(platform().seen[f][y], strip ? 9 : 3) << "frame " << f << " row " << y;
+            }
+        }
+        // About a refresh of a display of its day, 70 a second, a frame.
+        EXPECT_GE(platform().ticksMs() - start, static_cast<uint32_t>(frames * 1000 / 72));
+        EXPECT_LE(platform().ticksMs() - start, static_cast<uint32_t>(frames * 1000 / 60));
     }
 }
 
