@@ -27,13 +27,4 @@ std::string objectName(const WorldObject& object) {
     return std::string(object.name.begin(), end);
 }
 
-void removeObject(GameState& state, int object) {
-    if (object < 0 || object >= kObjectCount) return;
-    WorldObject& record = state.objectTable[object];
-    const Cell cell = keyToCell(record.cellKey);
-    if (insideMap(cell.x, cell.y)) state.objectMap[cellIndex(cell.x, cell.y)] = 0;
-    record.kind = 0;
-    record.cellKey = 0;
-}
-
 int randomBelow(Game& game, int k) { return game.random.below(k); }

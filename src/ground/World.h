@@ -29,7 +29,5 @@ int16_t findObjectOfKind(const GameState& state, int kind);
 int16_t pickRandomObjectOfKind(Game& game, int kind);
 // The record's name, at most its nine bytes even when no zero ends it.
 std::string objectName(const WorldObject& object);
-// kind 0, key 0 and the overlay of its cell cleared.
-void removeObject(GameState& state, int object);
 
 int randomBelow(Game& game, int k);

@@ -27,6 +27,15 @@ std::vector<int> recordsOfKind(const GameState& world, int kind) {
 
 Cell cellOf(const GameState& world, int record) { return keyToCell(world.objectTable[record].cellKey); }
 
+// Takes a record off the map: kind 0, key 0 and the overlay of its cell cleared.
+void removeObject(GameState& world, int record) {
+    WorldObject& object = world.objectTable[record];
+    const Cell cell = keyToCell(object.cellKey);
+    if (insideMap(cell.x, cell.y)) world.objectMap[cellIndex(cell.x, cell.y)] = 0;
+    object.kind = 0;
+    object.cellKey = 0;
+}
+
 void setName(WorldObject& o, const char* name) {
     o.name.fill(0);
     std::memcpy(o.name.data(), name, std::min(std::strlen(name), o.name.size()));
