@@ -17,6 +17,7 @@ if [ $# -gt 0 ]; then targets=("$@"); else targets=("${all[@]}"); fi
 build=build-fuzz
 work="$build/fuzzing"
 
+scripts/setup.sh clang libclang-rt-dev
 CC=clang CXX=clang++ cmake -S . -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DFROSTMARK_FUZZ=ON -DFROSTMARK_TESTS=OFF -DFROSTMARK_BENCH=OFF >/dev/null
 cmake --build "$build" -j"${FUZZ_BUILD_JOBS:-6}" >/dev/null
