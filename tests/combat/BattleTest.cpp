@@ -30,6 +30,15 @@ Random seeded(uint32_t seed) {
     return random;
 }
 
+// One pass of duels along the fronts, nobody watching; the generator as the
+// pass left it.
+Random fightOnce(Battle& battle, uint32_t seed) {
+    Random random = seeded(seed);
+    BattleWatcher quiet;
+    fightAlongTheFronts(battle, random, quiet);
+    return random;
+}
+
 int unitsOnField(const FieldGrid& grid) {
     int units = 0;
     for (const auto& column : grid)
@@ -180,9 +189,7 @@ TEST(BattleClassRules, TheOtherSidesClassThreeAdvancesOnAWin) {
     Battle battle;
     battle.own[0][4] = 1;
     battle.enemy[1][4] = 3;
-    Random random = seeded(seed);
-    BattleWatcher quiet;
-    fightAlongTheFronts(battle, random, quiet);
+    fightOnce(battle, seed);
     EXPECT_EQ(battle.own[0][4], 0);
     EXPECT_EQ(battle.enemy[0][4], 3);
     EXPECT_EQ(battle.enemy[1][4], 0);
@@ -196,9 +203,7 @@ TEST(BattleClassRules, AnAdvancedOwnUnitBeatenAboveDiesWhereItStands) {
     battle.own[4][1] = 3;
     battle.enemy[5][1] = 2;
     battle.enemy[4][0] = 6;
-    Random random = seeded(seed);
-    BattleWatcher quiet;
-    fightAlongTheFronts(battle, random, quiet);
+    fightOnce(battle, seed);
     EXPECT_EQ(battle.enemy[5][1], 0);
     EXPECT_EQ(battle.own[4][1], 0);
     EXPECT_EQ(battle.own[5][1], 0);
@@ -211,9 +216,7 @@ TEST(BattleClassRules, OwnClassThreeAdvancesOnlyBelowColumnEight) {
         Battle battle;
         battle.own[column][4] = 3;
         battle.enemy[column + 1][4] = 2;
-        Random random = seeded(seed);
-        BattleWatcher quiet;
-        fightAlongTheFronts(battle, random, quiet);
+        fightOnce(battle, seed);
         EXPECT_EQ(battle.enemy[column + 1][4], 0) << column;
         const int standing = column < 8 ? column + 1 : column;
         EXPECT_EQ(battle.own[standing][4], 3) << column;
@@ -242,9 +245,7 @@ TEST(BattleClassRules, ClassFourStrikesTheWeakerUnitAboveAfterFightingInFront) {
         battle.own[5][1] = 4;
         battle.enemy[6][1] = 1;
         battle.enemy[5][0] = static_cast<uint8_t>(c.above);  // row 0 never acts
-        Random random = seeded(seed);
-        BattleWatcher quiet;
-        fightAlongTheFronts(battle, random, quiet);
+        fightOnce(battle, seed);
         EXPECT_EQ(battle.enemy[6][1], 0) << c.above;
         EXPECT_EQ(battle.enemy[5][0], c.aboveLeft) << c.above;
         EXPECT_EQ(battle.own[5][1], c.strikerLeft) << c.above;
@@ -255,10 +256,8 @@ TEST(BattleClassRules, NoStrikeWithoutAUnitInFront) {
     Battle battle;
     battle.own[5][1] = 4;
     battle.enemy[5][0] = 1;
-    Random random = seeded(1);
+    Random random = fightOnce(battle, 1);
     Random untouched = seeded(1);
-    BattleWatcher quiet;
-    fightAlongTheFronts(battle, random, quiet);
     // One duel with the unit above and no strike draw.
     fightDuel(untouched, 4, 1);
     EXPECT_EQ(random.next(), untouched.next());
@@ -331,9 +330,7 @@ TEST(BattleClassRules, OnlyColumnsOneToTenAndRowsOneToEightFightWorkersToo) {
         Battle battle;
         battle.enemy[c.enemyColumn][c.enemyRow] = c.unit;
         battle.own[c.ownColumn][c.ownRow] = c.unit;
-        Random random = seeded(seed);
-        BattleWatcher quiet;
-        fightAlongTheFronts(battle, random, quiet);
+        const Random random = fightOnce(battle, seed);
         EXPECT_EQ(battle.enemy[c.enemyColumn][c.enemyRow] != 0, c.enemyLeft) << c.what;
         EXPECT_EQ(battle.own[c.ownColumn][c.ownRow] != 0, c.ownLeft) << c.what;
         EXPECT_EQ(drawsSince(random, seed), c.draws) << c.what;
@@ -367,9 +364,7 @@ TEST(BattleClassRules, TheOtherSidesSecondDuelIsWithTheUnitBelow) {
         battle.own[0][4] = 1;  // in front; the entry column never acts itself
         battle.own[1][3] = 1;  // above: not its enemy
         battle.own[1][5] = 2;  // below
-        Random random = seeded(seed);
-        BattleWatcher quiet;
-        fightAlongTheFronts(battle, random, quiet);
+        const Random random = fightOnce(battle, seed);
         EXPECT_EQ(battle.enemy[0][4], c.advancedLeft) << c.what;
         EXPECT_EQ(battle.enemy[1][4], c.standingLeft) << c.what;
         EXPECT_EQ(battle.own[0][4], c.frontLeft) << c.what;
@@ -406,9 +401,7 @@ TEST(BattleClassRules, AStrikeHitsTheUnitAboveOnADrawOver250) {
                 battle.enemy[6][1] = 1;
                 battle.enemy[5][0] = above;  // row 0 never acts
             }
-            Random random = seeded(seed);
-            BattleWatcher quiet;
-            fightAlongTheFronts(battle, random, quiet);
+            const Random random = fightOnce(battle, seed);
             const bool struck = strike == 251;
             SCOPED_TRACE(std::string(otherSide ? "other side " : "own side ") + std::to_string(strike));
             if (otherSide) {
@@ -433,9 +426,7 @@ TEST(BattleClassRules, InACellTheOtherSidesUnitActsBeforeTheOwnUnit) {
     battle.own[0][4] = 1;  // in front of it
     battle.own[1][4] = 2;  // the same cell
     battle.enemy[2][4] = 1;  // in front of the own unit
-    Random random = seeded(seed);
-    BattleWatcher quiet;
-    fightAlongTheFronts(battle, random, quiet);
+    const Random random = fightOnce(battle, seed);
     EXPECT_EQ(battle.own[0][4], 0);    // the first draw: beaten by the other side
     EXPECT_EQ(battle.own[1][4], 0);    // the second: the own unit falls
     EXPECT_EQ(battle.enemy[1][4], 2);
