@@ -7,9 +7,10 @@
 
 namespace {
 
-// The frames follow one another without a pause, as fast as the copies go;
-// on the machines of its day that was about one frame a refresh of the
-// display (70 a second), and so the player sees the strip rise.
+// Each frame is held for as long as its page copies took on the machines of
+// its day, about a refresh of the display (70 a second): without it the
+// window, which shows the screen at delays and reads, would show only the
+// last frame.
 constexpr int kFrameMs = 14;
 
 }  // namespace

@@ -71,8 +71,8 @@ TEST_F(TitleAndIntroTest, TheTitlePlaysThroughByItselfOrClickByClick) {
     std::string clicks;
     for (int n = 0; n < 9; ++n) clicks += clickAnywhere();
     const uint32_t clicked = timed(clicks + "wait 60000\n", [&] { playOpeningScene(game()); });
-    // The three captions still rise, 60 frames each at about a display
-    // refresh of their day a frame; the clicks cut the pauses.
+    // The clicks cut the pauses; the three captions still rise, 60 frames
+    // each, a frame no longer than a refresh of a 60 Hz display.
     const uint32_t rising = 3 * 60 * 1000 / 60;
     EXPECT_LT(clicked, rising + 1000u) << "one click for each of the nine pauses";
     EXPECT_GT(clicked, rising / 2) << "the captions rise";
